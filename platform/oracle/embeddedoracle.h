@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The embedded host database: a Qt SQL driver that runs Oracle statements on a
+// SQLite file. Connection options:
+//   databaseName  the SQLite file (created when missing only by createDatabase())
+//   userName      the database user of the session (USER); upper-cased
+//   password      not checked (the file is the security boundary)
+namespace embeddedoracle {
+
+inline constexpr const char *DriverName = "KORVA_EMBEDDED";
+
+// Registers the driver with Qt SQL under DriverName; calling it again is harmless.
+void registerDriver();
+
+// Creates a new database file holding the host objects (schemas, tables,
+// sequences, the server routines' tables) with no data, and opens it on
+// `connectionName`. `rolePassword` is the password of role KORVA_USER (only a
+// hash of it is stored). Throws Failure when the file exists or cannot be made.
+QSqlDatabase createDatabase(const QString &file, const QString &connectionName,
+                            const QString &userName, const QString &rolePassword);
+
+// Opens an existing database file on `connectionName`. Throws Failure with a
+// clear message when the file is missing or is not such a database.
+QSqlDatabase openDatabase(const QString &file, const QString &connectionName,
+                          const QString &userName);
+
+} // namespace embeddedoracle

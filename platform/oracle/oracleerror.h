@@ -1,0 +1,20 @@
+#pragma once
+
+#include "failure.h"
+
+namespace embeddedoracle {
+
+// A failure reported in Oracle's form: "ORA-nnnnn: text".
+class OracleError : public Failure
+{
+public:
+    OracleError(int code, const QString &text)
+        : Failure(QStringLiteral("ORA-%1: %2").arg(code, 5, 10, QLatin1Char('0')).arg(text)),
+          m_code(code) {}
+    int code() const { return m_code; }
+
+private:
+    int m_code;
+};
+
+} // namespace embeddedoracle
