@@ -1,0 +1,107 @@
+#include "LayoutEtiquetaModule.h"
+
+#include "ModuleApplication.h"
+#include "U_Datamodule_Library.h"
+#include "U_Erro.h"
+#include "U_LayoutEtiqueta.h"
+#include "U_Rotinas.h"
+#include "database.h"
+#include "embeddedoracle.h"
+#include "dateformat.h"
+#include "handlerdispatch.h"
+#include "languagedispatcher.h"
+#include "messagedialog.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QSqlDatabase>
+
+namespace {
+
+bool startedUp = false;
+
+// Creates the module-wide objects, in this order. Runs at load when the host
+// already has its application object, else at the first export call.
+void startUp()
+{
+    if (startedUp || !QApplication::instance())
+        return;
+    startedUp = true;
+    embeddedoracle::registerDriver();
+    ModuleApplication &application = ModuleApplication::instance();
+    F_Erro = new TF_Erro;
+    DataModule_Library = new TDataModule_Library(&application);
+    ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"));
+}
+
+struct LoadUnload
+{
+    LoadUnload() { startUp(); }
+    // Unloading the library destroys what the module's application object still
+    // owns, modeless list windows included.
+    ~LoadUnload() { ModuleApplication::instance().release(); }
+} loadUnload;
+
+// Server time minus this is later than the workstation's, or plus it earlier:
+// the clocks are too far apart to work.
+constexpr qint64 ClockToleranceMs = 3 * 60 * 60 * 1000;   // 0.125 day
+
+} // namespace
+
+extern "C" void DBSync(std::uintptr_t, std::uintptr_t connection, std::uintptr_t)
+{
+    startUp();
+    ModuleApplication::instance().hiddenWindow();
+    HandlerDispatch::setUnhandledHandler([](const std::exception &failure) { F_Erro->Translate(failure); });
+
+    DataModule_Library->AttachHostConnection(*reinterpret_cast<const QSqlDatabase *>(connection));
+
+    bool ok = false;
+    int language = DataModule_Library->Database1->param(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    if (!ok)
+        language = 1;
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(language);
+}
+
+extern "C" void Ex_F_LayoutEtiqueta(std::uintptr_t, std::uintptr_t modal)
+{
+    startUp();
+    const bool showModal = (modal & 0xFF) != 0;
+    ModuleApplication &application = ModuleApplication::instance();
+    auto *window = new TF_LayoutEtiqueta(application.hiddenWindow());
+    F_LayoutEtiqueta = window;
+
+    QDateTime server;
+    try {
+        server = DataHoraServidor();
+    } catch (...) {
+        delete window;   // not shown: nothing may stay behind
+        throw;
+    }
+    const QDateTime workstation = QDateTime::currentDateTime();
+
+    if (!showModal) {
+        // Closing only hides it; it lives until the library is unloaded.
+        window->show();
+        return;
+    }
+
+    const qint64 serverAhead = workstation.msecsTo(server);
+    if (serverAhead > ClockToleranceMs || serverAhead < -ClockToleranceMs)
+        MessageDlg(QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
+                   MsgDlgType::Warning, mbOK);
+    else
+        ShowModal(window);
+    delete window;
+}
+
+extern "C" void LibExit()
+{
+    HandlerDispatch::setUnhandledHandler({});
+    TF_Erro *erro = F_Erro;
+    F_Erro = nullptr;
+    delete erro;
+    TDataModule_Library *dataModule = DataModule_Library;
+    DataModule_Library = nullptr;
+    delete dataModule;
+}

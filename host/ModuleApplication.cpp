@@ -1,0 +1,30 @@
+#include "ModuleApplication.h"
+
+#include <QApplication>
+
+ModuleApplication &ModuleApplication::instance()
+{
+    static ModuleApplication *application = new ModuleApplication;
+    return *application;
+}
+
+QWidget *ModuleApplication::hiddenWindow()
+{
+    if (!m_hiddenWindow) {
+        m_hiddenWindow = new QWidget(nullptr, Qt::Tool);
+        m_hiddenWindow->setObjectName(QStringLiteral("ModuleApplicationWindow"));
+        m_hiddenWindow->setAttribute(Qt::WA_DontShowOnScreen);
+    }
+    return m_hiddenWindow;
+}
+
+void ModuleApplication::release()
+{
+    // Widgets may only be destroyed while the host's application object lives.
+    if (!QApplication::instance())
+        return;
+    delete m_hiddenWindow.data();
+    const auto owned = children();
+    for (QObject *child : owned)
+        delete child;
+}

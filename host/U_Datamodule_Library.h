@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+
+class LanguageDispatcher;
+class QTranslator;
+
+namespace db {
+class Database;
+}
+
+// The data module: the module's only database component and its language switch.
+class TDataModule_Library : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TDataModule_Library(QObject *owner = nullptr);
+    ~TDataModule_Library() override;
+
+    db::Database *Database1;                     // database name "Data_Base"
+    LanguageDispatcher *siLangDispatcher_Main;   // Portuguese, Spanish, English
+
+    // Makes Database1 use the host's open connection and takes the connection
+    // parameters the host left in the session table (the attach sequence).
+    void AttachHostConnection(const QSqlDatabase &hostConnection);
+
+    // Reads and removes the parameters handed over in the session table; returns
+    // them as NAME=VALUE lines, each ended by CR LF.
+    QString LerParametrosConexao();
+
+    void SetEmpresa(double codigo_empresa);
+
+private:
+    void DataModuleCreate();
+    void Database1AfterConnect();
+
+    // The grid pack's translation of its own texts, loaded from beside the host program.
+    std::unique_ptr<QTranslator> cxLocalizer;
+};
+
+extern TDataModule_Library *DataModule_Library;

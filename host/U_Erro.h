@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+#include <exception>
+#include <functional>
+
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+// The error message window: shows the server's text for a failure and keeps the
+// raw text for the copy command.
+class TF_Erro : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TF_Erro(QWidget *parent = nullptr);
+
+    // The module's handler of unhandled exceptions.
+    void Translate(const std::exception &failure);
+
+    QString sMensagemTecnica;
+
+    QLabel *Image1;
+    QLabel *Image2;
+    QPlainTextEdit *Memo1;
+    QPushButton *SpeedButton1;
+    QMenu *PopupMenu1;
+    QAction *Copiarinformaestcnicas1;
+    QAction *Fechar1;
+
+    // Shows the accounting inconsistencies the server stored; set by the layer
+    // that owns that window. Without it nothing is shown for them.
+    std::function<void()> mostrarInconsistencias;
+
+    void SpeedButton1Click();
+    void Copiarinformaestcnicas1Click();
+
+private:
+    void TranslateAccountingFailure();
+};
+
+extern TF_Erro *F_Erro;

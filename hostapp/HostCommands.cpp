@@ -1,0 +1,234 @@
+#include "HostCommands.h"
+
+#include "DemoData.h"
+#include "HostSession.h"
+#include "ValorParametro.h"
+#include "database.h"
+#include "failure.h"
+#include "query.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdint>
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int fail(const QString &message)
+{
+    err() << message << Qt::endl;
+    return 1;
+}
+
+QString messageOf(const std::exception &failure)
+{
+    if (const auto *f = dynamic_cast<const Failure *>(&failure))
+        return f->message();
+    return QString::fromLocal8Bit(failure.what());
+}
+
+void exec(QSqlDatabase &db, const QString &statement, const QVariantMap &binds)
+{
+    QSqlQuery query(db);
+    if (!query.prepare(statement))
+        throw Failure(query.lastError().text());
+    for (auto it = binds.cbegin(); it != binds.cend(); ++it)
+        query.bindValue(QLatin1Char(':') + it.key(), it.value());
+    if (!query.exec())
+        throw Failure(query.lastError().text());
+}
+
+// The module library sits in ../lib beside the program's folder.
+QString defaultModuleFile()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/liblayoutetiqueta.so");
+}
+
+bool moduleWindowVisible()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget *w : windows) {
+        if (w->isVisible())
+            return true;
+    }
+    return false;
+}
+
+// The session rows the module reads at DBSync, written in the host's session.
+void writeSessionRows(QSqlDatabase &db, const QList<QPair<QString, QString>> &parameters)
+{
+    int position = 0;
+    for (const auto &[name, value] : parameters) {
+        exec(db, QStringLiteral("INSERT INTO korva.korva_session (name, c_value, n_value) VALUES (:name, :value, :pos)"),
+             {{QStringLiteral("name"), QStringLiteral("*BDE*") + name},
+              {QStringLiteral("value"), value},
+              {QStringLiteral("pos"), ++position}});
+    }
+}
+
+bool isQuery(const QString &statement)
+{
+    QString text = statement.trimmed();
+    while (text.startsWith(QLatin1String("/*"))) {
+        const int end = text.indexOf(QLatin1String("*/"));
+        text = end < 0 ? QString() : text.mid(end + 2).trimmed();
+    }
+    const QString first = text.section(QRegularExpression(QStringLiteral("[\\s(]")), 0, 0).toUpper();
+    return first == QLatin1String("SELECT") || first == QLatin1String("WITH");
+}
+
+} // namespace
+
+int runModule(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addOptions({
+        {QStringLiteral("db"), QStringLiteral("Database file."), QStringLiteral("file"), HostSession::defaultDatabaseFile()},
+        {QStringLiteral("user"), QStringLiteral("Database user."), QStringLiteral("name"), QStringLiteral("DEMO")},
+        {QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."), QStringLiteral("n"), QStringLiteral("1")},
+        {QStringLiteral("company"), QStringLiteral("Current company."), QStringLiteral("n"), QStringLiteral("1")},
+        {QStringLiteral("modeless"), QStringLiteral("Open the list without blocking.")},
+        {QStringLiteral("module"), QStringLiteral("Module library file."), QStringLiteral("file"), defaultModuleFile()},
+    });
+    parser.process(QStringList{QStringLiteral("korva-host")} + arguments);
+
+    QSqlDatabase db;
+    try {
+        db = HostSession::open(parser.value(QStringLiteral("db")), parser.value(QStringLiteral("user")));
+        exec(db, QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;"),
+             {{QStringLiteral("empresa"), parser.value(QStringLiteral("company")).toDouble()}});
+    } catch (const std::exception &failure) {
+        return fail(messageOf(failure));
+    }
+
+    QLibrary module(parser.value(QStringLiteral("module")));
+    if (!module.load())
+        return fail(QStringLiteral("Cannot load the module: %1").arg(module.errorString()));
+    using DBSyncFn = void (*)(std::uintptr_t, std::uintptr_t, std::uintptr_t);
+    using OpenFn = void (*)(std::uintptr_t, std::uintptr_t);
+    using ExitFn = void (*)();
+    auto dbSync = reinterpret_cast<DBSyncFn>(module.resolve("DBSync"));
+    auto open = reinterpret_cast<OpenFn>(module.resolve("Ex_F_LayoutEtiqueta"));
+    auto libExit = reinterpret_cast<ExitFn>(module.resolve("LibExit"));
+    if (!dbSync || !open || !libExit)
+        return fail(QStringLiteral("The module does not export DBSync, Ex_F_LayoutEtiqueta and LibExit."));
+
+    int rc = 0;
+    try {
+        writeSessionRows(db, {{QStringLiteral("LANGUAGE"), parser.value(QStringLiteral("language"))},
+                              {QStringLiteral("DEFAULT COMPANY"), parser.value(QStringLiteral("company"))},
+                              {QStringLiteral("DATABASE NAME"), parser.value(QStringLiteral("db"))},
+                              {QStringLiteral("USER NAME"), parser.value(QStringLiteral("user"))}});
+        dbSync(0, reinterpret_cast<std::uintptr_t>(&db), 0);
+        const bool modeless = parser.isSet(QStringLiteral("modeless"));
+        open(0, modeless ? 0 : 1);
+        if (modeless) {
+            // A closed list window is only hidden: run until none is visible.
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [] {
+                if (!moduleWindowVisible())
+                    QCoreApplication::quit();
+            });
+            watch.start(200);
+            QApplication::exec();
+        }
+    } catch (const std::exception &failure) {
+        rc = fail(messageOf(failure));
+    }
+    libExit();
+    module.unload();
+    return rc;
+}
+
+int initDatabase(const QStringList &arguments)
+{
+    if (arguments.size() != 1)
+        return fail(QStringLiteral("usage: korva-host init-db FILE"));
+    const QString file = arguments.first();
+    if (QFileInfo::exists(file))
+        return fail(QStringLiteral("%1 already exists; choose a new file.").arg(file));
+    try {
+        createDemoDatabase(file, HostSession::rolePasswordForNewDatabase());
+    } catch (const std::exception &failure) {
+        return fail(messageOf(failure));
+    }
+    out() << "Created " << file << Qt::endl;
+    return 0;
+}
+
+int runSql(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addOptions({
+        {QStringLiteral("db"), QStringLiteral("Database file."), QStringLiteral("file")},
+        {QStringLiteral("user"), QStringLiteral("Database user."), QStringLiteral("name"), QStringLiteral("DEMO")},
+        {QStringLiteral("bind"), QStringLiteral("Parameter value, NAME=VALUE."), QStringLiteral("binding")},
+    });
+    parser.addPositionalArgument(QStringLiteral("statement"), QStringLiteral("Statements, run in order."));
+    parser.process(QStringList{QStringLiteral("korva-host")} + arguments);
+    if (!parser.isSet(QStringLiteral("db")) || parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("usage: korva-host sql --db FILE [--user NAME] [--bind NAME=VALUE]... STATEMENT..."));
+
+    QHash<QString, ValorParametro> binds;
+    for (const QString &binding : parser.values(QStringLiteral("bind"))) {
+        const int eq = binding.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            return fail(QStringLiteral("--bind takes NAME=VALUE, not \"%1\"").arg(binding));
+        binds.insert(binding.left(eq).trimmed().toUpper(), tiparValorParametro(binding.mid(eq + 1)));
+    }
+
+    try {
+        QSqlDatabase connection = HostSession::open(parser.value(QStringLiteral("db")), parser.value(QStringLiteral("user")));
+        db::Database database(QStringLiteral("korva-host-sql"));
+        database.adopt(connection);
+        for (const QString &statement : parser.positionalArguments()) {
+            db::Query query;
+            query.setDatabaseName(database.databaseName());
+            query.setSql(statement);
+            for (int i = 0; i < query.paramCount(); ++i) {
+                db::Param &param = query.param(i);
+                const auto it = binds.constFind(param.name().toUpper());
+                if (it == binds.constEnd())
+                    throw Failure(QStringLiteral("No value for parameter :%1 (use --bind %1=VALUE)").arg(param.name()));
+                param.setDataType(it->tipoDados);
+                param.setValue(it->valor);
+            }
+            if (!isQuery(statement)) {
+                query.execSql();
+                continue;
+            }
+            query.setForwardOnly(true);
+            query.open();
+            out() << query.fieldNames().join(QLatin1Char('\t')) << '\n';
+            for (; !query.eof(); query.next()) {
+                QStringList values;
+                for (int c = 0; c < query.fieldCount(); ++c)
+                    values << query.field(c).asString();
+                out() << values.join(QLatin1Char('\t')) << '\n';
+            }
+            out().flush();
+        }
+    } catch (const std::exception &failure) {
+        return fail(messageOf(failure));
+    }
+    return 0;
+}

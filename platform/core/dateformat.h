@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The module's own short date format, used for every conversion between dates
+// and text inside the module (display, date parameters, label values). It is
+// set once at start-up; the host's setting is never touched.
+namespace ShortDateFormat {
+
+// Qt format string, "dd/MM/yyyy" unless set otherwise.
+QString get();
+void set(const QString &qtFormat);
+
+} // namespace ShortDateFormat

@@ -1,0 +1,57 @@
+#include "handlerdispatch.h"
+
+#include "failure.h"
+#include "messagedialog.h"
+
+#include <QString>
+
+namespace HandlerDispatch {
+namespace {
+
+UnhandledHandler &handlerSlot()
+{
+    static UnhandledHandler handler;
+    return handler;
+}
+
+QString textOf(const std::exception &failure)
+{
+    if (const auto *f = dynamic_cast<const Failure *>(&failure))
+        return f->message();
+    return QString::fromLocal8Bit(failure.what());
+}
+
+} // namespace
+
+void setUnhandledHandler(UnhandledHandler handler) { handlerSlot() = std::move(handler); }
+
+void report(const std::exception &failure)
+{
+    if (dynamic_cast<const EAbort *>(&failure))
+        return;
+    if (handlerSlot()) {
+        // The handler itself may fail (no connection to translate the text);
+        // nothing may escape into the event loop, so the raw text is shown.
+        try {
+            handlerSlot()(failure);
+            return;
+        } catch (const std::exception &) {
+        }
+    }
+    MessageDlg(textOf(failure), MsgDlgType::Error, mbOK);
+}
+
+bool run(const std::function<void()> &handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception &failure) {
+        report(failure);
+    } catch (...) {
+        MessageDlg(QStringLiteral("Unknown failure"), MsgDlgType::Error, mbOK);
+    }
+    return false;
+}
+
+} // namespace HandlerDispatch

@@ -1,0 +1,31 @@
+#include "ValorParametro.h"
+
+#include "dateformat.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace {
+constexpr int TipoTexto = 1;
+constexpr int TipoNumero = 6;
+constexpr int TipoData = 9;
+} // namespace
+
+ValorParametro tiparValorParametro(const QString &texto)
+{
+    QLocale local;
+    local.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double numero = local.toDouble(texto.trimmed(), &ok);
+    if (ok)
+        return {numero, TipoNumero};
+    // Day and month may be typed with one digit, as the short format reads them.
+    QString formato = ShortDateFormat::get();
+    formato.replace(QLatin1String("dd"), QLatin1String("d")).replace(QLatin1String("MM"), QLatin1String("M"));
+    const QDate data = QDate::fromString(texto.trimmed(), formato);
+    if (data.isValid())
+        return {data, TipoData};
+    QString semApostrofos = texto;
+    semApostrofos.remove(QLatin1Char('\''));
+    return {semApostrofos, TipoTexto};
+}
