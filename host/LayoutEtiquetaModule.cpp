@@ -104,4 +104,6 @@ extern "C" void LibExit()
     TDataModule_Library *dataModule = DataModule_Library;
     DataModule_Library = nullptr;
     delete dataModule;
+    // A later call starts afresh, as a new load of the library would.
+    startedUp = false;
 }

@@ -85,6 +85,26 @@ void writeSessionRows(QSqlDatabase &db, const QList<QPair<QString, QString>> &pa
     }
 }
 
+// One line per row: line breaks, tabs and backslashes inside a value are escaped.
+QString escaped(const QString &value)
+{
+    QString text;
+    text.reserve(value.size());
+    for (QChar c : value) {
+        if (c == QLatin1Char('\\'))
+            text += QLatin1String("\\\\");
+        else if (c == QLatin1Char('\n'))
+            text += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            text += QLatin1String("\\r");
+        else if (c == QLatin1Char('\t'))
+            text += QLatin1String("\\t");
+        else
+            text += c;
+    }
+    return text;
+}
+
 bool isQuery(const QString &statement)
 {
     QString text = statement.trimmed();
@@ -222,7 +242,7 @@ int runSql(const QStringList &arguments)
             for (; !query.eof(); query.next()) {
                 QStringList values;
                 for (int c = 0; c < query.fieldCount(); ++c)
-                    values << query.field(c).asString();
+                    values << escaped(query.field(c).asString());
                 out() << values.join(QLatin1Char('\t')) << '\n';
             }
             out().flush();

@@ -1,0 +1,228 @@
+// The shared routines on a real embedded database.
+#include "U_Rotinas.h"
+#include "database.h"
+#include "query.h"
+#include "testdatabase.h"
+
+#include <QtTest>
+
+class TestRotinas : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestDatabase> host;
+    std::unique_ptr<db::Database> dataBase;
+
+private slots:
+    void init()
+    {
+        host = std::make_unique<TestDatabase>();
+        host->exec("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico São João ltda')");
+        host->exec("INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (2, 'ESPAÑOL')");
+        host->exec("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, NOVO_LAYOUT) "
+                   "VALUES (10, 1, 'CAIXA', 1, 1)");
+        host->exec("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, NOVO_LAYOUT) "
+                   "VALUES (11, 1, 'ANTIGA', 1, 0)");
+        host->exec("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;", {{"empresa", 1.0}});
+        dataBase = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
+        dataBase->adopt(host->connection());
+    }
+
+    void cleanup()
+    {
+        dataBase.reset();
+        host.reset();
+    }
+
+    void empresaAtualAndServerClock()
+    {
+        QCOMPARE(EmpresaAtual().toInt(), 1);
+        const QDateTime server = DataHoraServidor();
+        QVERIFY(server.isValid());
+        QVERIFY(qAbs(server.secsTo(QDateTime::currentDateTime())) < 60);
+    }
+
+    void proximoValorSequence()
+    {
+        const double first = ProximoValorSequence(QStringLiteral("  KORVA_VEN.SQ_LAYOUT_EXP  "));
+        QCOMPARE(ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP")), first + 1);
+        try {
+            ProximoValorSequence(QStringLiteral("  KORVA_VEN.SQ_NAO_EXISTE "));
+            QFAIL("a missing sequence must fail");
+        } catch (const Failure &failure) {
+            // The blanks are trimmed in the message too.
+            QCOMPARE(failure.message(), QStringLiteral("Sequence KORVA_VEN.SQ_NAO_EXISTE não existe!"));
+        }
+    }
+
+    void buscaValor_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("language") << "KORVA_PCP.IDIOMA" << "DESCRICAO" << "ID_IDIOMA" << QVariant(2.0) << ""
+                                  << QVariant("ESPAÑOL");
+        QTest::newRow("missing key") << "KORVA_PCP.IDIOMA" << "DESCRICAO" << "ID_IDIOMA" << QVariant(9) << ""
+                                     << QVariant();
+        QTest::newRow("condition keeps") << "KORVA_VEN.LAYOUT_EXP" << "descricao" << "id_layout_exp" << QVariant(10)
+                                         << "novo_layout = 1" << QVariant("CAIXA");
+        QTest::newRow("condition excludes") << "KORVA_VEN.LAYOUT_EXP" << "descricao" << "id_layout_exp"
+                                            << QVariant(11) << "novo_layout = 1" << QVariant();
+    }
+
+    void buscaValor()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(QString, condition);
+        QFETCH(QVariant, expected);
+        const QVariant found = BuscaValor(table, column, key, value, condition);
+        QCOMPARE(found.isNull(), expected.isNull());
+        if (!expected.isNull())
+            QCOMPARE(found.toString(), expected.toString());
+    }
+
+    void nomeEmpresa()
+    {
+        QCOMPARE(NomeEmpresa(0), QStringLiteral("<Todas>"));
+        QCOMPARE(NomeEmpresa(-3), QStringLiteral("<Todas>"));
+        QCOMPARE(NomeEmpresa(99), QString());
+        // Only a to z are raised: accented letters stay as stored.
+        QCOMPARE(NomeEmpresa(1), QStringLiteral("FRIGORíFICO SãO JOãO LTDA"));
+    }
+
+    void logotipoEmpresa()
+    {
+        QVERIFY(LogotipoEmpresa().isNull());   // no logo stored
+        QImage logo(8, 4, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        logo.save(&buffer, "PNG");
+        host->exec("UPDATE KORVA_FIS.EMPRESA SET LOGOTIPO = :logo WHERE CODIGO_EMPRESA = 1", {{"logo", png}});
+        QCOMPARE(LogotipoEmpresa().size(), QSize(8, 4));
+        // A logo that is not a picture gives no picture, not a failure.
+        host->exec("UPDATE KORVA_FIS.EMPRESA SET LOGOTIPO = :logo WHERE CODIGO_EMPRESA = 1",
+                   {{"logo", QByteArray("not a picture")}});
+        QVERIFY(LogotipoEmpresa().isNull());
+    }
+
+    void setarDataUtilizacao()
+    {
+        QVERIFY(host->value("SELECT DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 10").isNull());
+        SetarDataUtilizacao(QStringLiteral("data_base"), 10);
+        const QDateTime used = host->value("SELECT DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 10")
+                                   .toDateTime();
+        QVERIFY(qAbs(used.secsTo(QDateTime::currentDateTime())) < 60);
+    }
+
+    void registroAlterado()
+    {
+        QVERIFY(!RegistroAlterado(nullptr));
+        db::Query query;
+        query.setDatabaseName(QStringLiteral("Data_Base"));
+        query.setSql(QStringLiteral("SELECT ID_LAYOUT_EXP, DESCRICAO, SQL FROM KORVA_VEN.LAYOUT_EXP ORDER BY ID_LAYOUT_EXP"));
+        QVERIFY(!RegistroAlterado(&query));   // not open
+        query.setCachedUpdates(true);
+        query.open();
+        QVERIFY(!RegistroAlterado(&query));   // browsing
+        query.edit();
+        query.setFieldValue(QStringLiteral("DESCRICAO"), QStringLiteral("OUTRA"));
+        QVERIFY(RegistroAlterado(&query));
+        query.setFieldValue(QStringLiteral("DESCRICAO"), QStringLiteral("CAIXA"));
+        QVERIFY(!RegistroAlterado(&query));   // changed and changed back
+        query.setFieldValue(QStringLiteral("SQL"), QStringLiteral("SELECT 1 FROM DUAL"));
+        QVERIFY(RegistroAlterado(&query));    // a large text whose content changed
+        query.cancel();
+        query.insert();
+        QVERIFY(!RegistroAlterado(&query));
+        query.setFieldValue(QStringLiteral("DESCRICAO"), QStringLiteral("NOVA"));
+        QVERIFY(RegistroAlterado(&query));
+        query.cancel();
+    }
+
+    void substituiTexto_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("decimal comma") << "1,5" << "," << "." << "1.5";
+        QTest::newRow("strip quotes") << "'ABC'" << "'" << "" << "ABC";
+        QTest::newRow("case-sensitive") << "aAa" << "a" << "x" << "xAx";
+        QTest::newRow("no rescan") << "aaa" << "a" << "aa" << "aaaaaa";
+        QTest::newRow("empty part") << "abc" << "" << "x" << "abc";
+    }
+
+    void substituiTexto()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, part);
+        QFETCH(QString, replacement);
+        QFETCH(QString, expected);
+        QCOMPARE(SubstituiTexto(text, part, replacement), expected);
+    }
+
+    void hexParaTexto_data()
+    {
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("AB") << "41004200" << "AB";
+        QTest::newRow("lower case digits") << "e900" << QStringLiteral("é");
+        QTest::newRow("stops at non-hex pair") << "4100ZZ00" << "A";
+        QTest::newRow("sign is not a digit") << "4100+1" << "A";
+        QTest::newRow("odd byte dropped") << "410" << "";
+        QTest::newRow("odd digit ignored") << "410042001" << "AB";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("beyond Latin-1") << "AC20" << QStringLiteral("€");
+    }
+
+    void hexParaTexto()
+    {
+        QFETCH(QString, digits);
+        QFETCH(QString, expected);
+        QCOMPARE(HexParaTexto(digits), expected);
+    }
+
+    void nomeEstacao_data()
+    {
+        const QString computer = UpperAscii(QSysInfo::machineHostName().left(15));
+        QTest::addColumn<QByteArray>("clientName");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("not set") << QByteArray() << computer;
+        QTest::newRow("two letters") << QByteArray("ab") << computer;
+        QTest::newRow("console") << QByteArray("Console") << computer;
+        QTest::newRow("font name") << QByteArray("MS Sans Serif") << computer;
+        QTest::newRow("badly converted") << QByteArray("TERM?42") << computer;
+        QTest::newRow("terminal name") << QByteArray("term042") << QStringLiteral("TERM042");
+        QTest::newRow("blanks kept") << QByteArray(" caixa1 ") << QStringLiteral(" CAIXA1 ");
+    }
+
+    void nomeEstacao()
+    {
+        QFETCH(QByteArray, clientName);
+        QFETCH(QString, expected);
+        if (clientName.isNull())
+            qunsetenv("ClientName");
+        else
+            qputenv("ClientName", clientName);
+        QCOMPARE(NomeEstacao(), expected);
+        qunsetenv("ClientName");
+    }
+
+    void escolheValor()
+    {
+        QCOMPARE(EscolheValor(true, 1, 2).toInt(), 1);
+        QCOMPARE(EscolheValor(false, 1, 2).toInt(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRotinas)
+#include "tst_rotinas.moc"

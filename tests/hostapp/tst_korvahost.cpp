@@ -1,0 +1,144 @@
+// The host program's command line: demo database creation and statements.
+#include <QProcess>
+#include <QtTest>
+
+class TestKorvaHost : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    QString demo;
+
+    struct Result
+    {
+        int exitCode;
+        QString out;
+        QString err;
+    };
+
+    Result korvaHost(const QStringList &arguments)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KORVA_SETTINGS", dir.filePath("module.ini"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(KORVA_HOST), arguments);
+        if (!process.waitForFinished(120000))
+            return {-1, {}, "did not finish"};
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QStringList rows(const Result &r) { return r.out.split('\n', Qt::SkipEmptyParts); }
+
+private slots:
+    void initTestCase()
+    {
+        demo = dir.filePath("demo.db");
+        const Result r = korvaHost({"init-db", demo});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY(QFileInfo::exists(demo));
+        // The role password was made and kept where only its owner reads it.
+        QVERIFY(QFileInfo(dir.filePath("module.ini")).permissions() & QFileDevice::ReadOwner);
+        QVERIFY(!(QFileInfo(dir.filePath("module.ini")).permissions() & QFileDevice::ReadOther));
+    }
+
+    void initDbRefusesAnExistingFile()
+    {
+        const Result r = korvaHost({"init-db", demo});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.err.contains("already exists"));
+    }
+
+    void queryPrintsHeaderAndRows()
+    {
+        const Result r = korvaHost({"sql", "--db", demo,
+                                    "select codigo_empresa, razao_social from korva_fis.empresa "
+                                    "where codigo_empresa <= 2 order by codigo_empresa"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(rows(r), QStringList({"CODIGO_EMPRESA\tRAZAO_SOCIAL", "1\tKORVA ALIMENTOS LTDA",
+                                       "2\tDISTRIBUIDORA NORTE S.A."}));
+    }
+
+    void bindsAreTypedAsLabelParameters()
+    {
+        const Result r = korvaHost({"sql", "--db", demo, "--bind", "codigo=1001", "--bind", "dia=15/12/2026",
+                                    "--bind", "nome='X'",
+                                    "select descricao, to_char(:dia + 1, 'DD/MM/YYYY') amanha, :nome nome "
+                                    "from korva_pcp.produto where codigo_produto = :codigo"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(rows(r), QStringList({"DESCRICAO\tAMANHA\tNOME", "LINGUICA TOSCANA RESFRIADA 1KG\t16/12/2026\tX"}));
+    }
+
+    void statementsShareOneSession()
+    {
+        const Result r = korvaHost({"sql", "--db", demo, "BEGIN KORVA.PKG_KORVA.SET_EMPRESA(2); END;",
+                                    "select KORVA.PKG_KORVA.Get_Empresa EMPRESA from dual"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(rows(r), QStringList({"EMPRESA", "2"}));
+    }
+
+    void failuresExitWithTheDatabaseText_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing table") << QStringList({"sql", "--db", "DEMO", "select * from nada"}) << "ORA-00942";
+        QTest::newRow("missing bind") << QStringList({"sql", "--db", "DEMO", "select :x from dual"}) << ":X";
+        QTest::newRow("missing file") << QStringList({"sql", "--db", "/nonexistent/korva.db", "select 1 from dual"})
+                                      << "/nonexistent/korva.db";
+        QTest::newRow("no statement") << QStringList({"sql", "--db", "DEMO"}) << "usage";
+    }
+
+    void failuresExitWithTheDatabaseText()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        arguments.replaceInStrings(QRegularExpression("^DEMO$"), demo);
+        const Result r = korvaHost(arguments);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(message, Qt::CaseInsensitive), qPrintable(r.err));
+    }
+
+    // Every listed layout of the demo data has its texts and a data query that
+    // returns rows for the demo values of its parameters.
+    void demoLayoutsAreUsable()
+    {
+        const Result list = korvaHost({"sql", "--db", demo,
+                                       "select id_layout_exp, sql, layout_etiqueta, layout_etiqueta_300dpi, "
+                                       "layout_etiqueta_600dpi from korva_ven.layout_exp where novo_layout = 1 "
+                                       "order by id_layout_exp"});
+        QVERIFY2(list.exitCode == 0, qPrintable(list.err));
+        const QStringList lines = rows(list);
+        QVERIFY(lines.size() >= 12);
+        const QHash<QString, QString> demoValues{
+            {"CODIGO_PRODUTO", "1005"}, {"LOTE", "L2612A"}, {"PEDIDO", "70001"}, {"RUA", "A"}};
+        for (const QString &line : lines.mid(1)) {
+            const QStringList columns = line.split('\t');
+            QCOMPARE(columns.size(), 5);
+            for (const QString &zpl : columns.mid(2))
+                QVERIFY2(zpl.startsWith("^XA") && zpl.endsWith("^XZ"), qPrintable(line));
+            QString query = columns.at(1);
+            query.replace("\\n", "\n");
+            QStringList arguments{"sql", "--db", demo};
+            for (auto it = demoValues.cbegin(); it != demoValues.cend(); ++it) {
+                if (query.contains(':' + it.key()))
+                    arguments << "--bind" << it.key() + '=' + it.value();
+            }
+            const Result r = korvaHost(arguments << query);
+            QVERIFY2(r.exitCode == 0, qPrintable(columns.at(0) + ": " + r.err));
+            QVERIFY2(rows(r).size() >= 2, qPrintable(columns.at(0) + " returned no row"));
+        }
+    }
+
+    void valuesStayOnOneLine()
+    {
+        const Result r = korvaHost({"sql", "--db", demo, "select 'a' || chr(10) || 'b' || chr(9) || 'c\\' v from dual"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(rows(r), QStringList({"V", "a\\nb\\tc\\\\"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKorvaHost)
+#include "tst_korvahost.moc"

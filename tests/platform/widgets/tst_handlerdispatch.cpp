@@ -1,0 +1,101 @@
+// Failures raised by event handlers never reach the event loop: the silent
+// abort is swallowed, anything else goes to the handler of unhandled failures.
+#include "failure.h"
+#include "handlerdispatch.h"
+#include "messagedialog.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+class TestHandlerDispatch : public QObject
+{
+    Q_OBJECT
+
+private:
+    QStringList boxes;
+
+private slots:
+    void init()
+    {
+        boxes.clear();
+        MessageSeam::setMessageHook([this](const QString &text, MsgDlgType type, MsgDlgButtons buttons) {
+            boxes << QStringLiteral("%1|%2|%3").arg(text).arg(int(type)).arg(buttons);
+            return int(mrOk);
+        });
+    }
+
+    void cleanup()
+    {
+        HandlerDispatch::setUnhandledHandler({});
+        MessageSeam::setMessageHook({});
+    }
+
+    void defaultShowsThePlainErrorBox()
+    {
+        QVERIFY(!HandlerDispatch::run([] { throw Failure("ORA-00942: table or view does not exist"); }));
+        QCOMPARE(boxes, QStringList({QStringLiteral("ORA-00942: table or view does not exist|%1|%2")
+                                         .arg(int(MsgDlgType::Error)).arg(int(mbOK))}));
+    }
+
+    void silentAbortShowsNothing()
+    {
+        QStringList handled;
+        HandlerDispatch::setUnhandledHandler([&](const std::exception &e) { handled << e.what(); });
+        QVERIFY(!HandlerDispatch::run([] { Abort(); }));
+        QVERIFY(handled.isEmpty());
+        QVERIFY(boxes.isEmpty());
+    }
+
+    void installedHandlerGetsTheFailure()
+    {
+        QStringList handled;
+        HandlerDispatch::setUnhandledHandler([&](const std::exception &e) { handled << e.what(); });
+        QVERIFY(HandlerDispatch::run([] {}));
+        QVERIFY(!HandlerDispatch::run([] { throw std::runtime_error("plain"); }));
+        QCOMPARE(handled, QStringList({"plain"}));
+        QVERIFY(boxes.isEmpty());
+    }
+
+    void failingHandlerStillShowsTheRawText()
+    {
+        HandlerDispatch::setUnhandledHandler([](const std::exception &) { throw Failure("no connection"); });
+        HandlerDispatch::run([] { throw Failure("ORA-01722: invalid number"); });
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first().startsWith("ORA-01722: invalid number|"));
+    }
+
+    void connectedSignalRunsThroughDispatch()
+    {
+        QPushButton button;
+        int clicks = 0;
+        Dispatch(&button, &QPushButton::clicked, &button, [&] {
+            ++clicks;
+            throw Failure("from a click");
+        });
+        button.click();   // must not throw out of the signal
+        QCOMPARE(clicks, 1);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first().startsWith("from a click|"));
+    }
+
+    void realMessageBoxAnswersWithItsButtons()
+    {
+        MessageSeam::setMessageHook({});
+        // Press the "no" button of a real Yes/No/Cancel box, as a user would.
+        QTimer::singleShot(0, [] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton *b : box->buttons()) {
+                if (b->text() == QStringLiteral("&Não"))
+                    b->click();
+            }
+        });
+        QCOMPARE(MessageDlg("Dados alterados. Deseja gravar o registro?", MsgDlgType::Confirmation, mbYesNoCancel),
+                 int(mrNo));
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        QCOMPARE(MessageDlg("Pergunta", MsgDlgType::Confirmation, mbYesNoCancel), int(mrCancel));
+    }
+};
+
+QTEST_MAIN(TestHandlerDispatch)
+#include "tst_handlerdispatch.moc"
