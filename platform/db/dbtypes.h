@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 namespace db {
@@ -35,15 +36,24 @@ enum class FieldType : int {
     Variant = 32,
 };
 
-// True for the codes the layer knows how to bind (see Param::setDataType).
+// True for the codes of FieldType, the ones Param::setDataType accepts
+// (Unknown included: it means "untyped", the value is bound as given).
 bool isKnownFieldType(int code);
 bool isLargeObject(FieldType type);   // Blob, Memo, Graphic, FmtMemo, OraBlob, OraClob
-bool isNumeric(FieldType type);
+bool isNumeric(FieldType type);       // Smallint, Integer, Word, Float, Currency, BCD, AutoInc, Largeint
 bool isDateTimeType(FieldType type);  // Date, Time, DateTime
 bool isTextType(FieldType type);      // String, FixedChar, WideString
+// Every type whose values are texts: the text types and the large texts
+// (Memo, FmtMemo, OraClob).
+bool holdsText(FieldType type);
+// Every type whose values are byte arrays: Bytes, VarBytes, Blob, Graphic, OraBlob.
+bool holdsBytes(FieldType type);
+QString fieldTypeName(FieldType type);   // "String", "Float", ... for messages
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };
 
 enum class UpdateKind { Modify, Insert, Delete };
 
 } // namespace db
+
+Q_DECLARE_METATYPE(db::DataSetState)

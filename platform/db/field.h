@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QVariant>
 
+#include <memory>
+
 namespace db {
 
 // One column of a query's current row: its new value and its value as read.
@@ -15,10 +17,13 @@ public:
 
     QString fieldName() const { return m_name; }
     FieldType dataType() const { return m_type; }
-    int size() const { return m_size; }
+    int size() const { return m_size; }   // characters of a text column, as the driver reports
     bool isLargeObject() const { return db::isLargeObject(m_type); }
 
-    // New value (what the row holds now) and the value as read from the database.
+    // New value (what the row holds now) and the value as read from the
+    // database (for a row inserted in the cache: null). Values carry the type's
+    // representation: double for numbers, QString for texts and large texts,
+    // QDateTime for DateTime, QDate for Date.
     QVariant value() const { return m_value; }
     QVariant oldValue() const { return m_oldValue; }
     bool isNull() const;   // null or, for text, empty
@@ -26,13 +31,16 @@ public:
     // Conversions of the new value; null gives 0, empty text, invalid date.
     QString asString() const;     // dates in "dd/MM/yyyy" (+ " hh:mm:ss" when not midnight)
     double asFloat() const;       // throws db::Error when the text is not a number
-    qint64 asInteger() const;
-    QDateTime asDateTime() const;
+    qint64 asInteger() const;     // rounded; throws like asFloat()
+    QDateTime asDateTime() const; // throws db::Error when the value is not a date
     bool asBoolean() const;
 
     // Setting a value is only allowed while the owning query is in edit or
     // insert state; Query enforces that through setFieldValue().
-    bool isModified() const { return m_modified; }   // large objects: content changed
+    // True when a value was assigned since the row entered edit or insert state
+    // (what a large object's "content changed" means); cleared by post, cancel
+    // and moving to another row.
+    bool isModified() const { return m_modified; }
 
 private:
     friend class Query;
@@ -45,20 +53,28 @@ private:
 };
 
 // A named parameter of a statement, bound by name with a data type.
+//
+// Inside a query, every occurrence of one name (compared without regard to
+// case) shares its type and value: setting one sets them all. Params are not
+// copyable, so that this sharing cannot leak out of the query.
 class Param
 {
 public:
-    explicit Param(const QString &name) : m_name(name) {}
+    explicit Param(const QString &name);
+    Param(const Param &) = delete;
+    Param &operator=(const Param &) = delete;
 
-    QString name() const { return m_name; }
-    FieldType dataType() const { return m_type; }
-    // Accepts a type code; throws db::Error for a code the layer cannot bind.
+    QString name() const { return m_name; }   // as written in the statement
+    FieldType dataType() const;
+    // Accepts a type code; throws db::Error for a code that is not a FieldType,
+    // or when the value already held cannot be converted to the new type.
     void setDataType(int code);
     void setDataType(FieldType type) { setDataType(int(type)); }
 
-    QVariant value() const { return m_value; }
+    QVariant value() const;
     // Converts to the parameter's type (when it has one); throws db::Error when the
     // value cannot be converted (a text that is not a number for Float, ...).
+    // Untyped parameters keep the value as given.
     void setValue(const QVariant &value);
     void clear();   // null value, type kept
 
@@ -69,13 +85,25 @@ public:
     void setAsDateTime(const QDateTime &v);
     void setAsMemo(const QString &v);   // large text (OraClob)
 
-    bool isBound() const { return m_bound; }
+    bool isBound() const;   // a value was set since creation or clear()
+
+    // What is handed to the driver: the value, or for a null value the typed
+    // null of the parameter's type (an invalid QVariant when untyped).
+    QVariant boundValue() const;
 
 private:
+    friend class Query;
+    struct State
+    {
+        FieldType type = FieldType::Unknown;
+        QVariant value;
+        bool bound = false;
+    };
+    Param(const QString &name, std::shared_ptr<State> state);
+    void assign(FieldType type, const QVariant &value);
+
     QString m_name;
-    FieldType m_type = FieldType::Unknown;
-    QVariant m_value;
-    bool m_bound = false;
+    std::shared_ptr<State> m_state;
 };
 
 } // namespace db
