@@ -4,6 +4,7 @@
 #include "handlerdispatch.h"
 #include "messagedialog.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
