@@ -1,0 +1,37 @@
+#include "bindvalues.h"
+
+#include "errormapping.h"
+
+namespace embeddedoracle {
+
+BindValues::BindValues(const QVariantMap &values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        set(it.key(), it.value());
+}
+
+QString BindValues::key(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    return (trimmed.startsWith(QLatin1Char(':')) ? trimmed.mid(1) : trimmed).toUpper();
+}
+
+void BindValues::set(const QString &name, const QVariant &value)
+{
+    m_values.insert(key(name), value);
+}
+
+bool BindValues::contains(const QString &name) const
+{
+    return m_values.contains(key(name));
+}
+
+QVariant BindValues::value(const QString &name) const
+{
+    const auto it = m_values.constFind(key(name));
+    if (it == m_values.cend())
+        throw OracleError(OracleCode::NotAllVariablesBound, QStringLiteral("not all variables bound"));
+    return *it;
+}
+
+} // namespace embeddedoracle

@@ -1,0 +1,62 @@
+#include "embeddedoracle.h"
+
+#include "failure.h"
+#include "korvaroutines.h"
+#include "korvaschema.h"
+#include "oracledriver.h"
+#include "session.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDriverCreator>
+#include <QSqlError>
+
+namespace embeddedoracle {
+
+void registerDriver()
+{
+    // The host program and the module library each carry this library; each
+    // copy fills its own routine catalogue, and the first registers the driver.
+    static const bool routines = (KorvaRoutines::registerAll(), true);
+    Q_UNUSED(routines);
+    if (!QSqlDatabase::isDriverAvailable(QString::fromLatin1(DriverName)))
+        QSqlDatabase::registerSqlDriver(QString::fromLatin1(DriverName), new QSqlDriverCreator<OracleDriver>);
+}
+
+QSqlDatabase createDatabase(const QString &file, const QString &connectionName, const QString &userName,
+                            const QString &rolePassword)
+{
+    registerDriver();
+    if (QFileInfo::exists(file))
+        throw Failure(QStringLiteral("Database file %1 already exists").arg(file));
+    try {
+        Session session(file, SessionInfo{userName.toUpper(), 0}, Session::Mode::CreateNew);
+        session.beginTransaction();
+        KorvaSchema::create(session, rolePassword);
+        session.commit();
+    } catch (const Failure &failure) {
+        // A half-made file must not be taken for a database later.
+        for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+            QFile::remove(file + QLatin1String(suffix));
+        throw Failure(QStringLiteral("Cannot create database file %1: %2").arg(file, failure.message()));
+    }
+    return openDatabase(file, connectionName, userName);
+}
+
+QSqlDatabase openDatabase(const QString &file, const QString &connectionName, const QString &userName)
+{
+    registerDriver();
+    QString failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(DriverName), connectionName);
+        db.setDatabaseName(file);
+        db.setUserName(userName);
+        if (db.open())
+            return db;
+        failure = db.lastError().text();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    throw Failure(failure);
+}
+
+} // namespace embeddedoracle

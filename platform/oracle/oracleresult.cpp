@@ -1,0 +1,274 @@
+#include "oracleresult.h"
+
+#include "blockexecutor.h"
+#include "errormapping.h"
+#include "oracledriver.h"
+#include "roles.h"
+#include "session.h"
+#include "sqlitestatement.h"
+
+#include <QSqlError>
+
+namespace embeddedoracle {
+
+OracleResult::OracleResult(const OracleDriver *driver) : QSqlResult(driver)
+{
+    driver->attach(this);
+}
+
+OracleResult::~OracleResult()
+{
+    if (const auto *owner = static_cast<const OracleDriver *>(driver()))
+        owner->detach(this);
+}
+
+void OracleResult::releaseStatement()
+{
+    m_sqlite.reset();
+    m_row = -1;
+    m_rowPending = false;
+    m_exhausted = true;
+    setActive(false);
+}
+
+Session *OracleResult::session() const
+{
+    const auto *owner = static_cast<const OracleDriver *>(driver());
+    return owner ? owner->session() : nullptr;
+}
+
+bool OracleResult::fail(const OracleError &error)
+{
+    setLastError(QSqlError(QString(), error.message(),
+                           isConnectionLost(error) ? QSqlError::ConnectionError : QSqlError::StatementError,
+                           QString::number(error.code())));
+    return false;
+}
+
+bool OracleResult::prepare(const QString &query)
+{
+    m_sqlite.reset();
+    m_prepareError.reset();
+    m_named.clear();
+    m_positional.clear();
+    m_record = QSqlRecord();
+    m_row = -1;
+    m_rowPending = false;
+    m_exhausted = true;
+    try {
+        m_statement = SqlTranslator::translate(query);
+        m_distinctNames = m_statement.bindNames;
+        m_distinctNames.removeDuplicates();
+        Session *current = session();
+        if (!current)
+            throw notConnected();
+        if (isSqlStatement(m_statement.kind) && m_statement.kind != StatementKind::Ddl)
+            m_sqlite = std::make_unique<SqliteStatement>(current->handle(), m_statement.sql);
+        return true;
+    } catch (const OracleError &error) {
+        m_prepareError = error;
+    } catch (const Failure &failure) {
+        m_prepareError = asOracleError(failure.message());
+    }
+    return fail(*m_prepareError);
+}
+
+bool OracleResult::reset(const QString &query)
+{
+    return prepare(query) && exec();
+}
+
+void OracleResult::bindValue(int index, const QVariant &value, QSql::ParamType type)
+{
+    QSqlResult::bindValue(index, value, type);
+    m_positional.insert(index, value);
+}
+
+void OracleResult::bindValue(const QString &placeholder, const QVariant &value, QSql::ParamType type)
+{
+    QSqlResult::bindValue(placeholder, value, type);
+    m_named.set(placeholder, value);
+}
+
+BindValues OracleResult::currentBinds() const
+{
+    BindValues binds = m_named;
+    for (auto it = m_positional.cbegin(); it != m_positional.cend(); ++it) {
+        if (it.key() >= 0 && it.key() < m_distinctNames.size())
+            binds.set(m_distinctNames.at(it.key()), it.value());
+    }
+    return binds;
+}
+
+bool OracleResult::exec()
+{
+    setActive(false);
+    setSelect(false);
+    setAt(QSql::BeforeFirstRow);
+    m_record = QSqlRecord();
+    m_rowsAffected = 0;
+    m_row = -1;
+    m_rowPending = false;
+    m_exhausted = true;
+    if (m_prepareError)
+        return fail(*m_prepareError);
+    Session *current = session();
+    if (!current)
+        return fail(notConnected());
+    try {
+        execute(*current);
+    } catch (const OracleError &error) {
+        return fail(error);
+    } catch (const Failure &failure) {
+        return fail(asOracleError(failure.message()));
+    } catch (const std::exception &failure) {
+        return fail(asOracleError(QString::fromUtf8(failure.what())));
+    }
+    setActive(true);
+    return true;
+}
+
+void OracleResult::execute(Session &current)
+{
+    const BindValues binds = currentBinds();
+    switch (m_statement.kind) {
+    case StatementKind::Block:
+        BlockExecutor(current, binds).run(m_statement.block);
+        return;
+    case StatementKind::SetRole:
+        Roles::enable(current, m_statement.roleName, m_statement.rolePassword);
+        return;
+    case StatementKind::Commit:
+        current.commit();
+        return;
+    case StatementKind::Rollback:
+        current.rollback();
+        return;
+    case StatementKind::Ddl:
+        current.executeTranslated(m_statement, binds);
+        return;
+    case StatementKind::Empty:
+        throw OracleError(OracleCode::InvalidStatement, QStringLiteral("invalid SQL statement"));
+    default:
+        runSingleStatement(current, binds);
+    }
+}
+
+void OracleResult::runSingleStatement(Session &current, const BindValues &binds)
+{
+    // The statement went with a closed connection: prepare it again on this one.
+    if (!m_sqlite)
+        m_sqlite = std::make_unique<SqliteStatement>(current.handle(), m_statement.sql);
+    m_sqlite->reset();
+    m_sqlite->bind(binds);
+    if (m_statement.kind == StatementKind::Select) {
+        setSelect(true);
+        startRows();
+        m_record = m_sqlite->record();
+        return;
+    }
+    while (m_sqlite->step()) {
+    }
+    m_rowsAffected = m_sqlite->changes();
+}
+
+// The first row is read at once, so that an error of the query shows at exec().
+void OracleResult::startRows()
+{
+    m_row = -1;
+    m_rowPending = m_sqlite->step();
+    m_exhausted = !m_rowPending;
+}
+
+void OracleResult::rewind()
+{
+    m_sqlite->reset();
+    startRows();
+}
+
+bool OracleResult::fetchNext()
+{
+    if (!m_sqlite || !isSelect())
+        return false;
+    try {
+        if (m_rowPending) {
+            m_rowPending = false;
+        } else if (m_exhausted || !m_sqlite->step()) {
+            m_exhausted = true;
+            return false;
+        }
+    } catch (const OracleError &error) {
+        m_exhausted = true;
+        return fail(error);
+    }
+    setAt(++m_row);
+    return true;
+}
+
+bool OracleResult::fetch(int row)
+{
+    if (!m_sqlite || row < 0)
+        return false;
+    if (row == m_row && !m_exhausted)
+        return true;
+    if (row < m_row || (m_exhausted && m_row >= 0)) {
+        try {
+            rewind();
+        } catch (const OracleError &error) {
+            return fail(error);
+        }
+    }
+    while (m_row < row) {
+        if (!fetchNext())
+            return false;
+    }
+    return true;
+}
+
+bool OracleResult::fetchFirst()
+{
+    return fetch(0);
+}
+
+bool OracleResult::fetchLast()
+{
+    while (fetchNext()) {
+    }
+    const int last = m_row;
+    return last >= 0 && fetch(last);
+}
+
+QVariant OracleResult::data(int column)
+{
+    return m_sqlite ? m_sqlite->value(column) : QVariant();
+}
+
+bool OracleResult::isNull(int column)
+{
+    return !m_sqlite || m_sqlite->isNull(column);
+}
+
+int OracleResult::size()
+{
+    return -1;
+}
+
+int OracleResult::numRowsAffected()
+{
+    return isSelect() ? -1 : m_rowsAffected;
+}
+
+QSqlRecord OracleResult::record() const
+{
+    return m_record;
+}
+
+void OracleResult::detachFromResultSet()
+{
+    if (m_sqlite)
+        m_sqlite->reset();
+    m_rowPending = false;
+    m_exhausted = true;
+}
+
+} // namespace embeddedoracle

@@ -1,0 +1,200 @@
+#include "session.h"
+
+#include "bindvalues.h"
+#include "errormapping.h"
+#include "routinecatalog.h"
+#include "sqlitestatement.h"
+#include "sqltranslator.h"
+#include "sqlitevalue.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace embeddedoracle {
+namespace {
+
+// Marks a file as a database of ours (PRAGMA application_id, "KRVA").
+constexpr int ApplicationId = 0x4B525641;
+// How long a statement waits for another session's lock before ORA-00054.
+constexpr int BusyTimeoutMs = 10000;
+
+struct FunctionBinding
+{
+    Session *session;
+    QString name;
+};
+
+// A server function called from SQL. Failures become the statement's error.
+void callServerFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    const auto *binding = static_cast<const FunctionBinding *>(sqlite3_user_data(context));
+    try {
+        const ServerFunction *function = RoutineCatalog::function(binding->name);
+        if (!function)
+            throw OracleError(904, QStringLiteral("\"%1\": invalid identifier").arg(binding->name));
+        QVariantList arguments;
+        arguments.reserve(argc);
+        for (int i = 0; i < argc; ++i)
+            arguments << readValue(argv[i], ColumnKind::Expression);
+        setResult(context, (*function)(*binding->session, arguments));
+    } catch (const Failure &failure) {
+        sqlite3_result_error(context, asOracleError(failure.message()).what(), -1);
+    } catch (const std::exception &failure) {
+        sqlite3_result_error(context, asOracleError(QString::fromUtf8(failure.what())).what(), -1);
+    }
+}
+
+void releaseBinding(void *binding)
+{
+    delete static_cast<FunctionBinding *>(binding);
+}
+
+int readApplicationId(sqlite3 *db)
+{
+    sqlite3_stmt *statement = nullptr;
+    int id = -1;
+    if (sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        id = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    return id;
+}
+
+TranslatedStatement translateSingle(const QString &oracleSql)
+{
+    TranslatedStatement translated = SqlTranslator::translate(oracleSql);
+    if (!isSqlStatement(translated.kind))
+        throw OracleError(OracleCode::InvalidStatement, QStringLiteral("invalid SQL statement"));
+    return translated;
+}
+
+} // namespace
+
+bool isSqlStatement(StatementKind kind)
+{
+    switch (kind) {
+    case StatementKind::Select:
+    case StatementKind::Insert:
+    case StatementKind::Update:
+    case StatementKind::Delete:
+    case StatementKind::Ddl:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Session::Session(const QString &file, const SessionInfo &info, Mode mode) : m_info(info)
+{
+    const bool create = mode == Mode::CreateNew;
+    if (!create && !QFileInfo::exists(file))
+        throw Failure(QStringLiteral("Database file %1 not found").arg(file));
+
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString reason = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(m_db);
+        throw Failure(QStringLiteral("Cannot open database file %1: %2").arg(file, reason));
+    }
+    try {
+        sqlite3_extended_result_codes(m_db, 1);
+        sqlite3_busy_timeout(m_db, BusyTimeoutMs);
+        if (create) {
+            executeScript(QStringLiteral("PRAGMA application_id = %1; PRAGMA journal_mode = WAL;").arg(ApplicationId));
+            installEngineTables(m_db);
+        } else if (readApplicationId(m_db) != ApplicationId) {
+            throw Failure(QStringLiteral("File %1 is not a Korva host database").arg(file));
+        }
+        executeScript(QStringLiteral("PRAGMA foreign_keys = ON;"));
+        installOracleFunctions(m_db, &m_info);
+        installServerFunctions();
+    } catch (...) {
+        sqlite3_close_v2(m_db);
+        throw;
+    }
+}
+
+Session::~Session()
+{
+    sqlite3_close_v2(m_db);
+}
+
+void Session::installServerFunctions()
+{
+    for (const QString &name : RoutineCatalog::functionNames()) {
+        const int rc = sqlite3_create_function_v2(m_db, RoutineCatalog::sqliteName(name).toUtf8().constData(),
+                                                  RoutineCatalog::functionArgCount(name), SQLITE_UTF8,
+                                                  new FunctionBinding{this, name}, callServerFunction, nullptr,
+                                                  nullptr, releaseBinding);
+        if (rc != SQLITE_OK)
+            throw oracleErrorFromSqlite(m_db, rc);
+    }
+}
+
+bool Session::inTransaction() const
+{
+    return sqlite3_get_autocommit(m_db) == 0;
+}
+
+void Session::beginTransaction()
+{
+    if (inTransaction())
+        throw OracleError(1453, QStringLiteral("SET TRANSACTION must be first statement of transaction"));
+    // IMMEDIATE takes the write lock now: a later upgrade from a read could
+    // fail at once instead of waiting for another session's commit.
+    executeScript(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void Session::commit()
+{
+    if (inTransaction())
+        executeScript(QStringLiteral("COMMIT"));
+}
+
+void Session::rollback()
+{
+    if (inTransaction())
+        executeScript(QStringLiteral("ROLLBACK"));
+}
+
+int Session::execute(const QString &oracleSql, const QVariantMap &binds)
+{
+    return executeTranslated(translateSingle(oracleSql), BindValues(binds));
+}
+
+QVariant Session::value(const QString &oracleSql, const QVariantMap &binds)
+{
+    const TranslatedStatement translated = translateSingle(oracleSql);
+    SqliteStatement statement(m_db, translated.sql);
+    statement.bind(BindValues(binds));
+    return statement.step() ? statement.value(0) : QVariant();
+}
+
+int Session::executeTranslated(const TranslatedStatement &translated, const BindValues &binds)
+{
+    // DDL may be several statements; it takes no binds.
+    if (translated.kind == StatementKind::Ddl) {
+        executeScript(translated.sql);
+        return 0;
+    }
+    SqliteStatement statement(m_db, translated.sql);
+    statement.bind(binds);
+    while (statement.step()) {
+    }
+    return statement.changes();
+}
+
+void Session::executeScript(const QString &sqliteSql)
+{
+    char *message = nullptr;
+    const int rc = sqlite3_exec(m_db, sqliteSql.toUtf8().constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        const QString text = QString::fromUtf8(message);
+        sqlite3_free(message);
+        throw oracleErrorFromSqlite(sqlite3_extended_errcode(m_db), text);
+    }
+}
+
+} // namespace embeddedoracle

@@ -1,0 +1,117 @@
+#include "sqlitestatement.h"
+
+#include "bindvalues.h"
+#include "errormapping.h"
+
+#include <sqlite3.h>
+
+namespace embeddedoracle {
+namespace {
+
+// Oracle runs one statement per call; text after it other than blanks and
+// comments is an error, not a second statement.
+bool hasSecondStatement(sqlite3 *db, const char *tail)
+{
+    sqlite3_stmt *next = nullptr;
+    const int rc = sqlite3_prepare_v2(db, tail, -1, &next, nullptr);
+    sqlite3_finalize(next);
+    return rc != SQLITE_OK || next != nullptr;
+}
+
+} // namespace
+
+SqliteStatement::SqliteStatement(sqlite3 *db, const QString &sql) : m_db(db)
+{
+    if (!db)
+        throw notConnected();
+    const QByteArray text = sql.toUtf8();
+    const char *tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_statement, &tail);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(m_statement);
+        throw oracleErrorFromSqlite(db, rc);
+    }
+    if (!m_statement)
+        throw OracleError(OracleCode::InvalidStatement, QStringLiteral("invalid SQL statement"));
+    if (hasSecondStatement(db, tail)) {
+        sqlite3_finalize(m_statement);
+        throw OracleError(911, QStringLiteral("invalid character"));
+    }
+    const int columns = sqlite3_column_count(m_statement);
+    m_kinds.reserve(size_t(columns));
+    for (int i = 0; i < columns; ++i)
+        m_kinds.push_back(columnKind(sqlite3_column_decltype(m_statement, i)));
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    sqlite3_finalize(m_statement);
+}
+
+void SqliteStatement::bind(const BindValues &values)
+{
+    const int count = sqlite3_bind_parameter_count(m_statement);
+    for (int i = 1; i <= count; ++i) {
+        const char *name = sqlite3_bind_parameter_name(m_statement, i);
+        if (!name)
+            throw OracleError(OracleCode::NotAllVariablesBound, QStringLiteral("not all variables bound"));
+        const int rc = bindValue(m_statement, i, values.value(QString::fromUtf8(name)));
+        if (rc != SQLITE_OK)
+            throw oracleErrorFromSqlite(m_db, rc);
+    }
+}
+
+bool SqliteStatement::step()
+{
+    const int rc = sqlite3_step(m_statement);
+    m_hasRow = rc == SQLITE_ROW;
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+        return m_hasRow;
+    // The error of a failed step is the statement's; reset() reports it again.
+    const OracleError error = oracleErrorFromSqlite(m_db, rc);
+    sqlite3_reset(m_statement);
+    throw error;
+}
+
+void SqliteStatement::reset()
+{
+    sqlite3_reset(m_statement);
+    m_hasRow = false;
+}
+
+int SqliteStatement::columnCount() const
+{
+    return int(m_kinds.size());
+}
+
+QSqlRecord SqliteStatement::record() const
+{
+    QSqlRecord record;
+    for (int i = 0; i < columnCount(); ++i) {
+        record.append(describeColumn(QString::fromUtf8(sqlite3_column_name(m_statement, i)),
+                                     sqlite3_column_decltype(m_statement, i),
+                                     m_hasRow ? sqlite3_column_value(m_statement, i) : nullptr));
+    }
+    return record;
+}
+
+QVariant SqliteStatement::value(int column) const
+{
+    if (!m_hasRow || column < 0 || column >= columnCount())
+        return {};
+    return readValue(sqlite3_column_value(m_statement, column), m_kinds[size_t(column)]);
+}
+
+bool SqliteStatement::isNull(int column) const
+{
+    if (!m_hasRow || column < 0 || column >= columnCount())
+        return true;
+    return isNullValue(sqlite3_column_value(m_statement, column));
+}
+
+int SqliteStatement::changes() const
+{
+    return sqlite3_changes(m_db);
+}
+
+} // namespace embeddedoracle

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "sqlitevalue.h"
+
+#include <QSqlRecord>
+
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace embeddedoracle {
+
+class BindValues;
+
+// One prepared SQLite statement (already translated from Oracle SQL) with the
+// Oracle view of its values. Failures are thrown as OracleError.
+class SqliteStatement
+{
+public:
+    SqliteStatement(sqlite3 *db, const QString &sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement &) = delete;
+    SqliteStatement &operator=(const SqliteStatement &) = delete;
+
+    // Binds every parameter (":NAME") to the value of its name.
+    void bind(const BindValues &values);
+    // Moves to the next row; false when there is none (the statement is done).
+    bool step();
+    // Back before the first row; bound values are kept.
+    void reset();
+
+    int columnCount() const;
+    // Column names as SQLite reports them, typed by the current row when the
+    // statement holds one.
+    QSqlRecord record() const;
+    QVariant value(int column) const;
+    bool isNull(int column) const;
+    // Rows changed by the statement, when it is an INSERT, UPDATE or DELETE.
+    int changes() const;
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_statement = nullptr;
+    std::vector<ColumnKind> m_kinds;
+    bool m_hasRow = false;
+};
+
+} // namespace embeddedoracle

@@ -1,0 +1,289 @@
+#include "sqlitevalue.h"
+
+#include "oracleformat.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <sqlite3.h>
+
+namespace embeddedoracle {
+namespace {
+
+QString declaredTypeName(const char *declaredType)
+{
+    return QString::fromLatin1(declaredType).trimmed().toUpper();
+}
+
+QString textOf(sqlite3_value *value)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+}
+
+QByteArray bytesOf(sqlite3_value *value)
+{
+    return QByteArray(static_cast<const char *>(sqlite3_value_blob(value)), sqlite3_value_bytes(value));
+}
+
+QVariant nullOf(ColumnKind kind)
+{
+    switch (kind) {
+    case ColumnKind::Number:
+        return QVariant(QMetaType::fromType<double>());
+    case ColumnKind::Date:
+        return QVariant(QMetaType::fromType<QDateTime>());
+    case ColumnKind::Blob:
+        return QVariant(QMetaType::fromType<QByteArray>());
+    default:
+        return QVariant(QMetaType::fromType<QString>());
+    }
+}
+
+QVariant numberOrText(sqlite3_value *value)
+{
+    const QString text = textOf(value);
+    const std::optional<double> number = parseOracleNumber(text);
+    return number ? QVariant(*number) : QVariant(text);
+}
+
+QVariant dateOrText(const QString &text)
+{
+    const std::optional<QDateTime> date = parseIsoDate(text);
+    return date ? QVariant(*date) : QVariant(text);
+}
+
+// Parenthesised sizes of a declared type: "VARCHAR2(60)" -> 60, "NUMBER(10,3)" -> 10, 3.
+void setSizes(QSqlField &field, const QString &typeName)
+{
+    static const QRegularExpression sizes(QStringLiteral("\\(\\s*(\\d+)\\s*(?:,\\s*(\\d+)\\s*)?\\)"));
+    const QRegularExpressionMatch match = sizes.match(typeName);
+    if (!match.hasMatch())
+        return;
+    field.setLength(match.captured(1).toInt());
+    if (match.hasCaptured(2))
+        field.setPrecision(match.captured(2).toInt());
+}
+
+} // namespace
+
+ColumnKind columnKind(const char *declaredType)
+{
+    if (!declaredType)
+        return ColumnKind::Expression;
+    const QString type = declaredTypeName(declaredType);
+    if (type.startsWith(QLatin1String("CLOB")) || type.startsWith(QLatin1String("NCLOB")) || type.startsWith(QLatin1String("LONG")))
+        return ColumnKind::Clob;
+    if (type.startsWith(QLatin1String("BLOB")) || type.startsWith(QLatin1String("RAW")))
+        return ColumnKind::Blob;
+    if (type.startsWith(QLatin1String("DATE")) || type.startsWith(QLatin1String("TIMESTAMP")))
+        return ColumnKind::Date;
+    if (type.startsWith(QLatin1String("NUMBER")) || type.startsWith(QLatin1String("INTEGER"))
+        || type.startsWith(QLatin1String("NUMERIC")) || type.startsWith(QLatin1String("INT"))
+        || type.startsWith(QLatin1String("FLOAT")) || type.startsWith(QLatin1String("DECIMAL"))
+        || type.startsWith(QLatin1String("REAL")) || type.startsWith(QLatin1String("DOUBLE")))
+        return ColumnKind::Number;
+    return ColumnKind::Text;
+}
+
+bool isNullValue(sqlite3_value *value)
+{
+    const int type = sqlite3_value_type(value);
+    return type == SQLITE_NULL || ((type == SQLITE_TEXT || type == SQLITE_BLOB) && sqlite3_value_bytes(value) == 0);
+}
+
+QVariant readValue(sqlite3_value *value, ColumnKind kind)
+{
+    if (isNullValue(value))
+        return nullOf(kind);
+    const int type = sqlite3_value_type(value);
+    switch (kind) {
+    case ColumnKind::Number:
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+            return sqlite3_value_double(value);
+        return type == SQLITE_TEXT ? numberOrText(value) : QVariant(bytesOf(value));
+    case ColumnKind::Text:
+    case ColumnKind::Clob:
+        return textOf(value);
+    case ColumnKind::Date:
+        return dateOrText(textOf(value));
+    case ColumnKind::Blob:
+        return bytesOf(value);
+    case ColumnKind::Expression:
+        break;
+    }
+    switch (type) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(value);
+    case SQLITE_BLOB:
+        return bytesOf(value);
+    default:
+        return dateOrText(textOf(value));
+    }
+}
+
+QSqlField describeColumn(const QString &name, const char *declaredType, sqlite3_value *current)
+{
+    ColumnKind kind = columnKind(declaredType);
+    QMetaType type;
+    int oracleType = OciType::Character;
+    if (kind == ColumnKind::Expression && current && !isNullValue(current)) {
+        const QVariant value = readValue(current, kind);
+        switch (value.metaType().id()) {
+        case QMetaType::Double:
+            kind = ColumnKind::Number;
+            break;
+        case QMetaType::QDateTime:
+            kind = ColumnKind::Date;
+            break;
+        case QMetaType::QByteArray:
+            kind = ColumnKind::Blob;
+            break;
+        default:
+            kind = ColumnKind::Text;
+        }
+    }
+    switch (kind) {
+    case ColumnKind::Number:
+        type = QMetaType::fromType<double>();
+        oracleType = OciType::Number;
+        break;
+    case ColumnKind::Date:
+        type = QMetaType::fromType<QDateTime>();
+        oracleType = OciType::Date;
+        break;
+    case ColumnKind::Clob:
+        type = QMetaType::fromType<QString>();
+        oracleType = OciType::Clob;
+        break;
+    case ColumnKind::Blob:
+        type = QMetaType::fromType<QByteArray>();
+        oracleType = OciType::Blob;
+        break;
+    default:
+        type = QMetaType::fromType<QString>();
+        oracleType = OciType::Character;
+    }
+    QSqlField field(name, type);
+    field.setSqlType(oracleType);
+    if (declaredType)
+        setSizes(field, declaredTypeName(declaredType));
+    return field;
+}
+
+namespace {
+
+// A QVariant in the form SQLite stores it.
+struct StoredValue
+{
+    enum Type { Null, Integer, Real, Text, Blob } type = Null;
+    qint64 integer = 0;
+    double real = 0;
+    QByteArray bytes;
+};
+
+StoredValue storedValue(const QVariant &value)
+{
+    StoredValue stored;
+    if (!value.isValid() || value.isNull())
+        return stored;
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        stored.type = StoredValue::Integer;
+        stored.integer = value.toLongLong();
+        return stored;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        // Whole numbers are stored as integers, so that they read back and
+        // concatenate as Oracle shows them ("5", not "5.0").
+        if (std::isfinite(number) && std::trunc(number) == number && std::fabs(number) < 9.0e15) {
+            stored.type = StoredValue::Integer;
+            stored.integer = qint64(number);
+        } else {
+            stored.type = StoredValue::Real;
+            stored.real = number;
+        }
+        return stored;
+    }
+    case QMetaType::QDate:
+        if (value.toDate().isValid()) {
+            stored.type = StoredValue::Text;
+            stored.bytes = toIsoDateText(value.toDate().startOfDay()).toUtf8();
+        }
+        return stored;
+    case QMetaType::QDateTime:
+        if (value.toDateTime().isValid()) {
+            stored.type = StoredValue::Text;
+            stored.bytes = toIsoDateText(value.toDateTime()).toUtf8();
+        }
+        return stored;
+    case QMetaType::QByteArray:
+        stored.bytes = value.toByteArray();
+        stored.type = stored.bytes.isEmpty() ? StoredValue::Null : StoredValue::Blob;
+        return stored;
+    default:
+        stored.bytes = value.toString().toUtf8();
+        stored.type = stored.bytes.isEmpty() ? StoredValue::Null : StoredValue::Text;
+        return stored;
+    }
+}
+
+} // namespace
+
+int bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
+{
+    const StoredValue stored = storedValue(value);
+    switch (stored.type) {
+    case StoredValue::Integer:
+        return sqlite3_bind_int64(statement, index, stored.integer);
+    case StoredValue::Real:
+        return sqlite3_bind_double(statement, index, stored.real);
+    case StoredValue::Text:
+        return sqlite3_bind_text64(statement, index, stored.bytes.constData(), sqlite3_uint64(stored.bytes.size()),
+                                   SQLITE_TRANSIENT, SQLITE_UTF8);
+    case StoredValue::Blob:
+        return sqlite3_bind_blob64(statement, index, stored.bytes.constData(), sqlite3_uint64(stored.bytes.size()),
+                                   SQLITE_TRANSIENT);
+    case StoredValue::Null:
+        break;
+    }
+    return sqlite3_bind_null(statement, index);
+}
+
+void setResult(sqlite3_context *context, const QVariant &value)
+{
+    const StoredValue stored = storedValue(value);
+    switch (stored.type) {
+    case StoredValue::Integer:
+        sqlite3_result_int64(context, stored.integer);
+        return;
+    case StoredValue::Real:
+        sqlite3_result_double(context, stored.real);
+        return;
+    case StoredValue::Text:
+        sqlite3_result_text64(context, stored.bytes.constData(), sqlite3_uint64(stored.bytes.size()), SQLITE_TRANSIENT,
+                              SQLITE_UTF8);
+        return;
+    case StoredValue::Blob:
+        sqlite3_result_blob64(context, stored.bytes.constData(), sqlite3_uint64(stored.bytes.size()), SQLITE_TRANSIENT);
+        return;
+    case StoredValue::Null:
+        break;
+    }
+    sqlite3_result_null(context);
+}
+
+} // namespace embeddedoracle

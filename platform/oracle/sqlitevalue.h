@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSqlField>
+#include <QVariant>
+
+struct sqlite3_stmt;
+struct sqlite3_value;
+struct sqlite3_context;
+
+namespace embeddedoracle {
+
+// How the values of a result column are presented, from the type the column
+// was declared with. Expression columns (no declared type) are typed by value.
+enum class ColumnKind { Number, Text, Date, Clob, Blob, Expression };
+
+ColumnKind columnKind(const char *declaredType);
+
+// The external type codes of Oracle's call interface, as Qt's QOCI driver
+// reports them in QSqlField::typeID(): callers tell large texts apart by them.
+namespace OciType {
+inline constexpr int Character = 1;
+inline constexpr int Number = 2;
+inline constexpr int Date = 12;
+inline constexpr int Clob = 112;
+inline constexpr int Blob = 113;
+} // namespace OciType
+
+// Oracle's view of a stored value: numbers as double, dates as QDateTime, an
+// empty text as NULL. `value` may be null only for a NULL of that kind.
+QVariant readValue(sqlite3_value *value, ColumnKind kind);
+bool isNullValue(sqlite3_value *value);
+
+// The field of a result column; `current` is the column's value in the current
+// row (null when there is none), which types an expression column.
+QSqlField describeColumn(const QString &name, const char *declaredType, sqlite3_value *current);
+
+// A value as Oracle would store it: an empty text or byte array is NULL, a
+// whole double an integer, dates the ISO text 'YYYY-MM-DD HH:MM:SS'.
+// Returns the SQLite result code of the bind.
+int bindValue(sqlite3_stmt *statement, int index, const QVariant &value);
+void setResult(sqlite3_context *context, const QVariant &value);
+
+} // namespace embeddedoracle

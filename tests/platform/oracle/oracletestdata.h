@@ -1,0 +1,36 @@
+#pragma once
+
+#include "testdatabase.h"
+
+// Rows of the host's tables that the driver and schema tests share: two
+// companies (the user DEMO may work with the first only), a language, three
+// GRF packages, three layouts (10 and 11 listed, 12 of the old kind), two
+// package links of layout 10, a workstation setting and two handed-over
+// session parameters.
+inline void seedHostRows(const TestDatabase &db)
+{
+    const char *statements[] = {
+        "INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS')",
+        "INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'DISTRIBUIDORA NORTE')",
+        "INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (1, 'PORTUGUÊS')",
+        "INSERT INTO KORVA_PCP.PACOTE_GRF (ID_PACOTE_GRF, DESCRICAO) VALUES (1, 'LOGOTIPO')",
+        "INSERT INTO KORVA_PCP.PACOTE_GRF (ID_PACOTE_GRF, DESCRICAO) VALUES (2, 'SELO')",
+        "INSERT INTO KORVA_PCP.PACOTE_GRF (ID_PACOTE_GRF, DESCRICAO) VALUES (3, 'SÍMBOLO')",
+        "INSERT INTO KORVA.USUARIO (USUARIO, NOME, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('DEMO', 'DEMONSTRAÇÃO', 0, 1, 0)",
+        "INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('DEMO', 1)",
+        "INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, NOVO_LAYOUT, SQL, "
+        "LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, LAYOUT_ETIQUETA_600DPI) VALUES (10, 1, 'ETIQUETA CAIXA', 1, 1, 1, "
+        "'SELECT DESCRICAO FROM KORVA_PCP.IDIOMA WHERE ID_IDIOMA = :ID', '^XA^FD<<DESCRICAO>>^FS^XZ', '^XA^XZ', '^XA^XZ')",
+        "INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, NOVO_LAYOUT) "
+        "VALUES (11, 1, 'ETIQUETA SEM IDIOMA', 1, NULL, 1)",
+        "INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, NOVO_LAYOUT) "
+        "VALUES (12, 1, 'ETIQUETA ANTIGA', 1, 1, 0)",
+        "INSERT INTO KORVA_VEN.LAYOUT_EXP_GRF (ID_LAYOUT_EXP_GRF, ID_LAYOUT_EXP, ID_PACOTE_GRF) VALUES (100, 10, 1)",
+        "INSERT INTO KORVA_VEN.LAYOUT_EXP_GRF (ID_LAYOUT_EXP_GRF, ID_LAYOUT_EXP, ID_PACOTE_GRF) VALUES (101, 10, 2)",
+        "INSERT INTO KORVA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, RESOLUCAO_IMPRESSORA_ZEBRA) VALUES (1, 'ESTACAO01', '2')",
+        "INSERT INTO korva.korva_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '2', 2)",
+        "INSERT INTO korva.korva_session (name, c_value, n_value) VALUES ('*BDE*SERVER NAME', 'x', 1)",
+    };
+    for (const char *statement : statements)
+        db.exec(QString::fromUtf8(statement));
+}
