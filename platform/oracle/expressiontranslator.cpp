@@ -1,0 +1,772 @@
+#include "expressiontranslator.h"
+
+#include "oraclefunctions.h"
+#include "oracleformat.h"
+#include "querytranslator.h"
+#include "routinecatalog.h"
+#include "sqlnames.h"
+#include "tokencursor.h"
+
+#include <QDate>
+
+namespace embeddedoracle {
+namespace {
+
+bool isComparison(const Token &token)
+{
+    if (token.type != TokenType::Symbol)
+        return false;
+    static const QStringList operators = {QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("!="),
+                                          QStringLiteral("^="), QStringLiteral("<"),  QStringLiteral(">"),
+                                          QStringLiteral("<="), QStringLiteral(">=")};
+    return operators.contains(token.text);
+}
+
+// `value op ROWNUM` read as `ROWNUM op' value`.
+QString mirrored(const QString &op)
+{
+    if (op == QLatin1String("<"))
+        return QStringLiteral(">");
+    if (op == QLatin1String(">"))
+        return QStringLiteral("<");
+    if (op == QLatin1String("<="))
+        return QStringLiteral(">=");
+    if (op == QLatin1String(">="))
+        return QStringLiteral("<=");
+    return op;
+}
+
+SqlExpr makeCondition(const QString &sql, SqlExpr::Level level)
+{
+    SqlExpr result;
+    result.sql = sql;
+    result.form = SqlExpr::Form::Condition;
+    result.level = level;
+    return result;
+}
+
+SqlExpr makeValue(const QString &sql)
+{
+    SqlExpr result;
+    result.sql = sql;
+    return result;
+}
+
+// Oracle's way of naming an unknown function or column: "KORVA"."FOO".
+QString invalidIdentifierText(const QStringList &parts)
+{
+    QStringList quoted;
+    for (const QString &part : parts)
+        quoted << QLatin1Char('"') + part + QLatin1Char('"');
+    return quoted.join(QLatin1Char('.')) + QStringLiteral(": invalid identifier");
+}
+
+} // namespace
+
+void SqlExpr::absorb(const SqlExpr &part)
+{
+    qualifiers.unite(part.qualifiers);
+    outerJoined.unite(part.outerJoined);
+    outerJoinInOr = outerJoinInOr || part.outerJoinInOr;
+    aggregate = aggregate || part.aggregate;
+    misplacedRownum = misplacedRownum || part.misplacedRownum || part.isRownum || part.rownum.has_value();
+}
+
+ExpressionTranslator::ExpressionTranslator(TokenCursor &cursor, QueryTranslator &queries)
+    : m_cursor(cursor), m_queries(queries)
+{
+}
+
+QString ExpressionTranslator::wrapped(const SqlExpr &part, SqlExpr::Level level)
+{
+    return part.level > level ? QLatin1Char('(') + part.sql + QLatin1Char(')') : part.sql;
+}
+
+void ExpressionTranslator::requireValue(const SqlExpr &expr) const
+{
+    if (expr.form != SqlExpr::Form::Value)
+        m_cursor.fail(907, "missing right parenthesis");
+}
+
+SqlExpr ExpressionTranslator::condition()
+{
+    SqlExpr result = orCondition();
+    if (result.form != SqlExpr::Form::Condition)
+        m_cursor.fail(920, "invalid relational operator");
+    return result;
+}
+
+SqlExpr ExpressionTranslator::expression()
+{
+    SqlExpr result = additive();
+    requireValue(result);
+    return result;
+}
+
+SqlExpr ExpressionTranslator::orCondition()
+{
+    SqlExpr first = andCondition();
+    if (!m_cursor.atWord("OR"))
+        return first;
+    SqlExpr result = makeCondition(QString(), SqlExpr::Or);
+    QStringList parts;
+    SqlExpr part = first;
+    while (true) {
+        if (part.form != SqlExpr::Form::Condition)
+            m_cursor.fail(920, "invalid relational operator");
+        parts << wrapped(part, SqlExpr::Or);
+        result.absorb(part);
+        if (!m_cursor.acceptWord("OR"))
+            break;
+        part = andCondition();
+    }
+    result.sql = parts.join(QLatin1String(" OR "));
+    result.outerJoinInOr = result.outerJoinInOr || !result.outerJoined.isEmpty();
+    return result;
+}
+
+SqlExpr ExpressionTranslator::andCondition()
+{
+    SqlExpr first = notCondition();
+    if (!m_cursor.atWord("AND"))
+        return first;
+    SqlExpr result = makeCondition(QString(), SqlExpr::And);
+    QStringList parts;
+    SqlExpr part = first;
+    while (true) {
+        if (part.form != SqlExpr::Form::Condition)
+            m_cursor.fail(920, "invalid relational operator");
+        parts << wrapped(part, SqlExpr::And);
+        result.absorb(part);
+        result.conjuncts.push_back(part);
+        if (!m_cursor.acceptWord("AND"))
+            break;
+        part = notCondition();
+    }
+    result.sql = parts.join(QLatin1String(" AND "));
+    return result;
+}
+
+SqlExpr ExpressionTranslator::notCondition()
+{
+    if (!m_cursor.acceptWord("NOT"))
+        return predicate();
+    const SqlExpr operand = notCondition();
+    if (operand.form != SqlExpr::Form::Condition)
+        m_cursor.fail(920, "invalid relational operator");
+    SqlExpr result = makeCondition(QStringLiteral("NOT ") + wrapped(operand, SqlExpr::Not), SqlExpr::Not);
+    result.absorb(operand);
+    return result;
+}
+
+SqlExpr ExpressionTranslator::predicate()
+{
+    if (m_cursor.atWord("EXISTS") && m_cursor.atSymbol("(", 1)) {
+        m_cursor.next();
+        m_cursor.next();
+        const QString subquery = m_queries.select();
+        m_cursor.expectRightParenthesis();
+        return makeCondition(QStringLiteral("EXISTS (") + subquery + QLatin1Char(')'), SqlExpr::Predicate);
+    }
+
+    SqlExpr left = additive();
+    if (isComparison(m_cursor.peek()))
+        return comparison(left);
+
+    if (m_cursor.acceptWord("IS")) {
+        requireValue(left);
+        const bool negated = m_cursor.acceptWord("NOT");
+        m_cursor.expectWord("NULL", 908, "missing NULL keyword");
+        SqlExpr result = makeCondition(left.sql + (negated ? QLatin1String(" IS NOT NULL")
+                                                                         : QLatin1String(" IS NULL")),
+                                                     SqlExpr::Predicate);
+        result.absorb(left);
+        return result;
+    }
+
+    const bool negated = m_cursor.atWord("NOT") &&
+                         (m_cursor.atWord("IN", 1) || m_cursor.atWord("LIKE", 1) || m_cursor.atWord("BETWEEN", 1));
+    if (negated)
+        m_cursor.next();
+    const QString notText = negated ? QStringLiteral(" NOT") : QString();
+
+    if (m_cursor.acceptWord("LIKE")) {
+        requireValue(left);
+        const SqlExpr pattern = expression();
+        SqlExpr result = makeCondition(left.sql + notText + QLatin1String(" LIKE ") + pattern.sql,
+                                                     SqlExpr::Predicate);
+        result.absorb(left);
+        result.absorb(pattern);
+        if (m_cursor.acceptWord("ESCAPE")) {
+            const SqlExpr escape = expression();
+            result.sql += QLatin1String(" ESCAPE ") + escape.sql;
+            result.absorb(escape);
+        }
+        return result;
+    }
+    if (m_cursor.acceptWord("BETWEEN")) {
+        requireValue(left);
+        const SqlExpr low = expression();
+        m_cursor.expectWord("AND", 905, "missing keyword");
+        const SqlExpr high = expression();
+        SqlExpr result = makeCondition(
+            left.sql + notText + QLatin1String(" BETWEEN ") + low.sql + QLatin1String(" AND ") + high.sql,
+            SqlExpr::Predicate);
+        result.absorb(left);
+        result.absorb(low);
+        result.absorb(high);
+        return result;
+    }
+    if (m_cursor.acceptWord("IN"))
+        return inPredicate(left, negated);
+    return left;
+}
+
+SqlExpr ExpressionTranslator::comparison(SqlExpr left)
+{
+    QString op = m_cursor.next().text;
+    if (op == QLatin1String("!=") || op == QLatin1String("^="))
+        op = QStringLiteral("<>");
+    if (m_cursor.atWord("ANY") || m_cursor.atWord("SOME") || m_cursor.atWord("ALL"))
+        m_cursor.unimplemented();
+    const SqlExpr right = additive();
+    requireValue(left);
+    requireValue(right);
+
+    SqlExpr result = makeCondition(left.sql + QLatin1Char(' ') + op + QLatin1Char(' ') + right.sql,
+                                                 SqlExpr::Predicate);
+    if (left.isRownum != right.isRownum) {
+        const SqlExpr &limit = left.isRownum ? right : left;
+        if ((limit.numberLiteral || limit.isBind) && !limit.misplacedRownum) {
+            result.rownum = RownumCondition{left.isRownum ? op : mirrored(op), limit.sql, limit.numberLiteral};
+            return result;
+        }
+    }
+    result.absorb(left);
+    result.absorb(right);
+    return result;
+}
+
+SqlExpr ExpressionTranslator::inPredicate(SqlExpr left, bool negated)
+{
+    if (!left.outerJoined.isEmpty())
+        m_cursor.fail(1719, "outer join operator (+) not allowed in operand of OR or IN");
+    m_cursor.expectLeftParenthesis();
+    SqlExpr result = makeCondition(QString(), SqlExpr::Predicate);
+    QString list;
+    if (m_cursor.atWord("SELECT") || m_cursor.atWord("WITH")) {
+        if (left.form == SqlExpr::Form::Condition)
+            m_cursor.fail(907, "missing right parenthesis");
+        list = m_queries.select();
+    } else {
+        requireValue(left);
+        QStringList items;
+        do {
+            const SqlExpr item = expression();
+            if (!item.outerJoined.isEmpty())
+                m_cursor.fail(1719, "outer join operator (+) not allowed in operand of OR or IN");
+            items << item.sql;
+            result.absorb(item);
+        } while (m_cursor.acceptSymbol(","));
+        list = items.join(QLatin1String(", "));
+    }
+    m_cursor.expectRightParenthesis();
+    result.sql = left.sql + (negated ? QLatin1String(" NOT IN (") : QLatin1String(" IN (")) + list + QLatin1Char(')');
+    result.absorb(left);
+    return result;
+}
+
+SqlExpr ExpressionTranslator::additive()
+{
+    SqlExpr left = multiplicative();
+    while (m_cursor.atSymbol("+") || m_cursor.atSymbol("-") || m_cursor.atSymbol("||")) {
+        const QString op = m_cursor.next().text;
+        const SqlExpr right = multiplicative();
+        requireValue(left);
+        requireValue(right);
+        SqlExpr result;
+        result.absorb(left);
+        result.absorb(right);
+        if (op == QLatin1String("||")) {
+            result.concatParts = left.concatParts.isEmpty() ? QStringList{left.sql} : left.concatParts;
+            result.concatParts << right.sql;
+            result.sql = QLatin1String(SqlFunction::Concat) + QLatin1Char('(') +
+                         result.concatParts.join(QLatin1String(", ")) + QLatin1Char(')');
+        } else {
+            const char *function = op == QLatin1String("+") ? SqlFunction::Add : SqlFunction::Subtract;
+            result.sql = QLatin1String(function) + QLatin1Char('(') + left.sql + QLatin1String(", ") + right.sql +
+                         QLatin1Char(')');
+        }
+        left = result;
+    }
+    return left;
+}
+
+SqlExpr ExpressionTranslator::multiplicative()
+{
+    SqlExpr left = unary();
+    while (m_cursor.atSymbol("*") || m_cursor.atSymbol("/")) {
+        const char *function = m_cursor.next().text == QLatin1String("*") ? SqlFunction::Multiply : SqlFunction::Divide;
+        const SqlExpr right = unary();
+        requireValue(left);
+        requireValue(right);
+        SqlExpr result = makeValue(QLatin1String(function) + QLatin1Char('(') + left.sql + QLatin1String(", ") + right.sql +
+                               QLatin1Char(')'));
+        result.absorb(left);
+        result.absorb(right);
+        left = result;
+    }
+    return left;
+}
+
+SqlExpr ExpressionTranslator::unary()
+{
+    if (m_cursor.acceptSymbol("+")) {
+        const SqlExpr operand = unary();
+        requireValue(operand);
+        return operand;
+    }
+    if (!m_cursor.acceptSymbol("-"))
+        return primary();
+    SqlExpr operand = unary();
+    requireValue(operand);
+    if (operand.numberLiteral) {
+        operand.numberLiteral = -*operand.numberLiteral;
+        operand.sql = operand.sql.startsWith(QLatin1Char('-')) ? operand.sql.mid(1) : QLatin1Char('-') + operand.sql;
+        return operand;
+    }
+    SqlExpr result = makeValue(QLatin1String(SqlFunction::Negate) + QLatin1Char('(') + operand.sql + QLatin1Char(')'));
+    result.absorb(operand);
+    return result;
+}
+
+SqlExpr ExpressionTranslator::primary()
+{
+    const Token &token = m_cursor.peek();
+    switch (token.type) {
+    case TokenType::Number: {
+        SqlExpr result = makeValue(m_cursor.next().text);
+        result.numberLiteral = result.sql.toDouble();
+        return result;
+    }
+    case TokenType::String: {
+        const QString text = m_cursor.next().text;
+        return makeValue(text.isEmpty() ? QStringLiteral("NULL") : sqlString(text)); // '' is NULL in Oracle
+    }
+    case TokenType::Bind: {
+        const QString name = m_cursor.next().text;
+        m_cursor.addBind(name);
+        SqlExpr result = makeValue(QLatin1Char(':') + name);
+        result.isBind = true;
+        return result;
+    }
+    case TokenType::QuotedName:
+        return identifier();
+    case TokenType::Word:
+        if (m_cursor.acceptWord("NULL"))
+            return makeValue(QStringLiteral("NULL"));
+        if (token.isWord("CASE"))
+            return caseExpression();
+        if (token.isWord("DATE") && m_cursor.peek(1).type == TokenType::String)
+            return dateLiteral();
+        return identifier();
+    case TokenType::Symbol:
+        if (token.isSymbol("("))
+            return parenthesized();
+        break;
+    default:
+        break;
+    }
+    m_cursor.fail(936, "missing expression");
+}
+
+SqlExpr ExpressionTranslator::parenthesized()
+{
+    m_cursor.next();
+    if (m_cursor.atWord("SELECT") || m_cursor.atWord("WITH")) {
+        const QString subquery = m_queries.select();
+        m_cursor.expectRightParenthesis();
+        return makeValue(QLatin1Char('(') + subquery + QLatin1Char(')'));
+    }
+    SqlExpr first = orCondition();
+    if (m_cursor.atSymbol(",")) {
+        requireValue(first);
+        SqlExpr list;
+        list.form = SqlExpr::Form::List;
+        list.absorb(first);
+        QStringList items{first.sql};
+        while (m_cursor.acceptSymbol(",")) {
+            const SqlExpr item = expression();
+            items << item.sql;
+            list.absorb(item);
+        }
+        m_cursor.expectRightParenthesis();
+        list.sql = QLatin1Char('(') + items.join(QLatin1String(", ")) + QLatin1Char(')');
+        return list;
+    }
+    m_cursor.expectRightParenthesis();
+    first.sql = QLatin1Char('(') + first.sql + QLatin1Char(')');
+    first.level = SqlExpr::Primary;
+    first.concatParts.clear();
+    first.columnName.clear();
+    first.reportedName.clear();
+    return first;
+}
+
+SqlExpr ExpressionTranslator::caseExpression()
+{
+    m_cursor.next();
+    SqlExpr result;
+    QString sql = QStringLiteral("CASE");
+    const bool simple = !m_cursor.atWord("WHEN");
+    if (simple) {
+        const SqlExpr operand = expression();
+        sql += QLatin1Char(' ') + operand.sql;
+        result.absorb(operand);
+    }
+    if (!m_cursor.atWord("WHEN"))
+        m_cursor.fail(905, "missing keyword");
+    while (m_cursor.acceptWord("WHEN")) {
+        const SqlExpr when = simple ? expression() : condition();
+        m_cursor.expectWord("THEN", 905, "missing keyword");
+        const SqlExpr then = expression();
+        sql += QLatin1String(" WHEN ") + when.sql + QLatin1String(" THEN ") + then.sql;
+        result.absorb(when);
+        result.absorb(then);
+    }
+    if (m_cursor.acceptWord("ELSE")) {
+        const SqlExpr otherwise = expression();
+        sql += QLatin1String(" ELSE ") + otherwise.sql;
+        result.absorb(otherwise);
+    }
+    m_cursor.expectWord("END", 905, "missing keyword");
+    result.sql = sql + QLatin1String(" END");
+    return result;
+}
+
+// DATE 'YYYY-MM-DD'
+SqlExpr ExpressionTranslator::dateLiteral()
+{
+    m_cursor.next();
+    const QString text = m_cursor.next().text.trimmed();
+    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        m_cursor.fail(1861, "literal does not match format string");
+    return makeValue(sqlString(toIsoDateText(QDateTime(date, QTime(0, 0), Qt::UTC))));
+}
+
+SqlExpr ExpressionTranslator::identifier()
+{
+    QStringList parts;
+    bool quoted = m_cursor.peek().type == TokenType::QuotedName;
+    const bool firstQuoted = quoted;
+    parts << m_cursor.next().text;
+    while (m_cursor.atSymbol(".") &&
+           (m_cursor.peek(1).type == TokenType::Word || m_cursor.peek(1).type == TokenType::QuotedName)) {
+        m_cursor.next();
+        quoted = quoted || m_cursor.peek().type == TokenType::QuotedName;
+        parts << m_cursor.next().text;
+    }
+    if (m_cursor.atSymbol(".") && m_cursor.atSymbol("*", 1))
+        m_cursor.fail(936, "missing expression");
+
+    static const QStringList pseudoColumns = {QStringLiteral("SYSDATE"), QStringLiteral("USER"),
+                                              QStringLiteral("ROWNUM"),  QStringLiteral("ROWID"),
+                                              QStringLiteral("LEVEL"),   QStringLiteral("UID")};
+    const QString &last = parts.last();
+    const bool word = parts.size() == 1 && !firstQuoted;
+    if (word && isReservedWord(last) && !pseudoColumns.contains(last))
+        m_cursor.fail(936, "missing expression");
+
+    const bool outerJoinMark = m_cursor.atSymbol("(") && m_cursor.atSymbol("+", 1) && m_cursor.atSymbol(")", 2);
+    if (m_cursor.atSymbol("(") && !outerJoinMark)
+        return functionCall(parts, quoted);
+    if (outerJoinMark) {
+        if (m_clause != Clause::Where)
+            m_cursor.fail(30563, "outer join operator (+) is not allowed here");
+        m_cursor.next();
+        m_cursor.next();
+        m_cursor.next();
+    }
+
+    if (!outerJoinMark) {
+        if (word && pseudoColumns.contains(last))
+            return pseudoColumn(last);
+        if ((parts.size() == 2 || parts.size() == 3) && !quoted &&
+            (last == QLatin1String("NEXTVAL") || last == QLatin1String("CURRVAL"))) {
+            const QString sequence = parts.mid(0, parts.size() - 1).join(QLatin1Char('.'));
+            SqlExpr result = makeValue(QLatin1String(last == QLatin1String("NEXTVAL") ? SqlFunction::NextValue
+                                                                                  : SqlFunction::CurrentValue) +
+                                   QLatin1Char('(') + sqlString(sequence) + QLatin1Char(')'));
+            result.reportedName = last;
+            return result;
+        }
+        const QString qualified = parts.join(QLatin1Char('.'));
+        if (RoutineCatalog::hasFunction(qualified))
+            return routineCall(qualified, {});
+    }
+    if (parts.size() > 3 || (word && pseudoColumns.contains(last)))
+        m_cursor.failText(904, invalidIdentifierText(parts));
+
+    SqlExpr result = columnReference(parts);
+    if (outerJoinMark) {
+        if (parts.size() == 1)
+            m_cursor.unimplemented(); // the marked table must be named
+        result.outerJoined.insert(*result.qualifiers.constBegin());
+    }
+    return result;
+}
+
+SqlExpr ExpressionTranslator::pseudoColumn(const QString &word)
+{
+    SqlExpr result;
+    result.reportedName = word;
+    if (word == QLatin1String("SYSDATE")) {
+        result.sql = QLatin1String(SqlFunction::Sysdate) + QLatin1String("()");
+    } else if (word == QLatin1String("USER")) {
+        result.sql = QLatin1String(SqlFunction::User) + QLatin1String("()");
+    } else if (word == QLatin1String("ROWID")) {
+        result.sql = word;
+    } else if (word == QLatin1String("ROWNUM") && m_clause == Clause::SelectList) {
+        result.sql = QStringLiteral("row_number() OVER ()");
+    } else if (word == QLatin1String("ROWNUM") && m_clause == Clause::Where) {
+        result.sql = word;
+        result.isRownum = true;
+    } else {
+        m_cursor.unimplemented(); // LEVEL, UID, ROWNUM outside SELECT and WHERE
+    }
+    return result;
+}
+
+// col, alias.col, schema.table.col: a schema table is known by its table name.
+SqlExpr ExpressionTranslator::columnReference(const QStringList &parts)
+{
+    SqlExpr result;
+    result.columnName = parts.last();
+    if (parts.size() == 1) {
+        result.sql = sqliteName(parts[0]);
+    } else {
+        const QString &qualifier = parts[parts.size() - 2];
+        result.sql = sqliteName(qualifier) + QLatin1Char('.') + sqliteName(parts.last());
+        result.qualifiers.insert(qualifier);
+    }
+    return result;
+}
+
+SqlExpr ExpressionTranslator::functionCall(const QStringList &parts, bool quotedName)
+{
+    if (parts.size() == 1 && !quotedName) {
+        const QString &name = parts[0];
+        if (name == QLatin1String("DECODE"))
+            return decode();
+        if (name == QLatin1String("NVL2"))
+            return nvl2();
+        if (name == QLatin1String("TRIM"))
+            return trim();
+        if (name == QLatin1String("CAST"))
+            return cast();
+        if (name == QLatin1String("EXTRACT"))
+            return extract();
+        if (findOracleBuiltin(name))
+            return builtinCall(name);
+    }
+    const QString qualified = parts.join(QLatin1Char('.'));
+    if (!RoutineCatalog::hasFunction(qualified))
+        m_cursor.failText(904, invalidIdentifierText(parts));
+    return routineCall(qualified, argumentList());
+}
+
+SqlExpr ExpressionTranslator::builtinCall(const QString &name)
+{
+    const OracleBuiltin *builtin = findOracleBuiltin(name);
+    SqlExpr result;
+    if (builtin->aggregate) {
+        m_cursor.expectLeftParenthesis();
+        if (name == QLatin1String("COUNT") && m_cursor.atSymbol("*") && m_cursor.atSymbol(")", 1)) {
+            m_cursor.next();
+            m_cursor.next();
+            result.sql = QStringLiteral("count(*)");
+        } else {
+            const bool distinct = m_cursor.acceptWord("DISTINCT") || m_cursor.acceptWord("UNIQUE");
+            if (!distinct)
+                m_cursor.acceptWord("ALL");
+            const SqlExpr argument = expression();
+            m_cursor.expectRightParenthesis();
+            result.absorb(argument);
+            result.sql = QLatin1String(builtin->sqliteName) + QLatin1Char('(') +
+                         (distinct ? QLatin1String("DISTINCT ") : QLatin1String()) + argument.sql + QLatin1Char(')');
+        }
+        result.aggregate = true;
+    } else {
+        const std::vector<SqlExpr> args = argumentList();
+        if (static_cast<int>(args.size()) < builtin->minArgs)
+            m_cursor.fail(938, "not enough arguments for function");
+        if (builtin->maxArgs >= 0 && static_cast<int>(args.size()) > builtin->maxArgs)
+            m_cursor.fail(939, "too many arguments for function");
+        result = call(QLatin1String(builtin->sqliteName), args);
+    }
+    if (m_cursor.atWord("OVER") || m_cursor.atWord("KEEP"))
+        m_cursor.unimplemented(); // analytic functions
+    return result;
+}
+
+SqlExpr ExpressionTranslator::routineCall(const QString &qualifiedName, const std::vector<SqlExpr> &args)
+{
+    const int expected = RoutineCatalog::functionArgCount(qualifiedName);
+    if (expected >= 0 && static_cast<int>(args.size()) != expected) {
+        m_cursor.failText(6553, QStringLiteral("PLS-306: wrong number or types of arguments in call to '%1'")
+                                    .arg(qualifiedName.section(QLatin1Char('.'), -1).toUpper()));
+    }
+    return call(RoutineCatalog::sqliteName(qualifiedName), args);
+}
+
+// DECODE(x, s1, r1, ..., default): NULL matches NULL, as in Oracle.
+SqlExpr ExpressionTranslator::decode()
+{
+    const std::vector<SqlExpr> args = argumentList();
+    if (args.size() < 3)
+        m_cursor.fail(938, "not enough arguments for function");
+    SqlExpr result;
+    QString sql = QStringLiteral("CASE");
+    for (size_t i = 1; i + 1 < args.size(); i += 2)
+        sql += QLatin1String(" WHEN ") + args[0].sql + QLatin1String(" IS ") + args[i].sql + QLatin1String(" THEN ") +
+               args[i + 1].sql;
+    if (args.size() % 2 == 0)
+        sql += QLatin1String(" ELSE ") + args.back().sql;
+    result.sql = sql + QLatin1String(" END");
+    for (const SqlExpr &arg : args)
+        result.absorb(arg);
+    return result;
+}
+
+SqlExpr ExpressionTranslator::nvl2()
+{
+    const std::vector<SqlExpr> args = argumentList();
+    if (args.size() < 3)
+        m_cursor.fail(938, "not enough arguments for function");
+    if (args.size() > 3)
+        m_cursor.fail(939, "too many arguments for function");
+    SqlExpr result = makeValue(QLatin1String("CASE WHEN ") + args[0].sql + QLatin1String(" IS NOT NULL THEN ") +
+                           args[1].sql + QLatin1String(" ELSE ") + args[2].sql + QLatin1String(" END"));
+    for (const SqlExpr &arg : args)
+        result.absorb(arg);
+    return result;
+}
+
+// TRIM([LEADING|TRAILING|BOTH] [c] [FROM] s)
+SqlExpr ExpressionTranslator::trim()
+{
+    m_cursor.expectLeftParenthesis();
+    QString mode;
+    if (m_cursor.acceptWord("LEADING"))
+        mode = QStringLiteral("L");
+    else if (m_cursor.acceptWord("TRAILING"))
+        mode = QStringLiteral("T");
+    else if (m_cursor.acceptWord("BOTH"))
+        mode = QStringLiteral("B");
+    std::optional<SqlExpr> character;
+    SqlExpr source;
+    if (!mode.isEmpty()) {
+        if (!m_cursor.acceptWord("FROM")) {
+            character = expression();
+            m_cursor.expectWord("FROM", 905, "missing keyword");
+        }
+        source = expression();
+    } else {
+        source = expression();
+        if (m_cursor.acceptWord("FROM")) {
+            character = source;
+            source = expression();
+            mode = QStringLiteral("B");
+        }
+    }
+    m_cursor.expectRightParenthesis();
+    if (mode.isEmpty())
+        return call(QLatin1String(SqlFunction::Trim), {source});
+    return call(QLatin1String(SqlFunction::Trim),
+                {source, makeValue(sqlString(mode)), character ? *character : makeValue(QStringLiteral("' '"))});
+}
+
+// CAST(x AS type): numbers, texts and dates.
+SqlExpr ExpressionTranslator::cast()
+{
+    m_cursor.expectLeftParenthesis();
+    const SqlExpr operand = expression();
+    m_cursor.expectWord("AS", 905, "missing keyword");
+    const Token type = m_cursor.next();
+    std::optional<int> scale;
+    if (m_cursor.acceptSymbol("(")) {
+        while (!m_cursor.atSymbol(")") && !m_cursor.atEnd()) {
+            if (m_cursor.acceptSymbol(",") && m_cursor.peek().type == TokenType::Number)
+                scale = m_cursor.peek().text.toInt();
+            else
+                m_cursor.next();
+        }
+        m_cursor.expectRightParenthesis();
+    }
+    m_cursor.expectRightParenthesis();
+
+    static const QStringList numbers = {QStringLiteral("NUMBER"), QStringLiteral("DECIMAL"), QStringLiteral("NUMERIC"),
+                                        QStringLiteral("FLOAT"), QStringLiteral("REAL")};
+    static const QStringList integers = {QStringLiteral("INTEGER"), QStringLiteral("INT"), QStringLiteral("SMALLINT")};
+    static const QStringList texts = {QStringLiteral("VARCHAR2"), QStringLiteral("VARCHAR"), QStringLiteral("CHAR"),
+                                      QStringLiteral("NVARCHAR2"), QStringLiteral("NCHAR")};
+    if (type.type != TokenType::Word)
+        m_cursor.fail(902, "invalid datatype");
+    if (texts.contains(type.text))
+        return call(QLatin1String(SqlFunction::ToChar), {operand});
+    if (type.text == QLatin1String("DATE"))
+        return call(QLatin1String(SqlFunction::ToDate), {operand});
+    const SqlExpr number = call(QLatin1String(SqlFunction::ToNumber), {operand});
+    if (integers.contains(type.text))
+        return call(QLatin1String(findOracleBuiltin(QStringLiteral("ROUND"))->sqliteName), {number});
+    if (numbers.contains(type.text)) {
+        if (!scale)
+            return number;
+        return call(QLatin1String(findOracleBuiltin(QStringLiteral("ROUND"))->sqliteName),
+                    {number, makeValue(QString::number(*scale))});
+    }
+    m_cursor.fail(902, "invalid datatype");
+}
+
+// EXTRACT(YEAR|MONTH|DAY|HOUR|MINUTE|SECOND FROM date)
+SqlExpr ExpressionTranslator::extract()
+{
+    m_cursor.expectLeftParenthesis();
+    static const QStringList units = {QStringLiteral("YEAR"), QStringLiteral("MONTH"),  QStringLiteral("DAY"),
+                                      QStringLiteral("HOUR"), QStringLiteral("MINUTE"), QStringLiteral("SECOND")};
+    const Token unit = m_cursor.next();
+    if (unit.type != TokenType::Word || !units.contains(unit.text))
+        m_cursor.fail(907, "missing right parenthesis");
+    m_cursor.expectWord("FROM", 923, "FROM keyword not found where expected");
+    const SqlExpr date = expression();
+    m_cursor.expectRightParenthesis();
+    return call(QLatin1String(SqlFunction::Extract), {makeValue(sqlString(unit.text)), date});
+}
+
+std::vector<SqlExpr> ExpressionTranslator::argumentList()
+{
+    m_cursor.expectLeftParenthesis();
+    std::vector<SqlExpr> args;
+    if (m_cursor.acceptSymbol(")"))
+        return args;
+    do {
+        args.push_back(expression());
+    } while (m_cursor.acceptSymbol(","));
+    m_cursor.expectRightParenthesis();
+    return args;
+}
+
+SqlExpr ExpressionTranslator::call(const QString &function, const std::vector<SqlExpr> &args)
+{
+    SqlExpr result;
+    QStringList texts;
+    for (const SqlExpr &arg : args) {
+        texts << arg.sql;
+        result.absorb(arg);
+    }
+    result.sql = function + QLatin1Char('(') + texts.join(QLatin1String(", ")) + QLatin1Char(')');
+    return result;
+}
+
+} // namespace embeddedoracle

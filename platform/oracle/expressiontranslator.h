@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace embeddedoracle {
+
+class QueryTranslator;
+class TokenCursor;
+
+// Where an expression stands: ROWNUM and the outer-join mark (+) mean
+// something different (or nothing) in each place.
+enum class Clause { SelectList, Where, Other };
+
+// `ROWNUM <op> value` at the top of a WHERE clause: a row limit.
+struct RownumCondition
+{
+    QString op;                    // <=, <, =, >=, >, <>
+    QString valueSql;              // a number or a bind
+    std::optional<double> literal; // the number, when it is one
+};
+
+// A translated expression or condition and what the query translator needs to
+// know about it.
+struct SqlExpr
+{
+    enum class Form { Value, Condition, List };
+    // How tightly it binds in SQLite: a part is put in parentheses when it
+    // binds more loosely than its place needs.
+    enum Level { Primary = 0, Predicate = 1, Not = 2, And = 3, Or = 4 };
+
+    QString sql;
+    Form form = Form::Value;
+    Level level = Primary;
+
+    QString columnName;        // a plain column reference: the column
+    QString reportedName;      // the column name Oracle reports for it, when not the text (NEXTVAL, ...)
+    std::optional<double> numberLiteral;
+    bool isBind = false;
+    QStringList concatParts;   // a || b || c: the parts, so a chain makes one call
+
+    std::vector<SqlExpr> conjuncts; // a AND b AND c: the parts
+    std::optional<RownumCondition> rownum;
+    bool isRownum = false;          // bare ROWNUM in a WHERE clause
+    bool misplacedRownum = false;   // ROWNUM inside something else in a WHERE clause
+    bool aggregate = false;
+    QSet<QString> qualifiers;       // table qualifiers of its column references
+    QSet<QString> outerJoined;      // qualifiers of columns marked (+)
+    bool outerJoinInOr = false;     // a (+) inside OR or IN
+
+    // Takes over the facts of a part (not its text).
+    void absorb(const SqlExpr &part);
+};
+
+// Translates Oracle expressions and conditions (operators, functions, server
+// routines, pseudo-columns, sequences) into SQLite text.
+class ExpressionTranslator
+{
+public:
+    ExpressionTranslator(TokenCursor &cursor, QueryTranslator &queries);
+
+    SqlExpr condition();  // WHERE, ON, HAVING, WHEN: must be a condition
+    SqlExpr expression(); // a value
+
+    Clause clause() const { return m_clause; }
+    void setClause(Clause clause) { m_clause = clause; }
+
+    // The SQL of `part` to stand where at most `level` binds.
+    static QString wrapped(const SqlExpr &part, SqlExpr::Level level);
+
+private:
+    SqlExpr orCondition();
+    SqlExpr andCondition();
+    SqlExpr notCondition();
+    SqlExpr predicate();
+    SqlExpr comparison(SqlExpr left);
+    SqlExpr inPredicate(SqlExpr left, bool negated);
+    SqlExpr additive();
+    SqlExpr multiplicative();
+    SqlExpr unary();
+    SqlExpr primary();
+    SqlExpr parenthesized();
+    SqlExpr caseExpression();
+    SqlExpr dateLiteral();
+    SqlExpr identifier();
+    SqlExpr pseudoColumn(const QString &word);
+    SqlExpr columnReference(const QStringList &parts);
+    SqlExpr functionCall(const QStringList &parts, bool quotedName);
+    SqlExpr builtinCall(const QString &name);
+    SqlExpr routineCall(const QString &qualifiedName, const std::vector<SqlExpr> &args);
+    SqlExpr decode();
+    SqlExpr nvl2();
+    SqlExpr trim();
+    SqlExpr cast();
+    SqlExpr extract();
+    std::vector<SqlExpr> argumentList();
+    SqlExpr call(const QString &function, const std::vector<SqlExpr> &args);
+    void requireValue(const SqlExpr &expr) const;
+
+    TokenCursor &m_cursor;
+    QueryTranslator &m_queries;
+    Clause m_clause = Clause::Other;
+};
+
+} // namespace embeddedoracle

@@ -1,0 +1,987 @@
+#include "oraclefunctions.h"
+
+#include "dateformatmodel.h"
+#include "failure.h"
+#include "numberformatmodel.h"
+#include "oracleerror.h"
+#include "oracleformat.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace embeddedoracle {
+namespace {
+
+// Longest text the padding functions build (Oracle's largest VARCHAR2).
+constexpr qint64 MaxTextLength = 32767;
+// Numbers up to this magnitude are whole-number results SQLite can keep exactly.
+constexpr double MaxExactInteger = 9.0e15;
+
+[[noreturn]] void fail(int code, const char *text) { throw OracleError(code, QString::fromLatin1(text)); }
+[[noreturn]] void invalidNumber() { fail(1722, "invalid number"); }
+[[noreturn]] void expectedNumber() { fail(932, "inconsistent datatypes: expected NUMBER got DATE"); }
+[[noreturn]] void sequenceMissing() { fail(2289, "sequence does not exist"); }
+[[noreturn]] void yearOutOfRange() { fail(1841, "(full) year must be between -4713 and +9999, and not be 0"); }
+
+struct ConnectionState
+{
+    const SessionInfo *info = nullptr;
+    QHash<QString, qint64> currentValues; // CURRVAL: the last NEXTVAL of each sequence in this session
+};
+
+// A number as SQLite holds it: whole numbers stay exact integers.
+struct Number
+{
+    bool isInteger = true;
+    qint64 integer = 0;
+    double real = 0;
+    double value() const { return isInteger ? static_cast<double>(integer) : real; }
+};
+
+// The arguments and the result of one call of a SQL function.
+class Call
+{
+public:
+    Call(sqlite3_context *context, int count, sqlite3_value **values)
+        : m_context(context), m_count(count), m_values(values) {}
+
+    int count() const { return m_count; }
+    int type(int i) const { return sqlite3_value_type(m_values[i]); }
+    bool isNull(int i) const { return type(i) == SQLITE_NULL; }
+    bool anyNull() const
+    {
+        for (int i = 0; i < m_count; ++i) {
+            if (isNull(i))
+                return true;
+        }
+        return false;
+    }
+    bool isNumeric(int i) const { return type(i) == SQLITE_INTEGER || type(i) == SQLITE_FLOAT; }
+
+    QString rawText(int i) const
+    {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(m_values[i]));
+        return QString::fromUtf8(text, sqlite3_value_bytes(m_values[i]));
+    }
+
+    std::optional<QDateTime> dateIfDate(int i) const
+    {
+        if (type(i) != SQLITE_TEXT || sqlite3_value_bytes(m_values[i]) != IsoDateLength)
+            return std::nullopt;
+        return parseIsoDate(rawText(i));
+    }
+
+    // The text Oracle makes of the value where no format is given.
+    QString text(int i) const
+    {
+        switch (type(i)) {
+        case SQLITE_INTEGER:
+            return oracleNumberText(static_cast<qint64>(sqlite3_value_int64(m_values[i])));
+        case SQLITE_FLOAT:
+            return oracleNumberText(sqlite3_value_double(m_values[i]));
+        case SQLITE_TEXT:
+            if (const auto date = dateIfDate(i))
+                return oracleDateText(*date);
+            return rawText(i);
+        case SQLITE_BLOB: {
+            const auto *bytes = static_cast<const char *>(sqlite3_value_blob(m_values[i]));
+            return QString::fromLatin1(QByteArray(bytes, sqlite3_value_bytes(m_values[i])).toHex().toUpper());
+        }
+        default:
+            return QString();
+        }
+    }
+
+    Number number(int i) const
+    {
+        switch (type(i)) {
+        case SQLITE_INTEGER:
+            return {true, sqlite3_value_int64(m_values[i]), 0};
+        case SQLITE_FLOAT:
+            return {false, 0, sqlite3_value_double(m_values[i])};
+        case SQLITE_TEXT: {
+            if (dateIfDate(i))
+                expectedNumber();
+            const std::optional<double> value = parseOracleNumber(rawText(i));
+            if (!value)
+                invalidNumber();
+            if (*value == std::trunc(*value) && std::fabs(*value) < MaxExactInteger)
+                return {true, static_cast<qint64>(*value), 0};
+            return {false, 0, *value};
+        }
+        case SQLITE_BLOB:
+            fail(932, "inconsistent datatypes: expected NUMBER got BINARY");
+        default:
+            return {};
+        }
+    }
+
+    double real(int i) const { return number(i).value(); }
+
+    // The number cut to a whole one, kept within a range any count or position fits in.
+    qint64 whole(int i) const
+    {
+        const double value = std::trunc(real(i));
+        return static_cast<qint64>(qBound(-MaxExactInteger, value, MaxExactInteger));
+    }
+
+    // A date, or a text in the default date format.
+    QDateTime date(int i) const
+    {
+        if (const auto date = dateIfDate(i))
+            return *date;
+        if (type(i) != SQLITE_TEXT)
+            fail(932, "inconsistent datatypes: expected DATE got NUMBER");
+        return DateFormatModel::defaultModel().parse(rawText(i), now().date());
+    }
+
+    // The session's clock: local time moved by the session's offset, whole seconds.
+    QDateTime now() const
+    {
+        const QDateTime local = QDateTime::currentDateTime();
+        const QTime time = local.time();
+        const QDateTime plain(local.date(), QTime(time.hour(), time.minute(), time.second()), Qt::UTC);
+        const SessionInfo *info = state().info;
+        return info ? plain.addSecs(info->clockOffsetSecs) : plain;
+    }
+
+    ConnectionState &state() const { return *static_cast<ConnectionState *>(sqlite3_user_data(m_context)); }
+    sqlite3 *database() const { return sqlite3_context_db_handle(m_context); }
+
+    void setNull() { sqlite3_result_null(m_context); }
+    void setInteger(qint64 value) { sqlite3_result_int64(m_context, value); }
+    void setValue(int i) { sqlite3_result_value(m_context, m_values[i]); }
+    void setNumber(double value)
+    {
+        if (!std::isfinite(value))
+            fail(1426, "numeric overflow");
+        if (value == std::trunc(value) && std::fabs(value) < MaxExactInteger)
+            setInteger(static_cast<qint64>(value));
+        else
+            sqlite3_result_double(m_context, value);
+    }
+    void setNumber(const Number &number)
+    {
+        if (number.isInteger)
+            setInteger(number.integer);
+        else
+            setNumber(number.real);
+    }
+    // Oracle has no empty text: it is NULL.
+    void setText(const QString &text)
+    {
+        if (text.isEmpty())
+            return setNull();
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_result_text(m_context, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    }
+    void setDate(const QDateTime &date)
+    {
+        if (!date.isValid() || date.date().year() < 1 || date.date().year() > 9999)
+            yearOutOfRange();
+        setText(toIsoDateText(date));
+    }
+
+private:
+    sqlite3_context *m_context;
+    int m_count;
+    sqlite3_value **m_values;
+};
+
+// A statement run by a function on its own connection (sequences).
+class Statement
+{
+public:
+    Statement(sqlite3 *db, const char *sql) : m_db(db)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) != SQLITE_OK)
+            sequenceMissing(); // the sequence table is not there
+    }
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    void bind(int index, const QString &text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_bind_text(m_statement, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    }
+    void bind(int index, qint64 value) { sqlite3_bind_int64(m_statement, index, value); }
+
+    // True when a row came back; throws on an error.
+    bool step()
+    {
+        const int rc = sqlite3_step(m_statement);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
+        throw Failure(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    }
+    qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_statement = nullptr;
+};
+
+QDateTime addDays(const QDateTime &date, double days)
+{
+    if (!std::isfinite(days) || std::fabs(days) > 4.0e6)
+        yearOutOfRange();
+    return date.addSecs(std::llround(days * 86400.0));
+}
+
+// --- operators -------------------------------------------------------------
+
+void add(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const auto left = c.dateIfDate(0);
+    const auto right = c.dateIfDate(1);
+    if (left && right)
+        fail(975, "date + date not allowed");
+    if (left || right)
+        return c.setDate(addDays(left ? *left : *right, c.real(left ? 1 : 0)));
+    const Number x = c.number(0);
+    const Number y = c.number(1);
+    qint64 sum = 0;
+    if (x.isInteger && y.isInteger && !__builtin_add_overflow(x.integer, y.integer, &sum))
+        return c.setInteger(sum);
+    c.setNumber(x.value() + y.value());
+}
+
+void subtract(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const auto left = c.dateIfDate(0);
+    const auto right = c.dateIfDate(1);
+    if (left && right)
+        return c.setNumber(right->secsTo(*left) / 86400.0);
+    if (left)
+        return c.setDate(addDays(*left, -c.real(1)));
+    if (right)
+        expectedNumber();
+    const Number x = c.number(0);
+    const Number y = c.number(1);
+    qint64 difference = 0;
+    if (x.isInteger && y.isInteger && !__builtin_sub_overflow(x.integer, y.integer, &difference))
+        return c.setInteger(difference);
+    c.setNumber(x.value() - y.value());
+}
+
+void multiply(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const Number x = c.number(0);
+    const Number y = c.number(1);
+    qint64 product = 0;
+    if (x.isInteger && y.isInteger && !__builtin_mul_overflow(x.integer, y.integer, &product))
+        return c.setInteger(product);
+    c.setNumber(x.value() * y.value());
+}
+
+void divide(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const double x = c.real(0);
+    const double y = c.real(1);
+    if (y == 0)
+        fail(1476, "divisor is equal to zero");
+    c.setNumber(x / y);
+}
+
+void negate(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const Number x = c.number(0);
+    if (x.isInteger && x.integer != std::numeric_limits<qint64>::min())
+        return c.setInteger(-x.integer);
+    c.setNumber(-x.value());
+}
+
+void concat(Call &c)
+{
+    QString text;
+    for (int i = 0; i < c.count(); ++i) {
+        if (!c.isNull(i))
+            text += c.text(i);
+    }
+    c.setText(text);
+}
+
+// --- session values and sequences -------------------------------------------
+
+void sysdate(Call &c) { c.setDate(c.now()); }
+
+void user(Call &c)
+{
+    const SessionInfo *info = c.state().info;
+    c.setText(info ? info->user : QString());
+}
+
+bool sequenceExists(sqlite3 *db, const QString &name)
+{
+    Statement statement(db, "SELECT 1 FROM \"SYS.SEQ$\" WHERE NAME = ?1");
+    statement.bind(1, name);
+    return statement.step();
+}
+
+void nextValue(Call &c)
+{
+    if (c.isNull(0))
+        sequenceMissing();
+    const QString name = c.rawText(0);
+    Statement statement(c.database(), "UPDATE \"SYS.SEQ$\" SET NEXT_VALUE = NEXT_VALUE + INCREMENT_BY "
+                                      "WHERE NAME = ?1 RETURNING NEXT_VALUE - INCREMENT_BY");
+    statement.bind(1, name);
+    if (!statement.step())
+        sequenceMissing();
+    const qint64 value = statement.integer(0);
+    c.state().currentValues.insert(name, value);
+    c.setInteger(value);
+}
+
+void currentValue(Call &c)
+{
+    if (c.isNull(0))
+        sequenceMissing();
+    const QString name = c.rawText(0);
+    const auto it = c.state().currentValues.constFind(name);
+    if (it != c.state().currentValues.constEnd())
+        return c.setInteger(*it);
+    if (!sequenceExists(c.database(), name))
+        sequenceMissing();
+    throw OracleError(8002, QStringLiteral("sequence %1.CURRVAL is not yet defined in this session").arg(name));
+}
+
+void createSequence(Call &c)
+{
+    const QString name = c.rawText(0);
+    const qint64 start = c.whole(1);
+    const qint64 increment = c.whole(2);
+    if (increment == 0)
+        fail(4002, "INCREMENT must be a non-zero integer");
+    if (sequenceExists(c.database(), name))
+        fail(955, "name is already used by an existing object");
+    Statement statement(c.database(), "INSERT INTO \"SYS.SEQ$\" (NAME, NEXT_VALUE, INCREMENT_BY) VALUES (?1, ?2, ?3)");
+    statement.bind(1, name);
+    statement.bind(2, start);
+    statement.bind(3, increment);
+    statement.step();
+    c.setNull();
+}
+
+void dropSequence(Call &c)
+{
+    const QString name = c.rawText(0);
+    Statement statement(c.database(), "DELETE FROM \"SYS.SEQ$\" WHERE NAME = ?1");
+    statement.bind(1, name);
+    statement.step();
+    if (sqlite3_changes(c.database()) == 0)
+        sequenceMissing();
+    c.state().currentValues.remove(name);
+    c.setNull();
+}
+
+void rownumLimitFunction(Call &c)
+{
+    if (c.isNull(0))
+        return c.setInteger(0); // ROWNUM compared with NULL is never true
+    c.setInteger(rownumLimit(c.real(0), c.rawText(1)));
+}
+
+// --- text ----------------------------------------------------------------------
+
+void upper(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    c.setText(c.text(0).toUpper());
+}
+
+void lower(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    c.setText(c.text(0).toLower());
+}
+
+void initcap(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    QString text = c.text(0).toLower();
+    bool wordStart = true;
+    for (QChar &ch : text) {
+        if (ch.isLetterOrNumber()) {
+            if (wordStart)
+                ch = ch.toUpper();
+            wordStart = false;
+        } else {
+            wordStart = true;
+        }
+    }
+    c.setText(text);
+}
+
+void length(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    c.setInteger(c.text(0).size());
+}
+
+// SUBSTR: position 0 acts as 1, a negative one counts from the end, no length means the rest.
+void substr(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const QString text = c.text(0);
+    const qint64 size = text.size();
+    qint64 position = c.whole(1);
+    qint64 start = 0;
+    if (position == 0)
+        position = 1;
+    if (position > 0) {
+        start = position - 1;
+        if (start >= size)
+            return c.setNull();
+    } else {
+        start = size + position;
+        if (start < 0)
+            return c.setNull();
+    }
+    qint64 count = size - start;
+    if (c.count() == 3) {
+        const qint64 wanted = c.whole(2);
+        if (wanted < 1)
+            return c.setNull();
+        count = std::min(count, wanted);
+    }
+    c.setText(text.mid(start, count));
+}
+
+void instr(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const QString text = c.text(0);
+    const QString part = c.text(1);
+    const qint64 position = c.count() >= 3 ? c.whole(2) : 1;
+    const qint64 occurrence = c.count() == 4 ? c.whole(3) : 1;
+    if (occurrence < 1)
+        throw OracleError(1428, QStringLiteral("argument '%1' is out of range").arg(occurrence));
+    if (position == 0 || std::llabs(position) > text.size())
+        return c.setInteger(0);
+    qsizetype found = -1;
+    if (position > 0) {
+        qsizetype from = position - 1;
+        for (qint64 n = 0; n < occurrence; ++n) {
+            found = text.indexOf(part, from);
+            if (found < 0)
+                return c.setInteger(0);
+            from = found + 1;
+        }
+    } else {
+        qsizetype from = text.size() + position;
+        for (qint64 n = 0; n < occurrence; ++n) {
+            if (from < 0)
+                return c.setInteger(0);
+            found = text.lastIndexOf(part, from);
+            if (found < 0)
+                return c.setInteger(0);
+            from = found - 1;
+        }
+    }
+    c.setInteger(found + 1);
+}
+
+void pad(Call &c, bool left)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const QString text = c.text(0);
+    const qint64 width = c.whole(1);
+    if (width < 1)
+        return c.setNull();
+    if (width > MaxTextLength)
+        throw OracleError(1428, QStringLiteral("argument '%1' is out of range").arg(width));
+    if (text.size() >= width)
+        return c.setText(text.left(width));
+    const QString padding = c.count() == 3 ? c.text(2) : QStringLiteral(" ");
+    QString fill;
+    while (fill.size() < width - text.size())
+        fill += padding;
+    fill.truncate(width - text.size());
+    c.setText(left ? fill + text : text + fill);
+}
+
+void lpad(Call &c) { pad(c, true); }
+void rpad(Call &c) { pad(c, false); }
+
+QString trimmed(const QString &text, const QString &set, bool leading, bool trailing)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (leading && begin < end && set.contains(text[begin]))
+        ++begin;
+    while (trailing && end > begin && set.contains(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+// TRIM([LEADING|TRAILING|BOTH] [c FROM] text): ora_trim(text [, 'L'|'T'|'B', c]).
+void trim(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const QString mode = c.count() >= 2 ? c.rawText(1) : QStringLiteral("B");
+    const QString set = c.count() == 3 ? c.text(2) : QStringLiteral(" ");
+    if (set.size() != 1)
+        fail(30001, "trim set should have only one character");
+    c.setText(trimmed(c.text(0), set, mode != QLatin1String("T"), mode != QLatin1String("L")));
+}
+
+void ltrim(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    c.setText(trimmed(c.text(0), c.count() == 2 ? c.text(1) : QStringLiteral(" "), true, false));
+}
+
+void rtrim(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    c.setText(trimmed(c.text(0), c.count() == 2 ? c.text(1) : QStringLiteral(" "), false, true));
+}
+
+void replace(Call &c)
+{
+    if (c.isNull(0))
+        return c.setNull();
+    QString text = c.text(0);
+    if (c.isNull(1))
+        return c.setText(text);
+    const QString replacement = c.count() == 3 && !c.isNull(2) ? c.text(2) : QString();
+    c.setText(text.replace(c.text(1), replacement));
+}
+
+// --- numbers -------------------------------------------------------------------
+
+// TRUNC and ROUND of a date to a unit of a date format ('DD', 'MM', 'YYYY', ...).
+QDateTime dateToUnit(const QDateTime &dateTime, const QString &unitText, bool round)
+{
+    const QString unit = unitText.trimmed().toUpper();
+    const QDate date = dateTime.date();
+    const QTime time = dateTime.time();
+    const auto at = [](const QDate &d, const QTime &t = QTime(0, 0)) { return QDateTime(d, t, Qt::UTC); };
+
+    if (unit == QLatin1String("DD") || unit == QLatin1String("DDD") || unit == QLatin1String("J"))
+        return at(round && time.hour() >= 12 ? date.addDays(1) : date);
+    if (unit == QLatin1String("MM") || unit == QLatin1String("MON") || unit == QLatin1String("MONTH")) {
+        const QDate first(date.year(), date.month(), 1);
+        return at(round && date.day() >= 16 ? first.addMonths(1) : first);
+    }
+    if (unit == QLatin1String("Q")) {
+        const QDate first(date.year(), (date.month() - 1) / 3 * 3 + 1, 1);
+        const int monthInQuarter = date.month() - first.month();
+        const bool up = monthInQuarter == 2 || (monthInQuarter == 1 && date.day() >= 16);
+        return at(round && up ? first.addMonths(3) : first);
+    }
+    if (QStringList{"YYYY", "SYYYY", "YEAR", "SYEAR", "YYY", "YY", "Y"}.contains(unit)) {
+        const QDate first(date.year(), 1, 1);
+        return at(round && date.month() >= 7 ? first.addYears(1) : first);
+    }
+    if (unit == QLatin1String("HH") || unit == QLatin1String("HH12") || unit == QLatin1String("HH24")) {
+        const QDateTime hour = at(date, QTime(time.hour(), 0));
+        return round && time.minute() >= 30 ? hour.addSecs(3600) : hour;
+    }
+    if (unit == QLatin1String("MI")) {
+        const QDateTime minute = at(date, QTime(time.hour(), time.minute()));
+        return round && time.second() >= 30 ? minute.addSecs(60) : minute;
+    }
+    if (unit == QLatin1String("D") || unit == QLatin1String("DY") || unit == QLatin1String("DAY") ||
+        unit == QLatin1String("IW")) {
+        // Weeks start on Sunday (D, DY, DAY) or on Monday (IW).
+        const int daysIn = unit == QLatin1String("IW") ? date.dayOfWeek() - 1 : date.dayOfWeek() % 7;
+        const QDate first = date.addDays(-daysIn);
+        const double elapsed = daysIn + time.msecsSinceStartOfDay() / 86400000.0;
+        return at(round && elapsed >= 3.5 ? first.addDays(7) : first);
+    }
+    fail(1899, "bad precision specifier");
+}
+
+void roundOrTrunc(Call &c, bool round)
+{
+    if (c.anyNull())
+        return c.setNull();
+    if (const auto date = c.dateIfDate(0))
+        return c.setDate(dateToUnit(*date, c.count() == 2 ? c.text(1) : QStringLiteral("DD"), round));
+    const Number value = c.number(0);
+    const qint64 places = c.count() == 2 ? c.whole(1) : 0;
+    if (value.isInteger && places >= 0)
+        return c.setInteger(value.integer);
+    const int clamped = static_cast<int>(qBound(qint64(-1000), places, qint64(1000)));
+    c.setNumber(round ? roundDecimal(value.value(), clamped) : truncateDecimal(value.value(), clamped));
+}
+
+void roundFunction(Call &c) { roundOrTrunc(c, true); }
+void truncFunction(Call &c) { roundOrTrunc(c, false); }
+
+// MOD keeps the sign of the dividend; MOD(x, 0) is x.
+void mod(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const Number x = c.number(0);
+    const Number y = c.number(1);
+    if (y.value() == 0)
+        return c.setNumber(x);
+    if (x.isInteger && y.isInteger)
+        return c.setInteger(y.integer == -1 ? 0 : x.integer % y.integer);
+    c.setNumber(std::fmod(x.value(), y.value()));
+}
+
+void absFunction(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const Number x = c.number(0);
+    if (x.isInteger && x.integer != std::numeric_limits<qint64>::min())
+        return c.setInteger(x.integer < 0 ? -x.integer : x.integer);
+    c.setNumber(std::fabs(x.value()));
+}
+
+void ceilFunction(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    c.setNumber(std::ceil(c.real(0)));
+}
+
+void floorFunction(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    c.setNumber(std::floor(c.real(0)));
+}
+
+// GREATEST and LEAST compare as the first argument's type: numbers as numbers,
+// anything else as text (ISO dates sort as text).
+void extreme(Call &c, bool greatest)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const auto better = [greatest](auto candidate, auto best) { return greatest ? candidate > best : candidate < best; };
+    int best = 0;
+    if (c.isNumeric(0)) {
+        double bestValue = c.real(0);
+        for (int i = 1; i < c.count(); ++i) {
+            const double value = c.real(i);
+            if (better(value, bestValue)) {
+                best = i;
+                bestValue = value;
+            }
+        }
+        return c.setNumber(c.number(best));
+    }
+    const auto textOf = [&c](int i) { return c.type(i) == SQLITE_TEXT ? c.rawText(i) : c.text(i); };
+    QString bestText = textOf(0);
+    for (int i = 1; i < c.count(); ++i) {
+        const QString text = textOf(i);
+        if (better(text.compare(bestText), 0)) {
+            best = i;
+            bestText = text;
+        }
+    }
+    c.setValue(best);
+}
+
+void greatest(Call &c) { extreme(c, true); }
+void least(Call &c) { extreme(c, false); }
+
+// --- dates -----------------------------------------------------------------------
+
+bool isLastDayOfMonth(const QDate &date) { return date.day() == date.daysInMonth(); }
+
+// ADD_MONTHS: the last day of a month stays the last day of the result's month.
+void addMonths(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const QDateTime date = c.date(0);
+    const qint64 months = c.whole(1);
+    if (std::llabs(months) > 120000)
+        yearOutOfRange();
+    QDate result = date.date().addMonths(static_cast<int>(months));
+    if (isLastDayOfMonth(date.date()))
+        result = QDate(result.year(), result.month(), result.daysInMonth());
+    c.setDate(QDateTime(result, date.time(), Qt::UTC));
+}
+
+void lastDay(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const QDateTime date = c.date(0);
+    const QDate d = date.date();
+    c.setDate(QDateTime(QDate(d.year(), d.month(), d.daysInMonth()), date.time(), Qt::UTC));
+}
+
+void monthsBetween(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const QDateTime first = c.date(0);
+    const QDateTime second = c.date(1);
+    const QDate a = first.date();
+    const QDate b = second.date();
+    const int months = (a.year() - b.year()) * 12 + (a.month() - b.month());
+    if (a.day() == b.day() || (isLastDayOfMonth(a) && isLastDayOfMonth(b)))
+        return c.setNumber(months);
+    const double seconds = (first.time().msecsSinceStartOfDay() - second.time().msecsSinceStartOfDay()) / 1000.0;
+    c.setNumber(months + (a.day() - b.day()) / 31.0 + seconds / (86400.0 * 31.0));
+}
+
+void extract(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const QString unit = c.rawText(0);
+    const QDateTime date = c.date(1);
+    if (unit == QLatin1String("YEAR"))
+        return c.setInteger(date.date().year());
+    if (unit == QLatin1String("MONTH"))
+        return c.setInteger(date.date().month());
+    if (unit == QLatin1String("DAY"))
+        return c.setInteger(date.date().day());
+    if (unit == QLatin1String("HOUR"))
+        return c.setInteger(date.time().hour());
+    if (unit == QLatin1String("MINUTE"))
+        return c.setInteger(date.time().minute());
+    if (unit == QLatin1String("SECOND"))
+        return c.setInteger(date.time().second());
+    fail(907, "missing right parenthesis");
+}
+
+// --- conversions --------------------------------------------------------------------
+
+void toChar(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const bool formatted = c.count() == 2;
+    if (c.isNumeric(0)) {
+        if (formatted)
+            return c.setText(NumberFormatModel(c.text(1)).format(c.real(0)));
+        return c.setText(c.text(0));
+    }
+    if (const auto date = c.dateIfDate(0))
+        return c.setText(formatted ? DateFormatModel(c.text(1)).format(*date) : oracleDateText(*date));
+    if (formatted && c.type(0) == SQLITE_TEXT)
+        return c.setText(NumberFormatModel(c.text(1)).format(c.real(0)));
+    c.setText(c.text(0));
+}
+
+void toDate(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    if (const auto date = c.dateIfDate(0))
+        return c.setDate(*date);
+    const QString text = c.text(0);
+    const QDate today = c.now().date();
+    if (c.count() == 2)
+        return c.setDate(DateFormatModel(c.text(1)).parse(text, today));
+    c.setDate(DateFormatModel::defaultModel().parse(text, today));
+}
+
+void toNumber(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    if (c.isNumeric(0))
+        return c.setValue(0);
+    if (c.type(0) != SQLITE_TEXT || c.dateIfDate(0))
+        invalidNumber();
+    if (c.count() == 2)
+        return c.setNumber(NumberFormatModel(c.text(1)).parse(c.rawText(0)));
+    c.setNumber(c.number(0));
+}
+
+// --- registration ------------------------------------------------------------------
+
+using Implementation = void (*)(Call &);
+
+// Runs one function; a failure becomes the SQLite error of the statement.
+template <Implementation F>
+void invoke(sqlite3_context *context, int count, sqlite3_value **values)
+{
+    try {
+        Call call(context, count, values);
+        F(call);
+    } catch (const std::exception &e) {
+        sqlite3_result_error(context, e.what(), -1);
+    } catch (...) {
+        sqlite3_result_error(context, "ORA-00600: internal error code", -1);
+    }
+}
+
+enum class Kind { Pure, Session, SqliteOwn, Aggregate };
+
+struct FunctionEntry
+{
+    const char *oracleName; // the Oracle built-in it runs, or nullptr
+    const char *sqliteName;
+    int minArgs;
+    int maxArgs;
+    Kind kind;
+    void (*function)(sqlite3_context *, int, sqlite3_value **);
+};
+
+const FunctionEntry Functions[] = {
+    // Registered first: it owns the connection's state and frees it with the
+    // connection (or at once when its registration fails).
+    {nullptr, SqlFunction::Sysdate, 0, 0, Kind::Session, invoke<sysdate>},
+    {nullptr, SqlFunction::Add, 2, 2, Kind::Pure, invoke<add>},
+    {nullptr, SqlFunction::Subtract, 2, 2, Kind::Pure, invoke<subtract>},
+    {nullptr, SqlFunction::Multiply, 2, 2, Kind::Pure, invoke<multiply>},
+    {nullptr, SqlFunction::Divide, 2, 2, Kind::Pure, invoke<divide>},
+    {nullptr, SqlFunction::Negate, 1, 1, Kind::Pure, invoke<negate>},
+    {nullptr, SqlFunction::Concat, 2, -1, Kind::Pure, invoke<concat>},
+    {nullptr, SqlFunction::User, 0, 0, Kind::Session, invoke<user>},
+    {nullptr, SqlFunction::NextValue, 1, 1, Kind::Session, invoke<nextValue>},
+    {nullptr, SqlFunction::CurrentValue, 1, 1, Kind::Session, invoke<currentValue>},
+    {nullptr, SqlFunction::CreateSequence, 3, 3, Kind::Session, invoke<createSequence>},
+    {nullptr, SqlFunction::DropSequence, 1, 1, Kind::Session, invoke<dropSequence>},
+    {nullptr, SqlFunction::RownumLimit, 2, 2, Kind::Pure, invoke<rownumLimitFunction>},
+    {nullptr, SqlFunction::Trim, 1, 3, Kind::Pure, invoke<trim>},
+    {nullptr, SqlFunction::Extract, 2, 2, Kind::Pure, invoke<extract>},
+    {"TO_CHAR", SqlFunction::ToChar, 1, 2, Kind::Pure, invoke<toChar>},
+    {"TO_DATE", SqlFunction::ToDate, 1, 2, Kind::Session, invoke<toDate>}, // a model without a year uses today's
+    {"TO_NUMBER", SqlFunction::ToNumber, 1, 2, Kind::Pure, invoke<toNumber>},
+    {"SUBSTR", "ora_substr", 2, 3, Kind::Pure, invoke<substr>},
+    {"INSTR", "ora_instr", 2, 4, Kind::Pure, invoke<instr>},
+    {"LENGTH", "ora_length", 1, 1, Kind::Pure, invoke<length>},
+    {"UPPER", "ora_upper", 1, 1, Kind::Pure, invoke<upper>},
+    {"LOWER", "ora_lower", 1, 1, Kind::Pure, invoke<lower>},
+    {"INITCAP", "ora_initcap", 1, 1, Kind::Pure, invoke<initcap>},
+    {"LTRIM", "ora_ltrim", 1, 2, Kind::Pure, invoke<ltrim>},
+    {"RTRIM", "ora_rtrim", 1, 2, Kind::Pure, invoke<rtrim>},
+    {"REPLACE", "ora_replace", 2, 3, Kind::Pure, invoke<replace>},
+    {"LPAD", "ora_lpad", 2, 3, Kind::Pure, invoke<lpad>},
+    {"RPAD", "ora_rpad", 2, 3, Kind::Pure, invoke<rpad>},
+    {"ROUND", "ora_round", 1, 2, Kind::Pure, invoke<roundFunction>},
+    {"TRUNC", "ora_trunc", 1, 2, Kind::Pure, invoke<truncFunction>},
+    {"MOD", "ora_mod", 2, 2, Kind::Pure, invoke<mod>},
+    {"ABS", "ora_abs", 1, 1, Kind::Pure, invoke<absFunction>},
+    {"CEIL", "ora_ceil", 1, 1, Kind::Pure, invoke<ceilFunction>},
+    {"FLOOR", "ora_floor", 1, 1, Kind::Pure, invoke<floorFunction>},
+    {"GREATEST", "ora_greatest", 1, -1, Kind::Pure, invoke<greatest>},
+    {"LEAST", "ora_least", 1, -1, Kind::Pure, invoke<least>},
+    {"ADD_MONTHS", "ora_add_months", 2, 2, Kind::Session, invoke<addMonths>}, // text dates read with today's defaults
+    {"LAST_DAY", "ora_last_day", 1, 1, Kind::Session, invoke<lastDay>},
+    {"MONTHS_BETWEEN", "ora_months_between", 2, 2, Kind::Session, invoke<monthsBetween>},
+    {"NVL", "coalesce", 2, 2, Kind::SqliteOwn, nullptr},
+    {"COALESCE", "coalesce", 2, -1, Kind::SqliteOwn, nullptr},
+    {"NULLIF", "nullif", 2, 2, Kind::SqliteOwn, nullptr},
+    {"COUNT", "count", 1, 1, Kind::Aggregate, nullptr},
+    {"SUM", "sum", 1, 1, Kind::Aggregate, nullptr},
+    {"AVG", "avg", 1, 1, Kind::Aggregate, nullptr},
+    {"MIN", "min", 1, 1, Kind::Aggregate, nullptr},
+    {"MAX", "max", 1, 1, Kind::Aggregate, nullptr},
+};
+
+void destroyState(void *state) { delete static_cast<ConnectionState *>(state); }
+
+void exec(sqlite3 *db, const char *sql)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
+        sqlite3_free(error);
+        throw Failure(QStringLiteral("The embedded database could not be prepared: %1").arg(message));
+    }
+}
+
+} // namespace
+
+qint64 rownumLimit(double value, const QString &op)
+{
+    constexpr double unlimited = 9.0e18;
+    if (op == QLatin1String("<="))
+        return value < 0 ? 0 : value >= unlimited ? -1 : static_cast<qint64>(std::floor(value));
+    if (op == QLatin1String("<"))
+        return value <= 1 ? 0 : value >= unlimited ? -1 : static_cast<qint64>(std::ceil(value)) - 1;
+    if (op == QLatin1String("="))
+        return value == 1 ? 1 : 0;
+    if (op == QLatin1String(">="))
+        return value <= 1 ? -1 : 0;
+    if (op == QLatin1String(">"))
+        return value < 1 ? -1 : 0;
+    // <>: the rows before the one that would get that number.
+    if (value < 1 || value != std::trunc(value) || value >= unlimited)
+        return -1;
+    return static_cast<qint64>(value) - 1;
+}
+
+const OracleBuiltin *findOracleBuiltin(const QString &upperName)
+{
+    static const QHash<QString, OracleBuiltin> builtins = [] {
+        QHash<QString, OracleBuiltin> map;
+        for (const FunctionEntry &entry : Functions) {
+            if (entry.oracleName) {
+                map.insert(QString::fromLatin1(entry.oracleName),
+                           {entry.sqliteName, entry.minArgs, entry.maxArgs, entry.kind == Kind::Aggregate});
+            }
+        }
+        return map;
+    }();
+    const auto it = builtins.constFind(upperName);
+    return it == builtins.constEnd() ? nullptr : &*it;
+}
+
+void installOracleFunctions(sqlite3 *db, const SessionInfo *info)
+{
+    auto *state = new ConnectionState{info, {}};
+    for (const FunctionEntry &entry : Functions) {
+        if (!entry.function)
+            continue;
+        const bool owner = qstrcmp(entry.sqliteName, SqlFunction::Sysdate) == 0;
+        const int argumentCount = entry.minArgs == entry.maxArgs ? entry.minArgs : -1;
+        const int flags = SQLITE_UTF8 | (entry.kind == Kind::Pure ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0);
+        const int rc = sqlite3_create_function_v2(db, entry.sqliteName, argumentCount, flags, state, entry.function,
+                                                  nullptr, nullptr, owner ? destroyState : nullptr);
+        if (rc != SQLITE_OK) {
+            throw Failure(QStringLiteral("The SQL function %1 could not be registered: %2")
+                              .arg(QLatin1String(entry.sqliteName), QString::fromUtf8(sqlite3_errmsg(db))));
+        }
+    }
+    exec(db, "PRAGMA case_sensitive_like = ON");
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+}
+
+void installEngineTables(sqlite3 *db)
+{
+    exec(db, "CREATE TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1));"
+             "INSERT INTO DUAL (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL);"
+             "CREATE TABLE IF NOT EXISTS \"SYS.SEQ$\" (NAME VARCHAR2(128) PRIMARY KEY, "
+             "NEXT_VALUE NUMBER NOT NULL, INCREMENT_BY NUMBER NOT NULL);");
+}
+
+} // namespace embeddedoracle

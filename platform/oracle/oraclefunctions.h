@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace embeddedoracle {
+
+// What the SQL functions of a connection need to know about its session.
+struct SessionInfo
+{
+    QString user;                // USER
+    qint64 clockOffsetSecs = 0;  // SYSDATE: the local clock moved by this many seconds
+};
+
+// Registers on `db` every SQL function that translated statements call, makes
+// LIKE case-sensitive (as Oracle's) and stops SQLite from reading a "quoted
+// name" that matches no column as a string. `info` must stay valid while `db`
+// is open. Functions report Oracle errors as their SQLite error message
+// ("ORA-01722: invalid number"). Throws Failure when registration fails.
+void installOracleFunctions(sqlite3 *db, const SessionInfo *info);
+
+// Creates the engine's own tables when they are missing: DUAL (one row, DUMMY
+// 'X') and the table of sequences used by NEXTVAL and CURRVAL. Throws Failure.
+void installEngineTables(sqlite3 *db);
+
+// An Oracle built-in function and the SQLite function that runs it.
+struct OracleBuiltin
+{
+    const char *sqliteName;
+    int minArgs;
+    int maxArgs;     // -1: no limit
+    bool aggregate;  // COUNT, SUM, AVG, MIN, MAX: DISTINCT/ALL allowed, no nesting rules applied
+};
+// `upperName` is the unqualified name in upper case; nullptr when unknown.
+const OracleBuiltin *findOracleBuiltin(const QString &upperName);
+
+// Functions the translator emits for operators and pseudo-columns.
+namespace SqlFunction {
+inline constexpr char Add[] = "ora_add";                 // a + b: numbers, or a date and days
+inline constexpr char Subtract[] = "ora_sub";            // a - b: numbers, date - days, date - date
+inline constexpr char Multiply[] = "ora_mul";
+inline constexpr char Divide[] = "ora_div";
+inline constexpr char Negate[] = "ora_neg";
+inline constexpr char Concat[] = "ora_concat";           // a || b || ...: NULLs skipped
+inline constexpr char Sysdate[] = "ora_sysdate";
+inline constexpr char User[] = "ora_user";
+inline constexpr char NextValue[] = "ora_nextval";       // ('SCHEMA.SEQUENCE')
+inline constexpr char CurrentValue[] = "ora_currval";    // ('SCHEMA.SEQUENCE')
+inline constexpr char CreateSequence[] = "ora_create_sequence"; // (name, start, increment)
+inline constexpr char DropSequence[] = "ora_drop_sequence";     // (name)
+inline constexpr char RownumLimit[] = "ora_rownum_limit";       // (value, 'operator')
+inline constexpr char Trim[] = "ora_trim";               // (text [, 'L'|'T'|'B', character])
+inline constexpr char Extract[] = "ora_extract";         // ('YEAR'|'MONTH'|..., date)
+inline constexpr char ToNumber[] = "ora_to_number";
+inline constexpr char ToChar[] = "ora_to_char";
+inline constexpr char ToDate[] = "ora_to_date";
+} // namespace SqlFunction
+
+// How many rows the condition `ROWNUM <op> value` lets through (op one of
+// "<=", "<", "=", ">=", ">", "<>"); -1 when it does not limit them.
+qint64 rownumLimit(double value, const QString &op);
+
+} // namespace embeddedoracle

@@ -1,0 +1,549 @@
+#include "querytranslator.h"
+
+#include "oraclefunctions.h"
+#include "sqlnames.h"
+#include "tokencursor.h"
+
+#include <algorithm>
+
+namespace embeddedoracle {
+namespace {
+
+// Words that end a table reference instead of naming its alias.
+bool endsTableReference(const QString &word)
+{
+    static const QStringList words = {
+        QStringLiteral("JOIN"),      QStringLiteral("INNER"),  QStringLiteral("LEFT"),   QStringLiteral("RIGHT"),
+        QStringLiteral("FULL"),      QStringLiteral("CROSS"),  QStringLiteral("NATURAL"), QStringLiteral("OUTER"),
+        QStringLiteral("USING"),     QStringLiteral("PARTITION"), QStringLiteral("MODEL"), QStringLiteral("PIVOT"),
+        QStringLiteral("UNPIVOT"),   QStringLiteral("SAMPLE"), QStringLiteral("FETCH"),  QStringLiteral("OFFSET"),
+        QStringLiteral("RETURNING"), QStringLiteral("LOG")};
+    return isReservedWord(word) || words.contains(word);
+}
+
+// Restores the clause of the enclosing expression when a subquery ends.
+class ClauseScope
+{
+public:
+    explicit ClauseScope(ExpressionTranslator &expressions)
+        : m_expressions(expressions), m_saved(expressions.clause()) {}
+    ~ClauseScope() { m_expressions.setClause(m_saved); }
+    ClauseScope(const ClauseScope &) = delete;
+    ClauseScope &operator=(const ClauseScope &) = delete;
+
+private:
+    ExpressionTranslator &m_expressions;
+    Clause m_saved;
+};
+
+} // namespace
+
+QueryTranslator::QueryTranslator(TokenCursor &cursor) : m_cursor(cursor), m_expressions(cursor, *this) {}
+
+QString QueryTranslator::select()
+{
+    ClauseScope scope(m_expressions);
+    const QString with = m_cursor.acceptWord("WITH") ? withClause() : QString();
+
+    std::vector<QueryTerm> terms;
+    QStringList operators;
+    terms.push_back(term());
+    while (true) {
+        if (m_cursor.acceptWord("UNION"))
+            operators << (m_cursor.acceptWord("ALL") ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION "));
+        else if (m_cursor.acceptWord("INTERSECT"))
+            operators << QStringLiteral(" INTERSECT ");
+        else if (m_cursor.acceptWord("MINUS"))
+            operators << QStringLiteral(" EXCEPT ");
+        else
+            break;
+        terms.push_back(term());
+    }
+
+    std::vector<OrderItem> order;
+    if (m_cursor.acceptWord("ORDER"))
+        order = orderBy();
+    if (m_cursor.atWord("FOR") || m_cursor.atWord("FETCH") || m_cursor.atWord("OFFSET"))
+        m_cursor.unimplemented();
+
+    if (terms.size() == 1) {
+        const QueryTerm &only = terms.front();
+        if (only.block)
+            return with + emitBlock(*only.block, order);
+        if (order.empty())
+            return with + only.parenthesized;
+        return with + QStringLiteral("SELECT * FROM (") + only.parenthesized + QLatin1Char(')') + orderClause(order);
+    }
+    QString sql = emitTerm(terms.front());
+    for (size_t i = 1; i < terms.size(); ++i)
+        sql += operators[static_cast<int>(i - 1)] + emitTerm(terms[i]);
+    return with + sql + orderClause(order);
+}
+
+QString QueryTranslator::withClause()
+{
+    QStringList queries;
+    do {
+        QString name = sqliteName(readIdentifier(m_cursor, 903, "invalid table name"));
+        if (m_cursor.acceptSymbol("(")) {
+            QStringList columns;
+            do {
+                columns << sqliteName(readIdentifier(m_cursor, 904, "invalid identifier"));
+            } while (m_cursor.acceptSymbol(","));
+            m_cursor.expectRightParenthesis();
+            name += QLatin1String(" (") + columns.join(QLatin1String(", ")) + QLatin1Char(')');
+        }
+        m_cursor.expectWord("AS", 905, "missing keyword");
+        m_cursor.expectLeftParenthesis();
+        const QString query = select();
+        m_cursor.expectRightParenthesis();
+        queries << name + QLatin1String(" AS (") + query + QLatin1Char(')');
+    } while (m_cursor.acceptSymbol(","));
+    return QStringLiteral("WITH ") + queries.join(QLatin1String(", ")) + QLatin1Char(' ');
+}
+
+QueryTranslator::QueryTerm QueryTranslator::term()
+{
+    if (m_cursor.atSymbol("(")) {
+        m_cursor.next();
+        QueryTerm result;
+        result.parenthesized = select();
+        m_cursor.expectRightParenthesis();
+        return result;
+    }
+    return {block(), QString()};
+}
+
+QueryTranslator::QueryBlock QueryTranslator::block()
+{
+    m_cursor.expectWord("SELECT", 928, "missing SELECT keyword");
+    QueryBlock result;
+    result.distinct = m_cursor.acceptWord("DISTINCT") || m_cursor.acceptWord("UNIQUE");
+    if (!result.distinct)
+        m_cursor.acceptWord("ALL");
+
+    m_expressions.setClause(Clause::SelectList);
+    result.items = selectList(&result.aggregate);
+    if (m_cursor.atWord("INTO"))
+        m_cursor.fail(905, "missing keyword"); // SELECT ... INTO belongs to PL/SQL
+    m_cursor.expectWord("FROM", 923, "FROM keyword not found where expected");
+
+    m_expressions.setClause(Clause::Other);
+    do {
+        result.from.push_back(fromItem());
+    } while (m_cursor.acceptSymbol(","));
+
+    if (m_cursor.acceptWord("WHERE")) {
+        m_expressions.setClause(Clause::Where);
+        flattenConjuncts(m_expressions.condition(), result.where);
+        m_expressions.setClause(Clause::Other);
+    }
+    if (m_cursor.atWord("CONNECT") || m_cursor.atWord("START"))
+        m_cursor.unimplemented(); // hierarchical queries
+    if (m_cursor.acceptWord("GROUP")) {
+        m_cursor.expectWord("BY", 924, "missing BY keyword");
+        QStringList expressions;
+        do {
+            expressions << m_expressions.expression().sql;
+        } while (m_cursor.acceptSymbol(","));
+        result.groupBy = expressions.join(QLatin1String(", "));
+    }
+    if (m_cursor.acceptWord("HAVING")) {
+        const SqlExpr having = m_expressions.condition();
+        result.having = having.sql;
+        result.aggregate = result.aggregate || having.aggregate;
+    }
+    return result;
+}
+
+std::vector<QueryTranslator::SelectItem> QueryTranslator::selectList(bool *aggregate)
+{
+    std::vector<SelectItem> items;
+    do {
+        if (m_cursor.acceptSymbol("*")) {
+            items.push_back({QStringLiteral("*"), QString(), QString()});
+            continue;
+        }
+        if (atQualifiedStar()) {
+            QStringList parts;
+            while (!m_cursor.atSymbol("*")) {
+                parts << m_cursor.next().text;
+                m_cursor.next(); // the point
+            }
+            m_cursor.next();
+            if (parts.size() > 2)
+                m_cursor.fail(936, "missing expression");
+            items.push_back({sqliteName(parts.last()) + QLatin1String(".*"), QString(), QString()});
+            continue;
+        }
+
+        const int first = m_cursor.index();
+        const SqlExpr expr = m_expressions.expression();
+        const int last = m_cursor.index() - 1;
+        *aggregate = *aggregate || expr.aggregate;
+
+        std::optional<QString> alias;
+        if (m_cursor.acceptWord("AS")) {
+            alias = readIdentifier(m_cursor, 923, "FROM keyword not found where expected");
+        } else if (m_cursor.peek().type == TokenType::QuotedName ||
+                   (m_cursor.peek().type == TokenType::Word && !isReservedWord(m_cursor.peek().text))) {
+            alias = m_cursor.next().text;
+        }
+
+        SelectItem item;
+        item.expressionSql = expr.sql;
+        const bool plainColumn = !expr.columnName.isEmpty() && expr.reportedName.isEmpty();
+        if (alias)
+            item.outputName = *alias;
+        else if (plainColumn)
+            item.outputName = expr.columnName;
+        else if (!expr.reportedName.isEmpty())
+            item.outputName = expr.reportedName;
+        else
+            item.outputName = oracleExpressionName(m_cursor.sourceText(first, last));
+        // SQLite names a plain column after the column; anything else gets
+        // the name Oracle would report.
+        item.sql = alias || !plainColumn ? expr.sql + QLatin1String(" AS ") + sqliteName(item.outputName) : expr.sql;
+        items.push_back(item);
+    } while (m_cursor.acceptSymbol(","));
+    return items;
+}
+
+bool QueryTranslator::atQualifiedStar() const
+{
+    int ahead = 0;
+    while (m_cursor.peek(ahead).type == TokenType::Word || m_cursor.peek(ahead).type == TokenType::QuotedName) {
+        if (!m_cursor.atSymbol(".", ahead + 1))
+            return false;
+        if (m_cursor.atSymbol("*", ahead + 2))
+            return true;
+        ahead += 2;
+    }
+    return false;
+}
+
+TableReference QueryTranslator::fromItem()
+{
+    TableReference left = tableItem();
+    while (true) {
+        QString join;
+        if (m_cursor.acceptWord("JOIN")) {
+            join = QStringLiteral("JOIN");
+        } else if ((m_cursor.atWord("INNER") || m_cursor.atWord("CROSS")) && m_cursor.atWord("JOIN", 1)) {
+            join = m_cursor.next().text == QLatin1String("CROSS") ? QStringLiteral("CROSS JOIN") : QStringLiteral("JOIN");
+            m_cursor.next();
+        } else if (m_cursor.acceptWord("NATURAL")) {
+            m_cursor.expectWord("JOIN", 905, "missing keyword"); // NATURAL LEFT/RIGHT/FULL are not supported
+            join = QStringLiteral("NATURAL JOIN");
+        } else {
+            for (const char *side : {"LEFT", "RIGHT", "FULL"}) {
+                if (m_cursor.atWord(side) &&
+                    (m_cursor.atWord("JOIN", 1) || (m_cursor.atWord("OUTER", 1) && m_cursor.atWord("JOIN", 2)))) {
+                    m_cursor.next();
+                    m_cursor.acceptWord("OUTER");
+                    m_cursor.next();
+                    join = QLatin1String(side) + QLatin1String(" JOIN");
+                    break;
+                }
+            }
+            if (join.isEmpty())
+                break;
+        }
+
+        const TableReference right = tableItem();
+        QString condition;
+        if (m_cursor.acceptWord("ON")) {
+            condition = QLatin1String(" ON ") + m_expressions.condition().sql;
+        } else if (m_cursor.acceptWord("USING")) {
+            m_cursor.expectLeftParenthesis();
+            QStringList columns;
+            do {
+                columns << sqliteName(readIdentifier(m_cursor, 904, "invalid identifier"));
+            } while (m_cursor.acceptSymbol(","));
+            m_cursor.expectRightParenthesis();
+            condition = QLatin1String(" USING (") + columns.join(QLatin1String(", ")) + QLatin1Char(')');
+        } else if (join != QLatin1String("CROSS JOIN") && join != QLatin1String("NATURAL JOIN")) {
+            m_cursor.fail(905, "missing keyword");
+        }
+        left.sql += QLatin1Char(' ') + join + QLatin1Char(' ') + right.sql + condition;
+        left.qualifier.clear();
+        left.ansiJoin = true;
+    }
+    return left;
+}
+
+TableReference QueryTranslator::tableItem()
+{
+    TableReference result;
+    if (m_cursor.atSymbol("(")) {
+        if (!m_cursor.atWord("SELECT", 1) && !m_cursor.atWord("WITH", 1) && !m_cursor.atSymbol("(", 1))
+            m_cursor.unimplemented(); // a parenthesized join
+        m_cursor.next();
+        result.sql = QLatin1Char('(') + select() + QLatin1Char(')');
+        m_cursor.expectRightParenthesis();
+        if (const auto alias = tableAlias()) {
+            result.sql += QLatin1String(" AS ") + sqliteName(*alias);
+            result.qualifier = *alias;
+        }
+        return result;
+    }
+    if ((m_cursor.atWord("TABLE") || m_cursor.atWord("LATERAL")) && m_cursor.atSymbol("(", 1))
+        m_cursor.unimplemented();
+    const ObjectName table = readObjectName(m_cursor);
+    result.sql = table.sql();
+    const auto alias = tableAlias();
+    result.qualifier = alias ? *alias : table.lastPart;
+    if (alias || table.qualified)
+        result.sql += QLatin1String(" AS ") + sqliteName(result.qualifier);
+    return result;
+}
+
+std::optional<QString> QueryTranslator::tableAlias()
+{
+    const Token &token = m_cursor.peek();
+    if (token.isWord("AS"))
+        m_cursor.fail(933, "SQL command not properly ended"); // Oracle takes no AS before a table alias
+    if (token.type == TokenType::QuotedName || (token.type == TokenType::Word && !endsTableReference(token.text)))
+        return m_cursor.next().text;
+    return std::nullopt;
+}
+
+TableReference QueryTranslator::targetTable()
+{
+    if (m_cursor.atSymbol("("))
+        m_cursor.unimplemented(); // DML on a subquery
+    return tableItem();
+}
+
+std::vector<QueryTranslator::OrderItem> QueryTranslator::orderBy()
+{
+    if (m_cursor.atWord("SIBLINGS"))
+        m_cursor.unimplemented();
+    m_cursor.expectWord("BY", 924, "missing BY keyword");
+    m_expressions.setClause(Clause::Other);
+    std::vector<OrderItem> items;
+    do {
+        OrderItem item;
+        item.expr = m_expressions.expression();
+        item.direction = m_cursor.acceptWord("DESC") ? QStringLiteral("DESC") : QStringLiteral("ASC");
+        if (item.direction == QLatin1String("ASC"))
+            m_cursor.acceptWord("ASC");
+        if (m_cursor.peek().isWord("NULLS")) {
+            m_cursor.next();
+            if (m_cursor.acceptWord("FIRST"))
+                item.nulls = QStringLiteral("FIRST");
+            else if (m_cursor.acceptWord("LAST"))
+                item.nulls = QStringLiteral("LAST");
+            else
+                m_cursor.fail(905, "missing keyword");
+        }
+        items.push_back(item);
+    } while (m_cursor.acceptSymbol(","));
+    return items;
+}
+
+// Oracle sorts NULLs as the largest value: last going up, first going down.
+QString QueryTranslator::orderClause(const std::vector<OrderItem> &order)
+{
+    if (order.empty())
+        return QString();
+    QStringList items;
+    for (const OrderItem &item : order) {
+        const QString nulls = !item.nulls.isEmpty() ? item.nulls
+                              : item.direction == QLatin1String("DESC") ? QStringLiteral("FIRST")
+                                                                         : QStringLiteral("LAST");
+        items << item.expr.sql + QLatin1Char(' ') + item.direction + QLatin1String(" NULLS ") + nulls;
+    }
+    return QStringLiteral(" ORDER BY ") + items.join(QLatin1String(", "));
+}
+
+void QueryTranslator::flattenConjuncts(const SqlExpr &condition, std::vector<SqlExpr> &into)
+{
+    if (condition.conjuncts.empty()) {
+        into.push_back(condition);
+        return;
+    }
+    for (const SqlExpr &part : condition.conjuncts)
+        flattenConjuncts(part, into);
+}
+
+QString QueryTranslator::emitTerm(const QueryTerm &term)
+{
+    if (!term.block)
+        return QStringLiteral("SELECT * FROM (") + term.parenthesized + QLatin1Char(')');
+    const QString sql = emitBlock(*term.block, {});
+    // SQLite takes no LIMIT on a member of a set operation.
+    const bool limited = std::any_of(term.block->where.begin(), term.block->where.end(),
+                                     [](const SqlExpr &c) { return c.rownum.has_value(); });
+    return limited ? QStringLiteral("SELECT * FROM (") + sql + QLatin1Char(')') : sql;
+}
+
+QString QueryTranslator::emitBlock(const QueryBlock &block, const std::vector<OrderItem> &order)
+{
+    std::vector<RownumCondition> limits;
+    std::vector<const SqlExpr *> conditions;
+    for (const SqlExpr &condition : block.where) {
+        if (condition.rownum)
+            limits.push_back(*condition.rownum);
+        else if (condition.misplacedRownum)
+            m_cursor.unimplemented(); // ROWNUM other than a limit at the top of WHERE
+        else
+            conditions.push_back(&condition);
+    }
+
+    QStringList items;
+    for (const SelectItem &item : block.items)
+        items << item.sql;
+    const QString select =
+        QStringLiteral("SELECT ") + (block.distinct ? QStringLiteral("DISTINCT ") : QString()) + items.join(QLatin1String(", "));
+    QString where;
+    const QString from = fromAndWhere(block, conditions, &where);
+    QString grouping;
+    if (!block.groupBy.isEmpty())
+        grouping += QLatin1String(" GROUP BY ") + block.groupBy;
+    if (!block.having.isEmpty())
+        grouping += QLatin1String(" HAVING ") + block.having;
+
+    if (limits.empty())
+        return select + QLatin1String(" FROM ") + from + where + grouping + orderClause(order);
+
+    // ROWNUM numbers the rows as they come from FROM and WHERE, before
+    // grouping, DISTINCT and ORDER BY.
+    const QString limit = QLatin1String(" LIMIT ") + limitOf(limits);
+    const bool plain = grouping.isEmpty() && !block.distinct && !block.aggregate;
+    if (plain && order.empty())
+        return select + QLatin1String(" FROM ") + from + where + limit;
+    if (block.from.size() == 1 && !block.from.front().ansiJoin) {
+        const TableReference &table = block.from.front();
+        QString source = QStringLiteral("(SELECT * FROM ") + table.sql + where + limit + QLatin1Char(')');
+        if (!table.qualifier.isEmpty())
+            source += QLatin1String(" AS ") + sqliteName(table.qualifier);
+        return select + QLatin1String(" FROM ") + source + grouping + orderClause(order);
+    }
+    if (plain) {
+        return QStringLiteral("SELECT * FROM (") + select + QLatin1String(" FROM ") + from + where + limit +
+               QLatin1Char(')') + orderClause(outputOrder(block, order));
+    }
+    m_cursor.unimplemented();
+}
+
+// The ORDER BY of a query wrapped around `block`: by the names of its columns.
+std::vector<QueryTranslator::OrderItem> QueryTranslator::outputOrder(const QueryBlock &block,
+                                                                    const std::vector<OrderItem> &order) const
+{
+    std::vector<OrderItem> result = order;
+    for (OrderItem &item : result) {
+        SqlExpr &expr = item.expr;
+        if (expr.numberLiteral)
+            continue;
+        if (!expr.columnName.isEmpty()) {
+            expr.sql = sqliteName(expr.columnName);
+            continue;
+        }
+        const auto same = std::find_if(block.items.begin(), block.items.end(),
+                                       [&expr](const SelectItem &s) { return s.expressionSql == expr.sql; });
+        if (same != block.items.end())
+            expr.sql = sqliteName(same->outputName);
+        else if (!expr.qualifiers.isEmpty())
+            m_cursor.unimplemented();
+    }
+    return result;
+}
+
+QString QueryTranslator::limitOf(const std::vector<RownumCondition> &limits) const
+{
+    if (limits.size() == 1 && !limits.front().literal) {
+        const RownumCondition &limit = limits.front();
+        return QLatin1String(SqlFunction::RownumLimit) + QLatin1Char('(') + limit.valueSql + QLatin1String(", ") +
+               sqlString(limit.op) + QLatin1Char(')');
+    }
+    qint64 rows = -1;
+    for (const RownumCondition &limit : limits) {
+        if (!limit.literal)
+            m_cursor.unimplemented(); // several limits with binds
+        const qint64 n = rownumLimit(*limit.literal, limit.op);
+        if (n >= 0)
+            rows = rows < 0 ? n : std::min(rows, n);
+    }
+    return QString::number(rows);
+}
+
+// The FROM list, with tables marked (+) turned into LEFT JOINs of their marked
+// conditions after the tables they refer to; `where` gets the other conditions.
+QString QueryTranslator::fromAndWhere(const QueryBlock &block, const std::vector<const SqlExpr *> &conditions,
+                                      QString *where) const
+{
+    const auto whereOf = [](const QStringList &parts) {
+        return parts.isEmpty() ? QString() : QLatin1String(" WHERE ") + parts.join(QLatin1String(" AND "));
+    };
+    const bool outerJoins = std::any_of(conditions.begin(), conditions.end(),
+                                        [](const SqlExpr *c) { return !c->outerJoined.isEmpty(); });
+    QStringList plain;
+    if (!outerJoins || block.from.size() == 1) {
+        for (const SqlExpr *condition : conditions)
+            plain << ExpressionTranslator::wrapped(*condition, SqlExpr::And);
+        QStringList tables;
+        for (const TableReference &table : block.from)
+            tables << table.sql;
+        *where = whereOf(plain);
+        return tables.join(QLatin1String(", "));
+    }
+    if (std::any_of(block.from.begin(), block.from.end(), [](const TableReference &t) { return t.ansiJoin; }))
+        m_cursor.fail(25156, "old style outer join (+) cannot be used with ANSI joins");
+
+    const size_t count = block.from.size();
+    QSet<QString> allQualifiers;
+    for (const TableReference &table : block.from)
+        allQualifiers.insert(table.qualifier);
+    std::vector<QStringList> on(count);
+    std::vector<QSet<QString>> dependencies(count);
+    for (const SqlExpr *condition : conditions) {
+        if (condition->outerJoinInOr)
+            m_cursor.fail(1719, "outer join operator (+) not allowed in operand of OR or IN");
+        if (condition->outerJoined.size() > 1)
+            m_cursor.fail(1468, "a predicate may reference only one outer-joined table");
+        if (condition->outerJoined.isEmpty()) {
+            plain << ExpressionTranslator::wrapped(*condition, SqlExpr::And);
+            continue;
+        }
+        const QString marked = *condition->outerJoined.constBegin();
+        const auto table = std::find_if(block.from.begin(), block.from.end(),
+                                        [&marked](const TableReference &t) { return t.qualifier == marked; });
+        if (table == block.from.end())
+            m_cursor.failText(904, QLatin1Char('"') + marked + QStringLiteral("\": invalid identifier"));
+        const size_t index = static_cast<size_t>(table - block.from.begin());
+        on[index] << ExpressionTranslator::wrapped(*condition, SqlExpr::And);
+        dependencies[index].unite(condition->qualifiers & allQualifiers);
+        dependencies[index].remove(marked);
+    }
+
+    QStringList inner;
+    QSet<QString> placed;
+    std::vector<size_t> remaining;
+    for (size_t i = 0; i < count; ++i) {
+        if (on[i].isEmpty()) {
+            inner << block.from[i].sql;
+            placed.insert(block.from[i].qualifier);
+        } else {
+            remaining.push_back(i);
+        }
+    }
+    if (inner.isEmpty())
+        m_cursor.fail(1416, "two tables cannot be outer-joined to each other");
+    QString from = inner.join(QLatin1String(", "));
+    while (!remaining.empty()) {
+        const auto ready = std::find_if(remaining.begin(), remaining.end(),
+                                        [&](size_t i) { return placed.contains(dependencies[i]); });
+        if (ready == remaining.end())
+            m_cursor.fail(1416, "two tables cannot be outer-joined to each other");
+        const size_t i = *ready;
+        from += QLatin1String(" LEFT JOIN ") + block.from[i].sql + QLatin1String(" ON ") +
+                on[i].join(QLatin1String(" AND "));
+        placed.insert(block.from[i].qualifier);
+        remaining.erase(ready);
+    }
+    *where = whereOf(plain);
+    return from;
+}
+
+} // namespace embeddedoracle
