@@ -201,9 +201,10 @@ std::vector<QueryTranslator::SelectItem> QueryTranslator::selectList(bool *aggre
             item.outputName = expr.reportedName;
         else
             item.outputName = oracleExpressionName(m_cursor.sourceText(first, last));
-        // SQLite names a plain column after the column; anything else gets
-        // the name Oracle would report.
-        item.sql = alias || !plainColumn ? expr.sql + QLatin1String(" AS ") + sqliteName(item.outputName) : expr.sql;
+        // Every column gets its name as an alias: expressions get the name
+        // Oracle reports, and ORDER BY "NAME" then means the select-list column
+        // (as in Oracle) even when several tables have a column of that name.
+        item.sql = expr.sql + QLatin1String(" AS ") + sqliteName(item.outputName);
         items.push_back(item);
     } while (m_cursor.acceptSymbol(","));
     return items;
