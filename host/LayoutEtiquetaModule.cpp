@@ -20,8 +20,10 @@ namespace {
 
 bool startedUp = false;
 
-// Creates the module-wide objects, in this order. Runs at load when the host
-// already has its application object, else at the first export call.
+// Creates the module-wide objects, in this order. Runs once, on the first call
+// into the module: the dynamic loader runs a library's static constructors in an
+// order that does not follow their dependencies, so building windows and
+// components from there would use static data not yet initialised.
 void startUp()
 {
     if (startedUp || !QApplication::instance())
@@ -34,13 +36,12 @@ void startUp()
     ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"));
 }
 
-struct LoadUnload
+// Unloading the library destroys what the module's application object still
+// owns, modeless list windows included.
+struct Unload
 {
-    LoadUnload() { startUp(); }
-    // Unloading the library destroys what the module's application object still
-    // owns, modeless list windows included.
-    ~LoadUnload() { ModuleApplication::instance().release(); }
-} loadUnload;
+    ~Unload() { ModuleApplication::instance().release(); }
+} unload;
 
 // Server time minus this is later than the workstation's, or plus it earlier:
 // the clocks are too far apart to work.

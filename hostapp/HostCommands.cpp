@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QTextStream>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdint>
 

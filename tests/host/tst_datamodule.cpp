@@ -3,6 +3,7 @@
 #include "ModuleSettings.h"
 #include "U_Datamodule_Library.h"
 #include "U_Rotinas.h"
+#include "failure.h"
 #include "database.h"
 #include "query.h"
 #include "testdatabase.h"

@@ -6,11 +6,15 @@
 #include "U_LayoutEtiqueta.h"
 #include "database.h"
 #include "embeddedoracle.h"
+#include "failure.h"
 #include "handlerdispatch.h"
 #include "languagedispatcher.h"
 #include "messagedialog.h"
 #include "testdatabase.h"
 
+#include <QPlainTextEdit>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {

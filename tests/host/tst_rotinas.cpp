@@ -1,5 +1,6 @@
 // The shared routines on a real embedded database.
 #include "U_Rotinas.h"
+#include "failure.h"
 #include "database.h"
 #include "query.h"
 #include "testdatabase.h"
