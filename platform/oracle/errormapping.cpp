@@ -112,8 +112,7 @@ OracleError oracleErrorFromSqlite(int resultCode, const QString &message)
     case SQLITE_NOTADB:
     case SQLITE_CANTOPEN:
     case SQLITE_FULL:
-        return OracleError(OracleCode::ConnectionLost,
-                           QStringLiteral("end-of-file on communication channel (database file: %1)").arg(message));
+        return connectionLost(message);
     case SQLITE_NOMEM:
         return OracleError(4030, QStringLiteral("out of process memory"));
     case SQLITE_INTERRUPT:
@@ -145,6 +144,11 @@ OracleError asOracleError(const QString &message)
 bool isConnectionLost(const OracleError &error)
 {
     return error.code() == OracleCode::ConnectionLost || error.code() == OracleCode::NotConnected;
+}
+
+OracleError connectionLost(const QString &detail)
+{
+    return OracleError(OracleCode::ConnectionLost, QStringLiteral("end-of-file on communication channel (%1)").arg(detail));
 }
 
 OracleError notConnected()

@@ -31,5 +31,6 @@ OracleError asOracleError(const QString &message);
 bool isConnectionLost(const OracleError &error);
 
 OracleError notConnected();
+OracleError connectionLost(const QString &detail);
 
 } // namespace embeddedoracle

@@ -114,6 +114,7 @@ bool OracleDriver::transactionStep(void (Session::*step)())
     try {
         if (!m_session)
             throw notConnected();
+        m_session->checkConnection();
         ((*m_session).*step)();
         return true;
     } catch (const OracleError &error) {

@@ -130,6 +130,7 @@ bool OracleResult::exec()
 
 void OracleResult::execute(Session &current)
 {
+    current.checkConnection();
     const BindValues binds = currentBinds();
     switch (m_statement.kind) {
     case StatementKind::Block:

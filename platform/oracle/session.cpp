@@ -102,7 +102,10 @@ Session::Session(const QString &file, const SessionInfo &info, Mode mode) : m_in
         sqlite3_extended_result_codes(m_db, 1);
         sqlite3_busy_timeout(m_db, BusyTimeoutMs);
         if (create) {
-            executeScript(QStringLiteral("PRAGMA application_id = %1; PRAGMA journal_mode = WAL;").arg(ApplicationId));
+            // The rollback journal (not WAL): with it SQLite notices a database
+            // file that was removed under an open session instead of writing on
+            // into the removed file.
+            executeScript(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
             installEngineTables(m_db);
         } else if (readApplicationId(m_db) != ApplicationId) {
             throw Failure(QStringLiteral("File %1 is not a Korva host database").arg(file));
@@ -131,6 +134,14 @@ void Session::installServerFunctions()
         if (rc != SQLITE_OK)
             throw oracleErrorFromSqlite(m_db, rc);
     }
+}
+
+void Session::checkConnection() const
+{
+    int moved = 0;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved)
+        throw connectionLost(QStringLiteral("the database file %1 was removed or replaced")
+                                 .arg(QString::fromUtf8(sqlite3_db_filename(m_db, "main"))));
 }
 
 bool Session::inTransaction() const

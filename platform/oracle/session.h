@@ -32,6 +32,9 @@ public:
     Session &operator=(const Session &) = delete;
 
     sqlite3 *handle() const { return m_db; }
+    // Throws OracleError ORA-03113 when the database file was removed or
+    // replaced since the session opened it.
+    void checkConnection() const;
     const SessionInfo &info() const { return m_info; }
 
     // The company made current by KORVA.PKG_KORVA.SET_EMPRESA; null until then.

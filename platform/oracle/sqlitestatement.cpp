@@ -65,9 +65,14 @@ bool SqliteStatement::step()
 {
     const int rc = sqlite3_step(m_statement);
     m_hasRow = rc == SQLITE_ROW;
-    if (rc == SQLITE_ROW || rc == SQLITE_DONE)
-        return m_hasRow;
-    // The error of a failed step is the statement's; reset() reports it again.
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE) {
+        // Done: the statement lets go of its read snapshot at once.
+        sqlite3_reset(m_statement);
+        return false;
+    }
+    // The error is read first: the statement is reset so that it can run again.
     const OracleError error = oracleErrorFromSqlite(m_db, rc);
     sqlite3_reset(m_statement);
     throw error;

@@ -147,6 +147,8 @@ private slots:
             << lines({"SELECT RAZAO_SOCIAL FROM KORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :1",
                       "AND (KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1)"})
             << QVariantMap{{"1", "2"}} << QStringList{"RAZAO_SOCIAL"} << 0;
+        QTest::newRow("layout code exists") << "SELECT ID_LAYOUT_EXP FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = :1"
+                                            << QVariantMap{{"1", "11"}} << QStringList{"ID_LAYOUT_EXP"} << 1;
         QTest::newRow("company name") << "select RAZAO_SOCIAL NOME from KORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"
                                       << QVariantMap{{"empresa", 1.0}} << QStringList{"NOME"} << 1;
         QTest::newRow("company logo") << lines({"SELECT LOGOTIPO FROM KORVA_FIS.EMPRESA",
@@ -225,6 +227,12 @@ private slots:
         QTest::newRow("package lookup, search on a number")
             << lookup(packagesNotLinked, "WHERE \"Código\" = '3' ", "ORDER BY \"Descrição\"") << QVariantMap()
             << QStringList{"Código", "Descrição"} << 1;
+        QTest::newRow("report lookup")
+            << lines({"SELECT T.*  FROM (", "select id_idioma \"Código\", descricao \"Descrição\" from korva_pcp.idioma",
+                      ") T ", "/* Clausula WHERE */", "WHERE Upper(\"Descrição\") LIKE '%PORT%' ", "/* Clausula ORDER BY */"})
+            << QVariantMap() << QStringList{"Código", "Descrição"} << 1;
+        QTest::newRow("parameter lookup") << "select descricao from korva_pcp.idioma where upper(descricao) like :WordSearch"
+                                          << QVariantMap{{"WordSearch", "%PORT%"}} << QStringList{"DESCRICAO"} << 1;
         QTest::newRow("package link delete") << "DELETE FROM KORVA_VEN.LAYOUT_EXP_GRF WHERE ID_LAYOUT_EXP_GRF = :ID"
                                              << QVariantMap{{"ID", 100.0}} << noColumns << -1;
         QTest::newRow("copy source lookup")
@@ -273,7 +281,7 @@ private slots:
         const QString filtered = lines({"SELECT * FROM (", LayoutList, ")", "/* Clausula WHERE */", "WHERE ",
                                         "  \"DESCRICAO\" LIKE '%ETIQUETA%'",
                                         "AND  \"DATA_ULTIMA_IMPRESSAO\" IS NULL ",
-                                        "OR  \"ID_LAYOUT_EXP\" BETWEEN 10 AND 11",
+                                        "AND  \"ID_LAYOUT_EXP\" BETWEEN 10 AND 11",
                                         "AND  \"ID_IDIOMA\" IN (1,2)"});
         QTest::newRow("filter trial") << filtered + "\nAND 1 = 0" << QVariantMap{{"ativo", 1.0}, {"codigo_empresa", 1.0}}
                                       << QStringList{"ID_LAYOUT_EXP", "CODIGO_EMPRESA", "DESCRICAO", "ATIVO", "ID_IDIOMA",
@@ -283,7 +291,7 @@ private slots:
                                 << QVariantMap{{"ativo", 1.0}, {"codigo_empresa", 1.0}}
                                 << QStringList{"ID_LAYOUT_EXP", "CODIGO_EMPRESA", "DESCRICAO", "ATIVO", "ID_IDIOMA",
                                                "DATA_ULTIMA_IMPRESSAO", "NOVO_LAYOUT", "DESCRICAO_IDIOMA"}
-                                << 2;
+                                << 1;
         QTest::newRow("filter on a date")
             << lines({"SELECT * FROM (", LayoutList, ")", "/* Clausula WHERE */", "WHERE ",
                       "  \"DATA_ULTIMA_IMPRESSAO\" >= TO_DATE('01/01/2020', 'DD-MM-YYYY')", "AND 1 = 0"})
