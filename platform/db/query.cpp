@@ -413,9 +413,9 @@ void Query::open()
     d->registeredWith = &db;
     db.registerDataSet(this);
     d->fieldSet = false;
+    d->state = DataSetState::Browse;
     d->bof = true;
     d->eof = d->empty();
-    d->state = DataSetState::Browse;
     emit rowsReset();
     emit stateChanged(d->state);
     emit opened();
