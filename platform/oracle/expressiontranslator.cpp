@@ -8,6 +8,7 @@
 #include "tokencursor.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 namespace embeddedoracle {
 namespace {
@@ -206,9 +207,11 @@ SqlExpr ExpressionTranslator::predicate()
     }
     if (m_cursor.acceptWord("BETWEEN")) {
         requireValue(left);
-        const SqlExpr low = expression();
+        SqlExpr low = expression();
         m_cursor.expectWord("AND", 905, "missing keyword");
-        const SqlExpr high = expression();
+        SqlExpr high = expression();
+        compareAsDate(low, left);
+        compareAsDate(high, left);
         SqlExpr result = makeCondition(
             left.sql + notText + QLatin1String(" BETWEEN ") + low.sql + QLatin1String(" AND ") + high.sql,
             SqlExpr::Predicate);
@@ -229,9 +232,11 @@ SqlExpr ExpressionTranslator::comparison(SqlExpr left)
         op = QStringLiteral("<>");
     if (m_cursor.atWord("ANY") || m_cursor.atWord("SOME") || m_cursor.atWord("ALL"))
         m_cursor.unimplemented();
-    const SqlExpr right = additive();
+    SqlExpr right = additive();
     requireValue(left);
     requireValue(right);
+    compareAsDate(left, right);
+    compareAsDate(right, left);
 
     SqlExpr result = makeCondition(left.sql + QLatin1Char(' ') + op + QLatin1Char(' ') + right.sql,
                                                  SqlExpr::Predicate);
@@ -245,6 +250,19 @@ SqlExpr ExpressionTranslator::comparison(SqlExpr left)
     result.absorb(left);
     result.absorb(right);
     return result;
+}
+
+// Oracle reads a text compared with a date in its date format: a literal that
+// looks like one is read as a date when the other side turns out to be a date.
+void ExpressionTranslator::compareAsDate(SqlExpr &text, const SqlExpr &other)
+{
+    static const QRegularExpression dateText(
+        QStringLiteral("^\\s*\\d{1,2}/\\d{1,2}/\\d{4}(\\s+\\d{1,2}:\\d{1,2}(:\\d{1,2})?)?\\s*$"));
+    if (!text.stringLiteral || other.stringLiteral || other.numberLiteral ||
+        !dateText.match(*text.stringLiteral).hasMatch())
+        return;
+    text.sql = QLatin1String(SqlFunction::DateIfDate) + QLatin1Char('(') + text.sql + QLatin1String(", ") + other.sql +
+               QLatin1Char(')');
 }
 
 SqlExpr ExpressionTranslator::inPredicate(SqlExpr left, bool negated)
@@ -351,7 +369,11 @@ SqlExpr ExpressionTranslator::primary()
     }
     case TokenType::String: {
         const QString text = m_cursor.next().text;
-        return makeValue(text.isEmpty() ? QStringLiteral("NULL") : sqlString(text)); // '' is NULL in Oracle
+        if (text.isEmpty())
+            return makeValue(QStringLiteral("NULL")); // '' is NULL in Oracle
+        SqlExpr result = makeValue(sqlString(text));
+        result.stringLiteral = text;
+        return result;
     }
     case TokenType::Bind: {
         const QString name = m_cursor.next().text;

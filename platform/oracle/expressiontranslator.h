@@ -40,6 +40,7 @@ struct SqlExpr
     QString columnName;        // a plain column reference: the column
     QString reportedName;      // the column name Oracle reports for it, when not the text (NEXTVAL, ...)
     std::optional<double> numberLiteral;
+    std::optional<QString> stringLiteral;
     bool isBind = false;
     QStringList concatParts;   // a || b || c: the parts, so a chain makes one call
 
@@ -100,6 +101,7 @@ private:
     std::vector<SqlExpr> argumentList();
     SqlExpr call(const QString &function, const std::vector<SqlExpr> &args);
     void requireValue(const SqlExpr &expr) const;
+    static void compareAsDate(SqlExpr &text, const SqlExpr &other);
 
     TokenCursor &m_cursor;
     QueryTranslator &m_queries;

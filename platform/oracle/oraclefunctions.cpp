@@ -810,6 +810,14 @@ void toDate(Call &c)
     c.setDate(DateFormatModel::defaultModel().parse(text, today));
 }
 
+// A text compared with a value: read as a date (default format) when that value is a date.
+void dateIfDate(Call &c)
+{
+    if (c.isNull(0) || !c.dateIfDate(1))
+        return c.setValue(0);
+    c.setDate(DateFormatModel::defaultModel().parse(c.text(0), c.now().date()));
+}
+
 void toNumber(Call &c)
 {
     if (c.anyNull())
@@ -871,6 +879,7 @@ const FunctionEntry Functions[] = {
     {nullptr, SqlFunction::RownumLimit, 2, 2, Kind::Pure, invoke<rownumLimitFunction>},
     {nullptr, SqlFunction::Trim, 1, 3, Kind::Pure, invoke<trim>},
     {nullptr, SqlFunction::Extract, 2, 2, Kind::Pure, invoke<extract>},
+    {nullptr, SqlFunction::DateIfDate, 2, 2, Kind::Pure, invoke<dateIfDate>},
     {"TO_CHAR", SqlFunction::ToChar, 1, 2, Kind::Pure, invoke<toChar>},
     {"TO_DATE", SqlFunction::ToDate, 1, 2, Kind::Session, invoke<toDate>}, // a model without a year uses today's
     {"TO_NUMBER", SqlFunction::ToNumber, 1, 2, Kind::Pure, invoke<toNumber>},

@@ -55,6 +55,7 @@ inline constexpr char Extract[] = "ora_extract";         // ('YEAR'|'MONTH'|...,
 inline constexpr char ToNumber[] = "ora_to_number";
 inline constexpr char ToChar[] = "ora_to_char";
 inline constexpr char ToDate[] = "ora_to_date";
+inline constexpr char DateIfDate[] = "ora_date_if_date";  // (text, other): text read as a date when other is one
 } // namespace SqlFunction
 
 // How many rows the condition `ROWNUM <op> value` lets through (op one of

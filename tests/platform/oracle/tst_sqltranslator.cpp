@@ -246,6 +246,8 @@ private slots:
     void nullOrdering();
     void likeIsCaseSensitive_data();
     void likeIsCaseSensitive();
+    void textComparedWithDate_data();
+    void textComparedWithDate();
 
     void declaredTypes();
     void definitionStatements();
@@ -958,6 +960,28 @@ void tst_SqlTranslator::likeIsCaseSensitive()
     QFETCH(QString, condition);
     QFETCH(QString, matches);
     QCOMPARE(db().value("SELECT COUNT(*) FROM DUAL WHERE " + condition), matches);
+}
+
+void tst_SqlTranslator::textComparedWithDate_data()
+{
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("after a day") << "data_ultima_impressao > '01/05/2024'" << "1";
+    QTest::newRow("before a day") << "data_ultima_impressao < '01/05/2024'" << "0";
+    QTest::newRow("equal with time") << "data_ultima_impressao = '06/05/2024 07:08:09'" << "1";
+    QTest::newRow("text on the left") << "'06/05/2024' <= data_ultima_impressao" << "1";
+    QTest::newRow("between") << "data_ultima_impressao BETWEEN '01/01/2024' AND '31/12/2024'" << "1";
+    QTest::newRow("text column stays text") << "descricao = '06/05/2024'" << "0";
+    QTest::newRow("no such date") << "data_ultima_impressao = '31/02/2024'" << "ORA-01839";
+}
+
+void tst_SqlTranslator::textComparedWithDate()
+{
+    QFETCH(QString, condition);
+    QFETCH(QString, result);
+    const QString statement = "SELECT COUNT(*) FROM korva_ven.layout_exp WHERE " + condition;
+    const QString code = failureCode(db(), statement);
+    QCOMPARE(code.isEmpty() ? db().value(statement) : code, result);
 }
 
 // The driver picks Qt types from the declared types SQLite reports.
