@@ -1,5 +1,7 @@
 #include "valueconversion.h"
 
+#include "dateformat.h"
+
 #include "error.h"
 
 #include <QLocale>
@@ -45,7 +47,8 @@ bool isText(const QVariant &value)
     return value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray;
 }
 
-QString dateText(const QDate &date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+// Dates as text follow the module's short date format.
+QString dateText(const QDate &date) { return date.toString(ShortDateFormat::get()); }
 
 std::optional<QTime> timeOf(const QVariant &value)
 {
