@@ -29,6 +29,7 @@ std::vector<BlockItem> BlockTranslator::translate()
 // Statements up to END; (after BEGIN), with an optional exception handler.
 std::vector<BlockItem> BlockTranslator::body(bool *swallowOthers)
 {
+    const TokenCursor::Nesting nesting(m_cursor);
     std::vector<BlockItem> items;
     while (!m_cursor.atWord("END") && !m_cursor.atWord("EXCEPTION"))
         items.push_back(statement());

@@ -152,6 +152,7 @@ SqlExpr ExpressionTranslator::notCondition()
 {
     if (!m_cursor.acceptWord("NOT"))
         return predicate();
+    const TokenCursor::Nesting nesting(m_cursor);
     const SqlExpr operand = notCondition();
     if (operand.form != SqlExpr::Form::Condition)
         m_cursor.fail(920, "invalid relational operator");
@@ -339,13 +340,15 @@ SqlExpr ExpressionTranslator::multiplicative()
 
 SqlExpr ExpressionTranslator::unary()
 {
+    if (!m_cursor.atSymbol("+") && !m_cursor.atSymbol("-"))
+        return primary();
+    const TokenCursor::Nesting nesting(m_cursor);
     if (m_cursor.acceptSymbol("+")) {
         const SqlExpr operand = unary();
         requireValue(operand);
         return operand;
     }
-    if (!m_cursor.acceptSymbol("-"))
-        return primary();
+    m_cursor.next(); // the minus
     SqlExpr operand = unary();
     requireValue(operand);
     if (operand.numberLiteral) {
@@ -360,6 +363,7 @@ SqlExpr ExpressionTranslator::unary()
 
 SqlExpr ExpressionTranslator::primary()
 {
+    const TokenCursor::Nesting nesting(m_cursor);
     const Token &token = m_cursor.peek();
     switch (token.type) {
     case TokenType::Number: {

@@ -42,6 +42,7 @@ QueryTranslator::QueryTranslator(TokenCursor &cursor) : m_cursor(cursor), m_expr
 
 QString QueryTranslator::select()
 {
+    const TokenCursor::Nesting nesting(m_cursor);
     ClauseScope scope(m_expressions);
     const QString with = m_cursor.acceptWord("WITH") ? withClause() : QString();
 

@@ -4,7 +4,19 @@
 
 namespace embeddedoracle {
 
+namespace {
+constexpr int MaxNesting = 200;
+}
+
 TokenCursor::TokenCursor(const QString &text) : m_text(text), m_tokens(tokenizeSql(text)) {}
+
+TokenCursor::Nesting::Nesting(TokenCursor &cursor) : m_cursor(cursor)
+{
+    if (++m_cursor.m_depth > MaxNesting) {
+        --m_cursor.m_depth;
+        m_cursor.unimplemented();
+    }
+}
 
 const Token &TokenCursor::peek(int ahead) const
 {

@@ -39,6 +39,21 @@ public:
     int lineOf(const Token &token) const;
     int columnOf(const Token &token) const;
 
+    // Counts how deep the parse is nested (parentheses, subqueries, NOT and
+    // sign chains, blocks) while it lives; beyond a fixed depth the statement is
+    // refused, so no text can exhaust the stack.
+    class Nesting
+    {
+    public:
+        explicit Nesting(TokenCursor &cursor);
+        ~Nesting() { --m_cursor.m_depth; }
+        Nesting(const Nesting &) = delete;
+        Nesting &operator=(const Nesting &) = delete;
+
+    private:
+        TokenCursor &m_cursor;
+    };
+
     void addBind(const QString &name) { m_binds.append(name); }
     const QStringList &binds() const { return m_binds; }
 
@@ -46,6 +61,7 @@ private:
     QString m_text;
     std::vector<Token> m_tokens;
     int m_index = 0;
+    int m_depth = 0;
     QStringList m_binds;
 };
 

@@ -255,6 +255,7 @@ private slots:
     void errors();
     void unknownNamesFailWhenRun();
     void translationIsCached();
+    void deepNestingIsRefused();
     void randomTokenSoupNeverCrashes();
     void truncatedStatementsNeverCrash();
 };
@@ -1136,6 +1137,30 @@ void tst_SqlTranslator::translationIsCached()
     for (int i = 0; i < 5000; ++i)
         SqlTranslator::translate(QStringLiteral("SELECT %1 FROM DUAL").arg(i));
     QCOMPARE(SqlTranslator::translate(text).sql, first.sql);
+}
+
+// Nesting is bounded so that no text exhausts the stack; ordinary depths work.
+void tst_SqlTranslator::deepNestingIsRefused()
+{
+    const auto repeated = [](const char *part, int times) { return QString::fromLatin1(part).repeated(times); };
+    QCOMPARE(db().value("SELECT " + repeated("(", 50) + "1" + repeated(")", 50) + " FROM DUAL"), QStringLiteral("1"));
+    QCOMPARE(db().value("SELECT " + repeated("- ", 51) + "1 FROM DUAL"), QStringLiteral("-1"));
+    const QStringList deep = {
+        "SELECT " + repeated("(", 100000) + "1" + repeated(")", 100000) + " FROM DUAL",
+        "SELECT 1 FROM DUAL WHERE " + repeated("NOT ", 100000) + "1 = 1",
+        "SELECT " + repeated("- ", 100000) + "1 FROM DUAL",
+        "SELECT " + repeated("NVL(", 100000) + "1" + repeated(", 0)", 100000) + " FROM DUAL",
+        repeated("(SELECT * FROM ", 100000),
+        repeated("BEGIN ", 100000) + "NULL; " + repeated("END; ", 100000),
+    };
+    for (const QString &statement : deep) {
+        try {
+            SqlTranslator::translate(statement);
+            QFAIL("translated");
+        } catch (const OracleError &e) {
+            QVERIFY(e.code() == 3001 || e.code() == 6550);
+        }
+    }
 }
 
 // Whatever comes in, the translator answers with a translation or an Oracle
