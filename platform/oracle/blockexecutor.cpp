@@ -87,12 +87,8 @@ void BlockExecutor::call(const BlockItem &item)
     const QVariantList values = arguments(item);
     try {
         (*procedure)(m_session, values);
-    } catch (const OracleError &) {
-        throw;
-    } catch (const Failure &failure) {
-        throw asOracleError(failure.message());
     } catch (const std::exception &failure) {
-        throw asOracleError(QString::fromUtf8(failure.what()));
+        throw asOracleError(failure);
     }
 }
 

@@ -141,6 +141,15 @@ OracleError asOracleError(const QString &message)
     return OracleError(OracleCode::ApplicationError, message);
 }
 
+OracleError asOracleError(const std::exception &failure)
+{
+    if (const auto *oracle = dynamic_cast<const OracleError *>(&failure))
+        return *oracle;
+    if (const auto *plain = dynamic_cast<const Failure *>(&failure))
+        return asOracleError(plain->message());
+    return asOracleError(QString::fromUtf8(failure.what()));
+}
+
 bool isConnectionLost(const OracleError &error)
 {
     return error.code() == OracleCode::ConnectionLost || error.code() == OracleCode::NotConnected;

@@ -25,6 +25,9 @@ OracleError oracleErrorFromSqlite(sqlite3 *db, int resultCode);
 // Any failure as an Oracle error: "ORA-nnnnn: text" is kept as it is, any other
 // text becomes an application error (ORA-20000) carrying it.
 OracleError asOracleError(const QString &message);
+// Any exception as an Oracle error: an OracleError as it is, a Failure by its
+// message, anything else by its what().
+OracleError asOracleError(const std::exception &failure);
 
 // True for the errors that mean the session lost its database: these are never
 // swallowed by an exception handler of a block.

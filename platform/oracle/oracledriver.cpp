@@ -69,9 +69,9 @@ bool OracleDriver::open(const QString &db, const QString &user, const QString &,
     try {
         m_session = std::make_unique<Session>(db, sessionInfo(user, options));
         KorvaSchema::prepareSession(*m_session);
-    } catch (const Failure &failure) {
+    } catch (const std::exception &failure) {
         m_session.reset();
-        setLastError(QSqlError(QString(), failure.message(), QSqlError::ConnectionError));
+        setLastError(QSqlError(QString(), QString::fromUtf8(failure.what()), QSqlError::ConnectionError));
         setOpenError(true);
         return false;
     }
@@ -117,7 +117,8 @@ bool OracleDriver::transactionStep(void (Session::*step)())
         m_session->checkConnection();
         ((*m_session).*step)();
         return true;
-    } catch (const OracleError &error) {
+    } catch (const std::exception &failure) {
+        const OracleError error = asOracleError(failure);
         setLastError(QSqlError(QString(), error.message(),
                                isConnectionLost(error) ? QSqlError::ConnectionError : QSqlError::TransactionError,
                                QString::number(error.code())));
@@ -157,12 +158,12 @@ QStringList OracleDriver::tables(QSql::TableType type) const
     try {
         SqliteStatement list(m_session->handle(),
                              QStringLiteral("SELECT name FROM sqlite_master WHERE type IN (%1) AND name LIKE '%.%' "
-                                            "UNION SELECT name FROM sqlite_temp_master WHERE type IN (%1) "
-                                            "AND name LIKE '%.%' ORDER BY 1")
+                                            "AND name NOT LIKE 'SYS.%' UNION SELECT name FROM sqlite_temp_master "
+                                            "WHERE type IN (%1) AND name LIKE '%.%' ORDER BY 1")
                                  .arg(kinds));
         while (list.step())
             names << list.value(0).toString();
-    } catch (const OracleError &) {
+    } catch (const std::exception &) {
         names.clear();
     }
     return names;
@@ -176,7 +177,7 @@ QSqlRecord OracleDriver::record(const QString &tableName) const
         const TranslatedStatement translated =
             SqlTranslator::translate(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tableName));
         return SqliteStatement(m_session->handle(), translated.sql).record();
-    } catch (const Failure &) {
+    } catch (const std::exception &) {
         return {};
     }
 }

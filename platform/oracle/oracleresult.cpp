@@ -51,6 +51,7 @@ bool OracleResult::prepare(const QString &query)
     m_prepareError.reset();
     m_named.clear();
     m_positional.clear();
+    m_statement = TranslatedStatement();
     m_record = QSqlRecord();
     m_row = -1;
     m_rowPending = false;
@@ -65,10 +66,8 @@ bool OracleResult::prepare(const QString &query)
         if (isSqlStatement(m_statement.kind) && m_statement.kind != StatementKind::Ddl)
             m_sqlite = std::make_unique<SqliteStatement>(current->handle(), m_statement.sql);
         return true;
-    } catch (const OracleError &error) {
-        m_prepareError = error;
-    } catch (const Failure &failure) {
-        m_prepareError = asOracleError(failure.message());
+    } catch (const std::exception &failure) {
+        m_prepareError = asOracleError(failure);
     }
     return fail(*m_prepareError);
 }
@@ -117,12 +116,8 @@ bool OracleResult::exec()
         return fail(notConnected());
     try {
         execute(*current);
-    } catch (const OracleError &error) {
-        return fail(error);
-    } catch (const Failure &failure) {
-        return fail(asOracleError(failure.message()));
     } catch (const std::exception &failure) {
-        return fail(asOracleError(QString::fromUtf8(failure.what())));
+        return fail(asOracleError(failure));
     }
     setActive(true);
     return true;
@@ -149,7 +144,8 @@ void OracleResult::execute(Session &current)
         current.executeTranslated(m_statement, binds);
         return;
     case StatementKind::Empty:
-        throw OracleError(OracleCode::InvalidStatement, QStringLiteral("invalid SQL statement"));
+        // Accepted without effect (SET TRANSACTION, ALTER SESSION, COMMENT ON).
+        return;
     default:
         runSingleStatement(current, binds);
     }

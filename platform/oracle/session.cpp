@@ -38,10 +38,8 @@ void callServerFunction(sqlite3_context *context, int argc, sqlite3_value **argv
         for (int i = 0; i < argc; ++i)
             arguments << readValue(argv[i], ColumnKind::Expression);
         setResult(context, (*function)(*binding->session, arguments));
-    } catch (const Failure &failure) {
-        sqlite3_result_error(context, asOracleError(failure.message()).what(), -1);
     } catch (const std::exception &failure) {
-        sqlite3_result_error(context, asOracleError(QString::fromUtf8(failure.what())).what(), -1);
+        sqlite3_result_error(context, asOracleError(failure).what(), -1);
     }
 }
 

@@ -315,6 +315,23 @@ private slots:
         QCOMPARE(outcome.rows, rows);
     }
 
+    void statementsWithoutEffectRun_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::newRow("transaction mode") << "SET TRANSACTION READ WRITE";
+        QTest::newRow("session setting") << "ALTER SESSION SET NLS_DATE_FORMAT = 'DD/MM/YYYY'";
+        QTest::newRow("commit outside a transaction") << "COMMIT";
+        QTest::newRow("rollback outside a transaction") << "ROLLBACK";
+    }
+
+    void statementsWithoutEffectRun()
+    {
+        QFETCH(QString, statement);
+        const Outcome outcome = run(connection(), statement);
+        QVERIFY2(outcome.ok, qPrintable(outcome.error));
+        QCOMPARE(value("SELECT COUNT(*) FROM KORVA_VEN.LAYOUT_EXP").toInt(), 3);
+    }
+
     void bindsByNameWithoutRegardToCase()
     {
         QSqlQuery query(connection());
@@ -770,6 +787,7 @@ private slots:
         const QStringList tables = connection().tables();
         QVERIFY2(tables.contains("KORVA_VEN.LAYOUT_EXP"), qPrintable(tables.join(", ")));
         QVERIFY(tables.contains("KORVA.KORVA_SESSION"));
+        QVERIFY(!tables.contains("SYS.SEQ$"));
         const QSqlRecord layout = connection().record("korva_ven.layout_exp");
         QCOMPARE(layout.count(), 11);
         QCOMPARE(layout.field("LAYOUT_ETIQUETA_600DPI").typeID(), 112);
