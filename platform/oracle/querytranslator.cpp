@@ -193,10 +193,9 @@ std::vector<QueryTranslator::SelectItem> QueryTranslator::selectList(bool *aggre
 
         SelectItem item;
         item.expressionSql = expr.sql;
-        const bool plainColumn = !expr.columnName.isEmpty() && expr.reportedName.isEmpty();
         if (alias)
             item.outputName = *alias;
-        else if (plainColumn)
+        else if (!expr.columnName.isEmpty())
             item.outputName = expr.columnName;
         else if (!expr.reportedName.isEmpty())
             item.outputName = expr.reportedName;

@@ -474,6 +474,14 @@ void tst_SqlTranslator::moduleQueries_data()
              lookup("SELECT E.CODIGO_EMPRESA \"Código\", E.RAZAO_SOCIAL \"Razão Social\" FROM KORVA_FIS.EMPRESA E "
                     "WHERE KORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 ORDER BY E.RAZAO_SOCIAL"),
              {}, {"Código", "Razão Social"}, {"7|ACME", "1|KORVA ALIMENTOS"});
+    addQuery("report lookup with the active filter",
+             lines({"SELECT T.*  FROM (",
+                    "select l.id_layout_exp \"Código\", l.descricao \"Descrição\", l.ativo from korva_ven.layout_exp l "
+                    "where l.codigo_empresa = 1",
+                    ") T ", "/* Clausula WHERE */", "WHERE Upper(\"Descrição\") LIKE '%' ", "/* Clausula ORDER BY */",
+                    " AND ATIVO = 1 "}),
+             {}, {"Código", "Descrição", "ATIVO"},
+             {"10|ETIQUETA CAIXA|1", "11|ETIQUETA SEM IDIOMA|1", "12|ETIQUETA ANTIGA|1"}, false);
     addQuery("word search of the simple lookup",
              "select id_idioma, descricao from korva_pcp.idioma where descricao like :WordSearch "
              "order by \"DESCRICAO\" DESC /* ORDER DESC */",
