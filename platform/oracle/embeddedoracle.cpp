@@ -30,15 +30,15 @@ QSqlDatabase createDatabase(const QString &file, const QString &connectionName, 
     if (QFileInfo::exists(file))
         throw Failure(QStringLiteral("Database file %1 already exists").arg(file));
     try {
-        Session session(file, SessionInfo{userName.toUpper(), 0}, Session::Mode::CreateNew);
+        Session session(file, SessionInfo(), Session::Mode::CreateNew);
         session.beginTransaction();
         KorvaSchema::create(session, rolePassword);
         session.commit();
-    } catch (const Failure &failure) {
+    } catch (const std::exception &failure) {
         // A half-made file must not be taken for a database later.
-        for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        for (const char *suffix : {"", "-journal"})
             QFile::remove(file + QLatin1String(suffix));
-        throw Failure(QStringLiteral("Cannot create database file %1: %2").arg(file, failure.message()));
+        throw Failure(QStringLiteral("Cannot create database file %1: %2").arg(file, QString::fromUtf8(failure.what())));
     }
     return openDatabase(file, connectionName, userName);
 }

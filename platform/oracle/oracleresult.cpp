@@ -25,10 +25,16 @@ OracleResult::~OracleResult()
 void OracleResult::releaseStatement()
 {
     m_sqlite.reset();
+    clearRows();
+    setActive(false);
+}
+
+void OracleResult::clearRows()
+{
+    m_record = QSqlRecord();
     m_row = -1;
     m_rowPending = false;
     m_exhausted = true;
-    setActive(false);
 }
 
 Session *OracleResult::session() const
@@ -52,10 +58,7 @@ bool OracleResult::prepare(const QString &query)
     m_named.clear();
     m_positional.clear();
     m_statement = TranslatedStatement();
-    m_record = QSqlRecord();
-    m_row = -1;
-    m_rowPending = false;
-    m_exhausted = true;
+    clearRows();
     try {
         m_statement = SqlTranslator::translate(query);
         m_distinctNames = m_statement.bindNames;
@@ -104,11 +107,8 @@ bool OracleResult::exec()
     setActive(false);
     setSelect(false);
     setAt(QSql::BeforeFirstRow);
-    m_record = QSqlRecord();
+    clearRows();
     m_rowsAffected = 0;
-    m_row = -1;
-    m_rowPending = false;
-    m_exhausted = true;
     if (m_prepareError)
         return fail(*m_prepareError);
     Session *current = session();

@@ -54,6 +54,7 @@ private:
     void runSingleStatement(Session &session, const BindValues &binds);
     BindValues currentBinds() const;
     void startRows();
+    void clearRows();
     void rewind();
     bool fail(const OracleError &error);
 
