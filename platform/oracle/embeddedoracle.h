@@ -8,6 +8,10 @@
 //   databaseName  the SQLite file (created when missing only by createDatabase())
 //   userName      the database user of the session (USER); upper-cased
 //   password      not checked (the file is the security boundary)
+//   connect option KORVA_CLOCK_OFFSET_SECS=<n> moves the session's SYSDATE
+// The driver's property "inTransaction" tells whether a transaction is open
+// (a COMMIT or ROLLBACK inside a block ends one begun by transaction()).
+// Errors are QSqlError whose text() and databaseText() are "ORA-nnnnn: text".
 namespace embeddedoracle {
 
 inline constexpr const char *DriverName = "KORVA_EMBEDDED";

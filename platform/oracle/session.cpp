@@ -100,9 +100,9 @@ Session::Session(const QString &file, const SessionInfo &info, Mode mode) : m_in
         sqlite3_extended_result_codes(m_db, 1);
         sqlite3_busy_timeout(m_db, BusyTimeoutMs);
         if (create) {
-            // The rollback journal (not WAL): with it SQLite notices a database
-            // file that was removed under an open session instead of writing on
-            // into the removed file.
+            // The file keeps SQLite's rollback journal, not WAL: with it SQLite
+            // notices a database file removed under an open session instead of
+            // writing on into the removed file.
             executeScript(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
             installEngineTables(m_db);
         } else if (readApplicationId(m_db) != ApplicationId) {
