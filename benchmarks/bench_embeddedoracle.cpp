@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -97,8 +98,9 @@ void readAll(QSqlQuery &q, benchmark::State &state)
         return;
     }
     int rows = 0;
+    const int columns = q.record().count();
     while (q.next()) {
-        for (int c = 0; c < q.record().count(); ++c)
+        for (int c = 0; c < columns; ++c)
             benchmark::DoNotOptimize(q.value(c));
         ++rows;
     }

@@ -444,6 +444,27 @@ void length(Call &c)
     c.setInteger(c.text(0).size());
 }
 
+// CHR: the character with that code (a Unicode code point here, the database
+// character set being Unicode); ASCII is its inverse on the first character.
+void chr(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const qint64 code = c.whole(0);
+    if (code < 0 || code > 0x10FFFF)
+        throw Failure(QStringLiteral("ORA-01428: argument '%1' is out of range").arg(code));
+    const char32_t point = char32_t(code);
+    c.setText(QString::fromUcs4(&point, 1));
+}
+
+void ascii(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const QString text = c.text(0);
+    c.setInteger(text.isEmpty() ? 0 : text.toUcs4().value(0));
+}
+
 // SUBSTR: position 0 acts as 1, a negative one counts from the end, no length means the rest.
 void substr(Call &c)
 {
@@ -886,6 +907,8 @@ const FunctionEntry Functions[] = {
     {"SUBSTR", "ora_substr", 2, 3, Kind::Pure, invoke<substr>},
     {"INSTR", "ora_instr", 2, 4, Kind::Pure, invoke<instr>},
     {"LENGTH", "ora_length", 1, 1, Kind::Pure, invoke<length>},
+    {"CHR", "ora_chr", 1, 1, Kind::Pure, invoke<chr>},
+    {"ASCII", "ora_ascii", 1, 1, Kind::Pure, invoke<ascii>},
     {"UPPER", "ora_upper", 1, 1, Kind::Pure, invoke<upper>},
     {"LOWER", "ora_lower", 1, 1, Kind::Pure, invoke<lower>},
     {"INITCAP", "ora_initcap", 1, 1, Kind::Pure, invoke<initcap>},

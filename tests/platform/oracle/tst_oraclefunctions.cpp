@@ -77,6 +77,12 @@ void tst_OracleFunctions::text_data()
     addRow("'('||to_char(7,'09')||') '||'ACME'", "( 07) ACME");
     addRow("'d '||TO_DATE('05/01/2024','DD/MM/YYYY')", "d 05/01/2024");
     addRow("'d '||TO_DATE('05/01/2024 10:30:00','DD/MM/YYYY HH24:MI:SS')", "d 05/01/2024 10:30:00");
+    // CHR and ASCII: line breaks and tabs in label texts
+    addRow("'a'||CHR(10)||'b'", "a\nb");
+    addRow("CHR(233)", "é");
+    addRow("CHR(NULL)", "<NULL>");
+    addRow("CHR(-1)", "ORA-01428");
+    addRow("ASCII('A')", "65");
     // Unicode case, as Oracle (SQLite's own are ASCII only)
     addRow("UPPER('ação')", "AÇÃO");
     addRow("LOWER('ÇÃO Ü')", "ção ü");
