@@ -12,6 +12,7 @@
 #include "messagedialog.h"
 #include "testdatabase.h"
 
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -126,6 +127,42 @@ private slots:
         HandlerDispatch::run([] { Abort(); });
         QCOMPARE(shown.modalWindows.size(), 1);
         QCOMPARE(shown.messages.size(), 1);
+    }
+
+    void copyTechnicalInformation()
+    {
+        openHostSession();
+        sync();
+        HandlerDispatch::run([] { throw Failure("ORA-00942: table or view does not exist"); });
+        F_Erro->Copiarinformaestcnicas1Click();
+        const QString crlf = "\r\n";
+        QCOMPARE(QApplication::clipboard()->text(),
+                 "****** Mensagem Exibida ******" + crlf + F_Erro->Memo1->toPlainText() + crlf + crlf
+                     + "****** Mensagem Técnica ******" + crlf + "ORA-00942: table or view does not exist" + crlf);
+    }
+
+    void accountingFailureShowsTheListAndClearsIt()
+    {
+        openHostSession();
+        sync();
+        QSqlQuery q(connection);
+        QVERIFY(q.exec("insert into korva_fis.inconsistencia_pendente (codigo_empresa, especie, descricao_erro) "
+                       "values (1, 'NF', 'CONTA CONTABIL NAO INFORMADA')"));
+        int rowsShown = -1;
+        F_Erro->mostrarInconsistencias = [&] {
+            QSqlQuery count(connection);
+            QVERIFY(count.exec("select count(*) from korva_fis.inconsistencia_contabilizacao") && count.next());
+            rowsShown = count.value(0).toInt();
+        };
+        HandlerDispatch::run([] { throw Failure("ORA-20100: CTB_ONLINE inconsistencias"); });
+        QCOMPARE(rowsShown, 1);
+        // The raw text itself is not shown, and the server's list is cleared.
+        QVERIFY(shown.modalWindows.isEmpty());
+        QVERIFY(shown.messages.isEmpty());
+        QVERIFY(q.exec("select count(*) from korva_fis.inconsistencia_contabilizacao") && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+        QVERIFY(q.exec("select count(*) from korva_fis.inconsistencia_pendente") && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
     }
 
     void modalClockCheck_data()
