@@ -3,21 +3,30 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include <memory>
+
 // korva-host plays the host application: it owns the database connection,
 // writes the session rows and drives the module through its exports.
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("korva-host"));
-    QApplication::setOrganizationName(QStringLiteral("korva"));
+    const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    // Only running the module needs windows; the other commands work without a display.
+    const bool commandLineOnly = command == QLatin1String("init-db") || command == QLatin1String("sql")
+                                 || command == QLatin1String("--help") || command == QLatin1String("-h");
+    std::unique_ptr<QCoreApplication> app;
+    if (commandLineOnly)
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        app = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("korva-host"));
+    QCoreApplication::setOrganizationName(QStringLiteral("korva"));
 
-    QStringList arguments = QApplication::arguments().mid(1);
-    const QString command = arguments.value(0);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (command == QLatin1String("init-db"))
         return initDatabase(arguments.mid(1));
     if (command == QLatin1String("sql"))
         return runSql(arguments.mid(1));
-    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+    if (commandLineOnly) {
         QTextStream(stdout) << "usage:\n"
                                "  korva-host [--db FILE] [--user NAME] [--language 1|2|3] [--company N] [--modeless]\n"
                                "  korva-host init-db FILE\n"

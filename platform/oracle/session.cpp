@@ -4,6 +4,7 @@
 #include "errormapping.h"
 #include "routinecatalog.h"
 #include "sqlitestatement.h"
+#include "statementcache.h"
 #include "sqltranslator.h"
 #include "sqlitevalue.h"
 
@@ -112,6 +113,7 @@ Session::Session(const QString &file, const SessionInfo &info, Mode mode) : m_in
         installOracleFunctions(m_db, &m_info);
         installServerFunctions();
     } catch (...) {
+        StatementCache::clear(m_db);
         sqlite3_close_v2(m_db);
         throw;
     }
@@ -119,6 +121,7 @@ Session::Session(const QString &file, const SessionInfo &info, Mode mode) : m_in
 
 Session::~Session()
 {
+    StatementCache::clear(m_db);
     sqlite3_close_v2(m_db);
 }
 

@@ -2,6 +2,7 @@
 
 #include "bindvalues.h"
 #include "errormapping.h"
+#include "statementcache.h"
 
 #include <sqlite3.h>
 
@@ -20,32 +21,45 @@ bool hasSecondStatement(sqlite3 *db, const char *tail)
 
 } // namespace
 
-SqliteStatement::SqliteStatement(sqlite3 *db, const QString &sql) : m_db(db)
+SqliteStatement::SqliteStatement(sqlite3 *db, const QString &sql) : m_db(db), m_sql(sql.toUtf8())
 {
     if (!db)
         throw notConnected();
-    const QByteArray text = sql.toUtf8();
-    const char *tail = nullptr;
-    const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_statement, &tail);
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(m_statement);
-        throw oracleErrorFromSqlite(db, rc);
-    }
+    m_statement = StatementCache::take(db, m_sql);
     if (!m_statement)
-        throw OracleError(OracleCode::InvalidStatement, QStringLiteral("invalid SQL statement"));
-    if (hasSecondStatement(db, tail)) {
-        sqlite3_finalize(m_statement);
-        throw OracleError(911, QStringLiteral("invalid character"));
-    }
+        prepare();
+    readColumns();
+}
+
+// A kept statement compiled before a schema change is compiled again by its
+// next step; its columns are read again after that step.
+void SqliteStatement::readColumns()
+{
     const int columns = sqlite3_column_count(m_statement);
+    m_kinds.clear();
     m_kinds.reserve(size_t(columns));
     for (int i = 0; i < columns; ++i)
         m_kinds.push_back(columnKind(sqlite3_column_decltype(m_statement, i)));
 }
 
+void SqliteStatement::prepare()
+{
+    const char *tail = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, m_sql.constData(), int(m_sql.size()), &m_statement, &tail);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(m_statement);
+        throw oracleErrorFromSqlite(m_db, rc);
+    }
+    if (!m_statement)
+        throw OracleError(OracleCode::InvalidStatement, QStringLiteral("invalid SQL statement"));
+    if (hasSecondStatement(m_db, tail)) {
+        sqlite3_finalize(m_statement);
+        throw OracleError(911, QStringLiteral("invalid character"));
+    }
+}
 SqliteStatement::~SqliteStatement()
 {
-    sqlite3_finalize(m_statement);
+    StatementCache::give(m_db, m_sql, m_statement);
 }
 
 void SqliteStatement::bind(const BindValues &values)
@@ -64,6 +78,10 @@ void SqliteStatement::bind(const BindValues &values)
 bool SqliteStatement::step()
 {
     const int rc = sqlite3_step(m_statement);
+    if (!m_stepped) {
+        m_stepped = true;
+        readColumns();
+    }
     m_hasRow = rc == SQLITE_ROW;
     if (rc == SQLITE_ROW)
         return true;
@@ -82,6 +100,7 @@ void SqliteStatement::reset()
 {
     sqlite3_reset(m_statement);
     m_hasRow = false;
+    m_stepped = false;
 }
 
 int SqliteStatement::columnCount() const

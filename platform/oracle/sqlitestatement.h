@@ -40,10 +40,15 @@ public:
     int changes() const;
 
 private:
+    void prepare();
+    void readColumns();
+
     sqlite3 *m_db;
+    QByteArray m_sql;
     sqlite3_stmt *m_statement = nullptr;
     std::vector<ColumnKind> m_kinds;
     bool m_hasRow = false;
+    bool m_stepped = false;   // stepped since the last reset: columns are current
 };
 
 } // namespace embeddedoracle

@@ -22,7 +22,8 @@ private:
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("KORVA_SETTINGS", dir.filePath("module.ini"));
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("DISPLAY");
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(KORVA_HOST), arguments);
         if (!process.waitForFinished(120000))

@@ -363,6 +363,48 @@ private slots:
         QCOMPARE(query.value(0).toString(), QStringLiteral("aba"));
     }
 
+    // Statements are kept compiled between uses: a reused one must start clean,
+    // never share rows or values with a live one, and follow schema changes.
+    void reusedStatementsStartClean()
+    {
+        QSqlDatabase connection = db->connection();
+        const QString text = QStringLiteral("SELECT ID_IDIOMA, DESCRICAO FROM KORVA_PCP.IDIOMA WHERE ID_IDIOMA >= :ID "
+                                            "AND ID_IDIOMA < 60 ORDER BY ID_IDIOMA");
+        QVERIFY(run(connection, "INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (51, 'PT')").ok);
+        QVERIFY(run(connection, "INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (52, 'ES')").ok);
+
+        QSqlQuery first(connection);
+        QVERIFY(first.prepare(text));
+        first.bindValue(":ID", 51);
+        QVERIFY(first.exec() && first.next());
+        {
+            QSqlQuery second(connection);   // same text while the first is mid-way
+            QVERIFY(second.prepare(text));
+            second.bindValue(":ID", 52);
+            QVERIFY(second.exec() && second.next());
+            QCOMPARE(second.value(0).toInt(), 52);
+            QVERIFY(!second.next());
+        }
+        QCOMPARE(first.value(0).toInt(), 51);
+        QVERIFY(first.next());
+        QCOMPARE(first.value(0).toInt(), 52);
+        first.finish();
+
+        // A statement taken up again has no value left from its last use.
+        QSqlQuery unbound(connection);
+        QVERIFY(unbound.prepare(text));
+        QVERIFY(!unbound.exec());
+        QVERIFY2(unbound.lastError().text().startsWith("ORA-01008"), qPrintable(unbound.lastError().text()));
+
+        // The table changes shape: the kept statement follows it.
+        QVERIFY(run(connection, "CREATE TABLE KORVA_PCP.ETIQUETA_TESTE (ID NUMBER, NOME VARCHAR2(10))").ok);
+        QVERIFY(run(connection, "INSERT INTO KORVA_PCP.ETIQUETA_TESTE (ID, NOME) VALUES (1, 'A')").ok);
+        QCOMPARE(run(connection, "SELECT * FROM KORVA_PCP.ETIQUETA_TESTE").columns, QStringList({"ID", "NOME"}));
+        QVERIFY(run(connection, "DROP TABLE KORVA_PCP.ETIQUETA_TESTE").ok);
+        QVERIFY(run(connection, "CREATE TABLE KORVA_PCP.ETIQUETA_TESTE (CODIGO NUMBER)").ok);
+        QCOMPARE(run(connection, "SELECT * FROM KORVA_PCP.ETIQUETA_TESTE").columns, QStringList({"CODIGO"}));
+    }
+
     void unboundVariableIsAnError()
     {
         const Outcome outcome = run(connection(), "SELECT :A, :B FROM DUAL", {{"A", 1}});
