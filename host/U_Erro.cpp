@@ -18,13 +18,6 @@ TF_Erro *F_Erro = nullptr;
 
 namespace {
 
-QString messageOf(const std::exception &failure)
-{
-    if (const auto *f = dynamic_cast<const Failure *>(&failure))
-        return f->message();
-    return QString::fromLocal8Bit(failure.what());
-}
-
 void executeBlock(const QString &text)
 {
     db::Query query;
@@ -98,7 +91,7 @@ TF_Erro::TF_Erro(QWidget *parent)
 
 void TF_Erro::Translate(const std::exception &failure)
 {
-    const QString message = messageOf(failure);
+    const QString message = failureMessage(failure);
     if (message.contains(QLatin1String("CTB_ONLINE"))) {
         TranslateAccountingFailure();
         return;

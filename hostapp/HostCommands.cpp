@@ -40,13 +40,6 @@ int fail(const QString &message)
     return 1;
 }
 
-QString messageOf(const std::exception &failure)
-{
-    if (const auto *f = dynamic_cast<const Failure *>(&failure))
-        return f->message();
-    return QString::fromLocal8Bit(failure.what());
-}
-
 void exec(QSqlDatabase &db, const QString &statement, const QVariantMap &binds)
 {
     QSqlQuery query(db);
@@ -138,7 +131,7 @@ int runModule(const QStringList &arguments)
         exec(db, QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;"),
              {{QStringLiteral("empresa"), parser.value(QStringLiteral("company")).toDouble()}});
     } catch (const std::exception &failure) {
-        return fail(messageOf(failure));
+        return fail(failureMessage(failure));
     }
 
     QLibrary module(parser.value(QStringLiteral("module")));
@@ -173,7 +166,7 @@ int runModule(const QStringList &arguments)
             QApplication::exec();
         }
     } catch (const std::exception &failure) {
-        rc = fail(messageOf(failure));
+        rc = fail(failureMessage(failure));
     }
     libExit();
     module.unload();
@@ -190,7 +183,7 @@ int initDatabase(const QStringList &arguments)
     try {
         createDemoDatabase(file, HostSession::rolePasswordForNewDatabase());
     } catch (const std::exception &failure) {
-        return fail(messageOf(failure));
+        return fail(failureMessage(failure));
     }
     out() << "Created " << file << Qt::endl;
     return 0;
@@ -249,7 +242,7 @@ int runSql(const QStringList &arguments)
             out().flush();
         }
     } catch (const std::exception &failure) {
-        return fail(messageOf(failure));
+        return fail(failureMessage(failure));
     }
     return 0;
 }

@@ -26,5 +26,13 @@ public:
     EAbort() : Failure(QStringLiteral("Operation aborted")) {}
 };
 
+// The text of any failure: a Failure's message, else what() read as local text.
+inline QString failureMessage(const std::exception &failure)
+{
+    if (const auto *f = dynamic_cast<const Failure *>(&failure))
+        return f->message();
+    return QString::fromLocal8Bit(failure.what());
+}
+
 // Raises the silent abort.
 [[noreturn]] inline void Abort() { throw EAbort(); }

@@ -14,13 +14,6 @@ UnhandledHandler &handlerSlot()
     return handler;
 }
 
-QString textOf(const std::exception &failure)
-{
-    if (const auto *f = dynamic_cast<const Failure *>(&failure))
-        return f->message();
-    return QString::fromLocal8Bit(failure.what());
-}
-
 } // namespace
 
 void setUnhandledHandler(UnhandledHandler handler) { handlerSlot() = std::move(handler); }
@@ -38,7 +31,7 @@ void report(const std::exception &failure)
         } catch (const std::exception &) {
         }
     }
-    MessageDlg(textOf(failure), MsgDlgType::Error, mbOK);
+    MessageDlg(failureMessage(failure), MsgDlgType::Error, mbOK);
 }
 
 bool run(const std::function<void()> &handler)
