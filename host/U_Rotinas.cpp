@@ -108,8 +108,23 @@ QImage LogotipoEmpresa()
     }
 }
 
+namespace {
+QString &nomeEstacaoDefinido()
+{
+    static QString nome;
+    return nome;
+}
+} // namespace
+
+void DefinirNomeEstacao(const QString &nome)
+{
+    nomeEstacaoDefinido() = nome;
+}
+
 QString NomeEstacao()
 {
+    if (!nomeEstacaoDefinido().isEmpty())
+        return nomeEstacaoDefinido();
     const QString clientName = qEnvironmentVariable("ClientName");
     const QString trimmed = clientName.trimmed();
     const bool useComputer = trimmed.isEmpty() || trimmed == QLatin1String("Console")

@@ -39,6 +39,11 @@ QImage LogotipoEmpresa();
 // the module runs in a terminal session, else the computer's name.
 QString NomeEstacao();
 
+// Makes NomeEstacao answer `nome`, as given, for the rest of the process: a host
+// program that works on behalf of another workstation names it. An empty name
+// gives back the workstation's own name.
+void DefinirNomeEstacao(const QString &nome);
+
 // Records the use of a label layout on the server.
 void SetarDataUtilizacao(const QString &databaseName, double idLayoutExp);
 

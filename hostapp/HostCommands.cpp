@@ -2,6 +2,8 @@
 
 #include "DemoData.h"
 #include "HostSession.h"
+#include "U_EtiquetaZPL.h"
+#include "U_Rotinas.h"
 #include "ValorParametro.h"
 #include "database.h"
 #include "failure.h"
@@ -110,6 +112,70 @@ bool isQuery(const QString &statement)
     return first == QLatin1String("SELECT") || first == QLatin1String("WITH");
 }
 
+// The host's session on a database file with its current company set, as the
+// host application has it when it drives the module.
+QSqlDatabase openCompanySession(const QString &file, const QString &user, const QString &company)
+{
+    QSqlDatabase db = HostSession::open(file, user);
+    exec(db, QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;"),
+         {{QStringLiteral("empresa"), company.toDouble()}});
+    return db;
+}
+
+// The NAME=VALUE pairs given with --bind, in order.
+QList<QPair<QString, QString>> bindings(const QCommandLineParser &parser)
+{
+    QList<QPair<QString, QString>> pairs;
+    for (const QString &binding : parser.values(QStringLiteral("bind"))) {
+        const int eq = binding.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            throw Failure(QStringLiteral("--bind takes NAME=VALUE, not \"%1\"").arg(binding));
+        pairs.append({binding.left(eq).trimmed(), binding.mid(eq + 1)});
+    }
+    return pairs;
+}
+
+const QCommandLineOption BindOption(QStringLiteral("bind"), QStringLiteral("Parameter value, NAME=VALUE."),
+                                    QStringLiteral("binding"));
+const QCommandLineOption UserOption(QStringLiteral("user"), QStringLiteral("Database user."), QStringLiteral("name"),
+                                    QStringLiteral("DEMO"));
+const QCommandLineOption CompanyOption(QStringLiteral("company"), QStringLiteral("Current company."),
+                                       QStringLiteral("n"), QStringLiteral("1"));
+
+// The options of the label commands; the layout code is checked here.
+struct LabelCommand
+{
+    QSqlDatabase connection;
+    double layout = 0;
+    TParametrosEtiquetaList parametros;
+};
+
+// Adds the common options to the command's own ones in `parser`, parses the
+// arguments and opens the session the engine works in. Returns false after
+// printing `usage` when the arguments do not make a command.
+bool startLabelCommand(QCommandLineParser &parser, const QStringList &arguments, const QString &usage,
+                       LabelCommand &command)
+{
+    parser.addOptions({
+        {QStringLiteral("db"), QStringLiteral("Database file."), QStringLiteral("file")},
+        UserOption,
+        CompanyOption,
+        {QStringLiteral("layout"), QStringLiteral("Layout code (ID_LAYOUT_EXP)."), QStringLiteral("id")},
+        BindOption,
+    });
+    parser.process(QStringList{QStringLiteral("korva-host")} + arguments);
+    bool isNumber = false;
+    command.layout = parser.value(QStringLiteral("layout")).toDouble(&isNumber);
+    if (!parser.isSet(QStringLiteral("db")) || !isNumber || !parser.positionalArguments().isEmpty()) {
+        fail(usage);
+        return false;
+    }
+    montarListaParametros(command.parametros, bindings(parser));
+    command.connection = openCompanySession(parser.value(QStringLiteral("db")), parser.value(UserOption),
+                                            parser.value(CompanyOption));
+    return true;
+}
+
 } // namespace
 
 int runModule(const QStringList &arguments)
@@ -117,9 +183,9 @@ int runModule(const QStringList &arguments)
     QCommandLineParser parser;
     parser.addOptions({
         {QStringLiteral("db"), QStringLiteral("Database file."), QStringLiteral("file"), HostSession::defaultDatabaseFile()},
-        {QStringLiteral("user"), QStringLiteral("Database user."), QStringLiteral("name"), QStringLiteral("DEMO")},
+        UserOption,
         {QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."), QStringLiteral("n"), QStringLiteral("1")},
-        {QStringLiteral("company"), QStringLiteral("Current company."), QStringLiteral("n"), QStringLiteral("1")},
+        CompanyOption,
         {QStringLiteral("modeless"), QStringLiteral("Open the list without blocking.")},
         {QStringLiteral("module"), QStringLiteral("Module library file."), QStringLiteral("file"), defaultModuleFile()},
     });
@@ -127,9 +193,7 @@ int runModule(const QStringList &arguments)
 
     QSqlDatabase db;
     try {
-        db = HostSession::open(parser.value(QStringLiteral("db")), parser.value(QStringLiteral("user")));
-        exec(db, QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;"),
-             {{QStringLiteral("empresa"), parser.value(QStringLiteral("company")).toDouble()}});
+        db = openCompanySession(parser.value(QStringLiteral("db")), parser.value(UserOption), parser.value(CompanyOption));
     } catch (const std::exception &failure) {
         return fail(failureMessage(failure));
     }
@@ -194,24 +258,19 @@ int runSql(const QStringList &arguments)
     QCommandLineParser parser;
     parser.addOptions({
         {QStringLiteral("db"), QStringLiteral("Database file."), QStringLiteral("file")},
-        {QStringLiteral("user"), QStringLiteral("Database user."), QStringLiteral("name"), QStringLiteral("DEMO")},
-        {QStringLiteral("bind"), QStringLiteral("Parameter value, NAME=VALUE."), QStringLiteral("binding")},
+        UserOption,
+        BindOption,
     });
     parser.addPositionalArgument(QStringLiteral("statement"), QStringLiteral("Statements, run in order."));
     parser.process(QStringList{QStringLiteral("korva-host")} + arguments);
     if (!parser.isSet(QStringLiteral("db")) || parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("usage: korva-host sql --db FILE [--user NAME] [--bind NAME=VALUE]... STATEMENT..."));
 
-    QHash<QString, ValorParametro> binds;
-    for (const QString &binding : parser.values(QStringLiteral("bind"))) {
-        const int eq = binding.indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            return fail(QStringLiteral("--bind takes NAME=VALUE, not \"%1\"").arg(binding));
-        binds.insert(binding.left(eq).trimmed().toUpper(), tiparValorParametro(binding.mid(eq + 1)));
-    }
-
     try {
-        QSqlDatabase connection = HostSession::open(parser.value(QStringLiteral("db")), parser.value(QStringLiteral("user")));
+        QHash<QString, ValorParametro> binds;
+        for (const auto &[name, value] : bindings(parser))
+            binds.insert(name.toUpper(), tiparValorParametro(value));
+        QSqlDatabase connection = HostSession::open(parser.value(QStringLiteral("db")), parser.value(UserOption));
         db::Database database(QStringLiteral("korva-host-sql"));
         database.adopt(connection);
         for (const QString &statement : parser.positionalArguments()) {
@@ -241,6 +300,70 @@ int runSql(const QStringList &arguments)
             }
             out().flush();
         }
+    } catch (const std::exception &failure) {
+        return fail(failureMessage(failure));
+    }
+    return 0;
+}
+
+int printLayout(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addOptions({
+        {QStringLiteral("port"), QStringLiteral("Printer port: TSPRN, GENERIC, LPT1..3, COM1..3, PRN or a path."),
+         QStringLiteral("port"), QStringLiteral("TSPRN")},
+        {QStringLiteral("resolution"), QStringLiteral("1 203 dpi, 2 300 dpi, 3 600 dpi; default: the workstation's setting."),
+         QStringLiteral("code")},
+        {QStringLiteral("query"), QStringLiteral("Data query run instead of the layout's."), QStringLiteral("text")},
+        {QStringLiteral("station"), QStringLiteral("Workstation name for this run."), QStringLiteral("name")},
+    });
+    try {
+        LabelCommand command;
+        if (!startLabelCommand(parser, arguments,
+                               QStringLiteral("usage: korva-host print --db FILE --layout ID [--bind NAME=VALUE]... "
+                                              "[--port PORT] [--resolution 1|2|3] [--query TEXT] [--user NAME] "
+                                              "[--company N] [--station NAME]"),
+                               command))
+            return 1;
+        if (parser.isSet(QStringLiteral("station")))
+            DefinirNomeEstacao(parser.value(QStringLiteral("station")));
+        db::Database dataBase(QStringLiteral("Data_Base"));
+        dataBase.adopt(command.connection);
+        const QString port = parser.value(QStringLiteral("port"));
+        int sent = 0;
+        // Labels sent before a failure stay printed: the count is told either way.
+        const auto tellSent = [&] { out() << sent << " label(s) sent to " << port << Qt::endl; };
+        try {
+            ImprimirEtiquetaZPL(command.parametros, port, parser.value(QStringLiteral("query")),
+                                parser.value(QStringLiteral("resolution")), command.layout, &sent);
+        } catch (const std::exception &) {
+            tellSent();
+            throw;
+        }
+        tellSent();
+    } catch (const std::exception &failure) {
+        return fail(failureMessage(failure));
+    }
+    return 0;
+}
+
+int fillLayout(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("resolution"), QStringLiteral("1 203 dpi, 2 300 dpi, 3 600 dpi."),
+                      QStringLiteral("code"), QStringLiteral("1")});
+    try {
+        LabelCommand command;
+        if (!startLabelCommand(parser, arguments,
+                               QStringLiteral("usage: korva-host fill --db FILE --layout ID [--bind NAME=VALUE]... "
+                                              "[--resolution 1|2|3] [--user NAME] [--company N]"),
+                               command))
+            return 1;
+        db::Database dataBase(QStringLiteral("Data_Base"));
+        dataBase.adopt(command.connection);
+        const LayoutEtiqueta layout = lerLayoutEtiqueta(command.layout, parser.value(QStringLiteral("resolution")));
+        out() << preencherZPL(layout.modelo, layout.sql, command.parametros);
+        out().flush();
     } catch (const std::exception &failure) {
         return fail(failureMessage(failure));
     }

@@ -7,3 +7,7 @@
 int runModule(const QStringList &arguments);
 int initDatabase(const QStringList &arguments);
 int runSql(const QStringList &arguments);
+// Prints a label layout through the label engine; prints how many labels were sent.
+int printLayout(const QStringList &arguments);
+// Prints the label the engine fills from a layout's template and data query.
+int fillLayout(const QStringList &arguments);

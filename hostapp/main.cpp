@@ -1,6 +1,7 @@
 #include "HostCommands.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <memory>
@@ -12,10 +13,18 @@ int main(int argc, char *argv[])
     const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     // Only running the module needs windows; the other commands work without a display.
     const bool commandLineOnly = command == QLatin1String("init-db") || command == QLatin1String("sql")
-                                 || command == QLatin1String("--help") || command == QLatin1String("-h");
+                                 || command == QLatin1String("fill") || command == QLatin1String("--help")
+                                 || command == QLatin1String("-h");
+    // Printing needs fonts and the printer classes, not a window: a display is
+    // used only when one is asked for.
+    const bool printing = command == QLatin1String("print");
+    if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app;
     if (commandLineOnly)
         app = std::make_unique<QCoreApplication>(argc, argv);
+    else if (printing)
+        app = std::make_unique<QGuiApplication>(argc, argv);
     else
         app = std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("korva-host"));
@@ -26,11 +35,20 @@ int main(int argc, char *argv[])
         return initDatabase(arguments.mid(1));
     if (command == QLatin1String("sql"))
         return runSql(arguments.mid(1));
+    if (printing)
+        return printLayout(arguments.mid(1));
+    if (command == QLatin1String("fill"))
+        return fillLayout(arguments.mid(1));
     if (commandLineOnly) {
         QTextStream(stdout) << "usage:\n"
                                "  korva-host [--db FILE] [--user NAME] [--language 1|2|3] [--company N] [--modeless]\n"
                                "  korva-host init-db FILE\n"
-                               "  korva-host sql --db FILE [--user NAME] [--bind NAME=VALUE]... STATEMENT...\n";
+                               "  korva-host sql --db FILE [--user NAME] [--bind NAME=VALUE]... STATEMENT...\n"
+                               "  korva-host print --db FILE --layout ID [--bind NAME=VALUE]... [--port PORT]\n"
+                               "                   [--resolution 1|2|3] [--query TEXT] [--user NAME] [--company N]\n"
+                               "                   [--station NAME]\n"
+                               "  korva-host fill --db FILE --layout ID [--bind NAME=VALUE]... [--resolution 1|2|3]\n"
+                               "                  [--user NAME] [--company N]\n";
         return 0;
     }
     return runModule(arguments);

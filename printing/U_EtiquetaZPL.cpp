@@ -1,0 +1,270 @@
+#include "U_EtiquetaZPL.h"
+
+#include "U_Rotinas.h"
+#include "ValorParametro.h"
+#include "devicechannel.h"
+#include "failure.h"
+#include "printertextchannel.h"
+#include "query.h"
+#include "spooler.h"
+#include "valueconversion.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString DataBase = QStringLiteral("Data_Base");
+
+// True when nothing but blanks and control characters is left once both ends
+// are trimmed of them (characters up to the blank).
+bool textoEmBranco(const QString &texto)
+{
+    for (const QChar c : texto) {
+        if (c.unicode() > 0x20)
+            return false;
+    }
+    return true;
+}
+
+// A layout code as the messages show it: general number format.
+QString codigoLayout(double idLayoutExp)
+{
+    return db::textOf(idLayoutExp);
+}
+
+// Type first, then value, as the query layer binds a parameter.
+void vincularParametro(db::Param &parametro, const TParametrosEtiqueta &entrada)
+{
+    parametro.setDataType(entrada.tipoDados);
+    parametro.setValue(entrada.valor);
+}
+
+// The placeholders of the query's columns, made once per query and applied to
+// each row in turn.
+class Preenchimento
+{
+public:
+    explicit Preenchimento(db::Query &consulta) : m_consulta(consulta)
+    {
+        for (const QString &nome : consulta.fieldNames()) {
+            m_marcadores << QStringLiteral("<<") + nome + QStringLiteral(">>");
+            m_marcadoresUnicode << QStringLiteral("<<UNICODE ") + nome + QStringLiteral(">>");
+        }
+    }
+
+    // The template filled with the current row. Columns go in select-list order
+    // over the whole current text, so a value that holds a later column's
+    // placeholder has it replaced too. The test respects letter case; the
+    // replacement does not.
+    QString preencher(const QString &modelo) const
+    {
+        QString etiqueta = modelo;
+        for (int i = 0; i < m_marcadores.size(); ++i) {
+            if (etiqueta.contains(m_marcadores.at(i)))
+                etiqueta.replace(m_marcadores.at(i), m_consulta.field(i).asString(), Qt::CaseInsensitive);
+            if (etiqueta.contains(m_marcadoresUnicode.at(i)))
+                etiqueta.replace(m_marcadoresUnicode.at(i), HexParaTexto(m_consulta.field(i).asString()),
+                                 Qt::CaseInsensitive);
+        }
+        return etiqueta;
+    }
+
+private:
+    db::Query &m_consulta;
+    QStringList m_marcadores;
+    QStringList m_marcadoresUnicode;
+};
+
+// The workstation's printer resolution for the current company; "1" when the
+// workstation has no setting, empty when its setting is null.
+QString resolucaoEstacao()
+{
+    db::Query consulta;
+    consulta.setDatabaseName(DataBase);
+    consulta.setSql(QStringList{QStringLiteral("select B.RESOLUCAO_IMPRESSORA_ZEBRA"),
+                                QStringLiteral("from korva_pcp.parametro_balanca b"),
+                                QStringLiteral("where b.codigo_empresa = :codigo_empresa"),
+                                QStringLiteral("and b.estacao = :estacao")});
+    consulta.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(EmpresaAtual().toLongLong());
+    consulta.paramByName(QStringLiteral("estacao")).setAsString(NomeEstacao());
+    consulta.open();
+    if (consulta.isEmpty())
+        return QStringLiteral("1");
+    return consulta.fieldByName(QStringLiteral("RESOLUCAO_IMPRESSORA_ZEBRA")).asString();
+}
+
+std::unique_ptr<spool::TextChannel> canalDaPorta(const QString &porta)
+{
+    if (porta == QLatin1String("TSPRN"))
+        return std::make_unique<spool::PrinterTextChannel>(spool::selectedPrinter(),
+                                                           QCoreApplication::applicationName());
+    return std::make_unique<spool::DeviceChannel>(spool::devicePath(porta));
+}
+
+} // namespace
+
+int TParametrosEtiquetaList::Add(PParametrosEtiqueta entry)
+{
+    m_entries.emplace_back(entry);
+    return int(m_entries.size()) - 1;
+}
+
+PParametrosEtiqueta TParametrosEtiquetaList::Get(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw Failure(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return m_entries[size_t(index)].get();
+}
+
+PParametrosEtiqueta TParametrosEtiquetaList::GetParam(const QString &nome) const
+{
+    const QLocale local;
+    const QString procurado = local.toUpper(nome);
+    for (const auto &entrada : m_entries) {
+        if (local.toUpper(entrada->nome) == procurado)
+            return entrada.get();
+    }
+    return nullptr;
+}
+
+void montarListaParametros(TParametrosEtiquetaList &lista, const QList<QPair<QString, QString>> &linhas)
+{
+    for (const auto &[nome, texto] : linhas) {
+        const ValorParametro tipado = tiparValorParametro(texto);
+        lista.Add(new TParametrosEtiqueta{nome, tipado.valor, quint8(tipado.tipoDados)});
+    }
+}
+
+LayoutEtiqueta lerLayoutEtiqueta(double idLayoutExp, const QString &resolucao)
+{
+    struct Modelo
+    {
+        QString resolucao;
+        QString nome;
+    };
+    // In the order of the template columns after SQL in the statement below.
+    static const Modelo modelos[] = {{QStringLiteral("1"), QStringLiteral("Código ZPL 203 dpi")},
+                                     {QStringLiteral("2"), QStringLiteral("Código ZPL 300 dpi")},
+                                     {QStringLiteral("3"), QStringLiteral("Código ZPL 600 dpi")}};
+
+    db::Query consulta;
+    consulta.setDatabaseName(DataBase);
+    consulta.setSql(QStringList{QStringLiteral("SELECT L.SQL, L.LAYOUT_ETIQUETA, L.LAYOUT_ETIQUETA_300dpi, L.LAYOUT_ETIQUETA_600dpi"),
+                                QStringLiteral("FROM KORVA_VEN.LAYOUT_EXP L"),
+                                QStringLiteral("WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT_EXP"),
+                                QStringLiteral("AND L.NOVO_LAYOUT = 1")});
+    consulta.paramByName(QStringLiteral("ID_LAYOUT_EXP")).setAsFloat(idLayoutExp);
+    consulta.open();
+    const QString codigo = codigoLayout(idLayoutExp);
+    if (consulta.isEmpty())
+        throw Failure(QStringLiteral("Layout Etiqueta (") + codigo + QStringLiteral(") não localizado. Por favor verifique."));
+    LayoutEtiqueta layout;
+    layout.sql = consulta.field(0).asString();
+    if (textoEmBranco(layout.sql))
+        throw Failure(QStringLiteral("O campo Comando SQL do Layout Etiqueta (") + codigo
+                      + QStringLiteral(") está vazio. Por favor verifique."));
+    for (int i = 0; i < 3; ++i) {
+        if (resolucao != modelos[i].resolucao)
+            continue;
+        layout.modelo = consulta.field(i + 1).asString();
+        if (textoEmBranco(layout.modelo))
+            throw Failure(QStringLiteral("O campo ") + modelos[i].nome + QStringLiteral(" do Layout Etiqueta (") + codigo
+                          + QStringLiteral(") está vazio. Por favor verifique."));
+    }
+    return layout;
+}
+
+bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QString &porta,
+                         const QString &sqlSubstituto, const QString &resolucao, double idLayoutExp,
+                         int *etiquetasEnviadas)
+{
+    if (etiquetasEnviadas)
+        *etiquetasEnviadas = 0;
+    const LayoutEtiqueta layout = lerLayoutEtiqueta(idLayoutExp, resolucao.isEmpty() ? resolucaoEstacao() : resolucao);
+
+    db::Query consulta;
+    consulta.setDatabaseName(DataBase);
+    consulta.setForwardOnly(true);
+    consulta.setSql(sqlSubstituto.isEmpty() ? layout.sql : sqlSubstituto);
+    for (int i = 0; i < consulta.paramCount(); ++i) {
+        const QString nome = consulta.param(i).name();
+        if (!parametros.GetParam(nome.toUpper()))
+            throw Failure(QStringLiteral("Parâmetro (") + nome + QStringLiteral(") informado no SQL do Layout de Etiqueta (")
+                          + codigoLayout(idLayoutExp) + QStringLiteral(") não previsto na Rotina de Impressão"));
+    }
+    for (int i = 0; i < consulta.paramCount(); ++i) {
+        db::Param &parametro = consulta.param(i);
+        const TParametrosEtiqueta &entrada = *parametros.GetParam(parametro.name().toUpper());
+        try {
+            vincularParametro(parametro, entrada);
+        } catch (const std::exception &) {
+            throw Failure(QStringLiteral("Atenção Problemas no parâmetro ") + parametro.name()
+                          + QStringLiteral(" com valor ") + db::textOf(entrada.valor)
+                          + QStringLiteral(" e tipo de dados ") + QString::number(entrada.tipoDados));
+        }
+    }
+
+    consulta.open();
+    const Preenchimento preenchimento(consulta);
+    for (; !consulta.eof(); consulta.next()) {
+        const QString etiqueta = preenchimento.preencher(layout.modelo);
+        EnviarParaPorta(etiqueta, porta);
+        if (etiquetasEnviadas && !textoEmBranco(etiqueta))
+            ++*etiquetasEnviadas;
+        SetarDataUtilizacao(DataBase, idLayoutExp);
+    }
+    return true;
+}
+
+QString preencherZPL(const QString &modelo, const QString &sql, const TParametrosEtiquetaList &parametros)
+{
+    db::Query consulta;
+    consulta.setDatabaseName(DataBase);
+    consulta.setForwardOnly(true);
+    consulta.setSql(sql);
+    for (int i = 0; i < consulta.paramCount(); ++i) {
+        db::Param &parametro = consulta.param(i);
+        const PParametrosEtiqueta entrada = parametros.GetParam(parametro.name());
+        if (!entrada)
+            throw Failure(QStringLiteral("O parâmetro [") + parametro.name()
+                          + QStringLiteral("] não foi declarado na lista de parâmetros. Por favor verifique."));
+        vincularParametro(parametro, *entrada);
+    }
+    consulta.open();
+    if (consulta.isEmpty())
+        return modelo;
+    return Preenchimento(consulta).preencher(modelo);
+}
+
+void EnviarParaPorta(const QString &etiqueta, const QString &porta)
+{
+    if (textoEmBranco(etiqueta))
+        return;
+    std::unique_ptr<spool::TextChannel> canal;
+    try {
+        if (porta.toUpper() == QLatin1String("GENERIC")) {
+            EnviarParaSpooler(QStringLiteral("Generic"), etiqueta);
+            return;
+        }
+        canal = canalDaPorta(porta);
+    } catch (const std::exception &) {
+        throw Failure(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta + QStringLiteral(" da impressora !"));
+    }
+    if (!canal->open())
+        throw Failure(QStringLiteral("Problemas ao abrir a porta ") + porta + QStringLiteral(" da impressora !"));
+    const bool enviado = canal->write(etiqueta + QStringLiteral("\r\n"));
+    // Closed even when writing failed; a failed close is the one reported.
+    if (!canal->close())
+        throw Failure(QStringLiteral("Problemas ao fechar a conexão com a impressora !"));
+    if (!enviado)
+        throw Failure(QStringLiteral("Problemas ao enviar dados para a impressora !"));
+}
+
+void EnviarParaSpooler(const QString &impressora, const QString &dados)
+{
+    spool::selectPrinterContaining(impressora);
+    const QString selecionada = spool::selectedPrinter();
+    if (selecionada.isEmpty())
+        return;
+    spool::sendRawJob(selecionada, QStringLiteral("Spooler Document Name"), dados.toUtf8());
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+// The label printing engine: fills a layout's ZPL template from the rows of its
+// data query and sends one label per row to a printer port.
+//
+// Placeholders in a template stand for result columns:
+//   "<<" + column + ">>"          the column's value as text
+//   "<<UNICODE " + column + ">>"  the text decoded from the column's hexadecimal
+//                                 digits (UTF-16 code units, low byte first)
+// A placeholder naming no column stays in the label as written.
+//
+// Port names: "GENERIC" (any letter case) sends a raw spooler job to the first
+// printer whose name contains "Generic"; "TSPRN" (exactly) prints the text on
+// the selected printer; any other name is a device (LPT1..3, COM1..3, PRN) or a
+// file path, written as UTF-8.
+
+// One parameter value for the data query.
+struct TParametrosEtiqueta
+{
+    QString nome;       // as written after the colon in the query; matched ignoring case
+    QVariant valor;     // number, date or text
+    quint8 tipoDados;   // data-type code of the query layer: 1 text, 6 number, 9 date, ...
+};
+using PParametrosEtiqueta = TParametrosEtiqueta *;
+
+// Parameter values in the order added. The list owns its entries; duplicate
+// names are allowed and lookup by name finds the first.
+class TParametrosEtiquetaList
+{
+public:
+    TParametrosEtiquetaList() = default;
+    TParametrosEtiquetaList(const TParametrosEtiquetaList &) = delete;
+    TParametrosEtiquetaList &operator=(const TParametrosEtiquetaList &) = delete;
+
+    // Takes ownership of `entry` (not null); returns its 0-based position.
+    int Add(PParametrosEtiqueta entry);
+    // Entry at a position; throws Failure outside the list.
+    PParametrosEtiqueta Get(int index) const;
+    PParametrosEtiqueta Items(int index) const { return Get(index); }
+    // First entry whose name equals `nome` ignoring letter case, or null.
+    PParametrosEtiqueta GetParam(const QString &nome) const;
+    PParametrosEtiqueta Params(const QString &nome) const { return GetParam(nome); }
+    int Count() const { return int(m_entries.size()); }
+
+private:
+    std::vector<std::unique_ptr<TParametrosEtiqueta>> m_entries;
+};
+
+// Adds one entry per row of (name, typed text), in row order, the value typed
+// by tiparValorParametro (number, else date, else text without apostrophes).
+void montarListaParametros(TParametrosEtiquetaList &lista, const QList<QPair<QString, QString>> &linhas);
+
+// The data query and the template of one resolution of a layout.
+struct LayoutEtiqueta
+{
+    QString sql;
+    QString modelo;   // as stored; empty for a resolution code other than "1", "2", "3"
+};
+
+// Reads layout `idLayoutExp` (visible only when NOVO_LAYOUT = 1) and checks that
+// it exists, that its data query is not blank and that the template of
+// `resolucao` ("1" 203 dpi, "2" 300 dpi, "3" 600 dpi) is not blank; each check
+// that fails raises its own message.
+LayoutEtiqueta lerLayoutEtiqueta(double idLayoutExp, const QString &resolucao);
+
+// Prints layout `idLayoutExp`: one label per row of its data query (or of
+// `sqlSubstituto` when not empty) with `parametros` bound, each sent to `porta`
+// and its use recorded on the server. An empty `resolucao` takes the
+// workstation's setting (KORVA_PCP.PARAMETRO_BALANCA; "1" when there is none).
+// Returns true; every failure raises Failure, leaving the labels already sent
+// printed and their uses recorded. `etiquetasEnviadas`, when given, counts the
+// labels sent so far (blank labels are not sent), also when a failure stops the run.
+bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QString &porta,
+                         const QString &sqlSubstituto, const QString &resolucao, double idLayoutExp,
+                         int *etiquetasEnviadas = nullptr);
+
+// The template filled with the first row of `sql` run with `parametros`; the
+// template unchanged when the query returns no row.
+QString preencherZPL(const QString &modelo, const QString &sql, const TParametrosEtiquetaList &parametros);
+
+// Sends one label to a port (see the port names above). A label that is blank
+// (only blanks and control characters) is not sent. Raises Failure naming the
+// step that failed.
+void EnviarParaPorta(const QString &etiqueta, const QString &porta);
+
+// Sends `dados` as UTF-8 in a raw spooler job to the first printer whose name
+// contains `impressora` ignoring case, which becomes the selected printer, else
+// to the printer selected before. Reports nothing, whatever the outcome.
+void EnviarParaSpooler(const QString &impressora, const QString &dados);
