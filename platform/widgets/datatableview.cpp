@@ -1,0 +1,13 @@
+#include "datatableview.h"
+
+#include <QHeaderView>
+
+DataTableView::DataTableView(QWidget *parent) : QTableView(parent)
+{
+    setTabKeyNavigation(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QToolButton>
+
+// The flat button of the module's tool bars: glyph above the caption, bold
+// navy text, 65 by 26 pixels. Like a classic speed button it never takes the
+// focus, so text being typed stays in its control until a handler writes it.
+class FlatToolButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit FlatToolButton(QWidget *parent = nullptr);
+
+    // Runs the click handlers as a click does, also while the button is
+    // disabled: code that clicks a button has decided already.
+    void runClick();
+};
