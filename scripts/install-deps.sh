@@ -9,7 +9,7 @@ packages=(
   libqt6opengl6-dev libgl-dev libegl-dev libxkbcommon-dev
   libqscintilla2-qt6-dev
   libsqlite3-dev
-  libcups2-dev cups cups-client cups-bsd
+  libcups2-dev cups cups-client cups-bsd poppler-utils
   libbenchmark-dev
   xvfb xauth fonts-dejavu-core
 )

@@ -76,7 +76,10 @@ QString devicePath(const QString &deviceName)
     return devices.value(deviceName.toUpper(), deviceName);
 }
 
-DeviceChannel::DeviceChannel(const QString &path) : m_path(path) {}
+DeviceChannel::DeviceChannel(const QString &deviceName)
+    : m_path(devicePath(deviceName)), m_mayCreate(m_path == deviceName)
+{
+}
 
 DeviceChannel::~DeviceChannel()
 {
@@ -88,14 +91,15 @@ bool DeviceChannel::open()
 {
     const QByteArray path = QFile::encodeName(m_path);
     // O_NONBLOCK only for opening (see the class comment); writes block as usual.
+    const int flags = O_WRONLY | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (m_mayCreate ? O_CREAT : 0);
     int fd;
     do {
-        fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
+        fd = ::open(path.constData(), flags, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;
-    const int flags = fcntl(fd, F_GETFL);
-    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0 || !makeRawIfTerminal(fd)) {
+    const int status = fcntl(fd, F_GETFL);
+    if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) < 0 || !makeRawIfTerminal(fd)) {
         ::close(fd);
         return false;
     }

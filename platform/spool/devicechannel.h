@@ -13,17 +13,20 @@ namespace spool {
 // its device (for example /dev/usb/lp0), a file or named pipe by its path.
 QString devicePath(const QString &deviceName);
 
-// A device file, named pipe or plain file written as UTF-8 text.
+// A device file, named pipe or plain file written as UTF-8 text, reached by a
+// device name (see devicePath()).
 //
-// Opening creates a missing file and empties an existing one. It never waits:
-// a named pipe that nobody reads fails to open instead of blocking, and a
-// serial port does not wait for its carrier. A serial device (a terminal) is
-// switched to raw mode so that the bytes reach the printer unchanged; its speed
-// and other line settings stay as they are.
+// A name used as a path creates a missing file and empties an existing one; a
+// classic device name only opens its device, so a port that is not there fails
+// to open instead of leaving a file in /dev. Opening never waits: a named pipe
+// that nobody reads fails to open instead of blocking, and a serial port does
+// not wait for its carrier. A serial device (a terminal) is switched to raw
+// mode so that the bytes reach the printer unchanged; its speed and other line
+// settings stay as they are.
 class DeviceChannel : public TextChannel
 {
 public:
-    explicit DeviceChannel(const QString &path);
+    explicit DeviceChannel(const QString &deviceName);
     ~DeviceChannel() override;   // closes a channel left open
     DeviceChannel(const DeviceChannel &) = delete;
     DeviceChannel &operator=(const DeviceChannel &) = delete;
@@ -36,6 +39,7 @@ public:
 
 private:
     QString m_path;
+    bool m_mayCreate;
     int m_fd = -1;
 };
 
