@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class FlatToolBar;
+class FlatToolButton;
+class QFrame;
+class QIcon;
+class QWidget;
+
+// The white tool bar strip at the top of the module's windows: Panel_ToolBar,
+// 37 pixels high, holding from top to bottom a 5-pixel spacer
+// (Panel_TopToolBar), the tool bar (ToolBar1) and a bottom rule (Bevel_Panel).
+struct BarraFerramentas
+{
+    QFrame *Panel_ToolBar;
+    QWidget *Panel_TopToolBar;
+    FlatToolBar *ToolBar1;
+    QFrame *Bevel_Panel;
+};
+
+// Builds the strip as a child of `janela`; the caller places Panel_ToolBar.
+BarraFerramentas criaBarraFerramentas(QWidget *janela);
+
+// The glyphs of the tool bar commands.
+enum class Glifo { Novo, Altera, Exclui, Localiza, Filtro, Imprime, Grava, Sair };
+
+QIcon iconeGlifo(Glifo glifo);
+
+// A flat button named `nome`, with the glyph, placed after the last item of `barra`.
+FlatToolButton *criaBotao(FlatToolBar *barra, const QString &nome, Glifo glifo);

@@ -1,0 +1,66 @@
+#include "C_Form5.h"
+
+#include "C_BarraFerramentas.h"
+#include "C_TeclaEnter.h"
+#include "flattoolbar.h"
+#include "flattoolbutton.h"
+#include "handlerdispatch.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+
+TF_Single_Form5::TF_Single_Form5(QWidget *owner) : TF_Global_Form5(owner)
+{
+    setObjectName(QStringLiteral("F_Single_Form5"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setSizeable(true);
+    setKeyPreview(true);
+
+    B_Sair = criaBotao(ToolBar1, QStringLiteral("B_Sair"), Glifo::Sair);
+    B_Sair->setText(QStringLiteral("&Sair"));
+    B_Sair->setToolTip(QStringLiteral("Fechar a tela"));
+
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    Sair1 = PopupMenu3->addAction(QStringLiteral("&Sair"));
+    Sair1->setObjectName(QStringLiteral("Sair1"));
+    Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
+    setPopupMenu(PopupMenu3);
+
+    Dispatch(B_Sair, &QAbstractButton::clicked, this, [this] { B_SairClick(); });
+    Dispatch(Sair1, &QAction::triggered, this, [this] { Sair1Click(); });
+    FormCreate();
+}
+
+void TF_Single_Form5::FormCreate()
+{
+    QCoreApplication::processEvents();
+}
+
+void TF_Single_Form5::FormShow() {}
+
+void TF_Single_Form5::FormKeyPress(QChar &Key)
+{
+    TeclaEnter::aplica(*this, focusWidget(), Key, true);
+}
+
+void TF_Single_Form5::B_SairClick()
+{
+    close();
+}
+
+void TF_Single_Form5::Sair1Click()
+{
+    B_Sair->runClick();
+}
+
+void TF_Single_Form5::showing()
+{
+    FormShow();
+}
+
+void TF_Single_Form5::keyPress(QChar &key)
+{
+    FormKeyPress(key);
+}

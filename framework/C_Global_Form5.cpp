@@ -1,0 +1,25 @@
+#include "C_Global_Form5.h"
+
+#include "C_BarraFerramentas.h"
+
+#include <QFrame>
+#include <QVBoxLayout>
+
+TF_Global_Form5::TF_Global_Form5(QWidget *owner) : Form(owner)
+{
+    setObjectName(QStringLiteral("F_Global_Form5"));
+    setWindowTitle(QStringLiteral("<Inserir um Título>"));
+    setSizeable(false);
+    resize(398, 210);
+
+    const BarraFerramentas barra = criaBarraFerramentas(this);
+    Panel_ToolBar = barra.Panel_ToolBar;
+    Panel_TopToolBar = barra.Panel_TopToolBar;
+    ToolBar1 = barra.ToolBar1;
+    Bevel_Panel = barra.Bevel_Panel;
+
+    ClientLayout = new QVBoxLayout(this);
+    ClientLayout->setContentsMargins(0, 0, 0, 0);
+    ClientLayout->setSpacing(0);
+    ClientLayout->addWidget(Panel_ToolBar, 0, Qt::AlignTop);
+}

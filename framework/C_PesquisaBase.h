@@ -1,0 +1,82 @@
+#pragma once
+
+#include "form.h"
+
+class DataSource;
+class FlatToolBar;
+class FlatToolButton;
+class MenusDeContexto;
+class QAction;
+class QFrame;
+class QMenu;
+class QTableView;
+class QVBoxLayout;
+
+namespace db {
+class Query;
+}
+
+// Search style of a lookup: only list, or offer the search row.
+enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
+
+// What the four lookup dialogs share: a query of their own on "Data_Base", the
+// white tool bar with "&OK" and "&Cancela", a read-only grid, the form's
+// context menu (search F3, confirm Enter, cancel Esc) and the keyboard rule of
+// the context menus (MenusDeContexto). One object serves every lookup in turn.
+class TF_PesquisaBase : public Form
+{
+    Q_OBJECT
+public:
+    db::Query *Query;
+
+    QFrame *Panel_ToolBar;
+    FlatToolBar *ToolBar1;
+    FlatToolButton *B_OK;
+    FlatToolButton *B_Cancela;
+    QTableView *DBGrid1;
+
+    QMenu *PopupMenu1;
+    QAction *Pesquisar1;
+    QAction *N1;
+    QAction *OK1;
+    QAction *Cancela1;
+
+    void B_OKClick();       // ends the dialog confirmed
+    void B_CancelaClick();  // ends it cancelled
+    void OK1Click();
+    void Cancela1Click();
+    void Pesquisar1Click();
+    virtual void DBGrid1DblClick();
+
+protected:
+    explicit TF_PesquisaBase(QWidget *parent);
+
+    // "Clicking" the dialog's search button from code: runs its handler even
+    // while the button is disabled.
+    virtual void clicaPesquisa() = 0;
+
+    // Shows the dialog modally; true when the user confirmed.
+    bool mostraConfirmando();
+
+    // Shows the query in the grid through a data source, columns fitted to
+    // their contents at every opening.
+    void ligaGradeAConsulta();
+
+    // Closes the query when it goes: Open leaves it closed on every path.
+    class FechaConsulta
+    {
+    public:
+        explicit FechaConsulta(db::Query *consulta) : m_consulta(consulta) {}
+        ~FechaConsulta();
+        FechaConsulta(const FechaConsulta &) = delete;
+        FechaConsulta &operator=(const FechaConsulta &) = delete;
+
+    private:
+        db::Query *m_consulta;
+    };
+
+    // Tool bar strip, then what the descendants insert, then the grid.
+    QVBoxLayout *Layout;
+    MenusDeContexto *Menus;
+    DataSource *DS_Pesquisa = nullptr;
+};

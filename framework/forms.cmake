@@ -1,0 +1,16 @@
+# The base forms and the pieces they share.
+target_sources(korva_framework PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/C_BarraFerramentas.h ${CMAKE_CURRENT_LIST_DIR}/C_BarraFerramentas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/C_TeclaEnter.h ${CMAKE_CURRENT_LIST_DIR}/C_TeclaEnter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/C_Restricoes.h ${CMAKE_CURRENT_LIST_DIR}/C_Restricoes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/C_OrdenacaoTitulo.h ${CMAKE_CURRENT_LIST_DIR}/C_OrdenacaoTitulo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/C_Global_Form5.h ${CMAKE_CURRENT_LIST_DIR}/C_Global_Form5.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/C_Form5.h ${CMAKE_CURRENT_LIST_DIR}/C_Form5.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/C_EntryGrid5.h ${CMAKE_CURRENT_LIST_DIR}/C_EntryGrid5.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/C_DetailGrid5.h ${CMAKE_CURRENT_LIST_DIR}/C_DetailGrid5.cpp
+)
+
+# The translations of the translated windows (and of the message boxes), built
+# into resources under ":/i18n" and carried by every program that links the framework.
+add_subdirectory(${PROJECT_SOURCE_DIR}/translations ${CMAKE_BINARY_DIR}/translations)
+target_link_libraries(korva_framework PUBLIC korva_translations)

@@ -1,0 +1,3 @@
+# Tests of the base forms, each driving a small descendant as a user would.
+korva_add_test(NAME tst_form5 SOURCES tst_form5.cpp LIBS korva_framework)
+korva_add_test(NAME tst_entrygrid5 SOURCES tst_entrygrid5.cpp formsfixture.h LIBS korva_framework)
