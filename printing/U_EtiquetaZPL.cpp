@@ -98,7 +98,7 @@ std::unique_ptr<spool::TextChannel> canalDaPorta(const QString &porta)
     if (porta == QLatin1String("TSPRN"))
         return std::make_unique<spool::PrinterTextChannel>(spool::selectedPrinter(),
                                                            QCoreApplication::applicationName());
-    return std::make_unique<spool::DeviceChannel>(spool::devicePath(porta));
+    return std::make_unique<spool::DeviceChannel>(porta);
 }
 
 } // namespace
