@@ -1,0 +1,221 @@
+// korva-host print and fill: the label engine driven from the command line on
+// a demo database, with the bytes that reach a file, a pipe and the raw and
+// text queues of a private CUPS scheduler.
+#include "cupstestdaemon.h"
+
+#include <QProcess>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+class TestKorvaHostPrint : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    QString demo;
+    CupsTestDaemon cups;
+    RawJobListener office;
+    RawJobListener zebra;
+
+    struct Result
+    {
+        int exitCode;
+        QByteArray out;
+        QString err;
+    };
+
+    // Runs the program as a user would, without a display.
+    Result korvaHost(const QStringList &arguments)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KORVA_SETTINGS", dir.filePath("module.ini"));
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(KORVA_HOST), arguments);
+        if (!process.waitForFinished(120000))
+            return {-1, {}, "did not finish"};
+        return {process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QByteArray fill(const QStringList &arguments)
+    {
+        const Result r = korvaHost(QStringList{"fill", "--db", demo} + arguments);
+        return r.exitCode == 0 ? r.out : "<fill failed: " + r.err.toUtf8() + ">";
+    }
+
+private slots:
+    void initTestCase()
+    {
+        demo = dir.filePath("demo.db");
+        const Result r = korvaHost({"init-db", demo});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY2(cups.start(), qPrintable(cups.errorString()));
+        QVERIFY2(cups.addRawQueue("Office", office.port()), qPrintable(cups.errorString()));
+        QVERIFY2(cups.addRawQueue("Zebra_Generic_ZT230", zebra.port()), qPrintable(cups.errorString()));
+        QVERIFY2(cups.setDefault("Office"), qPrintable(cups.errorString()));
+    }
+
+    // The Spanish product description comes from its hexadecimal column.
+    void fillPrintsTheFilledLabel()
+    {
+        const QByteArray label = fill({"--layout", "6", "--bind", "codigo_produto=1002"});
+        QVERIFY2(label.startsWith("^XA") && label.endsWith("^XZ"), label.constData());
+        QVERIFY2(label.contains("^FDPechuga de pollo congelada 1kg^FS"), label.constData());
+        QVERIFY2(label.contains("^FDC\xc3\xb3" "digo: 1002^FS"), label.constData());
+        QVERIFY2(!label.contains("<<"), label.constData());
+    }
+
+    void fillTakesTheResolutionsTemplate_data()
+    {
+        QTest::addColumn<QString>("resolution");
+        QTest::addColumn<QByteArray>("width");
+        QTest::newRow("default 203 dpi") << "" << QByteArray("^PW406^");
+        QTest::newRow("300 dpi") << "2" << QByteArray("^PW600^");
+        QTest::newRow("600 dpi") << "3" << QByteArray("^PW1200^");
+    }
+
+    void fillTakesTheResolutionsTemplate()
+    {
+        QFETCH(QString, resolution);
+        QFETCH(QByteArray, width);
+        QStringList arguments{"--layout", "1", "--bind", "CODIGO_PRODUTO=1001"};
+        if (!resolution.isEmpty())
+            arguments << "--resolution" << resolution;
+        const QByteArray label = fill(arguments);
+        QVERIFY2(label.contains(width), label.constData());
+        QVERIFY2(label.contains("^FDLINGUICA TOSCANA RESFRIADA 1KG^FS"), label.constData());
+    }
+
+    void fillWithoutRowsKeepsThePlaceholders()
+    {
+        const QByteArray label = fill({"--layout", "1", "--bind", "CODIGO_PRODUTO=999999"});
+        QVERIFY2(label.contains("<<DESCRICAO>>"), label.constData());
+    }
+
+    // Two rows, two labels through a named pipe, and the layout's use recorded.
+    void printSendsOneLabelPerRow()
+    {
+        const QString pipe = dir.filePath("labels.fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        const Result r = korvaHost({"print", "--db", demo, "--layout", "7", "--bind", "codigo_produto=1001", "--port",
+                                    pipe, "--resolution", "1"});
+        QByteArray bytes;
+        char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(reader, buffer, sizeof buffer)) > 0)
+            bytes.append(buffer, n);
+        ::close(reader);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(r.out, QByteArray("2 label(s) sent to ") + pipe.toUtf8() + "\n");
+        QCOMPARE(bytes.count("^XZ\r\n"), 2);
+        QVERIFY2(bytes.startsWith("^XA") && bytes.contains("L2612A") && bytes.contains("L2612B"), bytes.constData());
+
+        const Result used = korvaHost({"sql", "--db", demo, "select count(*) from korva_ven.layout_exp "
+                                                            "where id_layout_exp = 7 and data_ultima_impressao is not null"});
+        QCOMPARE(used.out, QByteArray("COUNT(*)\n1\n"));
+    }
+
+    // Without --resolution the workstation's setting decides; --station names
+    // the workstation for the run.
+    void printTakesTheWorkstationsResolution_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("sameAs");   // resolution of the label fill makes
+        QTest::newRow("this workstation") << QStringList() << "1";
+        QTest::newRow("named workstation") << QStringList{"--station", "EXPEDICAO01"} << "3";
+        QTest::newRow("another named workstation") << QStringList{"--station", "BALANCA01"} << "2";
+        QTest::newRow("workstation without a row") << QStringList{"--station", "PC1"} << "1";
+        QTest::newRow("resolution given") << QStringList{"--station", "EXPEDICAO01", "--resolution", "2"} << "2";
+    }
+
+    void printTakesTheWorkstationsResolution()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, sameAs);
+        const QString file = dir.filePath("label.zpl");
+        const Result r = korvaHost(QStringList{"print", "--db", demo, "--layout", "1", "--bind",
+                                               "codigo_produto=1001", "--port", file} + options);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QFile printed(file);
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        QCOMPARE(printed.readAll(),
+                 fill({"--layout", "1", "--bind", "codigo_produto=1001", "--resolution", sameAs}) + "\r\n");
+    }
+
+    // GENERIC: a raw job with exactly the label's bytes on the printer named Generic.
+    void printToTheSpooler()
+    {
+        const Result r = korvaHost({"print", "--db", demo, "--layout", "6", "--bind", "codigo_produto=1002", "--port",
+                                    "GENERIC", "--resolution", "1"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(r.out, QByteArray("1 label(s) sent to GENERIC\n"));
+        QVERIFY(zebra.waitForJobs(1));
+        QCOMPARE(zebra.jobs().last(), fill({"--layout", "6", "--bind", "codigo_produto=1002"}));
+    }
+
+    // The default port is the printer text device, on the default printer,
+    // with no display.
+    void printToTheTextDevice()
+    {
+        const int before = office.jobs().size();
+        const Result r = korvaHost({"print", "--db", demo, "--layout", "1", "--bind", "codigo_produto=1001",
+                                    "--resolution", "1"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(r.out, QByteArray("1 label(s) sent to TSPRN\n"));
+        QVERIFY(office.waitForJobs(before + 1));
+        const QString text = pdfText(office.jobs().last());
+        QVERIFY2(text.contains("^FDLINGUICA TOSCANA RESFRIADA 1KG^FS"), qPrintable(text));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing layout") << QStringList{"print", "--db", "DEMO", "--layout", "999", "--port", "x.zpl"}
+                                        << QByteArray("0 label(s) sent to x.zpl\n")
+                                        << "Layout Etiqueta (999) não localizado. Por favor verifique.";
+        QTest::newRow("port that cannot be opened")
+            << QStringList{"print", "--db", "DEMO", "--layout", "1", "--bind", "codigo_produto=1001", "--port",
+                           "/nonexistent/folder/x.zpl"}
+            << QByteArray("0 label(s) sent to /nonexistent/folder/x.zpl\n")
+            << "Problemas ao abrir a porta /nonexistent/folder/x.zpl da impressora !";
+        QTest::newRow("parameter without a value")
+            << QStringList{"print", "--db", "DEMO", "--layout", "1", "--port", "x.zpl"}
+            << QByteArray("0 label(s) sent to x.zpl\n")
+            << "Parâmetro (CODIGO_PRODUTO) informado no SQL do Layout de Etiqueta (1) não previsto na Rotina de Impressão";
+        QTest::newRow("fill: parameter without a value") << QStringList{"fill", "--db", "DEMO", "--layout", "1"}
+                                                         << QByteArray()
+                                                         << "O parâmetro [CODIGO_PRODUTO] não foi declarado na lista "
+                                                            "de parâmetros. Por favor verifique.";
+        QTest::newRow("print without a layout") << QStringList{"print", "--db", "DEMO"} << QByteArray() << "usage";
+        QTest::newRow("fill with a layout that is no number") << QStringList{"fill", "--db", "DEMO", "--layout", "A"}
+                                                              << QByteArray() << "usage";
+        QTest::newRow("bad binding") << QStringList{"fill", "--db", "DEMO", "--layout", "1", "--bind", "X"}
+                                     << QByteArray() << "--bind takes NAME=VALUE";
+    }
+
+    void failures()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, out);
+        QFETCH(QString, message);
+        arguments.replaceInStrings(QRegularExpression("^DEMO$"), demo);
+        const Result r = korvaHost(arguments);
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.out, out);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKorvaHostPrint)
+#include "tst_korvahostprint.moc"
