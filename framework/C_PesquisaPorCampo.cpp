@@ -59,15 +59,15 @@ TF_PesquisaPorCampo::TF_PesquisaPorCampo(const QStringList &operadores, QWidget 
         opcao->setFocusPolicy(Qt::TabFocus);
         letras->addWidget(opcao);
     }
-    auto *linha = new QHBoxLayout(Panel1);
-    linha->setContentsMargins(6, 0, 6, 0);
-    linha->setSpacing(5);
-    linha->addWidget(ComboBox1);
-    linha->addWidget(ComboBox2);
-    linha->addWidget(Word_Search, 1);
-    linha->addSpacing(4);
-    linha->addLayout(letras);
-    linha->addStretch();
+    LinhaPesquisa = new QHBoxLayout(Panel1);
+    LinhaPesquisa->setContentsMargins(6, 0, 6, 0);
+    LinhaPesquisa->setSpacing(5);
+    LinhaPesquisa->addWidget(ComboBox1);
+    LinhaPesquisa->addWidget(ComboBox2);
+    LinhaPesquisa->addWidget(Word_Search, 1);
+    LinhaPesquisa->addSpacing(4);
+    LinhaPesquisa->addLayout(letras);
+    LinhaPesquisa->addStretch();
     Layout->insertWidget(1, Panel1);
 
     PopupMenu2 = new QMenu(this);

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
@@ -62,6 +63,9 @@ protected:
     TF_PesquisaPorCampo(const QStringList &operadores, QWidget *parent);
 
     void showing() override;   // FormShow
+
+    // The search row's layout: field list, operator list, search text, letter case.
+    QHBoxLayout *LinhaPesquisa;
 
     // Adds the divider, B_Localiza (disabled until there is a search text)
     // and the never visible B_Tabela to the tool bar.

@@ -1,5 +1,9 @@
 #include "LayoutEtiquetaModule.h"
 
+#include "C_PesquisaGlobal.h"
+#include "C_PesquisaGlobal2.h"
+#include "C_PesquisaGlobal5.h"
+#include "C_PesquisaGlobal5Report.h"
 #include "ModuleApplication.h"
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
@@ -31,9 +35,23 @@ void startUp()
     startedUp = true;
     embeddedoracle::registerDriver();
     ModuleApplication &application = ModuleApplication::instance();
+    F_PesquisaGlobal = new TF_PesquisaGlobal;
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
     F_Erro = new TF_Erro;
     DataModule_Library = new TDataModule_Library(&application);
     ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"));
+}
+
+// Clears a module-wide reference, then frees what it referred to: nothing can
+// reach an object being destroyed through it.
+template <typename T>
+void release(T *&reference)
+{
+    T *object = reference;
+    reference = nullptr;
+    delete object;
 }
 
 // Unloading the library destroys what the module's application object still
@@ -99,12 +117,12 @@ extern "C" void Ex_F_LayoutEtiqueta(std::uintptr_t, std::uintptr_t modal)
 extern "C" void LibExit()
 {
     HandlerDispatch::setUnhandledHandler({});
-    TF_Erro *erro = F_Erro;
-    F_Erro = nullptr;
-    delete erro;
-    TDataModule_Library *dataModule = DataModule_Library;
-    DataModule_Library = nullptr;
-    delete dataModule;
+    release(F_PesquisaGlobal);
+    release(F_PesquisaGlobal2);
+    release(F_PesquisaGlobal5);
+    release(F_PesquisaGlobal5Report);
+    release(F_Erro);
+    release(DataModule_Library);
     // A later call starts afresh, as a new load of the library would.
     startedUp = false;
 }

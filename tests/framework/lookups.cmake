@@ -1,0 +1,9 @@
+# The lookup dialogs, on the embedded database, shown modally and driven from
+# the keyboard and the mouse.
+add_library(korva_pesquisateste STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/PesquisaTeste.h ${CMAKE_CURRENT_LIST_DIR}/PesquisaTeste.cpp)
+target_include_directories(korva_pesquisateste PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(korva_pesquisateste PUBLIC korva_testsupport korva_widgets korva_db Qt6::Test Qt6::Widgets)
+
+korva_add_test(NAME tst_pesquisaglobal5 SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pesquisaglobal5.cpp
+  LIBS korva_framework korva_pesquisateste)
