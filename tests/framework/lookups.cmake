@@ -7,3 +7,8 @@ target_link_libraries(korva_pesquisateste PUBLIC korva_testsupport korva_widgets
 
 korva_add_test(NAME tst_pesquisaglobal5 SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pesquisaglobal5.cpp
   LIBS korva_framework korva_pesquisateste)
+korva_add_test(NAME tst_pesquisamenus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pesquisamenus.cpp LIBS korva_framework)
+korva_add_test(NAME tst_pesquisaglobal2 SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pesquisaglobal2.cpp
+  LIBS korva_framework korva_pesquisateste)
+korva_add_test(NAME tst_pesquisaglobal SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pesquisaglobal.cpp
+  LIBS korva_framework korva_pesquisateste)
