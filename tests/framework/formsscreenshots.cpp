@@ -1,0 +1,148 @@
+// Pictures of the base forms as a user sees them: each base with a small
+// descendant on demo rows of the embedded database, saved as PNG files into
+// the folder given as the only argument.
+#include "C_DetailGrid5.h"
+#include "C_EntryGrid5.h"
+#include "C_Form5.h"
+#include "U_Datamodule_Library.h"
+#include "database.h"
+#include "datasource.h"
+#include "datasetmodel.h"
+#include "datatableview.h"
+#include "dbcheckbox.h"
+#include "dbedit.h"
+#include "dbtext.h"
+#include "languagedispatcher.h"
+#include "query.h"
+#include "testdatabase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+class TF_ListaExemplo : public TF_EntryGrid5
+{
+public:
+    TF_ListaExemplo()
+    {
+        setWindowTitle(QStringLiteral("Layout Etiqueta"));
+        resize(700, 330);
+        auto *grade = new DataTableView(this);
+        DS_MainTable->attach(grade);
+        ClientLayout->addWidget(grade, 1);
+        MainTable->setSql(QStringLiteral("SELECT ID_LAYOUT_EXP, DESCRICAO, DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP "
+                                         "ORDER BY ID_LAYOUT_EXP"));
+        DS_MainTable->model()->setColumnTitle(QStringLiteral("ID_LAYOUT_EXP"), QStringLiteral("Código"));
+        DS_MainTable->model()->setColumnTitle(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"));
+        DS_MainTable->model()->setColumnTitle(QStringLiteral("DATA_ULTIMA_IMPRESSAO"), QStringLiteral("Última Impressão"));
+        grade->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        cxGridTV = grade;
+    }
+};
+
+class TF_DetalheExemplo : public TF_DetailGrid5
+{
+public:
+    explicit TF_DetalheExemplo(DataSource *fonte)
+    {
+        setWindowTitle(QStringLiteral("Detalhes Layout Etiqueta"));
+        resize(520, 230);
+        auto *campos = new QFormLayout;
+        campos->setContentsMargins(12, 12, 12, 12);
+        auto *edtCodigo = new DBEdit(this);
+        edtCodigo->setDataSource(fonte);
+        edtCodigo->setDataField(QStringLiteral("ID_LAYOUT_EXP"));
+        edtCodigo->setReadOnly(true);
+        auto *ckbAtivo = new DBCheckBox(this);
+        ckbAtivo->setDataSource(fonte);
+        ckbAtivo->setDataField(QStringLiteral("ATIVO"));
+        auto *edtDescricao = new DBEdit(this);
+        edtDescricao->setDataSource(fonte);
+        edtDescricao->setDataField(QStringLiteral("DESCRICAO"));
+        auto *txtUltimaImpressao = new DBText(this);
+        txtUltimaImpressao->setDataSource(fonte);
+        txtUltimaImpressao->setDataField(QStringLiteral("DATA_ULTIMA_IMPRESSAO"));
+        txtUltimaImpressao->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+        campos->addRow(QStringLiteral("Código"), edtCodigo);
+        campos->addRow(QStringLiteral("Layout Ativo"), ckbAtivo);
+        campos->addRow(QStringLiteral("Descrição"), edtDescricao);
+        campos->addRow(QStringLiteral("Última Impressão"), txtUltimaImpressao);
+        ClientLayout->addLayout(campos);
+        ClientLayout->addStretch();
+        FirstTabField = edtDescricao;
+    }
+};
+
+class TF_DialogoExemplo : public TF_Single_Form5
+{
+public:
+    TF_DialogoExemplo()
+    {
+        setWindowTitle(QStringLiteral("Copiar Layout"));
+        auto *campos = new QFormLayout;
+        campos->setContentsMargins(12, 12, 12, 12);
+        campos->addRow(QStringLiteral("Layout Origem"), new QLineEdit(QStringLiteral("3"), this));
+        campos->addRow(QStringLiteral("Empresa Destino"), new QLineEdit(QStringLiteral("1"), this));
+        ClientLayout->addLayout(campos);
+        ClientLayout->addStretch();
+    }
+};
+
+void save(QWidget &window, const QString &folder, const QString &name)
+{
+    window.show();
+    QApplication::processEvents();
+    window.grab().save(QDir(folder).filePath(name));
+    window.hide();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        qWarning("usage: forms_screenshots FOLDER");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+
+    TestDatabase host;
+    const QStringList descriptions{"CAIXA PADRAO", "ADESIVO PRODUTO", "BANDEJA 1KG", "PALLET EXPEDICAO", "ETIQUETA GONDOLA"};
+    for (int i = 0; i < descriptions.size(); ++i) {
+        host.exec("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, NOVO_LAYOUT, "
+                  "DATA_ULTIMA_IMPRESSAO) VALUES (:id, 1, :d, 1, 1, TO_DATE(:data, 'DD/MM/YYYY'))",
+                  {{"id", i + 1}, {"d", descriptions[i]}, {"data", QStringLiteral("%1/03/2024").arg(10 + i)}});
+    }
+    DataModule_Library = new TDataModule_Library;
+    DataModule_Library->Database1->adopt(host.connection());
+
+    TF_DialogoExemplo dialogo;
+    save(dialogo, folder, QStringLiteral("TF_Single_Form5.png"));
+
+    TF_ListaExemplo lista;
+    save(lista, folder, QStringLiteral("TF_EntryGrid5.png"));
+
+    lista.MainTable->open();
+    lista.MainTable->moveTo(2);
+    TF_DetalheExemplo detalhe(lista.DS_MainTable);
+    lista.MainTable->edit();
+    save(detalhe, folder, QStringLiteral("TF_DetailGrid5.png"));
+    lista.MainTable->cancel();
+
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(3);
+    QApplication::processEvents();
+    save(lista, folder, QStringLiteral("TF_EntryGrid5_en.png"));
+
+    delete DataModule_Library;
+    DataModule_Library = nullptr;
+    return 0;
+}
