@@ -41,11 +41,14 @@ void BaseDePesquisa::exec(const QString &statement) const
 
 std::shared_ptr<bool> quandoMostrar(QDialog *dialogo, std::function<void()> roteiro)
 {
-    auto mostrado = std::make_shared<bool>(false);
-    QTimer::singleShot(0, dialogo, [dialogo, roteiro = std::move(roteiro), mostrado] {
+    auto rodou = std::make_shared<bool>(false);
+    QTimer::singleShot(0, dialogo, [dialogo, roteiro = std::move(roteiro), rodou] {
         if (!dialogo->isVisible())
-            return;   // closed while showing, or never shown
-        *mostrado = true;
+            return;   // never shown
+        QVERIFY(QTest::qWaitFor([dialogo] { return !dialogo->isVisible() || dialogo->isActiveWindow(); }));
+        if (!dialogo->isVisible())
+            return;   // closed by itself as it showed
+        *rodou = true;
         struct Cancela
         {
             QDialog *dialogo;
@@ -55,10 +58,9 @@ std::shared_ptr<bool> quandoMostrar(QDialog *dialogo, std::function<void()> rote
                     dialogo->reject();
             }
         } cancela{dialogo};
-        QVERIFY(QTest::qWaitForWindowActive(dialogo));
         roteiro();
     });
-    return mostrado;
+    return rodou;
 }
 
 void tecla(Qt::Key key)
@@ -85,11 +87,13 @@ void clicaTitulo(QTableView *grade, int coluna)
     QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {}, centro);
 }
 
-void clicaDuasVezesNaLinha(QTableView *grade, int linha)
+void clicaDuasVezesNaLinha(QTableView *grade, int linha, int coluna)
 {
-    int coluna = 0;
-    while (grade->isColumnHidden(coluna))
-        ++coluna;
+    if (coluna < 0) {
+        coluna = 0;
+        while (grade->isColumnHidden(coluna))
+            ++coluna;
+    }
     const QRect celula = grade->visualRect(grade->model()->index(linha, coluna));
     // What a double click delivers: press, release, double click, release.
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, celula.center());

@@ -38,15 +38,17 @@ private:
 
 // Runs `roteiro` once `dialogo` is shown modally and is the active window, as a
 // user acting on it. A dialog the script leaves open is cancelled afterwards,
-// so a failing check never leaves a test waiting. Returns a flag that tells
-// whether the dialog was shown at all.
+// so a failing check never leaves a test waiting. The flag returned tells
+// whether the script ran: not when the dialog never showed, nor when it
+// closed by itself as it showed.
 std::shared_ptr<bool> quandoMostrar(QDialog *dialogo, std::function<void()> roteiro);
 
 // Keys and text typed into the focused control, and clicks, as a user would.
 void tecla(Qt::Key key);
 void digita(const QString &texto);
 void clicaTitulo(QTableView *grade, int coluna);
-void clicaDuasVezesNaLinha(QTableView *grade, int linha);
+// On the cell of `coluna`, by default the first column shown.
+void clicaDuasVezesNaLinha(QTableView *grade, int linha, int coluna = -1);
 void clicaComMouse(QWidget *controle);
 
 // The texts the grid shows in one column, in the grid's order.

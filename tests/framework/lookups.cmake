@@ -12,3 +12,8 @@ korva_add_test(NAME tst_pesquisaglobal2 SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pe
   LIBS korva_framework korva_pesquisateste)
 korva_add_test(NAME tst_pesquisaglobal SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pesquisaglobal.cpp
   LIBS korva_framework korva_pesquisateste)
+korva_add_test(NAME tst_pesquisaglobal5report SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pesquisaglobal5report.cpp
+  LIBS korva_framework korva_pesquisateste)
+korva_add_test(NAME tst_pesquisamodulo
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pesquisamodulo.cpp ${PROJECT_SOURCE_DIR}/host/LayoutEtiquetaModule.cpp
+  LIBS korva_host korva_framework korva_labels korva_pesquisateste)
