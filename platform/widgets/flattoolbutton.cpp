@@ -1,5 +1,8 @@
 #include "flattoolbutton.h"
 
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+
 FlatToolButton::FlatToolButton(QWidget *parent) : QToolButton(parent)
 {
     setAutoRaise(true);
@@ -21,4 +24,24 @@ FlatToolButton::FlatToolButton(QWidget *parent) : QToolButton(parent)
 void FlatToolButton::runClick()
 {
     emit clicked(false);
+}
+
+void FlatToolButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionToolButton panel;
+    initStyleOption(&panel);
+    panel.text.clear();
+    panel.icon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ToolButton, panel);
+
+    const QSize glyph = iconSize();
+    const int captionHeight = fontMetrics().height();
+    const int pressed = isDown() ? 1 : 0;
+    const int top = qMax(0, (height() - glyph.height() - captionHeight) / 2) + pressed;
+    const QRect glyphArea((width() - glyph.width()) / 2 + pressed, top, glyph.width(), glyph.height());
+    icon().paint(&painter, glyphArea, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    const QRect captionArea(pressed, glyphArea.bottom() + 1, width(), captionHeight);
+    painter.drawItemText(captionArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, palette(), isEnabled(),
+                         text(), QPalette::ButtonText);
 }

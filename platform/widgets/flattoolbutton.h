@@ -14,4 +14,9 @@ public:
     // Runs the click handlers as a click does, also while the button is
     // disabled: code that clicks a button has decided already.
     void runClick();
+
+protected:
+    // Glyph and caption laid out as on a classic speed button: both centred,
+    // the glyph right above the caption, so that they fit the 26 pixels.
+    void paintEvent(QPaintEvent *event) override;
 };

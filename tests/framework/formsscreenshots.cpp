@@ -37,10 +37,11 @@ public:
         auto *grade = new DataTableView(this);
         DS_MainTable->attach(grade);
         ClientLayout->addWidget(grade, 1);
-        MainTable->setSql(QStringLiteral("SELECT ID_LAYOUT_EXP, DESCRICAO, DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP "
+        MainTable->setSql(QStringLiteral("SELECT ID_LAYOUT_EXP, DESCRICAO, ATIVO, DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP "
                                          "ORDER BY ID_LAYOUT_EXP"));
         DS_MainTable->model()->setColumnTitle(QStringLiteral("ID_LAYOUT_EXP"), QStringLiteral("Código"));
         DS_MainTable->model()->setColumnTitle(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"));
+        DS_MainTable->model()->setColumnTitle(QStringLiteral("ATIVO"), QStringLiteral("Ativo"));
         DS_MainTable->model()->setColumnTitle(QStringLiteral("DATA_ULTIMA_IMPRESSAO"), QStringLiteral("Última Impressão"));
         grade->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         cxGridTV = grade;
@@ -60,6 +61,9 @@ public:
         edtCodigo->setDataSource(fonte);
         edtCodigo->setDataField(QStringLiteral("ID_LAYOUT_EXP"));
         edtCodigo->setReadOnly(true);
+        QPalette faceDeBotao = edtCodigo->palette();
+        faceDeBotao.setColor(QPalette::Base, faceDeBotao.color(QPalette::Button));
+        edtCodigo->setPalette(faceDeBotao);
         auto *ckbAtivo = new DBCheckBox(this);
         ckbAtivo->setDataSource(fonte);
         ckbAtivo->setDataField(QStringLiteral("ATIVO"));
