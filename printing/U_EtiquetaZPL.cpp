@@ -1,5 +1,6 @@
 #include "U_EtiquetaZPL.h"
 
+#include "PreenchimentoZPL.h"
 #include "U_Rotinas.h"
 #include "ValorParametro.h"
 #include "devicechannel.h"
@@ -38,42 +39,6 @@ void vincularParametro(db::Param &parametro, const TParametrosEtiqueta &entrada)
     parametro.setDataType(entrada.tipoDados);
     parametro.setValue(entrada.valor);
 }
-
-// The placeholders of the query's columns, made once per query and applied to
-// each row in turn.
-class Preenchimento
-{
-public:
-    explicit Preenchimento(db::Query &consulta) : m_consulta(consulta)
-    {
-        for (const QString &nome : consulta.fieldNames()) {
-            m_marcadores << QStringLiteral("<<") + nome + QStringLiteral(">>");
-            m_marcadoresUnicode << QStringLiteral("<<UNICODE ") + nome + QStringLiteral(">>");
-        }
-    }
-
-    // The template filled with the current row. Columns go in select-list order
-    // over the whole current text, so a value that holds a later column's
-    // placeholder has it replaced too. The test respects letter case; the
-    // replacement does not.
-    QString preencher(const QString &modelo) const
-    {
-        QString etiqueta = modelo;
-        for (int i = 0; i < m_marcadores.size(); ++i) {
-            if (etiqueta.contains(m_marcadores.at(i)))
-                etiqueta.replace(m_marcadores.at(i), m_consulta.field(i).asString(), Qt::CaseInsensitive);
-            if (etiqueta.contains(m_marcadoresUnicode.at(i)))
-                etiqueta.replace(m_marcadoresUnicode.at(i), HexParaTexto(m_consulta.field(i).asString()),
-                                 Qt::CaseInsensitive);
-        }
-        return etiqueta;
-    }
-
-private:
-    db::Query &m_consulta;
-    QStringList m_marcadores;
-    QStringList m_marcadoresUnicode;
-};
 
 // The workstation's printer resolution for the current company; "1" when the
 // workstation has no setting, empty when its setting is null.
@@ -205,9 +170,9 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QStrin
     }
 
     consulta.open();
-    const Preenchimento preenchimento(consulta);
+    const PreenchimentoZPL preenchimento(consulta, layout.modelo);
     for (; !consulta.eof(); consulta.next()) {
-        const QString etiqueta = preenchimento.preencher(layout.modelo);
+        const QString etiqueta = preenchimento.preencher();
         EnviarParaPorta(etiqueta, porta);
         if (etiquetasEnviadas && !textoEmBranco(etiqueta))
             ++*etiquetasEnviadas;
@@ -233,7 +198,7 @@ QString preencherZPL(const QString &modelo, const QString &sql, const TParametro
     consulta.open();
     if (consulta.isEmpty())
         return modelo;
-    return Preenchimento(consulta).preencher(modelo);
+    return PreenchimentoZPL(consulta, modelo).preencher();
 }
 
 void EnviarParaPorta(const QString &etiqueta, const QString &porta)

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDeadlineTimer>
+#include <QRandomGenerator>
 
 #include <atomic>
 #include <thread>
@@ -175,6 +176,15 @@ private slots:
                "TO_DATE('05/01/2026 14:03:09', 'DD/MM/YYYY HH24:MI:SS') T FROM DUAL"
             << "<<D>>|<<T>>" << "05/01/2026|05/01/2026 14:03:09";
         QTest::newRow("null is empty") << "SELECT NULL V FROM DUAL" << "[<<V>>]" << "[]";
+        QTest::newRow("a placeholder twice") << nome << "<<NOME>> e <<NOME>>" << "Maria e Maria";
+        QTest::newRow("signs outside placeholders") << nome << "A->B <<NOME>> <3" << "A->B Maria <3";
+        QTest::newRow("value with a sign") << "SELECT 'x>y' A, 'z' B FROM DUAL" << "<<A>><<B>>" << "x>yz";
+        QTest::newRow("decoded text makes a placeholder") << "SELECT '3C003C004200' H, 'x' B FROM DUAL"
+                                                          << "<<UNICODE H>>>>" << "x";
+        QTest::newRow("names differing in case: the first takes both")
+            << "SELECT 'a' \"Nome\", 'b' NOME FROM DUAL" << "<<Nome>>|<<NOME>>" << "a|a";
+        QTest::newRow("names differing in case: the exact one")
+            << "SELECT 'a' \"Nome\", 'b' NOME FROM DUAL" << "<<NOME>>" << "b";
     }
 
     void placeholders()
@@ -183,6 +193,53 @@ private slots:
         QFETCH(QString, modelo);
         QFETCH(QString, etiqueta);
         QCOMPARE(preencherZPL(modelo, sql, TParametrosEtiquetaList()), etiqueta);
+    }
+
+    // Random templates and values against the rule applied step by step as
+    // written: column by column, exact test, replacement ignoring case. Most
+    // templates are of the usual shape, some have stray signs; one column set
+    // has names that differ only in case.
+    void placeholderRuleOnRandomTemplates()
+    {
+        const QStringList marcadores{"<<A>>", "<<a>>", "<<B>>", "<<b>>", "<<C>>", "<<UNICODE A>>", "<<unicode B>>",
+                                     "<<UNICODE a>>", "<<UNICODE C>>", "<<X>>", "^FD", " ", "\r\n"};
+        const QStringList sinais{"<<", ">>", "<", ">"};
+        const QStringList pecasValor{"x", "<<B>>", "<<a>>", "<", ">", "41004200", "3C003C00", "4200", "b", "B>>",
+                                     "y", "z", "43004300"};
+        const QList<QStringList> conjuntos{{"A", "B", "C"}, {"A", "B", "a"}};
+        QRandomGenerator sorte(20261215);
+        const auto sortear = [&](const QStringList &pecas, int maximo) {
+            QString texto;
+            for (int n = int(sorte.bounded(maximo + 1)); n > 0; --n)
+                texto += pecas.at(int(sorte.bounded(pecas.size())));
+            return texto;
+        };
+        for (int caso = 0; caso < 600; ++caso) {
+            const QStringList &colunas = conjuntos.at(caso % 2);
+            QString modelo = sortear(marcadores, 8);
+            if (caso % 5 == 0)
+                modelo.insert(int(sorte.bounded(modelo.size() + 1)), sortear(sinais, 2));
+            QStringList valores;
+            TParametrosEtiquetaList lista;
+            for (int c = 0; c < colunas.size(); ++c) {
+                valores << sortear(pecasValor, caso % 3 == 0 ? 2 : 1);
+                lista.Add(new TParametrosEtiqueta{QStringLiteral("V%1").arg(c), valores.last(), 1});
+            }
+            QString esperado = modelo;
+            for (int c = 0; c < colunas.size(); ++c) {
+                const QString marcador = "<<" + colunas.at(c) + ">>";
+                if (esperado.contains(marcador))
+                    esperado.replace(marcador, valores.at(c), Qt::CaseInsensitive);
+                const QString unicode = "<<UNICODE " + colunas.at(c) + ">>";
+                if (esperado.contains(unicode))
+                    esperado.replace(unicode, HexParaTexto(valores.at(c)), Qt::CaseInsensitive);
+            }
+            const QString sql = QStringLiteral("SELECT :V0 \"%1\", :V1 \"%2\", :V2 \"%3\" FROM DUAL")
+                                    .arg(colunas.at(0), colunas.at(1), colunas.at(2));
+            const QString obtido = preencherZPL(modelo, sql, lista);
+            QVERIFY2(obtido == esperado, qPrintable(QStringLiteral("template [%1] values [%2]: got [%3], expected [%4]")
+                                                        .arg(modelo, valores.join("|"), obtido, esperado)));
+        }
     }
 
     void numbersUseTheWorkstationsDecimalSeparator()

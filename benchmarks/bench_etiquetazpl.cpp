@@ -1,0 +1,195 @@
+// The label engine printing 10,000 labels (a 1 KB template with 15
+// placeholders, one row each, written to a device file, the use recorded per
+// row) side by side with the same run that sends the template unchanged: what
+// filling the placeholders costs.
+//
+//   bench_etiquetazpl                      the two runs, labels per second
+//   bench_etiquetazpl --peak-memory=ROWS   one print of ROWS labels; prints the
+//                                          peak resident memory of the print
+#include "U_EtiquetaZPL.h"
+#include "U_Rotinas.h"
+#include "database.h"
+#include "embeddedoracle.h"
+#include "query.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+constexpr int Rows = 10000;
+constexpr double Layout = 1;
+const QString Port = QStringLiteral("/dev/null");
+
+void run(QSqlQuery &query, const QString &statement)
+{
+    if (!query.exec(statement))
+        qFatal("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+}
+
+// A 1 KB label: 15 fields, one per column, padded with a ZPL comment.
+QString zplTemplate()
+{
+    QString zpl = QStringLiteral("^XA^CI28^PW812^LL406\r\n");
+    for (int c = 1; c <= 15; ++c)
+        zpl += QStringLiteral("^FO20,%1^A0N,22,22^FD<<C%2>>^FS\r\n").arg(20 + c * 24).arg(c, 2, 10, QLatin1Char('0'));
+    const QString end = QStringLiteral("^XZ\r\n");
+    zpl += QStringLiteral("^FX") + QString(1024 - zpl.size() - end.size() - 5, QLatin1Char('-')) + QStringLiteral("\r\n");
+    return zpl + end;
+}
+
+// A host database with company 1 current, a table of 10,000 rows of 15
+// columns and layout 1 whose query returns the first :LIMITE of them.
+struct Fixture
+{
+    QTemporaryDir dir;
+    QSqlDatabase connection;
+    db::Database dataBase{QStringLiteral("Data_Base")};
+
+    Fixture()
+    {
+        embeddedoracle::registerDriver();
+        connection = embeddedoracle::createDatabase(dir.filePath(QStringLiteral("bench.db")), QStringLiteral("bench"),
+                                                    QStringLiteral("DEMO"), QStringLiteral("BENCHROLEPASSWORD"));
+        QSqlQuery q(connection);
+        run(q, "INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS LTDA')");
+        run(q, "BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
+        run(q, "CREATE TABLE KORVA_PCP.ITEM_ETIQUETA (C01 NUMBER(10) PRIMARY KEY, C02 VARCHAR2(60), C03 VARCHAR2(13), "
+               "C04 NUMBER(10,3), C05 DATE, C06 VARCHAR2(20), C07 NUMBER(12,2), C08 VARCHAR2(3), C09 VARCHAR2(40), "
+               "C10 NUMBER(5), C11 VARCHAR2(60), C12 DATE, C13 VARCHAR2(9), C14 VARCHAR2(2), C15 VARCHAR2(30))");
+        connection.transaction();
+        q.prepare("INSERT INTO KORVA_PCP.ITEM_ETIQUETA VALUES (:c01, :c02, :c03, :c04, "
+                  "TO_DATE('15/12/2026', 'DD/MM/YYYY') + :dias, :c06, :c07, 'KG', 'Conservar entre 0 e 5 C', :c10, "
+                  "'DISTRIBUIDORA NORTE S.A.', TO_DATE('01/01/2027 08:30', 'DD/MM/YYYY HH24:MI'), '69005-010', 'AM', "
+                  ":c15)");
+        for (int i = 1; i <= Rows; ++i) {
+            q.bindValue(":c01", i);
+            q.bindValue(":c02", QStringLiteral("PRODUTO %1 RESFRIADO 1KG").arg(i));
+            q.bindValue(":c03", QStringLiteral("789123%1").arg(i, 7, 10, QLatin1Char('0')));
+            q.bindValue(":c04", 0.5 + i % 1000 / 100.0);
+            q.bindValue(":dias", i % 365);
+            q.bindValue(":c06", QStringLiteral("L%1").arg(i, 8, 10, QLatin1Char('0')));
+            q.bindValue(":c07", 19.9 + i % 50);
+            q.bindValue(":c10", i % 97);
+            q.bindValue(":c15", QStringLiteral("ROTA %1").arg(i % 12));
+            if (!q.exec())
+                qFatal("%s", qPrintable(q.lastError().text()));
+        }
+        connection.commit();
+        q.prepare("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, NOVO_LAYOUT, SQL, "
+                  "LAYOUT_ETIQUETA) VALUES (1, 1, 'BENCH', 1, :sql, :zpl)");
+        q.bindValue(":sql", QStringLiteral("SELECT C01, C02, C03, C04, C05, C06, C07, C08, C09, C10, C11, C12, C13, C14, "
+                                           "C15\n  FROM KORVA_PCP.ITEM_ETIQUETA\n WHERE C01 <= :LIMITE\n ORDER BY C01"));
+        q.bindValue(":zpl", zplTemplate());
+        if (!q.exec())
+            qFatal("%s", qPrintable(q.lastError().text()));
+        dataBase.adopt(connection);
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void limit(TParametrosEtiquetaList &parametros, int rows)
+{
+    montarListaParametros(parametros, {{QStringLiteral("LIMITE"), QString::number(rows)}});
+}
+
+void BM_PrintLabels(benchmark::State &state)
+{
+    fixture();
+    TParametrosEtiquetaList parametros;
+    limit(parametros, Rows);
+    for (auto _ : state) {
+        int sent = 0;
+        ImprimirEtiquetaZPL(parametros, Port, QString(), QStringLiteral("1"), Layout, &sent);
+        if (sent != Rows)
+            state.SkipWithError("not every label was sent");
+    }
+    state.counters["labels/s"] = benchmark::Counter(double(state.iterations()) * Rows, benchmark::Counter::kIsRate);
+}
+
+// The same blocks as the engine's run (layout read, data query, port, use),
+// with the template sent as it is instead of being filled.
+void BM_PrintTemplateUnfilled(benchmark::State &state)
+{
+    fixture();
+    for (auto _ : state) {
+        const LayoutEtiqueta layout = lerLayoutEtiqueta(Layout, QStringLiteral("1"));
+        db::Query consulta;
+        consulta.setDatabaseName(QStringLiteral("Data_Base"));
+        consulta.setForwardOnly(true);
+        consulta.setSql(layout.sql);
+        consulta.paramByName(QStringLiteral("LIMITE")).setDataType(6);
+        consulta.paramByName(QStringLiteral("LIMITE")).setValue(double(Rows));
+        consulta.open();
+        for (; !consulta.eof(); consulta.next()) {
+            const QString etiqueta = layout.modelo;
+            EnviarParaPorta(etiqueta, Port);
+            SetarDataUtilizacao(QStringLiteral("Data_Base"), Layout);
+        }
+    }
+    state.counters["labels/s"] = benchmark::Counter(double(state.iterations()) * Rows, benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_PrintLabels)->Unit(benchmark::kMillisecond)->MinTime(5);
+BENCHMARK(BM_PrintTemplateUnfilled)->Unit(benchmark::kMillisecond)->MinTime(5);
+
+// A line of /proc/self/status in kB.
+long statusKb(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(std::strlen(key))).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// One print of `rows` labels; the peak resident memory is measured from the
+// start of the print (the kernel's peak is reset once the database is ready).
+int peakMemory(int rows)
+{
+    fixture();
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    const bool reset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+    clear.close();
+    const long before = statusKb("VmRSS:");
+    TParametrosEtiquetaList parametros;
+    limit(parametros, rows);
+    int sent = 0;
+    ImprimirEtiquetaZPL(parametros, Port, QString(), QStringLiteral("1"), Layout, &sent);
+    std::cout << "rows " << rows << ", labels sent " << sent << ", VmRSS before the print " << before
+              << " kB, VmHWM " << (reset ? "during" : "of the process including set-up for") << " the print "
+              << statusKb("VmHWM:") << " kB" << std::endl;
+    return sent == rows ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument.startsWith("--peak-memory="))
+            return peakMemory(argument.mid(int(std::strlen("--peak-memory="))).toInt());
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
