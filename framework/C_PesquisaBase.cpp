@@ -115,8 +115,12 @@ void TF_PesquisaBase::ligaGradeAConsulta()
 {
     DS_Pesquisa = new DataSource(Query, this);
     DS_Pesquisa->attach(DBGrid1);
-    connect(DS_Pesquisa->model(), &QAbstractItemModel::modelReset, DBGrid1,
-            [this] { DBGrid1->resizeColumnsToContents(); });
+    connect(DS_Pesquisa->model(), &QAbstractItemModel::modelReset, DBGrid1, [this] {
+        DBGrid1->resizeColumnsToContents();
+        // Sized to its contents, the last column would no longer reach the right edge.
+        DBGrid1->horizontalHeader()->setStretchLastSection(false);
+        DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    });
 }
 
 void TF_PesquisaBase::B_OKClick()

@@ -35,8 +35,9 @@ TF_PesquisaPorCampo::TF_PesquisaPorCampo(const QStringList &operadores, QWidget 
 
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setFixedWidth(81);
     ComboBox2->addItems(operadores);
+    // 81 pixels at design; never narrower than its captions with the style's arrow.
+    ComboBox2->setFixedWidth(qMax(81, ComboBox2->sizeHint().width()));
 
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
