@@ -2,7 +2,6 @@
 
 #include "C_ClausulasSQL.h"
 #include "failure.h"
-#include "flattoolbutton.h"
 #include "handlerdispatch.h"
 #include "messagedialog.h"
 #include "query.h"
@@ -218,8 +217,6 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
     Dispatch(b_DesmarcarTodos, &QPushButton::clicked, this, [this] { b_DesmarcarTodosClick(); });
     Dispatch(b_InverterSelecao, &QPushButton::clicked, this, [this] { b_InverterSelecaoClick(); });
 }
-
-TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() = default;
 
 void TF_PesquisaGlobal5Report::mostraLinhaAtual()
 {

@@ -39,7 +39,6 @@ class TF_PesquisaGlobal5Report : public TF_PesquisaPorCampo
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal5Report(QWidget *parent = nullptr);
-    ~TF_PesquisaGlobal5Report() override;
 
     TParametrosPesquisa parametrosPesquisa;
 
