@@ -142,10 +142,12 @@ const QCommandLineOption UserOption(QStringLiteral("user"), QStringLiteral("Data
 const QCommandLineOption CompanyOption(QStringLiteral("company"), QStringLiteral("Current company."),
                                        QStringLiteral("n"), QStringLiteral("1"));
 
-// The options of the label commands; the layout code is checked here.
+// What the label commands share: the session, with the component "Data_Base"
+// on it as the engine expects, the layout code and the parameter values.
 struct LabelCommand
 {
     QSqlDatabase connection;
+    db::Database dataBase{QStringLiteral("Data_Base")};
     double layout = 0;
     TParametrosEtiquetaList parametros;
 };
@@ -173,6 +175,7 @@ bool startLabelCommand(QCommandLineParser &parser, const QStringList &arguments,
     montarListaParametros(command.parametros, bindings(parser));
     command.connection = openCompanySession(parser.value(QStringLiteral("db")), parser.value(UserOption),
                                             parser.value(CompanyOption));
+    command.dataBase.adopt(command.connection);
     return true;
 }
 
@@ -327,8 +330,6 @@ int printLayout(const QStringList &arguments)
             return 1;
         if (parser.isSet(QStringLiteral("station")))
             DefinirNomeEstacao(parser.value(QStringLiteral("station")));
-        db::Database dataBase(QStringLiteral("Data_Base"));
-        dataBase.adopt(command.connection);
         const QString port = parser.value(QStringLiteral("port"));
         int sent = 0;
         // Labels sent before a failure stay printed: the count is told either way.
@@ -359,8 +360,6 @@ int fillLayout(const QStringList &arguments)
                                               "[--resolution 1|2|3] [--user NAME] [--company N]"),
                                command))
             return 1;
-        db::Database dataBase(QStringLiteral("Data_Base"));
-        dataBase.adopt(command.connection);
         const LayoutEtiqueta layout = lerLayoutEtiqueta(command.layout, parser.value(QStringLiteral("resolution")));
         out() << preencherZPL(layout.modelo, layout.sql, command.parametros);
         out().flush();
