@@ -288,6 +288,7 @@ private slots:
         QCOMPARE(form->exclusoes, 1);
         QCOMPARE(filter.created, 2);
         QCOMPARE(listings.size(), 0);   // no grid reference set: the print command does nothing
+        QTest::keyClick(form->grade, Qt::Key_Escape);   // Esc is no shortcut of a list window
         QVERIFY(form->isVisible());
         QTest::keyClick(form->grade, Qt::Key_F4, Qt::AltModifier);
         QVERIFY(!form->isVisible());
