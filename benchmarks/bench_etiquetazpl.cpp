@@ -3,7 +3,8 @@
 // row) side by side with the same run that sends the template unchanged: what
 // filling the placeholders costs.
 //
-//   bench_etiquetazpl                      the two runs, labels per second
+//   bench_etiquetazpl                      both runs: labels per second each
+//                                          and the overhead of the fill
 //   bench_etiquetazpl --peak-memory=ROWS   one print of ROWS labels; prints the
 //                                          peak resident memory of the print
 #include "U_EtiquetaZPL.h"
@@ -21,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <ctime>
 #include <iostream>
 
 namespace {
@@ -106,45 +108,71 @@ void limit(TParametrosEtiquetaList &parametros, int rows)
     montarListaParametros(parametros, {{QStringLiteral("LIMITE"), QString::number(rows)}});
 }
 
-void BM_PrintLabels(benchmark::State &state)
+void printFilled(const TParametrosEtiquetaList &parametros)
 {
-    fixture();
-    TParametrosEtiquetaList parametros;
-    limit(parametros, Rows);
-    for (auto _ : state) {
-        int sent = 0;
-        ImprimirEtiquetaZPL(parametros, Port, QString(), QStringLiteral("1"), Layout, &sent);
-        if (sent != Rows)
-            state.SkipWithError("not every label was sent");
-    }
-    state.counters["labels/s"] = benchmark::Counter(double(state.iterations()) * Rows, benchmark::Counter::kIsRate);
+    int sent = 0;
+    ImprimirEtiquetaZPL(parametros, Port, QString(), QStringLiteral("1"), Layout, &sent);
+    if (sent != Rows)
+        qFatal("%d labels sent instead of %d", sent, Rows);
 }
 
 // The same blocks as the engine's run (layout read, data query, port, use),
 // with the template sent as it is instead of being filled.
-void BM_PrintTemplateUnfilled(benchmark::State &state)
+void printUnfilled()
 {
-    fixture();
-    for (auto _ : state) {
-        const LayoutEtiqueta layout = lerLayoutEtiqueta(Layout, QStringLiteral("1"));
-        db::Query consulta;
-        consulta.setDatabaseName(QStringLiteral("Data_Base"));
-        consulta.setForwardOnly(true);
-        consulta.setSql(layout.sql);
-        consulta.paramByName(QStringLiteral("LIMITE")).setDataType(6);
-        consulta.paramByName(QStringLiteral("LIMITE")).setValue(double(Rows));
-        consulta.open();
-        for (; !consulta.eof(); consulta.next()) {
-            const QString etiqueta = layout.modelo;
-            EnviarParaPorta(etiqueta, Port);
-            SetarDataUtilizacao(QStringLiteral("Data_Base"), Layout);
-        }
+    const LayoutEtiqueta layout = lerLayoutEtiqueta(Layout, QStringLiteral("1"));
+    db::Query consulta;
+    consulta.setDatabaseName(QStringLiteral("Data_Base"));
+    consulta.setForwardOnly(true);
+    consulta.setSql(layout.sql);
+    consulta.paramByName(QStringLiteral("LIMITE")).setDataType(6);
+    consulta.paramByName(QStringLiteral("LIMITE")).setValue(double(Rows));
+    consulta.open();
+    for (; !consulta.eof(); consulta.next()) {
+        const QString etiqueta = layout.modelo;
+        EnviarParaPorta(etiqueta, Port);
+        SetarDataUtilizacao(QStringLiteral("Data_Base"), Layout);
     }
-    state.counters["labels/s"] = benchmark::Counter(double(state.iterations()) * Rows, benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(BM_PrintLabels)->Unit(benchmark::kMillisecond)->MinTime(5);
-BENCHMARK(BM_PrintTemplateUnfilled)->Unit(benchmark::kMillisecond)->MinTime(5);
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Each iteration prints the 10,000 labels twice, filled and unfilled, in
+// alternating order, so that both runs see the same machine load; each run is
+// timed in CPU time of the thread.
+void BM_FilledAndUnfilled(benchmark::State &state)
+{
+    fixture();
+    TParametrosEtiquetaList parametros;
+    limit(parametros, Rows);
+    double filled = 0;
+    double unfilled = 0;
+    const auto timed = [](double &total, const auto &run) {
+        const double start = threadCpuSeconds();
+        run();
+        total += threadCpuSeconds() - start;
+    };
+    for (auto _ : state) {
+        if (state.iterations() % 2 == 0) {
+            timed(filled, [&] { printFilled(parametros); });
+            timed(unfilled, [] { printUnfilled(); });
+        } else {
+            timed(unfilled, [] { printUnfilled(); });
+            timed(filled, [&] { printFilled(parametros); });
+        }
+    }
+    const double labels = double(state.iterations()) * Rows;
+    state.counters["filled_labels/s"] = labels / filled;
+    state.counters["unfilled_labels/s"] = labels / unfilled;
+    state.counters["fill_overhead_%"] = 100 * (filled - unfilled) / unfilled;
+}
+
+BENCHMARK(BM_FilledAndUnfilled)->Unit(benchmark::kMillisecond)->MinTime(10);
 
 // A line of /proc/self/status in kB.
 long statusKb(const char *key)
