@@ -5,6 +5,7 @@
 #include "routinecatalog.h"
 
 #include <QDate>
+#include <QSqlQuery>
 #include <QDeadlineTimer>
 
 #include <atomic>
@@ -291,6 +292,10 @@ private slots:
         QCOMPARE(recebido, QByteArray("^XA^FDUM^FS^XZ\r\n"));
         QCOMPARE(enviadas, 1);
         QCOMPARE(f->usos(10), 1);
+        // Recorded for good: another session sees it.
+        QSqlQuery outra(f->host.openSession(QStringLiteral("DEMO")));
+        QVERIFY(outra.exec("SELECT COUNT(*) FROM KORVA_VEN.USO_TESTE WHERE ID_LAYOUT_EXP = 10") && outra.next());
+        QCOMPARE(outra.value(0).toInt(), 1);
     }
 
     void resolution_data()
