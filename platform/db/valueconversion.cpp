@@ -47,6 +47,22 @@ bool isText(const QVariant &value)
     return value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray;
 }
 
+// General format with up to 15 significant digits; an exponent is written the
+// classic way, "1E20" and "1.5E-7", not "1e+20".
+QString generalNumberText(double number)
+{
+    QString text = numberLocale().toString(number, 'g', 15);
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    if (e < 0)
+        return text;
+    QString exponent = text.mid(e + 1);
+    const bool negative = exponent.startsWith(QLatin1Char('-'));
+    exponent.remove(QLatin1Char('+')).remove(QLatin1Char('-'));
+    while (exponent.size() > 1 && exponent.startsWith(QLatin1Char('0')))
+        exponent.remove(0, 1);
+    return text.left(e) + QLatin1Char('E') + (negative ? QStringLiteral("-") : QString()) + exponent;
+}
+
 // Dates as text follow the module's short date format.
 QString dateText(const QDate &date) { return date.toString(ShortDateFormat::get()); }
 
@@ -94,7 +110,7 @@ QString textOf(const QVariant &value)
         return QString::fromUtf8(value.toByteArray());
     case QMetaType::Double:
     case QMetaType::Float:
-        return numberLocale().toString(value.toDouble(), 'g', 15);
+        return generalNumberText(value.toDouble());
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::QDate:

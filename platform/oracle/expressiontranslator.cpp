@@ -238,6 +238,8 @@ SqlExpr ExpressionTranslator::comparison(SqlExpr left)
     requireValue(right);
     compareAsDate(left, right);
     compareAsDate(right, left);
+    compareWithText(left, right);
+    compareWithText(right, left);
 
     SqlExpr result = makeCondition(left.sql + QLatin1Char(' ') + op + QLatin1Char(' ') + right.sql,
                                                  SqlExpr::Predicate);
@@ -264,6 +266,18 @@ void ExpressionTranslator::compareAsDate(SqlExpr &text, const SqlExpr &other)
         return;
     text.sql = QLatin1String(SqlFunction::DateIfDate) + QLatin1Char('(') + text.sql + QLatin1String(", ") + other.sql +
                QLatin1Char(')');
+}
+
+// A text literal that is not a number compared with a number is an error in
+// Oracle (ORA-01722), where SQLite would quietly order numbers before texts:
+// the other side is checked when the statement runs.
+void ExpressionTranslator::compareWithText(SqlExpr &other, const SqlExpr &text)
+{
+    if (!text.stringLiteral || other.stringLiteral || other.numberLiteral
+        || text.sql.startsWith(QLatin1String(SqlFunction::DateIfDate))
+        || parseOracleNumber(*text.stringLiteral))
+        return;
+    other.sql = QLatin1String(SqlFunction::TextOperand) + QLatin1Char('(') + other.sql + QLatin1Char(')');
 }
 
 SqlExpr ExpressionTranslator::inPredicate(SqlExpr left, bool negated)

@@ -102,6 +102,7 @@ private:
     SqlExpr call(const QString &function, const std::vector<SqlExpr> &args);
     void requireValue(const SqlExpr &expr) const;
     static void compareAsDate(SqlExpr &text, const SqlExpr &other);
+    static void compareWithText(SqlExpr &other, const SqlExpr &text);
 
     TokenCursor &m_cursor;
     QueryTranslator &m_queries;

@@ -839,6 +839,15 @@ void dateIfDate(Call &c)
     c.setDate(DateFormatModel::defaultModel().parse(c.text(0), c.now().date()));
 }
 
+// The other side of a comparison with a text that is not a number: Oracle
+// converts that text to a number when this side is one, and fails.
+void textOperand(Call &c)
+{
+    if (!c.isNull(0) && c.isNumeric(0))
+        invalidNumber();
+    c.setValue(0);
+}
+
 void toNumber(Call &c)
 {
     if (c.anyNull())
@@ -901,6 +910,7 @@ const FunctionEntry Functions[] = {
     {nullptr, SqlFunction::Trim, 1, 3, Kind::Pure, invoke<trim>},
     {nullptr, SqlFunction::Extract, 2, 2, Kind::Pure, invoke<extract>},
     {nullptr, SqlFunction::DateIfDate, 2, 2, Kind::Pure, invoke<dateIfDate>},
+    {nullptr, SqlFunction::TextOperand, 1, 1, Kind::Pure, invoke<textOperand>},
     {"TO_CHAR", SqlFunction::ToChar, 1, 2, Kind::Pure, invoke<toChar>},
     {"TO_DATE", SqlFunction::ToDate, 1, 2, Kind::Session, invoke<toDate>}, // a model without a year uses today's
     {"TO_NUMBER", SqlFunction::ToNumber, 1, 2, Kind::Pure, invoke<toNumber>},

@@ -56,6 +56,7 @@ inline constexpr char ToNumber[] = "ora_to_number";
 inline constexpr char ToChar[] = "ora_to_char";
 inline constexpr char ToDate[] = "ora_to_date";
 inline constexpr char DateIfDate[] = "ora_date_if_date";  // (text, other): text read as a date when other is one
+inline constexpr char TextOperand[] = "ora_text_operand";  // (value): ORA-01722 when it is a number
 } // namespace SqlFunction
 
 // How many rows the condition `ROWNUM <op> value` lets through (op one of

@@ -551,8 +551,9 @@ private slots:
             pesquisa("RadioIdentico", "<", "abc");
         });
         abreIdiomas();
-        QEXPECT_FAIL("", "the embedded database accepts \"Código\" < 'abc' and returns every row", Continue);
+        // Oracle cannot read 'abc' as a number: the error reaches the user.
         QCOMPARE(mensagens.textos.size(), 1);
+        QVERIFY2(mensagens.textos.first().contains("ORA-01722"), qPrintable(mensagens.textos.first()));
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
+#include "valueconversion.h"
+
 #include <QtTest>
 
 using db::FieldType;
@@ -15,6 +17,28 @@ class TestQuery : public QObject
     Q_OBJECT
 
 private slots:
+    // Numbers as text: general format, up to 15 significant digits, the
+    // classic exponent form.
+    void numberText_data()
+    {
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 10.0 << "10";
+        QTest::newRow("fraction") << 1.25 << "1.25";
+        QTest::newRow("fifteen digits") << 1.0 / 3 << "0.333333333333333";
+        QTest::newRow("large") << 1e20 << "1E20";
+        QTest::newRow("large with digits") << 1.23456789012346e17 << "1.23456789012346E17";
+        QTest::newRow("small") << 1.5e-7 << "1.5E-7";
+        QTest::newRow("negative small") << -2e-5 << "-2E-5";
+    }
+
+    void numberText()
+    {
+        QFETCH(double, number);
+        QFETCH(QString, text);
+        QCOMPARE(db::textOf(number), text);
+    }
+
     void parameters_data()
     {
         QTest::addColumn<QStringList>("lines");
