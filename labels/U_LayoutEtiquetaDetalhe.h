@@ -2,15 +2,212 @@
 
 #include "C_DetailGrid5.h"
 
-// The label layout editor: edits the current row of the list's main query and
-// the four long texts of the layout (data query and three ZPL templates).
+#include <QImage>
+#include <QStringList>
+
+class CodeEditor;
+class DBCheckBox;
+class DBEdit;
+class DBText;
+class DataSource;
+class DataTableView;
+class QGroupBox;
+class QLabel;
+class QScrollArea;
+class QSplitter;
+class QTabWidget;
+class QTableWidget;
+
+// The label layout editor ("Detalhes Layout Etiqueta"). It edits the current
+// row of the list's main query through the list's data source, and the four
+// long texts of the layout (the data query and the ZPL templates for 203, 300
+// and 600 dpi), each in a code editor of its own that is unlocked for editing
+// and written back by a statement of its own.
+//
+// The preview, test printing, label parameter, ZPL variable and GRF package
+// buttons are laid out here; their handlers are bound by the units that
+// implement those functions.
 class TF_LayoutEtiquetaDetalhe : public TF_DetailGrid5
 {
     Q_OBJECT
 public:
     explicit TF_LayoutEtiquetaDetalhe(QWidget *owner = nullptr);
 
-    // Write a pending change of the data query / the 203-dpi template of the layout.
+    // Components.
+    QWidget *pnlDados;
+    QLabel *lblCodigo;
+    DBEdit *edtCodigo;
+    DBCheckBox *ckbAtivo;
+    QLabel *lblDescricao;
+    DBEdit *edtDescricao;
+    QLabel *lblIdioma;
+    DBEdit *edtIdioma;
+    FlatToolButton *btnIdioma;
+    DBText *txtIdioma;
+    QLabel *lblUltimaImpressao;
+    DBText *txtUltimaImpressao;
+
+    QTabWidget *pgCtrl;
+    QWidget *tabSQLPrincipal;
+    QGroupBox *gbComandoSQL;
+    CodeEditor *edtComandoSQL;
+    QGroupBox *gbParametros;
+    QTableWidget *vlParametros;
+    QWidget *pnlDireitoSQL;
+    FlatToolButton *btnHabilitaEdicaoSQL;
+    FlatToolButton *btnCarregarParametros;
+    FlatToolButton *btnValidaSQL;
+
+    QWidget *tabCodigoZPL203dpi;
+    QSplitter *Splitter2;
+    QGroupBox *gbCodigoZPL;
+    CodeEditor *edtCodigoZPL;
+    QWidget *pnlControleZPL;
+    FlatToolButton *btnHabilitaEdicaoZPL;
+    FlatToolButton *btnAdicionarCampos;
+    FlatToolButton *btnParametrosEtiqueta;
+    FlatToolButton *btnRedesenhar;
+    FlatToolButton *SpeedButton3;
+    QGroupBox *gbImagem;
+    QScrollArea *ScrollBox1;
+    QLabel *ImageEtiqueta;
+    QWidget *pnlControleEtiqueta;
+    FlatToolButton *btnGirarImagem;
+    FlatToolButton *btnMaisZoom;
+    FlatToolButton *btnMenosZoom;
+
+    QWidget *tabCodigoZPL300dpi;
+    QGroupBox *gbCodigoZPL300dpi;
+    CodeEditor *edtCodigoZPL300dpi;
+    QWidget *Panel1;
+    FlatToolButton *btnHabilitaEdicaoZPL300dpi;
+    FlatToolButton *btnAdicionarCampos300dpi;
+    FlatToolButton *btnParametrosEtiqueta300dpi;
+    FlatToolButton *btnRedesenhar300dpi;
+    FlatToolButton *SpeedButton5;
+    QGroupBox *gbImagem300dpi;
+    QScrollArea *ScrollBox2;
+    QLabel *ImageEtiqueta300dpi;
+    QWidget *Panel2;
+    FlatToolButton *SpeedButton7;
+    FlatToolButton *SpeedButton8;
+    FlatToolButton *SpeedButton9;
+
+    QWidget *tabCodigoZPL600dpi;
+    QGroupBox *gbCodigoZPL600dpi;
+    CodeEditor *edtCodigoZPL600dpi;
+    QWidget *Panel3;
+    FlatToolButton *btnHabilitaEdicaoZPL600dpi;
+    FlatToolButton *btnAdicionarCampos600dpi;
+    FlatToolButton *btnParametrosEtiqueta600dpi;
+    FlatToolButton *btnRedesenhar600dpi;
+    FlatToolButton *SpeedButton12;
+    QGroupBox *gbImagem600dpi;
+    QScrollArea *ScrollBox3;
+    QLabel *ImageEtiqueta600dpi;
+    QWidget *Panel4;
+    FlatToolButton *SpeedButton14;
+    FlatToolButton *SpeedButton15;
+    FlatToolButton *SpeedButton16;
+
+    QWidget *TBS_GRF;
+    QWidget *PNL_GridGRF;
+    DataTableView *CXG_GRF;
+    QWidget *PNL_Botoes;
+    FlatToolButton *B_Adiciona;
+    FlatToolButton *B_Exclui;
+
+    // The list's data source on MainTable, which the data-aware controls show.
+    DataSource *DS_MainTable = nullptr;
+
+    // State.
+    QImage OrignBitmap;
+    bool carregouSQL = false;
+    bool carregouZPL = false;
+    bool sqlEmEdicao = false;
+    bool zplEmEdicao = false;
+    QString SQLOld;
+    QString ZPLOld;
+    QString ZPLOld300dpi;
+    QString ZPLOld600dpi;
+    qint32 zoomImagem = 100;
+    qint32 alturaDefault = 0;
+    qint32 larguraDefault = 0;
+    // "<<" + column + ">>" per column of the data query, from the last successful validation.
+    QStringList listaCampos;
+    QString portaImpressora;
+    double alturaRotulo = 0;
+    double larguraRotulo = 0;
+
+    // Writers of the long texts of layout `idLayoutExp` (the current row's id):
+    // each writes its text when its edit flag is set and the text differs from
+    // its baseline. A text whose row does not exist yet stays pending.
     void gravarSQL(double idLayoutExp);
     void gravarZPL(double idLayoutExp);
+    void gravarZPL300dpi(double idLayoutExp);
+    void gravarZPL600dpi(double idLayoutExp);
+
+    // Appends one row to the change log.
+    void Registra_Log_Etiqueta(const QString &info, const QString &action, const QString &form);
+
+    // The data query run with the values typed in the parameter list; fills listaCampos.
+    bool validarSQL();
+
+    // Handlers.
+    void FormShow() override;
+    void B_GravaClick() override;
+    bool FormCloseQuery();
+    void pgCtrlChange();
+    void btnIdiomaClick();
+    void edtIdiomaExit();
+    void edtIdiomaKeyDown(int key);
+    void edtComandoSQLEnter();
+    void edtComandoSQLExit();
+    void edtCodigoZPLEnter();
+    void edtCodigoZPLExit();
+    void edtComandoSQLChange();
+    void edtCodigoZPLChange();
+    void btnHabilitaEdicaoSQLClick();
+    void btnHabilitaEdicaoZPLClick();
+    void btnHabilitaEdicaoZPL300dpiClick();
+    void btnHabilitaEdicaoZPL600dpiClick();
+    void btnCarregarParametrosClick();
+    void btnValidaSQLClick();
+
+protected:
+    bool closing() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void retranslate() override;
+
+private:
+    // One ZPL template: its editor, baseline, column and add-fields button.
+    struct ModeloZPL
+    {
+        QWidget *pagina;
+        CodeEditor *editor;
+        QString *baseline;
+        QString coluna;
+        QString perguntaVazio;
+        FlatToolButton *btnHabilita;
+        FlatToolButton *btnAdicionarCampos;
+    };
+
+    void FormCreate();
+    void criaPaginas();
+    void ligaFonteDados();
+    double idLayoutAtual() const;
+    bool emEdicao() const;
+    // Saves the row and puts it back into edit state, when it is being edited.
+    void gravaLinha();
+    void carregarSQL(double idLayoutExp);
+    void carregarZPL(double idLayoutExp);
+    void carregarParametros();
+    void travaModelo(const ModeloZPL &modelo, bool travado);
+    void alternaEdicaoZPL(const ModeloZPL &modelo);
+    void gravarModelos(double idLayoutExp);
+    void gravarTexto(double idLayoutExp, bool &emEdicao, CodeEditor *editor, QString &baseline,
+                     const QString &coluna, const QString &perguntaVazio, bool aparado);
+    void gravaTextosLinhaNova();
+
+    ModeloZPL m_modelos[3];
 };

@@ -1,0 +1,84 @@
+#include "codeeditor.h"
+
+#include <Qsci/qscilexersql.h>
+
+#include <QFocusEvent>
+#include <QFont>
+#include <QPalette>
+
+namespace {
+
+QFont editorFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(13);
+    return font;
+}
+
+} // namespace
+
+CodeEditor::CodeEditor(QWidget *parent) : QsciScintilla(parent), m_lexer(new QsciLexerSQL(this))
+{
+    const QFont font = editorFont();
+    m_lexer->setDefaultFont(font);
+    m_lexer->setFont(font);
+    QFont bold = font;
+    bold.setBold(true);
+    m_lexer->setFont(bold, QsciLexerSQL::Keyword);
+    m_lexer->setColor(Qt::darkBlue, QsciLexerSQL::Keyword);
+    m_lexer->setColor(Qt::darkMagenta, QsciLexerSQL::Number);
+    m_lexer->setColor(Qt::darkRed, QsciLexerSQL::DoubleQuotedString);
+    m_lexer->setColor(Qt::darkRed, QsciLexerSQL::SingleQuotedString);
+    m_lexer->setColor(Qt::red, QsciLexerSQL::Operator);
+    m_lexer->setColor(Qt::darkGreen, QsciLexerSQL::Comment);
+    m_lexer->setColor(Qt::darkGreen, QsciLexerSQL::CommentLine);
+    m_lexer->setColor(Qt::darkGreen, QsciLexerSQL::CommentDoc);
+    m_lexer->setFoldComments(false);
+
+    setUtf8(true);
+    setWrapMode(WrapNone);
+    setEdgeMode(EdgeLine);
+    setEdgeColumn(80);
+    setMarginWidth(0, 0);
+    setMarginWidth(1, 0);
+    setFolding(NoFoldStyle);
+    applyLook();
+}
+
+void CodeEditor::setLocked(bool locked)
+{
+    if (locked == m_locked)
+        return;
+    m_locked = locked;
+    applyLook();
+}
+
+void CodeEditor::applyLook()
+{
+    setReadOnly(m_locked);
+    const QColor paper = palette().color(m_locked ? QPalette::Button : QPalette::Base);
+    if (m_locked) {
+        setLexer(nullptr);
+        setFont(editorFont());
+        setPaper(paper);
+        setColor(palette().color(QPalette::Text));
+    } else {
+        m_lexer->setPaper(paper);
+        m_lexer->setDefaultPaper(paper);
+        setLexer(m_lexer);
+    }
+}
+
+void CodeEditor::focusInEvent(QFocusEvent *event)
+{
+    QsciScintilla::focusInEvent(event);
+    emit entered();
+}
+
+void CodeEditor::focusOutEvent(QFocusEvent *event)
+{
+    QsciScintilla::focusOutEvent(event);
+    emit exited();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+class QsciLexerSQL;
+
+// A multi-line code editor with SQL colouring, locked or unlocked as a whole:
+//   locked    read-only, button-face background, no colouring
+//   unlocked  editable, window background, colouring on
+// Fixed-pitch font, no word wrap, a right margin line. Each editor owns its
+// own colouring scheme. It starts locked.
+class CodeEditor : public QsciScintilla
+{
+    Q_OBJECT
+public:
+    explicit CodeEditor(QWidget *parent = nullptr);
+
+    bool isLocked() const { return m_locked; }
+    void setLocked(bool locked);
+
+signals:
+    // The editor got or lost the keyboard focus.
+    void entered();
+    void exited();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void applyLook();
+
+    QsciLexerSQL *m_lexer;
+    bool m_locked = true;
+};
