@@ -91,8 +91,12 @@ bool SqliteStatement::step()
         return false;
     }
     // The error is read first: the statement is reset so that it can run again.
-    const OracleError error = oracleErrorFromSqlite(m_db, rc);
+    OracleError error = oracleErrorFromSqlite(m_db, rc);
     sqlite3_reset(m_statement);
+    // SQLite names one foreign-key failure for both sides; deleting a parent
+    // that still has children is Oracle's "child record found".
+    if (error.code() == 2291 && m_sql.trimmed().left(6).toUpper() == "DELETE")
+        error = OracleError(2292, QStringLiteral("integrity constraint violated - child record found"));
     throw error;
 }
 

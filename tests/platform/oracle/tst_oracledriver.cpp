@@ -716,6 +716,8 @@ private slots:
         QTest::newRow("parent key") << "insert into korva_ven.layout_exp_grf (id_layout_exp_grf, id_layout_exp, id_pacote_grf) "
                                        "values (300, 999, 1)"
                                     << "ORA-02291: integrity constraint violated - parent key not found";
+        QTest::newRow("child record") << "delete korva_pcp.pacote_grf where id_pacote_grf = 1"
+                                      << "ORA-02292: integrity constraint violated - child record found";
         QTest::newRow("invalid number") << "select to_number('abc') from dual" << "ORA-01722";
         QTest::newRow("copy of a missing layout") << "begin korva_ven.pkg_layout_exp.copiar_layout(999, 50, 1); end;"
                                                   << "ORA-20001: Layout Etiqueta de origem 999 não encontrado.";
