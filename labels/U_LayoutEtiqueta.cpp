@@ -1,11 +1,322 @@
 #include "U_LayoutEtiqueta.h"
 
+#include "C_BarraFerramentas.h"
+#include "LookupComboBox.h"
+#include "RadioGroup.h"
+#include "U_LayoutEtiquetaDetalhe.h"
+#include "U_Rotinas.h"
+#include "datasetmodel.h"
+#include "datasource.h"
+#include "datatableview.h"
+#include "flattoolbar.h"
+#include "flattoolbutton.h"
+#include "handlerdispatch.h"
+#include "query.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+
 QPointer<TF_LayoutEtiqueta> F_LayoutEtiqueta;
 
-TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner)
-    : QDialog(owner)
+std::function<void(QWidget *, const OrigemCopia &)> TF_LayoutEtiqueta::CopiaLayout;
+
+namespace {
+
+// The grid's columns, in order: field, header and width (0: takes the rest).
+struct Coluna
+{
+    const char *campo;
+    const char *titulo;
+    int largura;
+};
+const Coluna Colunas[] = {
+    {"ID_LAYOUT_EXP", "Código", 90},
+    {"DESCRICAO", "Descrição", 0},
+    {"DESCRICAO_IDIOMA", "Idioma", 180},
+    {"DATA_ULTIMA_IMPRESSAO", "Última Impressão", 180},
+};
+
+enum { ItemAtivo = 0, ItemInativo = 1 };
+
+// Two sheets, one over the other, drawn like the tool bar's other glyphs.
+QIcon glifoCopiar()
+{
+    QIcon icone;
+    for (int lado : {12, 24}) {
+        QPixmap imagem(lado, lado);
+        imagem.fill(Qt::transparent);
+        QPainter p(&imagem);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(lado / 12.0, lado / 12.0);
+        p.setPen(QPen(QColor(0, 0, 128), 1.0));
+        p.setBrush(QColor(220, 235, 255));
+        p.drawRect(QRectF(0.5, 0.5, 7, 8));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4.5, 3.5, 7, 8));
+        p.end();
+        icone.addPixmap(imagem);
+    }
+    return icone;
+}
+
+} // namespace
+
+TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
 {
     setObjectName(QStringLiteral("F_LayoutEtiqueta"));
     setWindowTitle(QStringLiteral("Layout Etiqueta"));
     resize(942, 442);
+
+    B_Copiar = criaBotao(ToolBar1, QStringLiteral("B_Copiar"), Glifo::Novo);
+    B_Copiar->setIcon(glifoCopiar());
+    B_Copiar->setText(QStringLiteral("&Copiar"));
+    B_Copiar->setToolTip(QStringLiteral("Copiar Layout"));
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(57);
+    Label2 = new QLabel(QStringLiteral("Empresa"), Panel1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    combo_empresas = new LookupComboBox(Panel1);
+    combo_empresas->setObjectName(QStringLiteral("combo_empresas"));
+    combo_empresas->setMinimumWidth(360);
+    RgSituacao = new RadioGroup({QStringLiteral("Ativo"), QStringLiteral("Inativo")}, 2, Panel1);
+    RgSituacao->setObjectName(QStringLiteral("RgSituacao"));
+    RgSituacao->setItemIndex(ItemAtivo);
+    auto *painel = new QHBoxLayout(Panel1);
+    painel->setContentsMargins(12, 4, 12, 4);
+    painel->setSpacing(8);
+    painel->addWidget(Label2);
+    painel->addWidget(combo_empresas);
+    painel->addSpacing(16);
+    painel->addWidget(RgSituacao);
+    painel->addStretch();
+    ClientLayout->addWidget(Panel1);
+
+    cxGridLayoutEtiquetaDBTV = new DataTableView(this);
+    cxGridLayoutEtiquetaDBTV->setObjectName(QStringLiteral("cxGridLayoutEtiquetaDBTV"));
+    ClientLayout->addWidget(cxGridLayoutEtiquetaDBTV, 1);
+    DS_MainTable->attach(cxGridLayoutEtiquetaDBTV);
+    for (const Coluna &coluna : Colunas)
+        DS_MainTable->model()->setColumnTitle(QLatin1String(coluna.campo), QString::fromUtf8(coluna.titulo));
+    QHeaderView *titulos = cxGridLayoutEtiquetaDBTV->horizontalHeader();
+    titulos->setDefaultAlignment(Qt::AlignCenter);
+    titulos->setStretchLastSection(false);
+    // Opening the query resets the model and with it the columns.
+    connect(DS_MainTable->model(), &QAbstractItemModel::modelReset, this, [this] { mostraColunas(); });
+
+    Q_Empresa = new db::Query(this);
+    Q_Empresa->setObjectName(QStringLiteral("Q_Empresa"));
+    Q_Empresa->setDatabaseName(QStringLiteral("Data_Base"));
+    Q_Empresa->setSql(QStringList{
+        QStringLiteral("select /*PRG# 4405*/ *"), QStringLiteral("from("), QStringLiteral("select codigo_empresa,"),
+        QStringLiteral("'('||to_char(codigo_empresa,'09')||') '||razao_social razao_social,"),
+        QStringLiteral("razao_social desc_razao_social"), QStringLiteral("from korva_fis.empresa"),
+        QStringLiteral("where KORVA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)=1"), QStringLiteral(")"),
+        QStringLiteral("order by razao_social")});
+    DS_Empresa = new DataSource(Q_Empresa, this);
+    DS_Empresa->setObjectName(QStringLiteral("DS_Empresa"));
+    combo_empresas->setKeyField(QStringLiteral("CODIGO_EMPRESA"));
+    combo_empresas->setListField(QStringLiteral("RAZAO_SOCIAL"));
+    combo_empresas->setListSource(DS_Empresa);
+
+    MainTable->setSql(QStringList{
+        QStringLiteral("SELECT l.id_layout_exp,"), QStringLiteral("l.codigo_empresa,"), QStringLiteral("l.descricao,"),
+        QStringLiteral("l.ativo,"), QStringLiteral("l.id_idioma,"), QStringLiteral("l.data_ultima_impressao,"),
+        QStringLiteral("l.novo_layout,"), QStringLiteral("i.descricao descricao_idioma"),
+        QStringLiteral("FROM korva_ven.layout_exp l,"), QStringLiteral("korva_pcp.idioma i"),
+        QStringLiteral("WHERE i.id_idioma(+) = l.id_idioma"), QStringLiteral("AND l.novo_layout = 1"),
+        QStringLiteral("AND l.ativo = :ativo"), QStringLiteral("AND l.codigo_empresa = :codigo_empresa"),
+        QStringLiteral("ORDER BY l.id_layout_exp ASC")});
+    MainTable->paramByName(QStringLiteral("ativo")).setDataType(db::FieldType::Float);
+    MainTable->paramByName(QStringLiteral("codigo_empresa")).setDataType(db::FieldType::Float);
+    MainTable->afterInsert = [this](db::Query &) { MainTableAfterInsert(); };
+
+    UPD_MainTable.insertSql = QStringList{
+        QStringLiteral("insert into korva_ven.layout_exp"),
+        QStringLiteral("(ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, NOVO_LAYOUT)"),
+        QStringLiteral("values"),
+        QStringLiteral("(:ID_LAYOUT_EXP, :CODIGO_EMPRESA, :DESCRICAO, :ATIVO, :ID_IDIOMA, :NOVO_LAYOUT)")};
+    UPD_MainTable.modifySql = QStringList{
+        QStringLiteral("update korva_ven.layout_exp"), QStringLiteral("set"), QStringLiteral("ID_LAYOUT_EXP = :ID_LAYOUT_EXP,"),
+        QStringLiteral("CODIGO_EMPRESA = :CODIGO_EMPRESA,"), QStringLiteral("DESCRICAO = :DESCRICAO,"),
+        QStringLiteral("ATIVO = :ATIVO,"), QStringLiteral("ID_IDIOMA = :ID_IDIOMA"), QStringLiteral("where"),
+        QStringLiteral("ID_LAYOUT_EXP = :OLD_ID_LAYOUT_EXP")};
+    UPD_MainTable.deleteSql = QStringList{QStringLiteral("delete from korva_ven.layout_exp"), QStringLiteral("where"),
+                                          QStringLiteral("ID_LAYOUT_EXP = :OLD_ID_LAYOUT_EXP")};
+
+    Dispatch(B_Novo, &QAbstractButton::clicked, this, [this] { B_NovoClick(); });
+    Dispatch(B_Copiar, &QAbstractButton::clicked, this, [this] { B_CopiarClick(); });
+    Dispatch(combo_empresas, &LookupComboBox::closeUp, this, [this] { combo_empresasCloseUp(); });
+    Dispatch(RgSituacao, &RadioGroup::changed, this, [this] { RgSituacaoPropertiesChange(); });
+
+    FormCreate();
+}
+
+TF_LayoutEtiqueta::~TF_LayoutEtiqueta()
+{
+    FormDestroy();
+}
+
+void TF_LayoutEtiqueta::FormCreate()
+{
+    Default.font = QFont(QStringLiteral("Tahoma"), 10);
+    // Where Tahoma is missing, the nearest in look and width.
+    Default.font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    Default.content = Qt::white;
+    Default.contentText = Qt::black;
+    Default.evenRows = QColor(241, 240, 237);
+    Default.oddRows = Qt::white;
+    Default.selection = QColor(10, 36, 106);
+    Default.selectionText = Qt::white;
+    Default.header = QColor(222, 222, 188);
+    Default.applyTo(cxGridLayoutEtiquetaDBTV);
+    F_LayoutEtiquetaDetalhe = new TF_LayoutEtiquetaDetalhe(this);
+}
+
+void TF_LayoutEtiqueta::FormDestroy()
+{
+    // The base closes MainTable afterwards; the editor's controls are gone by then.
+    delete F_LayoutEtiquetaDetalhe;
+    F_LayoutEtiquetaDetalhe = nullptr;
+}
+
+void TF_LayoutEtiqueta::FormShow()
+{
+    TF_EntryGrid5::FormShow();
+    Q_Empresa->close();
+    Q_Empresa->open();
+    combo_empresas->setKeyValue(EmpresaAtual());
+    // The current company when the user may work with it, else the first one listed.
+    consulta(Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+}
+
+void TF_LayoutEtiqueta::consulta(double codigoEmpresa)
+{
+    MainTable->close();
+    MainTable->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(codigoEmpresa);
+    MainTable->paramByName(QStringLiteral("ativo")).setAsFloat(RgSituacao->itemIndex() == ItemAtivo ? 1 : 0);
+    MainTable->open();
+}
+
+void TF_LayoutEtiqueta::B_NovoClick()
+{
+    F_LayoutEtiquetaDetalhe->NovoRegistro(*MainTable);
+}
+
+void TF_LayoutEtiqueta::B_AlteraClick()
+{
+    TF_EntryGrid5::B_AlteraClick();
+    F_LayoutEtiquetaDetalhe->AlteraRegistro(*MainTable);
+}
+
+void TF_LayoutEtiqueta::B_ExcluiClick()
+{
+    TF_EntryGrid5::B_ExcluiClick();
+    F_LayoutEtiquetaDetalhe->ExcluiRegistro(*MainTable, true, 0);
+}
+
+void TF_LayoutEtiqueta::B_LocalizaClick()
+{
+    TF_EntryGrid5::B_LocalizaClick();
+    consulta(combo_empresas->keyValue().toDouble());
+}
+
+void TF_LayoutEtiqueta::B_CopiarClick()
+{
+    if (!CopiaLayout)
+        return;
+    const OrigemCopia origem{MainTable->fieldByName(QStringLiteral("ID_LAYOUT_EXP")).asFloat(),
+                             MainTable->fieldByName(QStringLiteral("DESCRICAO")).asString(),
+                             Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat(),
+                             Q_Empresa->fieldByName(QStringLiteral("DESC_RAZAO_SOCIAL")).asString()};
+    // The list shows what the copy left behind, also when the copy failed.
+    try {
+        CopiaLayout(this, origem);
+    } catch (...) {
+        B_Localiza->runClick();
+        throw;
+    }
+    B_Localiza->runClick();
+    MainTable->last();
+}
+
+void TF_LayoutEtiqueta::combo_empresasCloseUp()
+{
+    B_Localiza->runClick();
+}
+
+void TF_LayoutEtiqueta::RgSituacaoPropertiesChange()
+{
+    B_Localiza->runClick();
+}
+
+void TF_LayoutEtiqueta::cxGridLayoutEtiquetaDBTVDblClick()
+{
+    B_Altera->runClick();
+}
+
+void TF_LayoutEtiqueta::MainTableAfterInsert()
+{
+    MainTable->setFieldValue(QStringLiteral("ID_LAYOUT_EXP"), ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP")));
+    MainTable->setFieldValue(QStringLiteral("CODIGO_EMPRESA"), combo_empresas->keyValue());
+    MainTable->setFieldValue(QStringLiteral("NOVO_LAYOUT"), 1);
+    // A new layout starts inactive.
+    MainTable->setFieldValue(QStringLiteral("ATIVO"), 0);
+}
+
+void TF_LayoutEtiqueta::MainTableAfterPost()
+{
+    TF_EntryGrid5::MainTableAfterPost();
+    const double idLayoutExp = MainTable->fieldByName(QStringLiteral("ID_LAYOUT_EXP")).asFloat();
+    F_LayoutEtiquetaDetalhe->gravarSQL(idLayoutExp);
+    F_LayoutEtiquetaDetalhe->gravarZPL(idLayoutExp);
+
+    const db::Field &ativo = MainTable->fieldByName(QStringLiteral("ATIVO"));
+    const QVariant novo = ativo.value();
+    const QVariant lido = ativo.oldValue();   // empty for a new row: differs from 0 and from 1
+    if (novo.isNull() ? lido.isNull() : (!lido.isNull() && lido.toDouble() == novo.toDouble()))
+        return;
+    // Following the situation re-queries the list, which would discard the
+    // posted row still waiting in the cache: write it now, in the save's
+    // transaction, and let the cache forget it.
+    MainTable->applyUpdates();
+    MainTable->commitUpdates();
+    if (!novo.isNull())
+        RgSituacao->setItemIndex(novo.toDouble() == 1 ? ItemAtivo : ItemInativo);
+}
+
+void TF_LayoutEtiqueta::mostraColunas()
+{
+    QHeaderView *titulos = cxGridLayoutEtiquetaDBTV->horizontalHeader();
+    const DataSetModel *modelo = DS_MainTable->model();
+    for (int coluna = 0; coluna < modelo->columnCount(); ++coluna)
+        titulos->setSectionHidden(coluna, true);
+    int posicao = 0;
+    for (const Coluna &definicao : Colunas) {
+        const int coluna = modelo->fieldColumn(QLatin1String(definicao.campo));
+        if (coluna < 0)
+            continue;
+        titulos->setSectionHidden(coluna, false);
+        titulos->moveSection(titulos->visualIndex(coluna), posicao++);
+        if (definicao.largura > 0) {
+            titulos->setSectionResizeMode(coluna, QHeaderView::Interactive);
+            titulos->resizeSection(coluna, definicao.largura);
+        } else {
+            titulos->setSectionResizeMode(coluna, QHeaderView::Stretch);
+        }
+    }
+}
+
+bool TF_LayoutEtiqueta::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window sees every event of the application (key preview); a double
+    // click anywhere in the grid, on a row or not, is the grid's double click.
+    if (event->type() == QEvent::MouseButtonDblClick && watched == cxGridLayoutEtiquetaDBTV->viewport())
+        HandlerDispatch::run([this] { cxGridLayoutEtiquetaDBTVDblClick(); });
+    return TF_EntryGrid5::eventFilter(watched, event);
 }

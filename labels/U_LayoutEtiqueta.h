@@ -1,14 +1,79 @@
 #pragma once
 
-#include <QDialog>
+#include "C_EntryGrid5.h"
+#include "GridStyle.h"
+
 #include <QPointer>
 
-// The label layout list window.
-class TF_LayoutEtiqueta : public QDialog
+#include <functional>
+
+class DataTableView;
+class LookupComboBox;
+class QLabel;
+class RadioGroup;
+class TF_LayoutEtiquetaDetalhe;
+
+// What the copy of a layout starts from: the list's current layout and the
+// company chosen in the list as destination.
+struct OrigemCopia
+{
+    double idLayoutExp;        // ID_LAYOUT_EXP of the current row, 0 when none is listed
+    QString descricao;         // DESCRICAO of the current row
+    double codigoEmpresa;      // CODIGO_EMPRESA of the current company row
+    QString razaoSocial;       // DESC_RAZAO_SOCIAL of that row (the bare name)
+};
+
+// The label layout list ("Layout Etiqueta"): the layouts of one company in one
+// situation. New, changed and deleted layouts go through the list's own
+// editor, which edits the current row of MainTable.
+class TF_LayoutEtiqueta : public TF_EntryGrid5
 {
     Q_OBJECT
 public:
     explicit TF_LayoutEtiqueta(QWidget *owner = nullptr);
+    ~TF_LayoutEtiqueta() override;
+
+    // Components.
+    FlatToolButton *B_Copiar;
+    QFrame *Panel1;
+    QLabel *Label2;
+    LookupComboBox *combo_empresas;
+    RadioGroup *RgSituacao;
+    DataTableView *cxGridLayoutEtiquetaDBTV;
+    db::Query *Q_Empresa;
+    DataSource *DS_Empresa;
+    GridStyle Default;
+
+    // Owned windows.
+    TF_LayoutEtiquetaDetalhe *F_LayoutEtiquetaDetalhe = nullptr;
+
+    // Creates the copy dialog owned by `owner`, fills it from `origem`, shows
+    // it modally and releases it; provided by the copy dialog. While it is not
+    // set the copy command does nothing.
+    static std::function<void(QWidget *owner, const OrigemCopia &origem)> CopiaLayout;
+
+    // Handlers.
+    void FormShow() override;
+    void B_NovoClick();
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void B_LocalizaClick() override;
+    void B_CopiarClick();
+    void combo_empresasCloseUp();
+    void RgSituacaoPropertiesChange();
+    void cxGridLayoutEtiquetaDBTVDblClick();
+    void MainTableAfterInsert();
+    void MainTableAfterPost() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    // Lists the layouts of `codigoEmpresa` in the chosen situation.
+    void consulta(double codigoEmpresa);
+    void mostraColunas();
 };
 
 // The list window created by the most recent call of the module's open export.
