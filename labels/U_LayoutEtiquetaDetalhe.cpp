@@ -519,6 +519,29 @@ void TF_LayoutEtiquetaDetalhe::FormShow()
     ImageEtiqueta->clear();
 }
 
+void TF_LayoutEtiquetaDetalhe::salvaProtegendoTextos(const std::function<void()> &salva)
+{
+    const bool sql = sqlEmEdicao;
+    const bool zpl = zplEmEdicao;
+    const QString baselines[] = {SQLOld, ZPLOld, ZPLOld300dpi, ZPLOld600dpi};
+    try {
+        salva();
+    } catch (...) {
+        sqlEmEdicao = sql;
+        zplEmEdicao = zpl;
+        SQLOld = baselines[0];
+        ZPLOld = baselines[1];
+        ZPLOld300dpi = baselines[2];
+        ZPLOld600dpi = baselines[3];
+        throw;
+    }
+}
+
+void TF_LayoutEtiquetaDetalhe::B_NovoClick()
+{
+    salvaProtegendoTextos([this] { TF_DetailGrid5::B_NovoClick(); });
+}
+
 void TF_LayoutEtiquetaDetalhe::B_GravaClick()
 {
     const double id = idLayoutAtual();
@@ -526,12 +549,16 @@ void TF_LayoutEtiquetaDetalhe::B_GravaClick()
         gravarSQL(id);
     if (zplEmEdicao)
         gravarZPL(id);
-    TF_DetailGrid5::B_GravaClick();
+    salvaProtegendoTextos([this] { TF_DetailGrid5::B_GravaClick(); });
 }
 
 bool TF_LayoutEtiquetaDetalhe::closing()
 {
-    return FormCloseQuery() && TF_DetailGrid5::closing();
+    if (!FormCloseQuery())
+        return false;
+    bool fecha = false;
+    salvaProtegendoTextos([&] { fecha = TF_DetailGrid5::closing(); });
+    return fecha;
 }
 
 bool TF_LayoutEtiquetaDetalhe::FormCloseQuery()
@@ -560,7 +587,7 @@ void TF_LayoutEtiquetaDetalhe::gravaLinha()
 {
     if (!emEdicao())
         return;
-    Grava();
+    salvaProtegendoTextos([this] { Grava(); });
     Altera();
 }
 
@@ -612,11 +639,16 @@ void TF_LayoutEtiquetaDetalhe::carregarZPL(double idLayoutExp)
                                    "KORVA_VEN.LAYOUT_EXP WHERE  ID_LAYOUT_EXP = :ID_LAYOUT_EXP"));
     consulta.paramByName(CampoId).setAsFloat(idLayoutExp);
     consulta.open();
+    // Only the editor of the page shown receives its text. A baseline moves
+    // with its editor's text: an editor that holds no text of this layout
+    // must not look changed against the layout's text, or a writer would
+    // store what it holds (nothing, after a showing) as the template.
     for (const ModeloZPL &modelo : m_modelos) {
-        const QString texto = consulta.isEmpty() ? QString() : consulta.fieldByName(modelo.coluna).asString();
-        if (pgCtrl->currentWidget() == modelo.pagina)
+        if (pgCtrl->currentWidget() == modelo.pagina) {
+            const QString texto = consulta.isEmpty() ? QString() : consulta.fieldByName(modelo.coluna).asString();
             modelo.editor->setText(texto);
-        *modelo.baseline = texto;
+            *modelo.baseline = texto;
+        }
         travaModelo(modelo, true);
     }
     zplEmEdicao = false;

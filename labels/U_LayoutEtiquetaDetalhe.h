@@ -155,6 +155,7 @@ public:
 
     // Handlers.
     void FormShow() override;
+    void B_NovoClick() override;
     void B_GravaClick() override;
     bool FormCloseQuery();
     void pgCtrlChange();
@@ -199,6 +200,10 @@ private:
     bool emEdicao() const;
     // Saves the row and puts it back into edit state, when it is being edited.
     void gravaLinha();
+    // Runs a save of the row. The writers run inside it, in its transaction:
+    // when it fails and is rolled back, the edit flags and baselines go back
+    // to what they were, so that no text counts as written that is not.
+    void salvaProtegendoTextos(const std::function<void()> &salva);
     void carregarSQL(double idLayoutExp);
     void carregarZPL(double idLayoutExp);
     void carregarParametros();

@@ -1,0 +1,690 @@
+// The label layout editor driven as a user would, offscreen on the embedded
+// database, owned by a small stand-in for the list window: the list's main
+// query (cached updates, its update statements, its new-layout defaults and
+// its after-post writers) and its data source.
+#include "C_PesquisaGlobal5.h"
+#include "U_LayoutEtiquetaDetalhe.h"
+#include "codeeditor.h"
+#include "datasource.h"
+#include "dbcheckbox.h"
+#include "dbedit.h"
+#include "dbtext.h"
+#include "flattoolbutton.h"
+#include "formsfixture.h"
+#include "query.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+const QString DescricaoSQL = QStringLiteral("SELECT 1 A FROM DUAL");
+
+// The list window as far as the editor sees it.
+class ListaTeste : public QWidget
+{
+public:
+    ListaTeste()
+    {
+        MainTable = new db::Query(this);
+        MainTable->setDatabaseName(QStringLiteral("Data_Base"));
+        MainTable->setCachedUpdates(true);
+        MainTable->setSql(QStringList{
+            "SELECT l.id_layout_exp,", "l.codigo_empresa,", "l.descricao,", "l.ativo,", "l.id_idioma,",
+            "l.data_ultima_impressao,", "l.novo_layout,", "i.descricao descricao_idioma",
+            "FROM korva_ven.layout_exp l,", "korva_pcp.idioma i", "WHERE i.id_idioma(+) = l.id_idioma",
+            "AND l.novo_layout = 1", "ORDER BY l.id_layout_exp ASC"});
+        MainTable->setUpdateObject(db::UpdateSql{
+            {"insert into korva_ven.layout_exp", "(ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, NOVO_LAYOUT)",
+             "values", "(:ID_LAYOUT_EXP, :CODIGO_EMPRESA, :DESCRICAO, :ATIVO, :ID_IDIOMA, :NOVO_LAYOUT)"},
+            {"update korva_ven.layout_exp", "set", "ID_LAYOUT_EXP = :ID_LAYOUT_EXP,", "CODIGO_EMPRESA = :CODIGO_EMPRESA,",
+             "DESCRICAO = :DESCRICAO,", "ATIVO = :ATIVO,", "ID_IDIOMA = :ID_IDIOMA", "where",
+             "ID_LAYOUT_EXP = :OLD_ID_LAYOUT_EXP"},
+            {"delete from korva_ven.layout_exp", "where", "ID_LAYOUT_EXP = :OLD_ID_LAYOUT_EXP"}});
+        MainTable->afterInsert = [this](db::Query &q) {
+            q.setFieldValue("ID_LAYOUT_EXP", proximoCodigo);
+            if (!semEmpresa)
+                q.setFieldValue("CODIGO_EMPRESA", 1);
+            q.setFieldValue("NOVO_LAYOUT", 1);
+            q.setFieldValue("ATIVO", 0);
+        };
+        MainTable->afterPost = [this](db::Query &q) {
+            const double id = q.fieldByName("ID_LAYOUT_EXP").asFloat();
+            editor->gravarSQL(id);
+            editor->gravarZPL(id);
+        };
+        DS_MainTable = new DataSource(MainTable, this);
+        editor = new TF_LayoutEtiquetaDetalhe(this);
+        MainTable->open();
+    }
+
+    void moveTo(int id)
+    {
+        for (MainTable->first(); !MainTable->eof(); MainTable->next()) {
+            if (MainTable->fieldByName("ID_LAYOUT_EXP").asInteger() == id)
+                return;
+        }
+        QFAIL("no such layout in the list");
+    }
+
+    db::Query *MainTable;
+    DataSource *DS_MainTable;
+    TF_LayoutEtiquetaDetalhe *editor;
+    double proximoCodigo = 0;   // the key of the next new layout
+    bool semEmpresa = false;    // new layouts lack their company
+};
+
+} // namespace
+
+class TestLayoutEtiquetaDetalhe : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FormsFixture> fixture;
+    std::unique_ptr<ListaTeste> lista;
+    TF_LayoutEtiquetaDetalhe *form = nullptr;
+    // What the user does in the editor and in the language lookup.
+    std::function<void()> noEditor;
+    std::function<void(TF_PesquisaGlobal5 *)> naPesquisa;
+
+    QString texto(int id, const QString &coluna) const
+    {
+        return fixture->host
+            .value(QStringLiteral("SELECT %1 FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = :id").arg(coluna),
+                   {{"id", id}})
+            .toString();
+    }
+
+    void addLayout(int id, const QString &sql, const QString &z203, const QString &z300, const QString &z600)
+    {
+        fixture->host.exec("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, NOVO_LAYOUT, "
+                           "SQL, LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, LAYOUT_ETIQUETA_600DPI) "
+                           "VALUES (:id, 1, :d, 1, 1, :s, :a, :b, :c)",
+                           {{"id", id}, {"d", QStringLiteral("LAYOUT %1").arg(id)}, {"s", sql}, {"a", z203}, {"b", z300}, {"c", z600}});
+    }
+
+    void selectPage(QWidget *page)
+    {
+        QTabBar *barra = form->pgCtrl->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(form->pgCtrl->indexOf(page)).center());
+        QCOMPARE(form->pgCtrl->currentWidget(), page);
+    }
+
+    static void typeInto(QWidget *controle, const QString &text)
+    {
+        controle->setFocus();
+        QTest::keyClicks(controle, text);
+    }
+
+    // Shows the editor on layout `id` (0: a new layout) and runs `user` in it.
+    void edit(int id, std::function<void()> user)
+    {
+        noEditor = std::move(user);
+        if (id == 0) {
+            form->NovoRegistro(*lista->MainTable);
+        } else {
+            lista->moveTo(id);
+            form->AlteraRegistro(*lista->MainTable);
+        }
+        form->hide();
+    }
+
+    CodeEditor *editorOf(int resolution) const
+    {
+        return resolution == 203 ? form->edtCodigoZPL : resolution == 300 ? form->edtCodigoZPL300dpi : form->edtCodigoZPL600dpi;
+    }
+    QWidget *pageOf(int resolution) const
+    {
+        return resolution == 203 ? form->tabCodigoZPL203dpi
+                                 : resolution == 300 ? form->tabCodigoZPL300dpi : form->tabCodigoZPL600dpi;
+    }
+    FlatToolButton *editButtonOf(int resolution) const
+    {
+        return resolution == 203 ? form->btnHabilitaEdicaoZPL
+                                 : resolution == 300 ? form->btnHabilitaEdicaoZPL300dpi : form->btnHabilitaEdicaoZPL600dpi;
+    }
+    FlatToolButton *addFieldsButtonOf(int resolution) const
+    {
+        return resolution == 203 ? form->btnAdicionarCampos
+                                 : resolution == 300 ? form->btnAdicionarCampos300dpi : form->btnAdicionarCampos600dpi;
+    }
+    static QString columnOf(int resolution)
+    {
+        return resolution == 203 ? QStringLiteral("LAYOUT_ETIQUETA")
+                                 : QStringLiteral("LAYOUT_ETIQUETA_%1DPI").arg(resolution);
+    }
+
+private slots:
+    void init()
+    {
+        fixture = std::make_unique<FormsFixture>();
+        fixture->host.exec("INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (1, 'PORTUGUES')");
+        fixture->host.exec("INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (2, 'ESPANHOL')");
+        addLayout(1, "SELECT :CODIGO C, :codigo D, :DATA E FROM DUAL", "^XA^FDum^XZ", "^XA^FDtres^XZ", "^XA^FDseis^XZ");
+        addLayout(2, DescricaoSQL, "^XA^FDdois^XZ", "", "");
+        F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+        lista = std::make_unique<ListaTeste>();
+        lista->proximoCodigo = 100;
+        form = lista->editor;
+        fixture->user = [this](QDialog *dialogo) {
+            if (dialogo == form) {
+                if (noEditor)
+                    noEditor();
+            } else if (auto *pesquisa = qobject_cast<TF_PesquisaGlobal5 *>(dialogo)) {
+                if (naPesquisa)
+                    naPesquisa(pesquisa);
+            }
+        };
+    }
+
+    void cleanup()
+    {
+        noEditor = nullptr;
+        naPesquisa = nullptr;
+        lista.reset();
+        delete F_PesquisaGlobal5;
+        F_PesquisaGlobal5 = nullptr;
+        fixture.reset();
+    }
+
+    void layoutOfTheForm()
+    {
+        edit(1, [this] {
+            QCOMPARE(form->windowTitle(), QStringLiteral("Detalhes Layout Etiqueta"));
+            QStringList paginas;
+            for (int i = 0; i < form->pgCtrl->count(); ++i)
+                paginas << form->pgCtrl->tabText(i);
+            QCOMPARE(paginas, (QStringList{"SQL Principal", "ZPL 203dpi", "ZPL 300dpi", "ZPL 600 dpi", "Pacotes GRF"}));
+            QCOMPARE(form->pgCtrl->currentWidget(), form->tabSQLPrincipal);
+            QCOMPARE(form->edtCodigo->text(), QStringLiteral("1"));
+            QCOMPARE(form->edtDescricao->text(), QStringLiteral("LAYOUT 1"));
+            QVERIFY(form->ckbAtivo->isChecked());
+            QVERIFY(form->isMaximized());
+            const std::vector<std::pair<QString, QString>> dicas{
+                {"btnHabilitaEdicaoSQL", "Habilitar SQL para Edição"},
+                {"btnCarregarParametros", "Atualizar Lista de Parâmetros"},
+                {"btnValidaSQL", "Validar sintaxe SQL"},
+                {"btnHabilitaEdicaoZPL600dpi", "Habilitar Código ZPL para Edição"},
+                {"btnAdicionarCampos300dpi", "Adicionar Campos"},
+                {"btnParametrosEtiqueta", "Parâmetros Etiqueta"},
+                {"btnRedesenhar300dpi", "Redesenhar Etiqueta"},
+                {"SpeedButton12", "Imprimir Etiqueta"},
+                {"SpeedButton7", "Girar Imagem"},
+                {"btnMaisZoom", "Zoom(+)"},
+                {"SpeedButton16", "Zoom(-)"}};
+            for (const auto &[nome, dica] : dicas) {
+                auto *botao = form->findChild<FlatToolButton *>(nome);
+                QVERIFY2(botao, qPrintable(nome));
+                QCOMPARE(botao->toolTip(), dica);
+            }
+            for (int r : {203, 300, 600}) {
+                QVERIFY(editorOf(r)->isLocked());
+                QVERIFY(!addFieldsButtonOf(r)->isEnabled());
+            }
+            QVERIFY(form->edtComandoSQL->isLocked());
+            QVERIFY(form->edtComandoSQL->isReadOnly());
+            form->B_Sair->click();
+        });
+        QVERIFY(fixture->messages.empty());
+    }
+
+    void showingLoadsTheQueryAndItsParameters()
+    {
+        edit(1, [this] {
+            QCOMPARE(form->edtComandoSQL->text(), texto(1, "SQL"));
+            QCOMPARE(form->SQLOld, texto(1, "SQL"));
+            QVERIFY(!form->sqlEmEdicao);
+            QVERIFY(form->carregouSQL);
+            // One row per named parameter: CODIGO and codigo are one parameter.
+            QCOMPARE(form->vlParametros->rowCount(), 2);
+            QCOMPARE(form->vlParametros->item(0, 0)->text(), QStringLiteral("CODIGO"));
+            QCOMPARE(form->vlParametros->item(1, 0)->text(), QStringLiteral("DATA"));
+            // The templates come with their pages.
+            QVERIFY(form->edtCodigoZPL->text().isEmpty());
+            form->B_Sair->click();
+        });
+    }
+
+    void unlockTypeAndLockWritesTheQuery()
+    {
+        edit(2, [this] {
+            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            QVERIFY(!form->edtComandoSQL->isLocked());
+            QVERIFY(form->sqlEmEdicao);
+            form->edtComandoSQL->setCursorPosition(0, DescricaoSQL.size());
+            typeInto(form->edtComandoSQL, " WHERE 1 = :UM");
+            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            QVERIFY(form->edtComandoSQL->isLocked());
+            QVERIFY(!form->sqlEmEdicao);
+            QCOMPARE(texto(2, "SQL"), DescricaoSQL + " WHERE 1 = :UM");
+            QCOMPARE(form->SQLOld, DescricaoSQL + " WHERE 1 = :UM");
+            // Locking saved the row and put it back into edit state.
+            QCOMPARE(lista->MainTable->state(), db::DataSetState::Edit);
+            QTest::mouseClick(form->btnCarregarParametros, Qt::LeftButton);
+            QCOMPARE(form->vlParametros->rowCount(), 1);
+            form->B_Sair->click();
+        });
+        QVERIFY(fixture->messages.empty());
+        QVERIFY(!fixture->dataBase().inTransaction());
+    }
+
+    void unlockAndLockWithoutChangeSavesTheRowOnly()
+    {
+        edit(2, [this] {
+            form->edtDescricao->setFocus();
+            QTest::keyClick(form->edtDescricao, Qt::Key_End);
+            QTest::keyClicks(form->edtDescricao, " NOVA");
+            QTest::keyClick(form->edtDescricao, Qt::Key_Tab);
+            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            QCOMPARE(texto(2, "DESCRICAO"), QStringLiteral("LAYOUT 2 NOVA"));
+            QCOMPARE(texto(2, "SQL"), DescricaoSQL);
+            QCOMPARE(lista->MainTable->state(), db::DataSetState::Edit);
+            form->B_Sair->click();
+        });
+        QVERIFY(fixture->messages.empty());
+    }
+
+    void templateCycle_data()
+    {
+        QTest::addColumn<int>("resolution");
+        QTest::newRow("203 dpi") << 203;
+        QTest::newRow("300 dpi") << 300;
+        QTest::newRow("600 dpi") << 600;
+    }
+
+    void templateCycle()
+    {
+        QFETCH(int, resolution);
+        const QString antes = texto(1, columnOf(resolution));
+        edit(1, [&] {
+            selectPage(pageOf(resolution));
+            CodeEditor *editor = editorOf(resolution);
+            QCOMPARE(editor->text(), antes);
+            QVERIFY(editor->isLocked());
+            QTest::mouseClick(editButtonOf(resolution), Qt::LeftButton);
+            QVERIFY(!editor->isLocked());
+            QVERIFY(addFieldsButtonOf(resolution)->isEnabled());
+            QVERIFY(form->zplEmEdicao);
+            editor->setCursorPosition(0, 3);
+            typeInto(editor, "^FO10,10");
+            QTest::mouseClick(editButtonOf(resolution), Qt::LeftButton);
+            QVERIFY(editor->isLocked());
+            QVERIFY(!addFieldsButtonOf(resolution)->isEnabled());
+            QVERIFY(!form->zplEmEdicao);
+            form->B_Sair->click();
+        });
+        QCOMPARE(texto(1, columnOf(resolution)), QString(antes.left(3) + "^FO10,10" + antes.mid(3)));
+        for (int outra : {203, 300, 600}) {
+            if (outra != resolution)
+                QCOMPARE(texto(1, columnOf(outra)), fixture->host.value(
+                    QStringLiteral("SELECT %1 FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 1").arg(columnOf(outra))).toString());
+        }
+        QVERIFY(fixture->messages.empty());
+    }
+
+    void blanksAroundTemplatesDoNotCountButInTheQueryTheyDo()
+    {
+        edit(2, [this] {
+            selectPage(form->tabCodigoZPL203dpi);
+            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
+            form->edtCodigoZPL->setCursorPosition(0, 0);
+            typeInto(form->edtCodigoZPL, "   ");
+            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
+            QCOMPARE(texto(2, "LAYOUT_ETIQUETA"), QStringLiteral("^XA^FDdois^XZ"));
+
+            selectPage(form->tabSQLPrincipal);
+            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            form->edtComandoSQL->setCursorPosition(0, DescricaoSQL.size());
+            typeInto(form->edtComandoSQL, "  ");
+            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            QCOMPARE(texto(2, "SQL"), DescricaoSQL + "  ");
+            form->B_Sair->click();
+        });
+    }
+
+    void emptyTextAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes writes the empty text") << int(mrYes);
+        QTest::newRow("no keeps the editor unlocked") << int(mrNo);
+    }
+
+    void emptyTextAsksFirst()
+    {
+        QFETCH(int, answer);
+        // After a "no" the row's change stays in the cache: closing asks about it, and "no" discards it.
+        fixture->answers = {answer, int(mrNo)};
+        edit(2, [&] {
+            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            form->edtComandoSQL->setFocus();
+            form->edtComandoSQL->selectAll();
+            QTest::keyClick(form->edtComandoSQL, Qt::Key_Delete);
+            QVERIFY(form->edtComandoSQL->text().isEmpty());
+            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            QCOMPARE(form->edtComandoSQL->isLocked(), answer == mrYes);
+            QCOMPARE(form->sqlEmEdicao, answer != mrYes);
+            QCOMPARE(form->SQLOld, answer == mrYes ? QString() : DescricaoSQL);
+            QVERIFY(!fixture->dataBase().inTransaction());
+            // Leave without writing anything more.
+            form->sqlEmEdicao = false;
+            form->B_Sair->click();
+            QVERIFY(!form->isVisible());
+        });
+        QCOMPARE(fixture->messageTexts().value(0), QStringLiteral("ATENÇÃO! O campo SQL está vazio. Deseja processeguir?"));
+        QCOMPARE(fixture->messageTexts().count(QStringLiteral("ATENÇÃO! O campo SQL está vazio. Deseja processeguir?")), 1);
+        QCOMPARE(texto(2, "SQL"), answer == mrYes ? QString() : DescricaoSQL);
+    }
+
+    void closeQuestion_data()
+    {
+        QTest::addColumn<bool>("sql");
+        QTest::addColumn<bool>("zpl");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("closed");
+        const QString sobreSQL = "Atenção! O comando SQL está em modo de edição, deseja gravar os ajustes?";
+        const QString sobreZPL = "Atenção! O código ZPL está em modo de edição, deseja gravar os ajustes?";
+        QTest::newRow("sql, yes") << true << false << int(mrYes) << sobreSQL << true << true;
+        QTest::newRow("sql and zpl, yes") << true << true << int(mrYes) << sobreSQL << true << true;
+        QTest::newRow("zpl, yes") << false << true << int(mrYes) << sobreZPL << true << true;
+        QTest::newRow("zpl, no") << false << true << int(mrNo) << sobreZPL << false << true;
+        QTest::newRow("sql, cancel") << true << false << int(mrCancel) << sobreSQL << false << false;
+    }
+
+    void closeQuestion()
+    {
+        QFETCH(bool, sql);
+        QFETCH(bool, zpl);
+        QFETCH(int, answer);
+        QFETCH(QString, question);
+        QFETCH(bool, written);
+        QFETCH(bool, closed);
+        fixture->answers = {answer};
+        edit(1, [&] {
+            if (zpl) {
+                selectPage(form->tabCodigoZPL300dpi);
+                QTest::mouseClick(form->btnHabilitaEdicaoZPL300dpi, Qt::LeftButton);
+                form->edtCodigoZPL300dpi->setCursorPosition(0, 0);
+                typeInto(form->edtCodigoZPL300dpi, "^FX");
+            }
+            if (sql) {
+                selectPage(form->tabSQLPrincipal);
+                QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+                form->edtComandoSQL->setCursorPosition(0, 0);
+                typeInto(form->edtComandoSQL, "--x");
+                QTest::keyClick(form->edtComandoSQL, Qt::Key_Return);
+            }
+            QTest::mouseClick(form->B_Sair, Qt::LeftButton);
+            QCOMPARE(!form->isVisible(), closed);
+            if (!closed) {
+                fixture->answers = {int(mrNo)};
+                QTest::mouseClick(form->B_Sair, Qt::LeftButton);
+            }
+        });
+        QCOMPARE(fixture->messageTexts().value(0), question);
+        if (sql)
+            QCOMPARE(texto(1, "SQL").startsWith("--x\n"), written);
+        if (zpl && !sql)
+            QCOMPARE(texto(1, "LAYOUT_ETIQUETA_300DPI"), written ? QStringLiteral("^FX^XA^FDtres^XZ") : QStringLiteral("^XA^FDtres^XZ"));
+    }
+
+    void validation_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("empty") << "  " << QStringList{} << "É necessário informar o SQL!" << QStringList{};
+        QTest::newRow("rejected") << "SELEC nada" << QStringList{} << "Falha na validação do SQL!" << QStringList{};
+        QTest::newRow("number, date and text")
+            << "SELECT :N + 1 MAIS, TO_CHAR(:D, 'YYYY') ANO, :T TEXTO FROM DUAL WHERE :n = 2"
+            << QStringList{"2", "25/12/2026", "d'agua"} << "SQL validado com sucesso!"
+            << QStringList{"<<MAIS>>", "<<ANO>>", "<<TEXTO>>"};
+    }
+
+    void validation()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, values);
+        QFETCH(QString, message);
+        QFETCH(QStringList, fields);
+        edit(2, [&] {
+            form->listaCampos = QStringList{"<<ANTIGO>>"};
+            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            form->edtComandoSQL->setText(sql);
+            QTest::mouseClick(form->btnCarregarParametros, Qt::LeftButton);
+            QCOMPARE(form->vlParametros->rowCount(), values.size());
+            for (int i = 0; i < values.size(); ++i)
+                form->vlParametros->item(i, 1)->setText(values[i]);
+            fixture->answers = {int(mrYes)};
+            QTest::mouseClick(form->btnValidaSQL, Qt::LeftButton);
+            if (sql.trimmed().isEmpty())
+                QCOMPARE(form->listaCampos, QStringList{"<<ANTIGO>>"});
+            else
+                QCOMPARE(form->listaCampos, fields);
+            form->B_Sair->click();
+        });
+        QVERIFY(fixture->messageTexts().contains(message));
+        // Validation writes a pending query first.
+        QCOMPARE(texto(2, "SQL"), sql);
+    }
+
+    void typedValuesBindTheirTypes()
+    {
+        edit(2, [&] {
+            const QString typed = "SELECT 1 X FROM DUAL WHERE :N = 2.5 AND :D = TO_DATE('25/12/2026','DD/MM/YYYY') AND LENGTH(:T) = 5";
+            form->edtComandoSQL->setLocked(false);
+            form->edtComandoSQL->setText(typed);
+            QTest::mouseClick(form->btnCarregarParametros, Qt::LeftButton);
+            form->vlParametros->item(0, 1)->setText(QLocale().toString(2.5));
+            form->vlParametros->item(1, 1)->setText("25/12/2026");
+            form->vlParametros->item(2, 1)->setText("d'agua");
+            QVERIFY(form->validarSQL());
+            QCOMPARE(form->listaCampos, QStringList{"<<X>>"});
+            // Refreshing the list drops the typed values.
+            QTest::mouseClick(form->btnCarregarParametros, Qt::LeftButton);
+            QCOMPARE(form->vlParametros->item(0, 1)->text(), QString());
+            form->sqlEmEdicao = false;
+            form->B_Sair->click();
+        });
+    }
+
+    // A new layout's query and templates reach the database with its row.
+    void newLayoutKeepsItsTexts_data()
+    {
+        QTest::addColumn<bool>("lockFirst");
+        QTest::newRow("saved with Grava") << false;
+        QTest::newRow("saved by locking the editors") << true;
+    }
+
+    void newLayoutKeepsItsTexts()
+    {
+        QFETCH(bool, lockFirst);
+        int id = 0;
+        edit(0, [&] {
+            id = lista->MainTable->fieldByName("ID_LAYOUT_EXP").asInteger();
+            typeInto(form->edtDescricao, "NOVO");
+            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            typeInto(form->edtComandoSQL, DescricaoSQL);
+            if (lockFirst)
+                QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            selectPage(form->tabCodigoZPL203dpi);
+            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
+            typeInto(form->edtCodigoZPL, "^XA^XZ");
+            if (lockFirst)
+                QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
+            else
+                form->sqlEmEdicao = true;   // still unlocked: written by Grava
+            QTest::mouseClick(form->B_Grava, Qt::LeftButton);
+            QVERIFY(!form->isVisible());
+        });
+        QVERIFY(id > 0);
+        QCOMPARE(texto(id, "DESCRICAO"), QStringLiteral("NOVO"));
+        QCOMPARE(texto(id, "SQL"), DescricaoSQL);
+        QCOMPARE(texto(id, "LAYOUT_ETIQUETA"), QStringLiteral("^XA^XZ"));
+        QVERIFY(!form->sqlEmEdicao);
+        QVERIFY(!form->zplEmEdicao);
+        QCOMPARE(form->SQLOld, DescricaoSQL);
+        QVERIFY(!fixture->dataBase().inTransaction());
+    }
+
+    // A template of the layout shown before never lands in the next one.
+    void templateOfThePreviousLayoutIsNotWritten()
+    {
+        fixture->answers = {int(mrNo)};
+        edit(1, [&] {
+            selectPage(form->tabCodigoZPL203dpi);
+            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
+            typeInto(form->edtCodigoZPL, "^FX");
+            QTest::mouseClick(form->B_Sair, Qt::LeftButton);   // "No": nothing written
+            QVERIFY(!form->isVisible());
+        });
+        edit(2, [&] {
+            QVERIFY(!form->zplEmEdicao);
+            QVERIFY(form->edtCodigoZPL->isLocked());
+            QVERIFY(form->edtCodigoZPL->text().isEmpty());
+            QTest::mouseClick(form->B_Grava, Qt::LeftButton);
+        });
+        QCOMPARE(texto(2, "LAYOUT_ETIQUETA"), QStringLiteral("^XA^FDdois^XZ"));
+        QCOMPARE(texto(1, "LAYOUT_ETIQUETA"), QStringLiteral("^XA^FDum^XZ"));
+    }
+
+    // Moving to another page writes the template being edited first.
+    void pageChangeKeepsTheTypedTemplate_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("203 to 300") << 203 << "tabCodigoZPL300dpi";
+        QTest::newRow("600 to GRF") << 600 << "TBS_GRF";
+        QTest::newRow("300 to SQL") << 300 << "tabSQLPrincipal";
+    }
+
+    void pageChangeKeepsTheTypedTemplate()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, to);
+        const QString antes = texto(1, columnOf(from));
+        edit(1, [&] {
+            selectPage(pageOf(from));
+            QTest::mouseClick(editButtonOf(from), Qt::LeftButton);
+            editorOf(from)->setCursorPosition(0, 0);
+            typeInto(editorOf(from), "^FX");
+            selectPage(form->findChild<QWidget *>(to));
+            QVERIFY(editorOf(from)->isLocked());
+            QVERIFY(!form->zplEmEdicao);
+            QVERIFY(!form->carregouZPL);
+            form->B_Sair->click();
+        });
+        QCOMPARE(texto(1, columnOf(from)), "^FX" + antes);
+        QVERIFY(fixture->messages.empty());
+    }
+
+    // A save the database refuses keeps the form open with everything typed,
+    // and the texts still pending.
+    void refusedSaveKeepsTheTypedTexts()
+    {
+        lista->semEmpresa = true;   // the insert lacks a required column
+        edit(0, [&] {
+            typeInto(form->edtDescricao, "RECUSADO");
+            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            typeInto(form->edtComandoSQL, "SELECT 2 B FROM DUAL");
+            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            QVERIFY(form->isVisible());
+            QCOMPARE(fixture->messages.size(), size_t(1));   // the database's refusal
+            QVERIFY(!fixture->dataBase().inTransaction());
+            QVERIFY(!form->edtComandoSQL->isLocked());
+            QVERIFY(form->sqlEmEdicao);
+            QCOMPARE(form->SQLOld, QString());
+            QCOMPARE(form->edtComandoSQL->text(), QStringLiteral("SELECT 2 B FROM DUAL"));
+            QCOMPARE(form->edtDescricao->text(), QStringLiteral("RECUSADO"));
+            QCOMPARE(lista->MainTable->state(), db::DataSetState::Edit);
+            // Corrected, the same save goes through with the text.
+            lista->MainTable->setFieldValue("CODIGO_EMPRESA", 1);
+            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            QVERIFY(form->edtComandoSQL->isLocked());
+            form->B_Sair->click();
+        });
+        QCOMPARE(texto(100, "DESCRICAO"), QStringLiteral("RECUSADO"));
+        QCOMPARE(texto(100, "SQL"), QStringLiteral("SELECT 2 B FROM DUAL"));
+    }
+
+    void languageLookupWithF3()
+    {
+        naPesquisa = [](TF_PesquisaGlobal5 *pesquisa) {
+            pesquisa->Word_Search->setFocus();
+            pesquisa->Word_Search->selectAll();
+            QTest::keyClicks(pesquisa->Word_Search, "ESP");
+            QTest::keyClick(pesquisa->Word_Search, Qt::Key_Return);   // one row: confirmed at once
+        };
+        edit(2, [&] {
+            form->edtIdioma->setFocus();
+            QTest::keyClick(form->edtIdioma, Qt::Key_F3);
+            QCOMPARE(lista->MainTable->fieldByName("ID_IDIOMA").asInteger(), 2);
+            QCOMPARE(form->txtIdioma->text(), QStringLiteral("ESPANHOL"));
+            QTest::mouseClick(form->B_Grava, Qt::LeftButton);
+        });
+        QCOMPARE(fixture->modalShows, 2);
+        QCOMPARE(texto(2, "ID_IDIOMA"), QStringLiteral("2"));
+    }
+
+    void languageTypedByCode_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("existing") << "1" << "PORTUGUES";
+        QTest::newRow("missing") << "99" << "";
+    }
+
+    void languageTypedByCode()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, description);
+        edit(2, [&] {
+            typeInto(form->edtIdioma, code);
+            form->edtDescricao->setFocus();
+            QCOMPARE(form->txtIdioma->text(), description);
+            form->MainTable->cancel();
+            form->B_Sair->click();
+        });
+        QVERIFY(fixture->messages.empty());
+    }
+
+    void enterInACodeEditorMakesANewLine()
+    {
+        edit(2, [&] {
+            form->edtDescricao->setFocus();
+            QTest::keyClick(form->edtDescricao, Qt::Key_Return);
+            QVERIFY(QApplication::focusWidget() != form->edtDescricao);
+            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            form->edtComandoSQL->setFocus();
+            QVERIFY(!form->keyPreview());
+            QTest::keyClick(form->edtComandoSQL, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), form->edtComandoSQL);
+            QCOMPARE(form->edtComandoSQL->lines(), 2);
+            form->edtDescricao->setFocus();
+            QVERIFY(form->keyPreview());
+            form->sqlEmEdicao = false;
+            form->B_Sair->click();
+        });
+    }
+
+    void changeLogKeepsQuotes()
+    {
+        form->Registra_Log_Etiqueta("1 - it's 'quoted'", "insert", "F_LayoutEtiquetaDetalhe");
+        QCOMPARE(fixture->host.value("SELECT ACTION FROM KORVA.LOG_KORVA").toString(), QStringLiteral("insert"));
+        QCOMPARE(fixture->host.value("SELECT OBSERVACAO FROM KORVA.LOG_KORVA").toString(),
+                 QStringLiteral("1 - it's 'quoted'"));
+        QCOMPARE(fixture->host.value("SELECT FORM FROM KORVA.LOG_KORVA").toString(), QStringLiteral("F_LayoutEtiquetaDetalhe"));
+        QCOMPARE(fixture->host.value("SELECT USUARIO FROM KORVA.LOG_KORVA").toString(), QStringLiteral("DEMO"));
+    }
+};
+
+QTEST_MAIN(TestLayoutEtiquetaDetalhe)
+#include "tst_layoutetiquetadetalhe.moc"
