@@ -247,7 +247,6 @@ TF_LayoutEtiquetaDetalhe::TF_LayoutEtiquetaDetalhe(QWidget *owner) : TF_DetailGr
 
     retranslate();
     FormCreate();
-    ligaFonteDados();
 }
 
 void TF_LayoutEtiquetaDetalhe::criaPaginas()
@@ -435,7 +434,7 @@ void TF_LayoutEtiquetaDetalhe::retranslate()
 void TF_LayoutEtiquetaDetalhe::FormCreate()
 {
     FirstTabField = edtDescricao;
-    // A new layout's row reaches the database only when the save applies the
+    // A new layout's row reaches the database only when its save applies the
     // list's cache: the texts typed before that are written then, in the
     // save's transaction.
     OnCommit = [this](bool exclusao) {
@@ -500,6 +499,10 @@ void TF_LayoutEtiquetaDetalhe::FormShow()
         travaModelo(modelo, true);
     }
     zplEmEdicao = false;
+    if (MainTable->state() == db::DataSetState::Insert)
+        idLinhaNova = idLayoutAtual();
+    else
+        idLinhaNova.reset();
     portaImpressora = QStringLiteral("TSPRN");
     alturaRotulo = 15;
     larguraRotulo = 10;
@@ -524,9 +527,11 @@ void TF_LayoutEtiquetaDetalhe::salvaProtegendoTextos(const std::function<void()>
     const bool sql = sqlEmEdicao;
     const bool zpl = zplEmEdicao;
     const QString baselines[] = {SQLOld, ZPLOld, ZPLOld300dpi, ZPLOld600dpi};
+    const std::optional<double> linhaNova = idLinhaNova;
     try {
         salva();
     } catch (...) {
+        idLinhaNova = linhaNova;
         sqlEmEdicao = sql;
         zplEmEdicao = zpl;
         SQLOld = baselines[0];
@@ -775,15 +780,16 @@ void TF_LayoutEtiquetaDetalhe::gravarZPL600dpi(double idLayoutExp)
     gravarTexto(idLayoutExp, zplEmEdicao, m.editor, *m.baseline, m.coluna, m.perguntaVazio, true);
 }
 
-// Inside the save's transaction, after the cache was applied: when the save
-// inserted the row (its key had no value as read), the texts typed for it are
-// written now that the row exists.
+// Inside the save's transaction, once the cache was applied: the texts typed
+// for a layout not saved before are written now that its row exists. The id
+// is the one taken when the row was created, since the list may have moved
+// its query to another row by then.
 void TF_LayoutEtiquetaDetalhe::gravaTextosLinhaNova()
 {
-    db::Field *id = MainTable->findField(CampoId);
-    if (!id || !id->oldValue().isNull())
+    if (!idLinhaNova)
         return;
-    const double idLayoutExp = id->asFloat();
+    const double idLayoutExp = *idLinhaNova;
+    idLinhaNova.reset();
     gravarSQL(idLayoutExp);
     gravarModelos(idLayoutExp);
 }

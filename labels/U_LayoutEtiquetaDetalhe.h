@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QStringList>
 
+#include <optional>
+
 class CodeEditor;
 class DBCheckBox;
 class DBEdit;
@@ -215,4 +217,6 @@ private:
     void gravaTextosLinhaNova();
 
     ModeloZPL m_modelos[3];
+    // The id of the layout shown while it is new (its row not saved yet).
+    std::optional<double> idLinhaNova;
 };

@@ -3,6 +3,7 @@
 // query (cached updates, its update statements, its new-layout defaults and
 // its after-post writers) and its data source.
 #include "C_PesquisaGlobal5.h"
+#include "U_LayoutEtiqueta.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "codeeditor.h"
 #include "datasource.h"
@@ -533,6 +534,56 @@ private slots:
         QVERIFY(!form->zplEmEdicao);
         QCOMPARE(form->SQLOld, DescricaoSQL);
         QVERIFY(!fixture->dataBase().inTransaction());
+    }
+
+    // The same through the real list window, whose after-post step may write
+    // the new row and re-query before the save ends.
+    void newLayoutThroughTheList_data()
+    {
+        QTest::addColumn<bool>("active");
+        QTest::newRow("saved inactive: the list follows the situation") << false;
+        QTest::newRow("saved active") << true;
+    }
+
+    void newLayoutThroughTheList()
+    {
+        QFETCH(bool, active);
+        fixture->host.exec("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS LTDA')");
+        fixture->host.exec("INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('DEMO', 1)");
+        fixture->host.exec("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
+        // The sequence past the layouts already there.
+        while (fixture->host.value("SELECT KORVA_VEN.SQ_LAYOUT_EXP.NEXTVAL FROM DUAL").toInt() < 2) {
+        }
+        TF_LayoutEtiqueta janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        form = janela.F_LayoutEtiquetaDetalhe;
+        int id = 0;
+        noEditor = [&] {
+            id = janela.MainTable->fieldByName("ID_LAYOUT_EXP").asInteger();
+            // The list's own activation by the click may come after the editor's.
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form));
+            if (active)
+                QTest::mouseClick(form->ckbAtivo, Qt::LeftButton, {}, QPoint(6, form->ckbAtivo->height() / 2));
+            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            typeInto(form->edtComandoSQL, DescricaoSQL);
+            selectPage(form->tabCodigoZPL300dpi);
+            QTest::mouseClick(form->btnHabilitaEdicaoZPL300dpi, Qt::LeftButton);
+            typeInto(form->edtCodigoZPL300dpi, "^XA^FD300^XZ");
+            form->sqlEmEdicao = true;
+            QTest::mouseClick(form->B_Grava, Qt::LeftButton);
+            QVERIFY(!form->isVisible());
+        };
+        QTest::mouseClick(janela.B_Novo, Qt::LeftButton);
+        QVERIFY2(fixture->messages.empty(), qPrintable(fixture->messageTexts().join('\n')));
+        QVERIFY(id > 0);
+        QCOMPARE(texto(id, "ATIVO").toInt(), int(active));
+        QCOMPARE(texto(id, "SQL"), DescricaoSQL);
+        QCOMPARE(texto(id, "LAYOUT_ETIQUETA_300DPI"), QStringLiteral("^XA^FD300^XZ"));
+        QCOMPARE(texto(1, "SQL"), QStringLiteral("SELECT :CODIGO C, :codigo D, :DATA E FROM DUAL"));
+        QVERIFY(!fixture->dataBase().inTransaction());
+        form = lista->editor;
     }
 
     // A template of the layout shown before never lands in the next one.
