@@ -726,6 +726,74 @@ private slots:
         });
     }
 
+    // A user who may not change layouts: every button but B_Sair is disabled,
+    // so no code editor can be unlocked.
+    void viewOnlyDisablesEveryButton()
+    {
+        fixture->host.exec("INSERT INTO KORVA.USUARIO (USUARIO, NOME, NO_INSERT, NO_UPDATE, NO_DELETE) "
+                           "VALUES ('DEMO', 'Demo', 0, 1, 0)");
+        edit(1, [&] {
+            QStringList habilitados;
+            for (const FlatToolButton *botao : form->findChildren<FlatToolButton *>()) {
+                if (botao->isEnabled())
+                    habilitados << botao->objectName();
+            }
+            QCOMPARE(habilitados, QStringList{"B_Sair"});
+            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            QVERIFY(form->edtComandoSQL->isLocked());
+            form->btnIdioma->runClick();
+            form->B_Sair->click();
+        });
+        QCOMPARE(fixture->modalShows, 1);   // no lookup
+        // A new layout gives the buttons back.
+        fixture->host.exec("UPDATE KORVA.USUARIO SET NO_UPDATE = 0");
+        fixture->answers = {int(mrNo)};
+        edit(0, [&] {
+            QVERIFY(form->btnHabilitaEdicaoSQL->isEnabled());
+            QVERIFY(form->btnIdioma->isEnabled());
+            QVERIFY(!form->btnAdicionarCampos->isEnabled());   // its editor is locked
+            form->B_Sair->click();
+        });
+    }
+
+    // "Novo" saves the layout shown and sets the form up again for a new one.
+    void newSetsTheFormUpAgain()
+    {
+        edit(1, [&] {
+            selectPage(form->tabCodigoZPL203dpi);
+            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
+            form->edtCodigoZPL->setCursorPosition(0, 0);
+            typeInto(form->edtCodigoZPL, "^FX");
+            form->zplEmEdicao = false;   // left unlocked, its change not counted as pending
+            QTest::mouseClick(form->B_Novo, Qt::LeftButton);
+            QCOMPARE(lista->MainTable->state(), db::DataSetState::Insert);
+            QCOMPARE(form->pgCtrl->currentWidget(), form->tabSQLPrincipal);
+            QVERIFY(form->edtComandoSQL->text().isEmpty());
+            QCOMPARE(form->vlParametros->rowCount(), 0);
+            QVERIFY(form->edtCodigoZPL->text().isEmpty());
+            QVERIFY(form->edtCodigoZPL->isLocked());
+            QVERIFY(!form->zplEmEdicao);
+            QCOMPARE(form->portaImpressora, QStringLiteral("TSPRN"));
+            fixture->answers = {int(mrNo)};
+            form->B_Sair->click();
+        });
+        QCOMPARE(texto(1, "LAYOUT_ETIQUETA"), QStringLiteral("^XA^FDum^XZ"));
+        QCOMPARE(fixture->host.value("SELECT COUNT(*) FROM KORVA_VEN.LAYOUT_EXP").toInt(), 2);
+    }
+
+    void languageLookupCancelled()
+    {
+        naPesquisa = [](TF_PesquisaGlobal5 *pesquisa) { pesquisa->B_Cancela->click(); };
+        edit(1, [&] {
+            form->btnIdioma->click();
+            QVERIFY(lista->MainTable->fieldByName("ID_IDIOMA").value().isNull());
+            QCOMPARE(form->txtIdioma->text(), QString());
+            form->B_Sair->click();
+        });
+        QCOMPARE(fixture->modalShows, 2);
+        QVERIFY(fixture->messages.empty());
+    }
+
     void changeLogKeepsQuotes()
     {
         form->Registra_Log_Etiqueta("1 - it's 'quoted'", "insert", "F_LayoutEtiquetaDetalhe");
