@@ -731,13 +731,13 @@ void TF_LayoutEtiquetaDetalhe::gravarModelos(double idLayoutExp)
     gravarZPL600dpi(idLayoutExp);
 }
 
-void TF_LayoutEtiquetaDetalhe::gravarTexto(double idLayoutExp, bool &emEdicao, CodeEditor *editor,
+void TF_LayoutEtiquetaDetalhe::gravarTexto(double idLayoutExp, bool &pendente, CodeEditor *editor,
                                            QString &baseline, const QString &coluna, const QString &perguntaVazio,
                                            bool aparado)
 {
     const QString texto = editor->text();
     const bool mudou = aparado ? texto.trimmed() != baseline.trimmed() : texto != baseline;
-    if (!emEdicao || !mudou)
+    if (!pendente || !mudou)
         return;
     if (texto.trimmed().isEmpty() && MessageDlg(perguntaVazio, MsgDlgType::Confirmation, mbYesNo) != mrYes)
         Abort();
@@ -752,7 +752,7 @@ void TF_LayoutEtiquetaDetalhe::gravarTexto(double idLayoutExp, bool &emEdicao, C
     // save has inserted the row.
     if (comando.rowsAffected() == 0)
         return;
-    emEdicao = false;
+    pendente = false;
     baseline = texto;
 }
 

@@ -212,7 +212,7 @@ private:
     void travaModelo(const ModeloZPL &modelo, bool travado);
     void alternaEdicaoZPL(const ModeloZPL &modelo);
     void gravarModelos(double idLayoutExp);
-    void gravarTexto(double idLayoutExp, bool &emEdicao, CodeEditor *editor, QString &baseline,
+    void gravarTexto(double idLayoutExp, bool &pendente, CodeEditor *editor, QString &baseline,
                      const QString &coluna, const QString &perguntaVazio, bool aparado);
     void gravaTextosLinhaNova();
 
