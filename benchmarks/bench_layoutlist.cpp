@@ -1,0 +1,163 @@
+// The label layout list with 10,000 layouts of one company: opening the
+// window and re-querying it, side by side with fetching the same rows with a
+// plain query through the same driver on the same file.
+#include "U_Datamodule_Library.h"
+#include "U_LayoutEtiqueta.h"
+#include "database.h"
+#include "embeddedoracle.h"
+#include "flattoolbutton.h"
+#include "query.h"
+
+#include <QApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int Layouts = 10000;
+
+// The list's own statement, with the parameters bound by name.
+const char *const ListStatement =
+    "SELECT l.id_layout_exp, l.codigo_empresa, l.descricao, l.ativo, l.id_idioma, l.data_ultima_impressao, "
+    "l.novo_layout, i.descricao descricao_idioma FROM korva_ven.layout_exp l, korva_pcp.idioma i "
+    "WHERE i.id_idioma(+) = l.id_idioma AND l.novo_layout = 1 AND l.ativo = :ativo "
+    "AND l.codigo_empresa = :codigo_empresa ORDER BY l.id_layout_exp ASC";
+
+void run(QSqlQuery &q, const QString &statement)
+{
+    if (!q.exec(statement))
+        qFatal("%s: %s", qPrintable(statement), qPrintable(q.lastError().text()));
+}
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    QSqlDatabase db;
+
+    Fixture()
+    {
+        embeddedoracle::registerDriver();
+        db = embeddedoracle::createDatabase(dir.filePath("bench.db"), "bench", "DEMO", "BENCHROLEPASSWORD");
+        QSqlQuery q(db);
+        db.transaction();
+        run(q, "INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS LTDA')");
+        run(q, "INSERT INTO KORVA.USUARIO (USUARIO, NOME, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('DEMO', 'Demo', 0, 0, 0)");
+        run(q, "INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('DEMO', 1)");
+        run(q, "INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (1, 'PORTUGUES')");
+        q.prepare("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, "
+                  "NOVO_LAYOUT, SQL, LAYOUT_ETIQUETA) VALUES (:id, 1, :descricao, 1, :idioma, 1, :sql, :zpl)");
+        for (int i = 1; i <= Layouts; ++i) {
+            q.bindValue(":id", i);
+            q.bindValue(":descricao", QStringLiteral("LAYOUT ETIQUETA %1").arg(i));
+            q.bindValue(":idioma", i % 3 == 0 ? QVariant() : QVariant(1));
+            q.bindValue(":sql", QStringLiteral("SELECT * FROM KORVA_PCP.PRODUTO WHERE CODIGO_PRODUTO = :C"));
+            q.bindValue(":zpl", QString(1024, QLatin1Char('Z')));
+            if (!q.exec())
+                qFatal("%s", qPrintable(q.lastError().text()));
+        }
+        db.commit();
+        run(q, "BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
+        DataModule_Library = new TDataModule_Library;
+        DataModule_Library->Database1->adopt(db);
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+// The same rows with a plain query: every column of every row read once.
+void fetchPlain(QSqlQuery &q)
+{
+    q.setForwardOnly(true);
+    q.prepare(QString::fromLatin1(ListStatement));
+    q.bindValue(":ativo", 1.0);
+    q.bindValue(":codigo_empresa", 1.0);
+    if (!q.exec())
+        qFatal("%s", qPrintable(q.lastError().text()));
+    int rows = 0;
+    while (q.next()) {
+        for (int column = 0; column < 8; ++column)
+            benchmark::DoNotOptimize(q.value(column));
+        ++rows;
+    }
+    if (rows != Layouts)
+        qFatal("plain query fetched %d rows", rows);
+}
+
+void BM_PlainQuery(benchmark::State &state)
+{
+    QSqlQuery q(fixture().db);
+    for (auto _ : state)
+        fetchPlain(q);
+}
+
+void BM_DataLayerQuery(benchmark::State &state)
+{
+    fixture();
+    db::Query q;
+    q.setDatabaseName("Data_Base");
+    q.setSql(QString::fromLatin1(ListStatement));
+    q.paramByName("ativo").setAsFloat(1);
+    q.paramByName("codigo_empresa").setAsFloat(1);
+    for (auto _ : state) {
+        q.close();
+        q.open();
+    }
+}
+
+// Re-query (B_Localiza): the rows are fetched again and the grid is told.
+void BM_ListRequery(benchmark::State &state)
+{
+    fixture();
+    TF_LayoutEtiqueta list;
+    list.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        list.B_Localiza->runClick();
+        QApplication::processEvents();
+    }
+    if (list.MainTable->recordCount() != Layouts)
+        qFatal("the list holds %d rows", list.MainTable->recordCount());
+}
+
+// Opening: a new window with its editor, shown (restriction flags, companies,
+// the layouts), painted, closed and freed.
+void BM_ListOpen(benchmark::State &state)
+{
+    fixture();
+    for (auto _ : state) {
+        auto list = std::make_unique<TF_LayoutEtiqueta>();
+        list->show();
+        QApplication::processEvents();
+        if (list->MainTable->recordCount() != Layouts)
+            qFatal("the list holds %d rows", list->MainTable->recordCount());
+        list->close();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_PlainQuery)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_DataLayerQuery)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_ListRequery)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_ListOpen)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
