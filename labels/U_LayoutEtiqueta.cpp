@@ -235,14 +235,19 @@ void TF_LayoutEtiqueta::B_CopiarClick()
                              Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat(),
                              Q_Empresa->fieldByName(QStringLiteral("DESC_RAZAO_SOCIAL")).asString()};
     // The list shows what the copy left behind, also when the copy failed.
+    const auto mostraCopia = [this] {
+        B_Localiza->runClick();
+        // A re-query that failed (and was reported) leaves no rows to move to.
+        if (MainTable->isActive())
+            MainTable->last();
+    };
     try {
         CopiaLayout(this, origem);
     } catch (...) {
-        B_Localiza->runClick();
+        mostraCopia();
         throw;
     }
-    B_Localiza->runClick();
-    MainTable->last();
+    mostraCopia();
 }
 
 void TF_LayoutEtiqueta::combo_empresasCloseUp()

@@ -452,9 +452,13 @@ void TestLayoutEtiqueta::copia_data()
     QTest::addColumn<int>("situacao");
     QTest::addColumn<bool>("falha");
     QTest::addColumn<QString>("descricao");
-    QTest::newRow("copia") << 100 << 0 << false << "ETIQUETA CAIXA";
-    QTest::newRow("copia que falha") << 100 << 0 << true << "ETIQUETA CAIXA";
-    QTest::newRow("nenhum listado") << 0 << 1 << false << "";
+    QTest::addColumn<int>("destino");
+    QTest::addColumn<Ids>("esperados");
+    QTest::newRow("copia") << 100 << 0 << false << "ETIQUETA CAIXA" << int(Korva) << Ids{100, 101, 500};
+    QTest::newRow("copia que falha") << 100 << 0 << true << "ETIQUETA CAIXA" << int(Korva) << Ids{100, 101, 500};
+    // A copy made for another company does not appear in the list.
+    QTest::newRow("copia para outra empresa") << 101 << 0 << false << "ETIQUETA PALETE" << int(Norte) << Ids{100, 101};
+    QTest::newRow("nenhum listado") << 0 << 1 << false << "" << int(Korva) << Ids{};
 }
 
 void TestLayoutEtiqueta::copia()
@@ -463,15 +467,17 @@ void TestLayoutEtiqueta::copia()
     QFETCH(int, situacao);
     QFETCH(bool, falha);
     QFETCH(QString, descricao);
+    QFETCH(int, destino);
+    QFETCH(Ids, esperados);
     std::optional<OrigemCopia> origem;
     // Stands in for the copy dialog: records what it was given and copies the
-    // layout for the list's company with the next free code, or fails.
+    // layout with code 500 for the destination the user chose, then may fail.
     TF_LayoutEtiqueta::CopiaLayout = [&](QWidget *owner, const OrigemCopia &o) {
         QCOMPARE(owner, lista.get());
         origem = o;
         if (o.idLayoutExp > 0)
             fixture->host.exec("BEGIN korva_ven.pkg_layout_exp.copiar_layout(:o, 500, :e); END;",
-                               {{"o", o.idLayoutExp}, {"e", o.codigoEmpresa}});
+                               {{"o", o.idLayoutExp}, {"e", destino}});
         if (falha)
             throw Failure(QStringLiteral("Falha na cópia"));
     };
@@ -493,11 +499,9 @@ void TestLayoutEtiqueta::copia()
     QCOMPARE(origem->codigoEmpresa, double(Korva));
     QCOMPARE(origem->razaoSocial, QStringLiteral("KORVA ALIMENTOS LTDA"));
     QCOMPARE(fixture->messageTexts(), falha ? QStringList{"Falha na cópia"} : QStringList{});
-    // The list is queried again; after a copy it stands on the last row.
-    const Ids esperados = situacao == 1 ? Ids{} : Ids{100, 101, 500};
+    // The list is queried again, also after a failure, and stands on its last row.
     QCOMPARE(listados(), esperados);
-    if (!falha && !esperados.isEmpty())
-        QCOMPARE(lista->MainTable->recNo(), esperados.size() - 1);
+    QCOMPARE(lista->MainTable->recNo(), esperados.size() - 1);
 }
 
 QTEST_MAIN(TestLayoutEtiqueta)
