@@ -13,7 +13,8 @@ QFont editorFont()
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    font.setPixelSize(13);
+    // QScintilla sizes its styles from the point size; a pixel size reads as none.
+    font.setPointSize(10);
     return font;
 }
 
