@@ -1,4 +1,6 @@
 // The host program's command line: demo database creation and statements.
+#include "korvahostprocess.h"
+
 #include <QProcess>
 #include <QtTest>
 
@@ -10,29 +12,14 @@ private:
     QTemporaryDir dir;
     QString demo;
 
-    struct Result
-    {
-        int exitCode;
-        QString out;
-        QString err;
-    };
+    using Result = KorvaHostRun;
 
     Result korvaHost(const QStringList &arguments)
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("KORVA_SETTINGS", dir.filePath("module.ini"));
-        env.remove("QT_QPA_PLATFORM");
-        env.remove("DISPLAY");
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(KORVA_HOST), arguments);
-        if (!process.waitForFinished(120000))
-            return {-1, {}, "did not finish"};
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        return runKorvaHost(QStringLiteral(KORVA_HOST), dir.filePath("module.ini"), arguments);
     }
 
-    QStringList rows(const Result &r) { return r.out.split('\n', Qt::SkipEmptyParts); }
+    QStringList rows(const Result &r) { return QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts); }
 
 private slots:
     void initTestCase()

@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include "korvahostprocess.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,27 +23,12 @@ private:
     RawJobListener office;
     RawJobListener zebra;
 
-    struct Result
-    {
-        int exitCode;
-        QByteArray out;
-        QString err;
-    };
+    using Result = KorvaHostRun;
 
     // Runs the program as a user would, without a display.
     Result korvaHost(const QStringList &arguments)
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("KORVA_SETTINGS", dir.filePath("module.ini"));
-        env.remove("QT_QPA_PLATFORM");
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(KORVA_HOST), arguments);
-        if (!process.waitForFinished(120000))
-            return {-1, {}, "did not finish"};
-        return {process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+        return runKorvaHost(QStringLiteral(KORVA_HOST), dir.filePath("module.ini"), arguments);
     }
 
     QByteArray fill(const QStringList &arguments)

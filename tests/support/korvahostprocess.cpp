@@ -1,0 +1,18 @@
+#include "korvahostprocess.h"
+
+#include <QProcess>
+
+KorvaHostRun runKorvaHost(const QString &program, const QString &settingsFile, const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KORVA_SETTINGS", settingsFile);
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
+        return {-1, {}, QStringLiteral("did not finish")};
+    return {process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+}
