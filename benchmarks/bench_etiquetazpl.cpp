@@ -8,6 +8,7 @@
 //   bench_etiquetazpl --peak-memory=ROWS   one print of ROWS labels; prints the
 //                                          peak resident memory of the print
 #include "U_EtiquetaZPL.h"
+#include "alternating.h"
 #include "U_Rotinas.h"
 #include "database.h"
 #include "embeddedoracle.h"
@@ -22,7 +23,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <ctime>
 #include <iostream>
 
 namespace {
@@ -135,41 +135,18 @@ void printUnfilled()
     }
 }
 
-double threadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-// Each iteration prints the 10,000 labels twice, filled and unfilled, in
-// alternating order, so that both runs see the same machine load; each run is
-// timed in CPU time of the thread.
+// Each iteration prints the 10,000 labels twice, filled and unfilled.
 void BM_FilledAndUnfilled(benchmark::State &state)
 {
     fixture();
     TParametrosEtiquetaList parametros;
     limit(parametros, Rows);
-    double filled = 0;
-    double unfilled = 0;
-    const auto timed = [](double &total, const auto &run) {
-        const double start = threadCpuSeconds();
-        run();
-        total += threadCpuSeconds() - start;
-    };
-    for (auto _ : state) {
-        if (state.iterations() % 2 == 0) {
-            timed(filled, [&] { printFilled(parametros); });
-            timed(unfilled, [] { printUnfilled(); });
-        } else {
-            timed(unfilled, [] { printUnfilled(); });
-            timed(filled, [&] { printFilled(parametros); });
-        }
-    }
+    const AlternatingTimes times = runAlternately(
+        state, [&] { printFilled(parametros); }, [] { printUnfilled(); });
     const double labels = double(state.iterations()) * Rows;
-    state.counters["filled_labels/s"] = labels / filled;
-    state.counters["unfilled_labels/s"] = labels / unfilled;
-    state.counters["fill_overhead_%"] = 100 * (filled - unfilled) / unfilled;
+    state.counters["filled_labels/s"] = labels / times.first;
+    state.counters["unfilled_labels/s"] = labels / times.second;
+    state.counters["fill_overhead_%"] = 100 * (times.first - times.second) / times.second;
 }
 
 BENCHMARK(BM_FilledAndUnfilled)->Unit(benchmark::kMillisecond)->MinTime(10);

@@ -3,6 +3,7 @@
 // plain query through the same driver on the same file.
 #include "U_Datamodule_Library.h"
 #include "U_LayoutEtiqueta.h"
+#include "alternating.h"
 #include "database.h"
 #include "embeddedoracle.h"
 #include "flattoolbutton.h"
@@ -113,19 +114,29 @@ void BM_DataLayerQuery(benchmark::State &state)
     }
 }
 
-// Re-query (B_Localiza): the rows are fetched again and the grid is told.
+// Re-query (B_Localiza): the rows are fetched again and the grid is told,
+// timed against the plain query in the same iterations; "ratio" is the
+// figure the list is held to (within 1.5 of the plain query).
 void BM_ListRequery(benchmark::State &state)
 {
     fixture();
     TF_LayoutEtiqueta list;
     list.show();
     QApplication::processEvents();
-    for (auto _ : state) {
-        list.B_Localiza->runClick();
-        QApplication::processEvents();
-    }
+    QSqlQuery plain(fixture().db);
+    const AlternatingTimes times = runAlternately(
+        state,
+        [&] {
+            list.B_Localiza->runClick();
+            QApplication::processEvents();
+        },
+        [&] { fetchPlain(plain); });
     if (list.MainTable->recordCount() != Layouts)
         qFatal("the list holds %d rows", list.MainTable->recordCount());
+    const double iterations = double(state.iterations());
+    state.counters["list_ms"] = 1000 * times.first / iterations;
+    state.counters["plain_ms"] = 1000 * times.second / iterations;
+    state.counters["ratio"] = times.first / times.second;
 }
 
 // Opening: a new window with its editor, shown (restriction flags, companies,

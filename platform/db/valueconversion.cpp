@@ -206,6 +206,23 @@ bool convertValue(FieldType type, const QVariant &value, QVariant *result)
         *result = QVariant(target);
         return true;
     }
+    // Rows read from the database mostly arrive as the field's own type
+    // already; those are shared as they are. Dates and times still go
+    // through their checks below.
+    switch (target.id()) {
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    case QMetaType::Double:
+    case QMetaType::LongLong:
+    case QMetaType::Bool:
+        if (value.metaType() == target) {
+            *result = value;
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
     if (holdsText(type)) {
         *result = textOf(value);
         return true;
