@@ -3,6 +3,7 @@
 #include <Qsci/qscilexersql.h>
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFont>
 #include <QPalette>
 
@@ -62,14 +63,33 @@ void CodeEditor::applyLook()
     const QColor paper = palette().color(m_locked ? QPalette::Button : QPalette::Base);
     if (m_locked) {
         setLexer(nullptr);
-        setFont(editorFont());
+        // The characters keep the style numbers the colouring gave them, and
+        // those styles their colours and bold font: every style is made the
+        // plain one again, and the text goes back to it.
         setPaper(paper);
         setColor(palette().color(QPalette::Text));
+        setFont(editorFont());
+        SendScintilla(SCI_STYLECLEARALL);
+        SendScintilla(SCI_CLEARDOCUMENTSTYLE);
     } else {
         m_lexer->setPaper(paper);
         m_lexer->setDefaultPaper(paper);
         setLexer(m_lexer);
     }
+}
+
+bool CodeEditor::event(QEvent *event)
+{
+    // The editor claims every key it has a command for, Esc included; Esc is
+    // given back so that the window's shortcut sees it.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            event->ignore();
+            return false;
+        }
+    }
+    return QsciScintilla::event(event);
 }
 
 void CodeEditor::focusInEvent(QFocusEvent *event)

@@ -8,7 +8,8 @@ class QsciLexerSQL;
 //   locked    read-only, button-face background, no colouring
 //   unlocked  editable, window background, colouring on
 // Fixed-pitch font, no word wrap, a right margin line. Each editor owns its
-// own colouring scheme. It starts locked.
+// own colouring scheme. It starts locked. Esc is left to the window's
+// shortcuts (it closes the module's windows from anywhere in them).
 class CodeEditor : public QsciScintilla
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ signals:
     void exited();
 
 protected:
+    bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
