@@ -32,6 +32,7 @@ TF_Erro::TF_Erro(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("F_Erro"));
+    setAttribute(Qt::WA_QuitOnClose, false);   // never the host's last window (see Form)
     setWindowTitle(QStringLiteral("Mensagem"));
     setFixedSize(479, 208);
     setAutoFillBackground(true);

@@ -27,6 +27,9 @@ bool isEnterOrEscape(const QKeyEvent *event)
 
 Form::Form(QWidget *parent) : QDialog(parent)
 {
+    // The module's windows live inside a host program: closing one of them is
+    // never the host's "last window closed", which would end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
     // Keys typed into the controls reach the application's filters before the
     // controls; the window picks its own there while its key preview is on.
     qApp->installEventFilter(this);

@@ -49,6 +49,9 @@ int MessageDlg(const QString &text, MsgDlgType type, MsgDlgButtons buttons)
         return messageHook()(text, type, buttons);
 
     QMessageBox box(icon(type), title(type), text, QMessageBox::NoButton, QApplication::activeWindow());
+    // Without an active window the box stands alone; closing it must not end
+    // the host program as its last window (see Form).
+    box.setAttribute(Qt::WA_QuitOnClose, false);
     struct Choice { MsgDlgButton flag; QString caption; QMessageBox::ButtonRole role; int result; };
     const Choice choices[] = {
         {mbYes, QApplication::translate("MessageDlg", "&Sim"), QMessageBox::YesRole, mrYes},

@@ -87,6 +87,24 @@ private slots:
         form.reset();
     }
 
+    // A module window or message box standing alone on the screen is closed:
+    // the host program is not told its last window closed (it would quit).
+    // Qt tells it only inside the application's event loop.
+    void closingNeverEndsTheHostProgram()
+    {
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        QTimer::singleShot(0, [this] {
+            form->show();
+            form->close();
+            MessageSeam::setMessageHook({});
+            QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+            MessageDlg("Mensagem", MsgDlgType::Information, mbOK);
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        });
+        QApplication::exec();
+        QCOMPARE(lastClosed.count(), 0);
+    }
+
     void keyPreviewSeesKeysBeforeTheControl()
     {
         form->setKeyPreview(true);
