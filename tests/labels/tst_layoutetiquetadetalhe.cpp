@@ -477,6 +477,32 @@ private slots:
         QCOMPARE(texto(2, "SQL"), sql);
     }
 
+    // A write the database cannot take leaves the text pending: the editor
+    // keeps it, the flag stays set and the baseline unchanged, so the next
+    // write stores it.
+    void failedWriteKeepsTheTextPending()
+    {
+        const QString antes = texto(2, "SQL");
+        const QString novo = QStringLiteral("SELECT 7 X FROM DUAL");
+        edit(2, [&] {
+            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            form->edtComandoSQL->setText(novo);
+            QSqlDatabase conexao = fixture->host.connection();
+            conexao.close();
+            QTest::mouseClick(form->btnValidaSQL, Qt::LeftButton);   // writes first: fails
+            QCOMPARE(fixture->messages.size(), size_t(1));
+            QVERIFY(form->sqlEmEdicao);
+            QCOMPARE(form->SQLOld, antes);
+            QCOMPARE(form->edtComandoSQL->text(), novo);
+            QVERIFY(conexao.open());
+            QTest::mouseClick(form->btnValidaSQL, Qt::LeftButton);
+            QVERIFY(!form->sqlEmEdicao);
+            QCOMPARE(form->SQLOld, novo);
+            form->B_Sair->click();
+        });
+        QCOMPARE(texto(2, "SQL"), novo);
+    }
+
     void typedValuesBindTheirTypes()
     {
         edit(2, [&] {
