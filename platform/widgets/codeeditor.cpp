@@ -1,10 +1,10 @@
 #include "codeeditor.h"
 
-#include <Qsci/qscilexersql.h>
+#include "sqllexer.h"
 
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QPalette>
 
 namespace {
@@ -21,23 +21,19 @@ QFont editorFont()
 
 } // namespace
 
-CodeEditor::CodeEditor(QWidget *parent) : QsciScintilla(parent), m_lexer(new QsciLexerSQL(this))
+CodeEditor::CodeEditor(QWidget *parent) : QsciScintilla(parent), m_lexer(new SqlLexer(this))
 {
     const QFont font = editorFont();
     m_lexer->setDefaultFont(font);
     m_lexer->setFont(font);
     QFont bold = font;
     bold.setBold(true);
-    m_lexer->setFont(bold, QsciLexerSQL::Keyword);
-    m_lexer->setColor(Qt::darkBlue, QsciLexerSQL::Keyword);
-    m_lexer->setColor(Qt::darkMagenta, QsciLexerSQL::Number);
-    m_lexer->setColor(Qt::darkRed, QsciLexerSQL::DoubleQuotedString);
-    m_lexer->setColor(Qt::darkRed, QsciLexerSQL::SingleQuotedString);
-    m_lexer->setColor(Qt::red, QsciLexerSQL::Operator);
-    m_lexer->setColor(Qt::darkGreen, QsciLexerSQL::Comment);
-    m_lexer->setColor(Qt::darkGreen, QsciLexerSQL::CommentLine);
-    m_lexer->setColor(Qt::darkGreen, QsciLexerSQL::CommentDoc);
-    m_lexer->setFoldComments(false);
+    m_lexer->setFont(bold, SqlLexer::Keyword);
+    m_lexer->setColor(Qt::darkBlue, SqlLexer::Keyword);
+    m_lexer->setColor(Qt::darkMagenta, SqlLexer::Number);
+    m_lexer->setColor(Qt::darkRed, SqlLexer::Text);
+    m_lexer->setColor(Qt::red, SqlLexer::Symbol);
+    m_lexer->setColor(Qt::darkGreen, SqlLexer::Comment);
 
     setUtf8(true);
     setWrapMode(WrapNone);

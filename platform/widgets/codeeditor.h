@@ -2,7 +2,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
-class QsciLexerSQL;
+class SqlLexer;
 
 // A multi-line code editor with SQL colouring, locked or unlocked as a whole:
 //   locked    read-only, button-face background, no colouring
@@ -32,6 +32,6 @@ protected:
 private:
     void applyLook();
 
-    QsciLexerSQL *m_lexer;
+    SqlLexer *m_lexer;
     bool m_locked = true;
 };

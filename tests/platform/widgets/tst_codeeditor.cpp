@@ -2,6 +2,7 @@
 // must read like any other text once it is locked again: one fixed-pitch font
 // and the button-face background for every character.
 #include "codeeditor.h"
+#include "sqllexer.h"
 
 #include <QAction>
 #include <QPalette>
@@ -68,6 +69,72 @@ private slots:
             QCOMPARE(backOf(editor, style), buttonFace);
             QCOMPARE(fontOf(editor, style), plainFont);
         }
+    }
+
+    // What the colouring makes of each piece of a statement: the style of
+    // every character of `piece` (its first occurrence after `after`).
+    void colouring_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("piece");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("style");
+        const QString query = QStringLiteral("select p.descricao, 12.5, x1 from produto p -- só ativos\n"
+                                             "where p.codigo = :CODIGO and p.nome = \"A B\" {filtro\nantigo} order by 1");
+        QTest::newRow("keyword, any case") << query << "select" << "" << int(SqlLexer::Keyword);
+        QTest::newRow("identifier") << query << "descricao" << "" << int(SqlLexer::Default);
+        QTest::newRow("number") << query << "12.5" << "" << int(SqlLexer::Number);
+        QTest::newRow("digits inside a name") << query << "x1" << "" << int(SqlLexer::Default);
+        QTest::newRow("symbol") << query << "," << "" << int(SqlLexer::Symbol);
+        QTest::newRow("line comment, accents included") << query << "-- só ativos" << "" << int(SqlLexer::Comment);
+        QTest::newRow("keyword after a line comment") << query << "where" << "" << int(SqlLexer::Keyword);
+        QTest::newRow("parameter name") << query << "CODIGO" << ":" << int(SqlLexer::Default);
+        QTest::newRow("double-quoted text") << query << "\"A B\"" << "" << int(SqlLexer::Text);
+        QTest::newRow("block comment over two lines") << query << "{filtro\nantigo}" << "" << int(SqlLexer::Comment);
+        QTest::newRow("keyword after a block comment") << query << "order" << "}" << int(SqlLexer::Keyword);
+        QTest::newRow("single-quoted text") << "select 'it''s' from dual" << "'it'" << "" << int(SqlLexer::Text);
+    }
+
+    void colouring()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, piece);
+        QFETCH(QString, after);
+        QFETCH(int, style);
+        CodeEditor editor;
+        editor.resize(600, 300);
+        editor.show();
+        editor.setText(text);
+        editor.setLocked(false);
+        editor.recolor();
+        const QByteArray bytes = text.toUtf8();
+        const int from = int(bytes.indexOf(piece.toUtf8(), bytes.indexOf(after.toUtf8())));
+        QVERIFY(from >= 0);
+        for (int position = from; position < from + piece.toUtf8().size(); ++position)
+            QCOMPARE(int(styleAt(editor, position)), style);
+    }
+
+    // A brace typed at the top turns the text after it into a comment, and
+    // the closing brace ends it again.
+    void typingABraceRestylesTheRest()
+    {
+        CodeEditor editor;
+        editor.resize(600, 300);
+        editor.show();
+        editor.setText(QStringLiteral("select 1\nfrom dual\nwhere 1 = 1"));
+        editor.setLocked(false);
+        editor.recolor();
+        const int where = int(editor.text().toUtf8().indexOf("where"));
+        QCOMPARE(int(styleAt(editor, where)), int(SqlLexer::Keyword));
+        editor.insertAt(QStringLiteral("{"), 0, 0);
+        editor.recolor();
+        QCOMPARE(int(styleAt(editor, where + 1)), int(SqlLexer::Comment));
+        // Styling again from the second line knows the comment is still open.
+        editor.recolor(editor.positionFromLineIndex(1, 0));
+        QCOMPARE(int(styleAt(editor, where + 1)), int(SqlLexer::Comment));
+        editor.insertAt(QStringLiteral("}"), 1, 4);   // after "from"
+        editor.recolor(editor.positionFromLineIndex(1, 0));
+        QCOMPARE(int(styleAt(editor, where + 2)), int(SqlLexer::Keyword));
     }
 
     // Esc in the editor reaches the window's shortcut; other keys stay the
