@@ -1,6 +1,7 @@
 // The embedded database's overhead: the module's statements through the Qt
 // driver (Oracle text, translated once per statement text) side by side with
 // the same work written directly for SQLite on the same file.
+#include "benchsupport.h"
 #include "embeddedoracle.h"
 
 #include <QCoreApplication>
@@ -33,19 +34,8 @@ struct Fixture
         db = embeddedoracle::createDatabase(file, "bench", "DEMO", "BENCHROLEPASSWORD");
         QSqlQuery q(db);
         db.transaction();
-        q.exec("INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (1, 'PORTUGUES')");
-        q.prepare("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, "
-                  "NOVO_LAYOUT, SQL, LAYOUT_ETIQUETA) VALUES (:id, :empresa, :descricao, 1, :idioma, 1, :sql, :zpl)");
-        for (int i = 1; i <= Layouts; ++i) {
-            q.bindValue(":id", i);
-            q.bindValue(":empresa", Company);
-            q.bindValue(":descricao", QStringLiteral("LAYOUT %1").arg(i));
-            q.bindValue(":idioma", i % 3 == 0 ? QVariant() : QVariant(1));
-            q.bindValue(":sql", QStringLiteral("SELECT * FROM KORVA_PCP.PRODUTO WHERE CODIGO_PRODUTO = :C"));
-            q.bindValue(":zpl", QString(1024, QLatin1Char('Z')));
-            if (!q.exec())
-                qFatal("%s", qPrintable(q.lastError().text()));
-        }
+        runStatement(q, "INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (1, 'PORTUGUES')");
+        insertLayouts(q, Layouts, Company);
         db.commit();
         sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     }
@@ -245,8 +235,5 @@ BENCHMARK(BM_FreshStatement_Sqlite);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

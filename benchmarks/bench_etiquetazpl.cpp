@@ -8,7 +8,7 @@
 //   bench_etiquetazpl --peak-memory=ROWS   one print of ROWS labels; prints the
 //                                          peak resident memory of the print
 #include "U_EtiquetaZPL.h"
-#include "alternating.h"
+#include "benchsupport.h"
 #include "U_Rotinas.h"
 #include "database.h"
 #include "embeddedoracle.h"
@@ -30,12 +30,6 @@ namespace {
 constexpr int Rows = 10000;
 constexpr double Layout = 1;
 const QString Port = QStringLiteral("/dev/null");
-
-void run(QSqlQuery &query, const QString &statement)
-{
-    if (!query.exec(statement))
-        qFatal("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
-}
 
 // A 1 KB label: 15 fields, one per column, padded with a ZPL comment.
 QString zplTemplate()
@@ -62,9 +56,9 @@ struct Fixture
         connection = embeddedoracle::createDatabase(dir.filePath(QStringLiteral("bench.db")), QStringLiteral("bench"),
                                                     QStringLiteral("DEMO"), QStringLiteral("BENCHROLEPASSWORD"));
         QSqlQuery q(connection);
-        run(q, "INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS LTDA')");
-        run(q, "BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
-        run(q, "CREATE TABLE KORVA_PCP.ITEM_ETIQUETA (C01 NUMBER(10) PRIMARY KEY, C02 VARCHAR2(60), C03 VARCHAR2(13), "
+        runStatement(q, "INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS LTDA')");
+        runStatement(q, "BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
+        runStatement(q, "CREATE TABLE KORVA_PCP.ITEM_ETIQUETA (C01 NUMBER(10) PRIMARY KEY, C02 VARCHAR2(60), C03 VARCHAR2(13), "
                "C04 NUMBER(10,3), C05 DATE, C06 VARCHAR2(20), C07 NUMBER(12,2), C08 VARCHAR2(3), C09 VARCHAR2(40), "
                "C10 NUMBER(5), C11 VARCHAR2(60), C12 DATE, C13 VARCHAR2(9), C14 VARCHAR2(2), C15 VARCHAR2(30))");
         connection.transaction();
@@ -193,8 +187,5 @@ int main(int argc, char **argv)
         if (argument.startsWith("--peak-memory="))
             return peakMemory(argument.mid(int(std::strlen("--peak-memory="))).toInt());
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

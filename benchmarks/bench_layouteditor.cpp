@@ -9,6 +9,7 @@
 //                     loads its template) and closed
 #include "U_Datamodule_Library.h"
 #include "U_LayoutEtiquetaDetalhe.h"
+#include "benchsupport.h"
 #include "codeeditor.h"
 #include "database.h"
 #include "datasource.h"
@@ -29,12 +30,6 @@
 namespace {
 
 constexpr int TextSize = 1024 * 1024;
-
-void run(QSqlQuery &q, const QString &statement)
-{
-    if (!q.exec(statement))
-        qFatal("%s: %s", qPrintable(statement), qPrintable(q.lastError().text()));
-}
 
 // `head`, then copies of `line` up to `size` characters.
 QString filled(const QString &head, const QString &line, int size)
@@ -59,8 +54,8 @@ struct Fixture
         embeddedoracle::registerDriver();
         connection = embeddedoracle::createDatabase(dir.filePath("bench.db"), "bench", "DEMO", "BENCHROLEPASSWORD");
         QSqlQuery q(connection);
-        run(q, "INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS LTDA')");
-        run(q, "INSERT INTO KORVA.USUARIO (USUARIO, NOME, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('DEMO', 'Demo', 0, 0, 0)");
+        runStatement(q, "INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS LTDA')");
+        runStatement(q, "INSERT INTO KORVA.USUARIO (USUARIO, NOME, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('DEMO', 'Demo', 0, 0, 0)");
         q.prepare("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, NOVO_LAYOUT, SQL, "
                   "LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, LAYOUT_ETIQUETA_600DPI) "
                   "VALUES (1, 1, 'BENCH', 1, 1, :sql, :z203, :z300, :z600)");
@@ -156,13 +151,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = runBenchmarks(argc, argv);
     g_fixture.reset();
     delete DataModule_Library;
     DataModule_Library = nullptr;
-    return 0;
+    return result;
 }

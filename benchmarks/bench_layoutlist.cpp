@@ -3,7 +3,7 @@
 // plain query through the same driver on the same file.
 #include "U_Datamodule_Library.h"
 #include "U_LayoutEtiqueta.h"
-#include "alternating.h"
+#include "benchsupport.h"
 #include "database.h"
 #include "embeddedoracle.h"
 #include "flattoolbutton.h"
@@ -29,12 +29,6 @@ const char *const ListStatement =
     "WHERE i.id_idioma(+) = l.id_idioma AND l.novo_layout = 1 AND l.ativo = :ativo "
     "AND l.codigo_empresa = :codigo_empresa ORDER BY l.id_layout_exp ASC";
 
-void run(QSqlQuery &q, const QString &statement)
-{
-    if (!q.exec(statement))
-        qFatal("%s: %s", qPrintable(statement), qPrintable(q.lastError().text()));
-}
-
 struct Fixture
 {
     QTemporaryDir dir;
@@ -46,23 +40,13 @@ struct Fixture
         db = embeddedoracle::createDatabase(dir.filePath("bench.db"), "bench", "DEMO", "BENCHROLEPASSWORD");
         QSqlQuery q(db);
         db.transaction();
-        run(q, "INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS LTDA')");
-        run(q, "INSERT INTO KORVA.USUARIO (USUARIO, NOME, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('DEMO', 'Demo', 0, 0, 0)");
-        run(q, "INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('DEMO', 1)");
-        run(q, "INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (1, 'PORTUGUES')");
-        q.prepare("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, "
-                  "NOVO_LAYOUT, SQL, LAYOUT_ETIQUETA) VALUES (:id, 1, :descricao, 1, :idioma, 1, :sql, :zpl)");
-        for (int i = 1; i <= Layouts; ++i) {
-            q.bindValue(":id", i);
-            q.bindValue(":descricao", QStringLiteral("LAYOUT ETIQUETA %1").arg(i));
-            q.bindValue(":idioma", i % 3 == 0 ? QVariant() : QVariant(1));
-            q.bindValue(":sql", QStringLiteral("SELECT * FROM KORVA_PCP.PRODUTO WHERE CODIGO_PRODUTO = :C"));
-            q.bindValue(":zpl", QString(1024, QLatin1Char('Z')));
-            if (!q.exec())
-                qFatal("%s", qPrintable(q.lastError().text()));
-        }
+        runStatement(q, "INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS LTDA')");
+        runStatement(q, "INSERT INTO KORVA.USUARIO (USUARIO, NOME, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('DEMO', 'Demo', 0, 0, 0)");
+        runStatement(q, "INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('DEMO', 1)");
+        runStatement(q, "INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (1, 'PORTUGUES')");
+        insertLayouts(q, Layouts, 1);
         db.commit();
-        run(q, "BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
+        runStatement(q, "BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
         DataModule_Library = new TDataModule_Library;
         DataModule_Library->Database1->adopt(db);
     }
@@ -165,10 +149,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -1,0 +1,88 @@
+#pragma once
+
+// What the benchmark programs share: running set-up statements, the layout
+// rows they measure on, running the registered benchmarks, and comparing two
+// runs within one benchmark.
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+// A set-up statement that must work: a failure ends the program.
+inline void runStatement(QSqlQuery &query, const QString &statement)
+{
+    if (!query.exec(statement))
+        qFatal("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+}
+
+// `count` layouts of `company`, numbered from 1, all active and of the
+// current kind, each with a short data query and a 1 KB template; every third
+// one without a language, the others in language 1.
+inline void insertLayouts(QSqlQuery &query, int count, int company)
+{
+    query.prepare("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, "
+                  "NOVO_LAYOUT, SQL, LAYOUT_ETIQUETA) VALUES (:id, :empresa, :descricao, 1, :idioma, 1, :sql, :zpl)");
+    for (int i = 1; i <= count; ++i) {
+        query.bindValue(":id", i);
+        query.bindValue(":empresa", company);
+        query.bindValue(":descricao", QStringLiteral("LAYOUT ETIQUETA %1").arg(i));
+        query.bindValue(":idioma", i % 3 == 0 ? QVariant() : QVariant(1));
+        query.bindValue(":sql", QStringLiteral("SELECT * FROM KORVA_PCP.PRODUTO WHERE CODIGO_PRODUTO = :C"));
+        query.bindValue(":zpl", QString(1024, QLatin1Char('Z')));
+        if (!query.exec())
+            qFatal("%s", qPrintable(query.lastError().text()));
+    }
+}
+
+// Runs the benchmarks the command line selects; the program's exit code.
+inline int runBenchmarks(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+// Two runs compared within one benchmark: each iteration times both, in
+// alternating order, in CPU time of the thread, so that both see the same
+// machine load and page cache. A ratio taken from two separate benchmarks
+// moves with whatever else the machine does between them.
+struct AlternatingTimes
+{
+    double first = 0;   // seconds spent in the first run, all iterations
+    double second = 0;  // seconds spent in the second run
+};
+
+inline double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+template<typename First, typename Second>
+AlternatingTimes runAlternately(benchmark::State &state, First first, Second second)
+{
+    AlternatingTimes times;
+    const auto timed = [](double &total, auto &run) {
+        const double start = threadCpuSeconds();
+        run();
+        total += threadCpuSeconds() - start;
+    };
+    for (auto _ : state) {
+        if (state.iterations() % 2 == 0) {
+            timed(times.first, first);
+            timed(times.second, second);
+        } else {
+            timed(times.second, second);
+            timed(times.first, first);
+        }
+    }
+    return times;
+}
