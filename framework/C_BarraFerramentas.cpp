@@ -104,6 +104,12 @@ void desenha(QPainter &p, Glifo glifo)
         p.drawLine(QPointF(8.5, 3.5), QPointF(11, 6));
         p.drawLine(QPointF(8.5, 8.5), QPointF(11, 6));
         break;
+    case Glifo::Copiar:   // two sheets, one over the other
+        p.setBrush(QColor(220, 235, 255));
+        p.drawRect(QRectF(0.5, 0.5, 7, 8));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4.5, 3.5, 7, 8));
+        break;
     }
 }
 

@@ -23,7 +23,7 @@ struct BarraFerramentas
 BarraFerramentas criaBarraFerramentas(QWidget *janela);
 
 // The glyphs of the tool bar commands.
-enum class Glifo { Novo, Altera, Exclui, Localiza, Filtro, Imprime, Grava, Sair };
+enum class Glifo { Novo, Altera, Exclui, Localiza, Filtro, Imprime, Grava, Sair, Copiar };
 
 QIcon iconeGlifo(Glifo glifo);
 

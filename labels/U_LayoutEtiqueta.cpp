@@ -17,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 
 QPointer<TF_LayoutEtiqueta> F_LayoutEtiqueta;
 
@@ -41,27 +40,6 @@ const Coluna Colunas[] = {
 
 enum { ItemAtivo = 0, ItemInativo = 1 };
 
-// Two sheets, one over the other, drawn like the tool bar's other glyphs.
-QIcon glifoCopiar()
-{
-    QIcon icone;
-    for (int lado : {12, 24}) {
-        QPixmap imagem(lado, lado);
-        imagem.fill(Qt::transparent);
-        QPainter p(&imagem);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(lado / 12.0, lado / 12.0);
-        p.setPen(QPen(QColor(0, 0, 128), 1.0));
-        p.setBrush(QColor(220, 235, 255));
-        p.drawRect(QRectF(0.5, 0.5, 7, 8));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(4.5, 3.5, 7, 8));
-        p.end();
-        icone.addPixmap(imagem);
-    }
-    return icone;
-}
-
 } // namespace
 
 TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
@@ -70,8 +48,7 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
     setWindowTitle(QStringLiteral("Layout Etiqueta"));
     resize(942, 442);
 
-    B_Copiar = criaBotao(ToolBar1, QStringLiteral("B_Copiar"), Glifo::Novo);
-    B_Copiar->setIcon(glifoCopiar());
+    B_Copiar = criaBotao(ToolBar1, QStringLiteral("B_Copiar"), Glifo::Copiar);
     B_Copiar->setText(QStringLiteral("&Copiar"));
     B_Copiar->setToolTip(QStringLiteral("Copiar Layout"));
 
