@@ -1,4 +1,5 @@
 #include "C_ClausulasSQL.h"
+#include "sqlquoting.h"
 
 namespace ClausulasSQL {
 
@@ -11,25 +12,11 @@ int ultimaLinhaCom(const QStringList &linhas, const QString &marker)
     return -1;
 }
 
-QString nomeEntreAspas(const QString &nome)
-{
-    QString texto = nome;
-    texto.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + texto + QLatin1Char('"');
-}
-
-QString literal(const QString &texto)
-{
-    QString conteudo = texto;
-    conteudo.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + conteudo + QLatin1Char('\'');
-}
-
 QStringList ordenarAPartirDe(QStringList linhas, int linha, const QString &campo)
 {
     if (linha >= 0 && linha < linhas.size())
         linhas.erase(linhas.begin() + linha, linhas.end());
-    linhas << MarcadorOrderBy << QStringLiteral("ORDER BY ") + nomeEntreAspas(campo);
+    linhas << MarcadorOrderBy << QStringLiteral("ORDER BY ") + sqlQuotedName(campo);
     return linhas;
 }
 

@@ -14,12 +14,6 @@ inline const QString MarcadorOrderBy = QStringLiteral("/* Clausula ORDER BY */")
 // Index of the last line that contains `marker`, or -1 when none does.
 int ultimaLinhaCom(const QStringList &linhas, const QString &marker);
 
-// A name between double quotes, every double quote inside it doubled.
-QString nomeEntreAspas(const QString &nome);
-
-// An SQL string literal: the text between single quotes, every single quote doubled.
-QString literal(const QString &texto);
-
 // Everything from `linha` to the end dropped, then the ORDER BY marker and
 // "ORDER BY " + the quoted field name appended.
 QStringList ordenarAPartirDe(QStringList linhas, int linha, const QString &campo);

@@ -7,6 +7,7 @@
 #include "handlerdispatch.h"
 #include "messagedialog.h"
 #include "query.h"
+#include "sqlquoting.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -48,7 +49,7 @@ QString comandoOrdenado(const QString &texto, const QString &campo)
     QString novo = cabeca;
     if (!parteWhere.isEmpty())
         novo += QStringLiteral(" where ") + parteWhere.trimmed();
-    const QString nome = ClausulasSQL::nomeEntreAspas(campo);
+    const QString nome = sqlQuotedName(campo);
     const QString ascendente = QStringLiteral(" ASC /* ORDER ASC */");
     const QString direcao = texto.contains(QStringLiteral(" order by ") + nome + ascendente)
                                 ? QStringLiteral(" DESC /* ORDER DESC */")

@@ -2,6 +2,7 @@
 
 #include "C_ClausulasSQL.h"
 #include "query.h"
+#include "sqlquoting.h"
 
 #include <QTableView>
 
@@ -29,7 +30,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int Defau
     QStringList comando{QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"), MarcadorWhere,
                         MarcadorOrderBy};
     if (!OrderField.trimmed().isEmpty())
-        comando << QStringLiteral("ORDER BY ") + nomeEntreAspas(OrderField.trimmed());
+        comando << QStringLiteral("ORDER BY ") + sqlQuotedName(OrderField.trimmed());
     return abrePesquisa(comando, ResultField, DefaultField, DefaultOperator, Style, true);
 }
 

@@ -9,6 +9,7 @@
 #include "flattoolbutton.h"
 #include "handlerdispatch.h"
 #include "query.h"
+#include "sqlquoting.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -111,12 +112,12 @@ QString TF_PesquisaPorCampo::Predicado(const QString &operador, const QString &v
     const QString blank = QStringLiteral(" ");
     const QString porCento = QStringLiteral("%");
     if (operador == OperadoresPesquisa::Contendo)
-        return LIKE + literal(porCento + texto + porCento) + blank;
+        return LIKE + sqlStringLiteral(porCento + texto + porCento) + blank;
     if (operador == OperadoresPesquisa::Iniciado)
-        return LIKE + literal(texto + porCento) + blank;
+        return LIKE + sqlStringLiteral(texto + porCento) + blank;
     if (operador == OperadoresPesquisa::Finalizado)
-        return LIKE + literal(porCento + texto) + blank;
-    return operador + blank + literal(texto) + blank;
+        return LIKE + sqlStringLiteral(porCento + texto) + blank;
+    return operador + blank + sqlStringLiteral(texto) + blank;
 }
 
 QStringList TF_PesquisaPorCampo::comandoComWhere(QStringList linhas) const
@@ -128,7 +129,7 @@ QStringList TF_PesquisaPorCampo::comandoComWhere(QStringList linhas) const
     for (int i = 0; i < o - w; ++i)
         linhas.removeAt(w);
 
-    const QString coluna = nomeEntreAspas(ComboBox1->currentText());
+    const QString coluna = sqlQuotedName(ComboBox1->currentText());
     QString expressao = coluna;
     QString valor = Word_Search->text();
     if (RadioMaiuscula->isChecked()) {

@@ -15,6 +15,7 @@
 #include "handlerdispatch.h"
 #include "messagedialog.h"
 #include "query.h"
+#include "sqlquoting.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -906,8 +907,8 @@ void TF_LayoutEtiquetaDetalhe::Registra_Log_Etiqueta(const QString &info, const 
     comando.setSql(QStringList{
         QStringLiteral("begin"), QStringLiteral(" begin"),
         QStringLiteral("  insert into KORVA.LOG_KORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"),
-        QStringLiteral("    values (USER, sysdate, ") + ClausulasSQL::literal(form) + QStringLiteral(", ") + ClausulasSQL::literal(action)
-            + QStringLiteral(", ") + ClausulasSQL::literal(info) + QStringLiteral(");"),
+        QStringLiteral("    values (USER, sysdate, ") + sqlStringLiteral(form) + QStringLiteral(", ") + sqlStringLiteral(action)
+            + QStringLiteral(", ") + sqlStringLiteral(info) + QStringLiteral(");"),
         QStringLiteral("  commit;"), QStringLiteral(" EXCEPTION WHEN others THEN"), QStringLiteral("   null;"),
         QStringLiteral(" end;"), QStringLiteral("end;")});
     comando.execSql();

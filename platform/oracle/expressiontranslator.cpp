@@ -5,6 +5,7 @@
 #include "querytranslator.h"
 #include "routinecatalog.h"
 #include "sqlnames.h"
+#include "sqlquoting.h"
 #include "tokencursor.h"
 
 #include <QDate>
@@ -389,7 +390,7 @@ SqlExpr ExpressionTranslator::primary()
         const QString text = m_cursor.next().text;
         if (text.isEmpty())
             return makeValue(QStringLiteral("NULL")); // '' is NULL in Oracle
-        SqlExpr result = makeValue(sqlString(text));
+        SqlExpr result = makeValue(sqlStringLiteral(text));
         result.stringLiteral = text;
         return result;
     }
@@ -492,7 +493,7 @@ SqlExpr ExpressionTranslator::dateLiteral()
     const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid())
         m_cursor.fail(1861, "literal does not match format string");
-    return makeValue(sqlString(toIsoDateText(QDateTime(date, QTime(0, 0), Qt::UTC))));
+    return makeValue(sqlStringLiteral(toIsoDateText(QDateTime(date, QTime(0, 0), Qt::UTC))));
 }
 
 SqlExpr ExpressionTranslator::identifier()
@@ -537,7 +538,7 @@ SqlExpr ExpressionTranslator::identifier()
             const QString sequence = parts.mid(0, parts.size() - 1).join(QLatin1Char('.'));
             SqlExpr result = makeValue(QLatin1String(last == QLatin1String("NEXTVAL") ? SqlFunction::NextValue
                                                                                   : SqlFunction::CurrentValue) +
-                                   QLatin1Char('(') + sqlString(sequence) + QLatin1Char(')'));
+                                   QLatin1Char('(') + sqlStringLiteral(sequence) + QLatin1Char(')'));
             result.reportedName = last;
             return result;
         }
@@ -724,7 +725,7 @@ SqlExpr ExpressionTranslator::trim()
     if (mode.isEmpty())
         return call(QLatin1String(SqlFunction::Trim), {source});
     return call(QLatin1String(SqlFunction::Trim),
-                {source, makeValue(sqlString(mode)), character ? *character : makeValue(QStringLiteral("' '"))});
+                {source, makeValue(sqlStringLiteral(mode)), character ? *character : makeValue(QStringLiteral("' '"))});
 }
 
 // CAST(x AS type): numbers, texts and dates.
@@ -781,7 +782,7 @@ SqlExpr ExpressionTranslator::extract()
     m_cursor.expectWord("FROM", 923, "FROM keyword not found where expected");
     const SqlExpr date = expression();
     m_cursor.expectRightParenthesis();
-    return call(QLatin1String(SqlFunction::Extract), {makeValue(sqlString(unit.text)), date});
+    return call(QLatin1String(SqlFunction::Extract), {makeValue(sqlStringLiteral(unit.text)), date});
 }
 
 std::vector<SqlExpr> ExpressionTranslator::argumentList()

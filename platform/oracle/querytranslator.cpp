@@ -2,6 +2,7 @@
 
 #include "oraclefunctions.h"
 #include "sqlnames.h"
+#include "sqlquoting.h"
 #include "tokencursor.h"
 
 #include <algorithm>
@@ -456,7 +457,7 @@ QString QueryTranslator::limitOf(const std::vector<RownumCondition> &limits) con
     if (limits.size() == 1 && !limits.front().literal) {
         const RownumCondition &limit = limits.front();
         return QLatin1String(SqlFunction::RownumLimit) + QLatin1Char('(') + limit.valueSql + QLatin1String(", ") +
-               sqlString(limit.op) + QLatin1Char(')');
+               sqlStringLiteral(limit.op) + QLatin1Char(')');
     }
     qint64 rows = -1;
     for (const RownumCondition &limit : limits) {

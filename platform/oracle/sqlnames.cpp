@@ -1,5 +1,7 @@
 #include "sqlnames.h"
 
+#include "sqlquoting.h"
+
 #include "tokencursor.h"
 
 #include <QSet>
@@ -30,16 +32,7 @@ QString sqliteName(const QString &name)
         if (!sqlite3_keyword_check(latin.constData(), static_cast<int>(latin.size())))
             return name;
     }
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-QString sqlString(const QString &text)
-{
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+    return sqlQuotedName(name);
 }
 
 bool isReservedWord(const QString &upperWord)

@@ -11,9 +11,6 @@ class TokenCursor;
 // not one of SQLite's keywords, in double quotes otherwise.
 QString sqliteName(const QString &name);
 
-// 'text' with single quotes doubled.
-QString sqlString(const QString &text);
-
 // Oracle's reserved words: never a column, table or alias name.
 bool isReservedWord(const QString &upperWord);
 

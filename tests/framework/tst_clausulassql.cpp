@@ -1,5 +1,6 @@
 // Statement markers and SQL text pieces.
 #include "C_ClausulasSQL.h"
+#include "sqlquoting.h"
 
 #include <QtTest>
 
@@ -34,8 +35,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, name);
         QFETCH(QString, literalText);
-        QCOMPARE(nomeEntreAspas(text), name);
-        QCOMPARE(literal(text), literalText);
+        QCOMPARE(sqlQuotedName(text), name);
+        QCOMPARE(sqlStringLiteral(text), literalText);
     }
 
     void orderingReplacesTheTail()

@@ -4,6 +4,7 @@
 #include "embeddedoracle.h"
 #include "failure.h"
 #include "oracletestdata.h"
+#include "sqlquoting.h"
 #include "testdatabase.h"
 
 #include <QFile>
@@ -59,9 +60,8 @@ QString lines(const QStringList &statementLines)
 // The change-log block of the layout editor, with its texts as literals.
 QString changeLogBlock(const QString &form, const QString &action, const QString &info)
 {
-    auto literal = [](QString text) { return QLatin1Char('\'') + text.replace("'", "''") + QLatin1Char('\''); };
     return lines({"begin", " begin", "  insert into KORVA.LOG_KORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)",
-                  "    values (USER, sysdate, " + literal(form) + ", " + literal(action) + ", " + literal(info) + ");",
+                  "    values (USER, sysdate, " + sqlStringLiteral(form) + ", " + sqlStringLiteral(action) + ", " + sqlStringLiteral(info) + ");",
                   "  commit;", " EXCEPTION WHEN others THEN", "   null;", " end;", "end;"});
 }
 
