@@ -205,12 +205,12 @@ QString DdlTranslator::constraint()
               QLatin1Char(' ');
     if (m_cursor.acceptWord("PRIMARY")) {
         m_cursor.expectWord("KEY", 905, "missing keyword");
-        sql += QLatin1String("PRIMARY KEY ") + columnList();
+        sql += QLatin1String("PRIMARY KEY ") + readColumnList(m_cursor);
     } else if (m_cursor.acceptWord("UNIQUE")) {
-        sql += QLatin1String("UNIQUE ") + columnList();
+        sql += QLatin1String("UNIQUE ") + readColumnList(m_cursor);
     } else if (m_cursor.acceptWord("FOREIGN")) {
         m_cursor.expectWord("KEY", 905, "missing keyword");
-        sql += QLatin1String("FOREIGN KEY ") + columnList();
+        sql += QLatin1String("FOREIGN KEY ") + readColumnList(m_cursor);
         m_cursor.expectWord("REFERENCES", 905, "missing keyword");
         sql += QLatin1String(" REFERENCES ") + references();
     } else if (m_cursor.acceptWord("CHECK")) {
@@ -224,22 +224,11 @@ QString DdlTranslator::constraint()
     return sql;
 }
 
-QString DdlTranslator::columnList()
-{
-    m_cursor.expectLeftParenthesis();
-    QStringList columns;
-    do {
-        columns << sqliteName(readIdentifier(m_cursor, 904, "invalid identifier"));
-    } while (m_cursor.acceptSymbol(","));
-    m_cursor.expectRightParenthesis();
-    return QLatin1Char('(') + columns.join(QLatin1String(", ")) + QLatin1Char(')');
-}
-
 QString DdlTranslator::references()
 {
     QString sql = readObjectName(m_cursor).sql();
     if (m_cursor.atSymbol("("))
-        sql += QLatin1Char(' ') + columnList();
+        sql += QLatin1Char(' ') + readColumnList(m_cursor);
     if (m_cursor.acceptWord("ON")) {
         m_cursor.expectWord("DELETE", 905, "missing keyword");
         if (m_cursor.acceptWord("CASCADE")) {
@@ -332,7 +321,7 @@ QString DdlTranslator::createView(bool replace)
     const ObjectName view = readObjectName(m_cursor);
     QString columns;
     if (m_cursor.atSymbol("("))
-        columns = QLatin1Char(' ') + columnList();
+        columns = QLatin1Char(' ') + readColumnList(m_cursor);
     m_cursor.expectWord("AS", 905, "missing keyword");
     const QString query = m_queries.select();
     if (m_cursor.acceptWord("WITH")) {

@@ -31,7 +31,6 @@ private:
     QString columnDefinition();
     QString columnType();
     QString constraint();
-    QString columnList();
     QString references();
     QString defaultValue();
     double signedNumber();

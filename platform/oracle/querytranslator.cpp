@@ -257,13 +257,7 @@ TableReference QueryTranslator::fromItem()
         if (m_cursor.acceptWord("ON")) {
             condition = QLatin1String(" ON ") + m_expressions.condition().sql;
         } else if (m_cursor.acceptWord("USING")) {
-            m_cursor.expectLeftParenthesis();
-            QStringList columns;
-            do {
-                columns << sqliteName(readIdentifier(m_cursor, 904, "invalid identifier"));
-            } while (m_cursor.acceptSymbol(","));
-            m_cursor.expectRightParenthesis();
-            condition = QLatin1String(" USING (") + columns.join(QLatin1String(", ")) + QLatin1Char(')');
+            condition = QLatin1String(" USING ") + readColumnList(m_cursor);
         } else if (join != QLatin1String("CROSS JOIN") && join != QLatin1String("NATURAL JOIN")) {
             m_cursor.fail(905, "missing keyword");
         }

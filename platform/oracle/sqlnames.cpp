@@ -86,6 +86,17 @@ QString readIdentifier(TokenCursor &cursor, int code, const char *message)
     cursor.fail(code, message);
 }
 
+QString readColumnList(TokenCursor &cursor)
+{
+    cursor.expectLeftParenthesis();
+    QStringList columns;
+    do {
+        columns << sqliteName(readIdentifier(cursor, 904, "invalid identifier"));
+    } while (cursor.acceptSymbol(","));
+    cursor.expectRightParenthesis();
+    return QLatin1Char('(') + columns.join(QLatin1String(", ")) + QLatin1Char(')');
+}
+
 ObjectName readObjectName(TokenCursor &cursor)
 {
     const QString first = readIdentifier(cursor, 903, "invalid table name");

@@ -32,6 +32,9 @@ ObjectName readObjectName(TokenCursor &cursor);
 // is the error when there is none or it is a reserved word.
 QString readIdentifier(TokenCursor &cursor, int code, const char *message);
 
+// "(A, B, ...)": a parenthesised list of column names, written for SQLite.
+QString readColumnList(TokenCursor &cursor);
+
 // The name Oracle gives a select-list expression without an alias: its text
 // in upper case with blanks and comments removed outside literals and quoted
 // names ("'('||TO_CHAR(CODIGO_EMPRESA,'09')").
