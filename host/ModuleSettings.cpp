@@ -10,6 +10,8 @@ namespace ModuleSettings {
 namespace {
 
 const QString RolePasswordKey = QStringLiteral("database/rolePassword");
+const QString DeviceTimeoutKey = QStringLiteral("printing/deviceTimeoutSecs");
+constexpr std::chrono::seconds DefaultDeviceTimeout{10};
 
 QSettings settings() { return QSettings(fileName(), QSettings::IniFormat); }
 
@@ -25,6 +27,13 @@ QString fileName()
 }
 
 QString rolePassword() { return settings().value(RolePasswordKey).toString(); }
+
+std::chrono::seconds deviceTimeout()
+{
+    bool ok = false;
+    const int seconds = settings().value(DeviceTimeoutKey).toInt(&ok);
+    return ok && seconds > 0 ? std::chrono::seconds(seconds) : DefaultDeviceTimeout;
+}
 
 void setRolePassword(const QString &password)
 {

@@ -1,5 +1,6 @@
 #include "U_EtiquetaZPL.h"
 
+#include "ModuleSettings.h"
 #include "PreenchimentoZPL.h"
 #include "U_Rotinas.h"
 #include "ValorParametro.h"
@@ -11,6 +12,8 @@
 #include "valueconversion.h"
 
 #include <QCoreApplication>
+
+#include <iterator>
 
 namespace {
 
@@ -40,10 +43,33 @@ void vincularParametro(db::Param &parametro, const TParametrosEtiqueta &entrada)
     parametro.setValue(entrada.valor);
 }
 
+// The resolution codes and the names of their templates, in the order of the
+// template columns after SQL in the layout statement (lerLayoutEtiqueta).
+struct Modelo
+{
+    QString resolucao;
+    QString nome;
+};
+const Modelo modelos[] = {{QStringLiteral("1"), QStringLiteral("Código ZPL 203 dpi")},
+                          {QStringLiteral("2"), QStringLiteral("Código ZPL 300 dpi")},
+                          {QStringLiteral("3"), QStringLiteral("Código ZPL 600 dpi")}};
+
+// Position of a resolution code in modelos; -1 for a code that names no template.
+int indiceModelo(const QString &resolucao)
+{
+    for (int i = 0; i < int(std::size(modelos)); ++i) {
+        if (modelos[i].resolucao == resolucao)
+            return i;
+    }
+    return -1;
+}
+
 // The workstation's printer resolution for the current company; "1" when the
-// workstation has no setting, empty when its setting is null.
+// workstation has no setting or an empty (null) one. A code that names no
+// template raises Failure naming the code and the workstation.
 QString resolucaoEstacao()
 {
+    const QString estacao = NomeEstacao();
     db::Query consulta;
     consulta.setDatabaseName(DataBase);
     consulta.setSql(QStringList{QStringLiteral("select B.RESOLUCAO_IMPRESSORA_ZEBRA"),
@@ -51,11 +77,16 @@ QString resolucaoEstacao()
                                 QStringLiteral("where b.codigo_empresa = :codigo_empresa"),
                                 QStringLiteral("and b.estacao = :estacao")});
     consulta.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(EmpresaAtual().toLongLong());
-    consulta.paramByName(QStringLiteral("estacao")).setAsString(NomeEstacao());
+    consulta.paramByName(QStringLiteral("estacao")).setAsString(estacao);
     consulta.open();
-    if (consulta.isEmpty())
+    const QString codigo =
+        consulta.isEmpty() ? QString() : consulta.fieldByName(QStringLiteral("RESOLUCAO_IMPRESSORA_ZEBRA")).asString();
+    if (codigo.isEmpty())
         return QStringLiteral("1");
-    return consulta.fieldByName(QStringLiteral("RESOLUCAO_IMPRESSORA_ZEBRA")).asString();
+    if (indiceModelo(codigo) < 0)
+        throw Failure(QStringLiteral("Resolução de impressora (") + codigo + QStringLiteral(") da estação ") + estacao
+                      + QStringLiteral(" não prevista. Por favor verifique."));
+    return codigo;
 }
 
 std::unique_ptr<spool::TextChannel> canalDaPorta(const QString &porta)
@@ -63,7 +94,7 @@ std::unique_ptr<spool::TextChannel> canalDaPorta(const QString &porta)
     if (porta == QLatin1String("TSPRN"))
         return std::make_unique<spool::PrinterTextChannel>(spool::selectedPrinter(),
                                                            QCoreApplication::applicationName());
-    return std::make_unique<spool::DeviceChannel>(porta);
+    return std::make_unique<spool::DeviceChannel>(porta, ModuleSettings::deviceTimeout());
 }
 
 } // namespace
@@ -102,15 +133,10 @@ void montarListaParametros(TParametrosEtiquetaList &lista, const QList<QPair<QSt
 
 LayoutEtiqueta lerLayoutEtiqueta(double idLayoutExp, const QString &resolucao)
 {
-    struct Modelo
-    {
-        QString resolucao;
-        QString nome;
-    };
-    // In the order of the template columns after SQL in the statement below.
-    static const Modelo modelos[] = {{QStringLiteral("1"), QStringLiteral("Código ZPL 203 dpi")},
-                                     {QStringLiteral("2"), QStringLiteral("Código ZPL 300 dpi")},
-                                     {QStringLiteral("3"), QStringLiteral("Código ZPL 600 dpi")}};
+    const int modelo = indiceModelo(resolucao);
+    if (modelo < 0)
+        throw Failure(QStringLiteral("Resolução de impressora (") + resolucao
+                      + QStringLiteral(") não prevista. Por favor verifique."));
 
     db::Query consulta;
     consulta.setDatabaseName(DataBase);
@@ -128,14 +154,10 @@ LayoutEtiqueta lerLayoutEtiqueta(double idLayoutExp, const QString &resolucao)
     if (textoEmBranco(layout.sql))
         throw Failure(QStringLiteral("O campo Comando SQL do Layout Etiqueta (") + codigo
                       + QStringLiteral(") está vazio. Por favor verifique."));
-    for (int i = 0; i < 3; ++i) {
-        if (resolucao != modelos[i].resolucao)
-            continue;
-        layout.modelo = consulta.field(i + 1).asString();
-        if (textoEmBranco(layout.modelo))
-            throw Failure(QStringLiteral("O campo ") + modelos[i].nome + QStringLiteral(" do Layout Etiqueta (") + codigo
-                          + QStringLiteral(") está vazio. Por favor verifique."));
-    }
+    layout.modelo = consulta.field(modelo + 1).asString();
+    if (textoEmBranco(layout.modelo))
+        throw Failure(QStringLiteral("O campo ") + modelos[modelo].nome + QStringLiteral(" do Layout Etiqueta (") + codigo
+                      + QStringLiteral(") está vazio. Por favor verifique."));
     return layout;
 }
 
@@ -173,8 +195,10 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QStrin
     const PreenchimentoZPL preenchimento(consulta, layout.modelo);
     for (; !consulta.eof(); consulta.next()) {
         const QString etiqueta = preenchimento.preencher();
+        if (textoEmBranco(etiqueta))
+            continue;   // nothing to print: neither sent nor recorded as a use
         EnviarParaPorta(etiqueta, porta);
-        if (etiquetasEnviadas && !textoEmBranco(etiqueta))
+        if (etiquetasEnviadas)
             ++*etiquetasEnviadas;
         SetarDataUtilizacao(DataBase, idLayoutExp);
     }
@@ -208,13 +232,16 @@ void EnviarParaPorta(const QString &etiqueta, const QString &porta)
     std::unique_ptr<spool::TextChannel> canal;
     try {
         if (porta.toUpper() == QLatin1String("GENERIC")) {
-            EnviarParaSpooler(QStringLiteral("Generic"), etiqueta);
-            return;
+            if (EnviarParaSpooler(QStringLiteral("Generic"), etiqueta))
+                return;
+        } else {
+            canal = canalDaPorta(porta);
         }
-        canal = canalDaPorta(porta);
     } catch (const std::exception &) {
-        throw Failure(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta + QStringLiteral(" da impressora !"));
     }
+    // No channel: the spooler did not take the job, or the channel could not be set up.
+    if (!canal)
+        throw Failure(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta + QStringLiteral(" da impressora !"));
     if (!canal->open())
         throw Failure(QStringLiteral("Problemas ao abrir a porta ") + porta + QStringLiteral(" da impressora !"));
     const bool enviado = canal->write(etiqueta + QStringLiteral("\r\n"));
@@ -225,11 +252,10 @@ void EnviarParaPorta(const QString &etiqueta, const QString &porta)
         throw Failure(QStringLiteral("Problemas ao enviar dados para a impressora !"));
 }
 
-void EnviarParaSpooler(const QString &impressora, const QString &dados)
+bool EnviarParaSpooler(const QString &impressora, const QString &dados)
 {
     spool::selectPrinterContaining(impressora);
     const QString selecionada = spool::selectedPrinter();
-    if (selecionada.isEmpty())
-        return;
-    spool::sendRawJob(selecionada, QStringLiteral("Spooler Document Name"), dados.toUtf8());
+    return !selecionada.isEmpty()
+           && spool::sendRawJob(selecionada, QStringLiteral("Spooler Document Name"), dados.toUtf8());
 }

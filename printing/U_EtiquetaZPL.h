@@ -20,7 +20,11 @@
 // Port names: "GENERIC" (any letter case) sends a raw spooler job to the first
 // printer whose name contains "Generic"; "TSPRN" (exactly) prints the text on
 // the selected printer; any other name is a device (LPT1..3, COM1..3, PRN) or a
-// file path, written as UTF-8.
+// file path, written as UTF-8. A device that takes no byte for the time-out of
+// the module's settings (ModuleSettings::deviceTimeout) fails the label.
+//
+// Resolution codes: "1" 203 dpi, "2" 300 dpi, "3" 600 dpi; any other code is
+// an error.
 
 // One parameter value for the data query.
 struct TParametrosEtiqueta
@@ -62,22 +66,24 @@ void montarListaParametros(TParametrosEtiquetaList &lista, const QList<QPair<QSt
 struct LayoutEtiqueta
 {
     QString sql;
-    QString modelo;   // as stored; empty for a resolution code other than "1", "2", "3"
+    QString modelo;   // as stored
 };
 
 // Reads layout `idLayoutExp` (visible only when NOVO_LAYOUT = 1) and checks that
-// it exists, that its data query is not blank and that the template of
-// `resolucao` ("1" 203 dpi, "2" 300 dpi, "3" 600 dpi) is not blank; each check
+// `resolucao` is a resolution code, that the layout exists, that its data query
+// is not blank and that the template of `resolucao` is not blank; each check
 // that fails raises its own message.
 LayoutEtiqueta lerLayoutEtiqueta(double idLayoutExp, const QString &resolucao);
 
 // Prints layout `idLayoutExp`: one label per row of its data query (or of
 // `sqlSubstituto` when not empty) with `parametros` bound, each sent to `porta`
 // and its use recorded on the server. An empty `resolucao` takes the
-// workstation's setting (KORVA_PCP.PARAMETRO_BALANCA; "1" when there is none).
-// Returns true; every failure raises Failure, leaving the labels already sent
-// printed and their uses recorded. `etiquetasEnviadas`, when given, counts the
-// labels sent so far (blank labels are not sent), also when a failure stops the run.
+// workstation's setting (KORVA_PCP.PARAMETRO_BALANCA; "1" when there is none or
+// it is empty); a code that names no template, given or set, raises Failure
+// before anything is sent. Returns true; every failure raises Failure, leaving
+// the labels already sent printed and their uses recorded. A blank label is
+// neither sent nor recorded. `etiquetasEnviadas`, when given, counts the labels
+// sent so far, also when a failure stops the run.
 bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QString &porta,
                          const QString &sqlSubstituto, const QString &resolucao, double idLayoutExp,
                          int *etiquetasEnviadas = nullptr);
@@ -88,10 +94,12 @@ QString preencherZPL(const QString &modelo, const QString &sql, const TParametro
 
 // Sends one label to a port (see the port names above). A label that is blank
 // (only blanks and control characters) is not sent. Raises Failure naming the
-// step that failed.
+// step that failed; a job the spooler did not take is a failure of the route.
 void EnviarParaPorta(const QString &etiqueta, const QString &porta);
 
 // Sends `dados` as UTF-8 in a raw spooler job to the first printer whose name
 // contains `impressora` ignoring case, which becomes the selected printer, else
-// to the printer selected before. Reports nothing, whatever the outcome.
-void EnviarParaSpooler(const QString &impressora, const QString &dados);
+// to the printer selected before. True when the spooler took the job; false
+// when there is no printer to send to or the spooler refused or could not be
+// reached.
+bool EnviarParaSpooler(const QString &impressora, const QString &dados);

@@ -1,14 +1,20 @@
 #include "devicechannel.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <ctime>
+#include <utility>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -63,6 +69,83 @@ private:
     bool m_raised = false;
 };
 
+// Milliseconds left before `deadline`, as poll() takes them.
+int msecsLeft(const QDeadlineTimer &deadline)
+{
+    return int(std::min<qint64>(deadline.remainingTime(), INT_MAX));
+}
+
+// Waits until `fd` may take bytes again; false when `deadline` passes first.
+bool waitUntilWritable(int fd, const QDeadlineTimer &deadline)
+{
+    pollfd wanted{fd, POLLOUT, 0};
+    for (;;) {
+        const int ready = ::poll(&wanted, 1, msecsLeft(deadline));
+        if (ready >= 0 || errno != EINTR)
+            return ready > 0;
+    }
+}
+
+// Writes all of `bytes` to a descriptor opened without blocking, waiting while
+// the device takes none for no longer than `stallTimeout` at a time.
+bool writeAll(int fd, const QByteArray &bytes, std::chrono::milliseconds stallTimeout)
+{
+    SigpipeHeldBack heldBack;
+    QDeadlineTimer stall(stallTimeout);
+    bool refusedWhenReady = false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0) {
+            done += n;
+            stall.setRemainingTime(stallTimeout);
+            refusedWhenReady = false;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN) {
+            // A driver that cannot tell when it will take more (the parallel
+            // port's) always answers ready: after a refusal that follows such
+            // an answer, ask again after a short pause rather than at once.
+            if (refusedWhenReady)
+                ::poll(nullptr, 0, std::min(10, msecsLeft(stall)));
+            refusedWhenReady = waitUntilWritable(fd, stall);
+            if (!refusedWhenReady)
+                return false;
+            continue;
+        }
+        if (n < 0 && errno == EPIPE)
+            heldBack.noteBrokenPipe();
+        return false;
+    }
+    return true;
+}
+
+// Closing a terminal waits until its output has gone out, without end on a
+// stalled line. The output is given that time here while it keeps going out;
+// what is left once it stalls for `stallTimeout` is dropped. True when
+// everything went out.
+bool drainTerminal(int fd, std::chrono::milliseconds stallTimeout)
+{
+    QDeadlineTimer stall(stallTimeout);
+    int left = INT_MAX;
+    for (;;) {
+        int waiting = 0;
+        if (ioctl(fd, TIOCOUTQ, &waiting) != 0 || waiting == 0)
+            return true;
+        if (waiting < left) {
+            left = waiting;
+            stall.setRemainingTime(stallTimeout);
+        }
+        if (stall.hasExpired()) {
+            tcflush(fd, TCOFLUSH);
+            return false;
+        }
+        ::poll(nullptr, 0, std::min(10, msecsLeft(stall)));
+    }
+}
+
 } // namespace
 
 QString devicePath(const QString &deviceName)
@@ -76,21 +159,22 @@ QString devicePath(const QString &deviceName)
     return devices.value(deviceName.toUpper(), deviceName);
 }
 
-DeviceChannel::DeviceChannel(const QString &deviceName)
-    : m_path(devicePath(deviceName)), m_mayCreate(m_path == deviceName)
+DeviceChannel::DeviceChannel(const QString &deviceName, std::chrono::milliseconds stallTimeout)
+    : m_path(devicePath(deviceName)), m_mayCreate(m_path == deviceName), m_stallTimeout(stallTimeout)
 {
 }
 
 DeviceChannel::~DeviceChannel()
 {
     if (m_fd >= 0)
-        ::close(m_fd);
+        close();
 }
 
 bool DeviceChannel::open()
 {
     const QByteArray path = QFile::encodeName(m_path);
-    // O_NONBLOCK only for opening (see the class comment); writes block as usual.
+    // Without blocking both for opening and for writing (see the class
+    // comment): writes wait in poll() for as long as the stall time-out allows.
     const int flags = O_WRONLY | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (m_mayCreate ? O_CREAT : 0);
     int fd;
     do {
@@ -98,40 +182,34 @@ bool DeviceChannel::open()
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;
-    const int status = fcntl(fd, F_GETFL);
-    if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) < 0 || !makeRawIfTerminal(fd)) {
+    if (!makeRawIfTerminal(fd)) {
         ::close(fd);
         return false;
     }
     m_fd = fd;
+    m_writeFailed = false;
     return true;
 }
 
 bool DeviceChannel::write(const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
-    SigpipeHeldBack heldBack;
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(m_fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n < 0 && errno == EPIPE)
-                heldBack.noteBrokenPipe();
-            return false;
-        }
-        done += n;
-    }
-    return true;
+    m_writeFailed = !writeAll(m_fd, text.toUtf8(), m_stallTimeout);
+    return !m_writeFailed;
 }
 
 bool DeviceChannel::close()
 {
-    const int fd = m_fd;
-    m_fd = -1;
+    const int fd = std::exchange(m_fd, -1);
+    bool delivered = true;
+    if (isatty(fd)) {
+        // The rest of a label whose write failed is dropped at once.
+        if (m_writeFailed)
+            tcflush(fd, TCOFLUSH);
+        else
+            delivered = drainTerminal(fd, m_stallTimeout);
+    }
     // The descriptor is gone whatever close() answers; EINTR is not retried.
-    return ::close(fd) == 0;
+    return ::close(fd) == 0 && delivered;
 }
 
 } // namespace spool

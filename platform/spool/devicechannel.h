@@ -2,6 +2,8 @@
 
 #include "textchannel.h"
 
+#include <chrono>
+
 namespace spool {
 
 // The path a device name stands for. The classic names are mapped, ignoring
@@ -23,10 +25,16 @@ QString devicePath(const QString &deviceName);
 // not wait for its carrier. A serial device (a terminal) is switched to raw
 // mode so that the bytes reach the printer unchanged; its speed and other line
 // settings stay as they are.
+//
+// Nothing waits on a stalled device for longer than `stallTimeout`: a device
+// that takes no byte for that long (a pipe whose reader stopped reading, a
+// serial line held back by flow control) fails the write, and a terminal whose
+// output does not drain within it has that output dropped on closing. A slow
+// device that keeps taking bytes is waited for as long as it does.
 class DeviceChannel : public TextChannel
 {
 public:
-    explicit DeviceChannel(const QString &deviceName);
+    DeviceChannel(const QString &deviceName, std::chrono::milliseconds stallTimeout);
     ~DeviceChannel() override;   // closes a channel left open
     DeviceChannel(const DeviceChannel &) = delete;
     DeviceChannel &operator=(const DeviceChannel &) = delete;
@@ -35,12 +43,16 @@ public:
     // Writes every byte; a reader that went away is a failed write, not a
     // signal that ends the process.
     bool write(const QString &text) override;
+    // False also when a terminal's output had to be dropped after a
+    // successful write (output dropped after a failed write adds no failure).
     bool close() override;
 
 private:
     QString m_path;
     bool m_mayCreate;
+    std::chrono::milliseconds m_stallTimeout;
     int m_fd = -1;
+    bool m_writeFailed = false;
 };
 
 } // namespace spool

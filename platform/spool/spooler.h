@@ -30,8 +30,10 @@ void selectPrinter(const QString &name);
 bool selectPrinterContaining(const QString &part);
 
 // Sends `data` as one raw job (the printer receives the bytes untouched by any
-// driver) named `documentName`. False when the job could not be created,
-// started, written or finished.
+// driver) named `documentName`. True once the spooler has taken the whole job;
+// false when it could not be created, started, written or finished (no
+// spooler to reach, an unknown printer, a queue that refuses jobs), the job
+// being withdrawn then.
 bool sendRawJob(const QString &printer, const QString &documentName, const QByteArray &data);
 
 } // namespace spool

@@ -68,8 +68,14 @@ bool sendRawJob(const QString &printer, const QString &documentName, const QByte
     const bool written = data.isEmpty()
                          || cupsWriteRequestData(CUPS_HTTP_DEFAULT, data.constData(), size_t(data.size()))
                                 == HTTP_STATUS_CONTINUE;
-    const bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) == IPP_STATUS_OK;
-    return written && finished;
+    // Every successful-ok status (below the redirection codes) means the job was taken.
+    const bool finished =
+        cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) < IPP_STATUS_REDIRECTION_OTHER_SITE;
+    if (written && finished)
+        return true;
+    // A job reported as failed must not print later, in part or whole.
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
+    return false;
 }
 
 } // namespace spool

@@ -2,18 +2,24 @@
 // device routes with the bytes a printer receives (a private CUPS scheduler
 // whose raw queues deliver to listeners of the test), and the messages of each
 // failing step.
+#include "ModuleSettings.h"
 #include "U_EtiquetaZPL.h"
 #include "cupstestdaemon.h"
 #include "failure.h"
 #include "spooler.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QtTest>
 
 #include <cups/cups.h>
 
 #include <cerrno>
+#include <future>
+#include <optional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // No device here fails to close, so closing is made to fail for one path:
@@ -103,6 +109,7 @@ private slots:
         QVERIFY2(cups.addRawQueue(QStringLiteral("Zebra_Generic"), generic.port()), qPrintable(cups.errorString()));
         QVERIFY2(cups.setDefault(QStringLiteral("Alpha")), qPrintable(cups.errorString()));
         QDir::setCurrent(dir.path());
+        qputenv("KORVA_SETTINGS", QFile::encodeName(dir.filePath("module.ini")));
     }
 
     void init()
@@ -227,12 +234,99 @@ private slots:
             QVERIFY(!QFile::exists(QStringLiteral("/dev/lp2")));   // a missing device leaves no file
     }
 
-    // The spooler reports nothing: a printer that cannot take the job ends it silently.
-    void spoolerReportsNothing()
+    // The spooler route tells whether the spooler took the job: a job it did
+    // not take fails the label with the route's message.
+    void spoolerOutcome_data()
     {
-        spool::selectPrinter(QStringLiteral("NoSuchPrinter"));
-        QCOMPARE(failureOf([] { EnviarParaSpooler(QStringLiteral("NoMatch"), QStringLiteral("^XA^XZ")); }), QString());
-        QCOMPARE(spool::selectedPrinter(), QStringLiteral("NoSuchPrinter"));
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("impressora");   // selected before; empty: the default
+        QTest::addColumn<bool>("enviado");
+        QTest::newRow("queue that takes jobs") << "" << "" << true;
+        QTest::newRow("queue that refuses jobs") << "rejecting" << "" << false;
+        QTest::newRow("no spooler to reach: no printer at all") << "no server" << "" << false;
+        QTest::newRow("no spooler to reach, a printer selected before") << "no server" << "Zebra_Generic" << false;
+        QTest::newRow("no printer matches, the selected one is not there")
+            << "no match" << "NoSuchPrinter" << false;
+    }
+
+    void spoolerOutcome()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, impressora);
+        QFETCH(bool, enviado);
+        const int before = generic.jobs().size();
+        spool::selectPrinter(impressora);
+        std::optional<CupsServerAway> away;
+        if (situation == QLatin1String("no server"))
+            away.emplace();
+        if (situation == QLatin1String("rejecting"))
+            QVERIFY2(cups.setAcceptingJobs(QStringLiteral("Zebra_Generic"), false), qPrintable(cups.errorString()));
+        if (situation == QLatin1String("no match"))
+            QVERIFY(cups.removeQueue(QStringLiteral("Zebra_Generic")));
+
+        const bool spooler = EnviarParaSpooler(QStringLiteral("Generic"), QStringLiteral("^XA^FDspooler^FS^XZ"));
+        const QString falha = failureOf([] { EnviarParaPorta(QStringLiteral("^XA^FDporta^FS^XZ"), "GENERIC"); });
+
+        away.reset();
+        if (situation == QLatin1String("rejecting"))
+            QVERIFY(cups.setAcceptingJobs(QStringLiteral("Zebra_Generic"), true));
+        if (situation == QLatin1String("no match"))
+            QVERIFY(cups.addRawQueue(QStringLiteral("Zebra_Generic"), generic.port()));
+        QCOMPARE(spooler, enviado);
+        QCOMPARE(falha, enviado ? QString() : QStringLiteral("Problemas ao abrir conexão com a porta GENERIC da impressora !"));
+        if (enviado) {
+            QVERIFY(generic.waitForJobs(before + 2));
+            QCOMPARE(generic.jobs().mid(before),
+                     QList<QByteArray>({"^XA^FDspooler^FS^XZ", "^XA^FDporta^FS^XZ"}));
+        }
+    }
+
+    void deviceTimeoutSetting_data()
+    {
+        QTest::addColumn<QVariant>("valor");   // invalid: no key
+        QTest::addColumn<int>("segundos");
+        QTest::newRow("default") << QVariant() << 10;
+        QTest::newRow("set") << QVariant(3) << 3;
+        QTest::newRow("zero") << QVariant(0) << 10;
+        QTest::newRow("negative") << QVariant(-5) << 10;
+        QTest::newRow("not a number") << QVariant("abc") << 10;
+    }
+
+    void deviceTimeoutSetting()
+    {
+        QFETCH(QVariant, valor);
+        QFETCH(int, segundos);
+        {
+            QSettings settings(ModuleSettings::fileName(), QSettings::IniFormat);
+            settings.setValue("printing/deviceTimeoutSecs", valor);
+            if (!valor.isValid())
+                settings.remove("printing/deviceTimeoutSecs");
+        }
+        QCOMPARE(ModuleSettings::deviceTimeout(), std::chrono::seconds(segundos));
+    }
+
+    // A device whose reader stops reading fails the label with the write
+    // message once it has taken nothing for the time-out of the settings; the
+    // print does not hang. The label is bigger than a pipe holds (64 KiB).
+    void deviceThatStopsReading()
+    {
+        QSettings(ModuleSettings::fileName(), QSettings::IniFormat).setValue("printing/deviceTimeoutSecs", 1);
+        const QString porta = dir.filePath("stopped.fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(porta).constData(), 0600), 0);
+        const int leitor = ::open(QFile::encodeName(porta).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(leitor >= 0);
+        const QString etiqueta = "^XA^FD" + QString(200 * 1024, QLatin1Char('x')) + "^FS^XZ";
+        auto envio = std::async(std::launch::async, [&] { return failureOf([&] { EnviarParaPorta(etiqueta, porta); }); });
+        // A print that hangs is let go after a minute by reading what it sends.
+        const bool parado = envio.wait_for(std::chrono::minutes(1)) == std::future_status::timeout;
+        char buffer[8192];
+        while (envio.wait_for(std::chrono::milliseconds(20)) == std::future_status::timeout) {
+            while (::read(leitor, buffer, sizeof buffer) > 0) {
+            }
+        }
+        ::close(leitor);
+        QVERIFY2(!parado, "the print hung on the device");
+        QCOMPARE(envio.get(), QStringLiteral("Problemas ao enviar dados para a impressora !"));
     }
 
     // Without a printer named Generic the job goes to the one selected before:

@@ -217,21 +217,41 @@ private slots:
         QCOMPARE(f->usos(id), 0);
     }
 
-    // Three rows make three labels, each followed by CR LF, and three uses.
+    // One label per row, each followed by CR LF, and one use per label sent:
+    // three rows make three labels and three uses. A row whose label fills to
+    // nothing but blanks is neither sent nor recorded.
+    void oneLabelPerRow_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<QByteArray>("recebido");
+        QTest::addColumn<int>("etiquetas");
+        QTest::newRow("three rows") << "SELECT N, NOME FROM KORVA_VEN.ITEM_TESTE ORDER BY N"
+                                    << "^XA^FD<<N>> <<NOME>>^FS^XZ"
+                                    << QByteArray("^XA^FD1 UM^FS^XZ\r\n^XA^FD2 DOIS^FS^XZ\r\n^XA^FD3 TRES^FS^XZ\r\n") << 3;
+        QTest::newRow("a blank label among them")
+            << "SELECT N, DECODE(N, 2, ' ', NOME) V FROM KORVA_VEN.ITEM_TESTE ORDER BY N" << "<<V>>"
+            << QByteArray("UM\r\nTRES\r\n") << 2;
+    }
+
     void oneLabelPerRow()
     {
-        f->layout(10, "SELECT N, NOME FROM KORVA_VEN.ITEM_TESTE ORDER BY N", "^XA^FD<<N>> <<NOME>>^FS^XZ");
-        const QString porta = fifo(dir, "rows");
+        QFETCH(QString, sql);
+        QFETCH(QString, modelo);
+        QFETCH(QByteArray, recebido);
+        QFETCH(int, etiquetas);
+        f->layout(10, sql, modelo);
+        const QString porta = fifo(dir, QLatin1String(QTest::currentDataTag()));
         QVERIFY(!porta.isEmpty());
         // A reader for the pipe that takes what the engine writes as it comes.
         const int leitor = ::open(QFile::encodeName(porta).constData(), O_RDONLY | O_NONBLOCK);
         QVERIFY(leitor >= 0);
         int enviadas = -1;
         QVERIFY(ImprimirEtiquetaZPL(TParametrosEtiquetaList(), porta, QString(), "1", 10, &enviadas));
-        QCOMPARE(drain(leitor), QByteArray("^XA^FD1 UM^FS^XZ\r\n^XA^FD2 DOIS^FS^XZ\r\n^XA^FD3 TRES^FS^XZ\r\n"));
+        QCOMPARE(drain(leitor), recebido);
         ::close(leitor);
-        QCOMPARE(enviadas, 3);
-        QCOMPARE(f->usos(10), 3);
+        QCOMPARE(enviadas, etiquetas);
+        QCOMPARE(f->usos(10), etiquetas);
         QVERIFY(f->host.value("SELECT DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 10").isValid());
     }
 
@@ -304,24 +324,38 @@ private slots:
         QTest::addColumn<QString>("estacao");        // workstation row's resolution; "-" none, "null" null
         QTest::addColumn<QString>("nomeEstacao");    // the workstation name set for the run, empty: the system's
         QTest::addColumn<QByteArray>("etiqueta");    // "" when nothing is sent
-        QTest::newRow("given") << "2" << "3" << "" << QByteArray("^XA300 1^XZ\r\n");
-        QTest::newRow("given, other templates blank") << "3" << "-" << "" << QByteArray("^XA600 1^XZ\r\n");
-        QTest::newRow("workstation row") << "" << "3" << "" << QByteArray("^XA600 1^XZ\r\n");
-        QTest::newRow("workstation named for the run") << "" << "2" << "BALANCA01" << QByteArray("^XA300 1^XZ\r\n");
-        QTest::newRow("no workstation row") << "" << "-" << "" << QByteArray("^XA203 1^XZ\r\n");
-        QTest::newRow("null workstation code") << "" << "null" << "" << QByteArray();
-        QTest::newRow("unknown code") << "4" << "-" << "" << QByteArray();
+        QTest::addColumn<QString>("mensagem");       // of the failure; empty when the label is printed
+        QTest::newRow("given") << "2" << "3" << "" << QByteArray("^XA300 1^XZ\r\n") << "";
+        QTest::newRow("given, other templates blank") << "3" << "-" << "" << QByteArray("^XA600 1^XZ\r\n") << "";
+        QTest::newRow("given, workstation code unknown") << "1" << "X" << "" << QByteArray("^XA203 1^XZ\r\n") << "";
+        QTest::newRow("workstation row") << "" << "3" << "" << QByteArray("^XA600 1^XZ\r\n") << "";
+        QTest::newRow("workstation 300 dpi") << "" << "2" << "" << QByteArray("^XA300 1^XZ\r\n") << "";
+        QTest::newRow("workstation 203 dpi") << "" << "1" << "" << QByteArray("^XA203 1^XZ\r\n") << "";
+        QTest::newRow("workstation named for the run") << "" << "2" << "BALANCA01" << QByteArray("^XA300 1^XZ\r\n")
+                                                       << "";
+        QTest::newRow("no workstation row") << "" << "-" << "" << QByteArray("^XA203 1^XZ\r\n") << "";
+        QTest::newRow("null workstation code") << "" << "null" << "" << QByteArray("^XA203 1^XZ\r\n") << "";
+        QTest::newRow("empty workstation code") << "" << "" << "" << QByteArray("^XA203 1^XZ\r\n") << "";
+        QTest::newRow("unknown workstation code") << "" << "4" << "BALANCA09" << QByteArray()
+                                                  << "Resolução de impressora (4) da estação BALANCA09 não prevista. "
+                                                     "Por favor verifique.";
+        QTest::newRow("workstation code that is no number") << "" << "X" << "BALANCA09" << QByteArray()
+                                                            << "Resolução de impressora (X) da estação BALANCA09 não "
+                                                               "prevista. Por favor verifique.";
+        QTest::newRow("unknown code given") << "4" << "2" << "" << QByteArray()
+                                            << "Resolução de impressora (4) não prevista. Por favor verifique.";
     }
 
     // The resolution passed in, else the workstation's for the current company,
-    // else 203 dpi. A code that names no template makes blank labels: nothing is
-    // sent, yet every row records its use.
+    // else 203 dpi. A code that names no template is an error raised before
+    // anything is sent or recorded.
     void resolution()
     {
         QFETCH(QString, resolucao);
         QFETCH(QString, estacao);
         QFETCH(QString, nomeEstacao);
         QFETCH(QByteArray, etiqueta);
+        QFETCH(QString, mensagem);
         const bool semModelo203 = resolucao == QLatin1String("3");
         f->layout(10, "SELECT N FROM KORVA_VEN.ITEM_TESTE WHERE N = 1", semModelo203 ? QString() : "^XA203 <<N>>^XZ",
                   semModelo203 ? QString() : "^XA300 <<N>>^XZ", "^XA600 <<N>>^XZ");
@@ -340,16 +374,19 @@ private slots:
         const QString porta = dir.filePath("resolution.zpl");
         QFile::remove(porta);
         int enviadas = -1;
-        QVERIFY(ImprimirEtiquetaZPL(TParametrosEtiquetaList(), porta, QString(), resolucao, 10, &enviadas));
+        const QString falha =
+            failureOf([&] { ImprimirEtiquetaZPL(TParametrosEtiquetaList(), porta, QString(), resolucao, 10, &enviadas); });
         DefinirNomeEstacao(QString());
+        QCOMPARE(falha, mensagem);
         if (etiqueta.isEmpty()) {
             QVERIFY(!QFile::exists(porta));
             QCOMPARE(enviadas, 0);
+            QCOMPARE(f->usos(10), 0);
         } else {
             QCOMPARE(fileBytes(porta), etiqueta);
             QCOMPARE(enviadas, 1);
+            QCOMPARE(f->usos(10), 1);
         }
-        QCOMPARE(f->usos(10), 1);
     }
 
     // The template goes out exactly as stored: blanks and line breaks at its ends included.

@@ -8,6 +8,8 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <cups/cups.h>
+
 #include <csignal>
 
 #include <sys/prctl.h>
@@ -124,14 +126,14 @@ bool CupsTestDaemon::start()
     return true;
 }
 
-bool CupsTestDaemon::lpadmin(const QStringList &arguments)
+bool CupsTestDaemon::administer(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(sbinProgram(QStringLiteral("lpadmin")), QStringList{QStringLiteral("-h"), socketPath()} + arguments);
+    process.start(sbinProgram(program), QStringList{QStringLiteral("-h"), socketPath()} + arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        m_error = QStringLiteral("lpadmin %1: %2").arg(arguments.join(QLatin1Char(' ')),
-                                                       QString::fromUtf8(process.readAll()));
+        m_error = QStringLiteral("%1 %2: %3").arg(program, arguments.join(QLatin1Char(' ')),
+                                                  QString::fromUtf8(process.readAll()));
         return false;
     }
     return true;
@@ -139,18 +141,42 @@ bool CupsTestDaemon::lpadmin(const QStringList &arguments)
 
 bool CupsTestDaemon::addRawQueue(const QString &name, quint16 port)
 {
-    return lpadmin({QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-                    QStringLiteral("socket://127.0.0.1:%1").arg(port), QStringLiteral("-m"), QStringLiteral("raw")});
+    return administer(QStringLiteral("lpadmin"),
+                      {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                       QStringLiteral("socket://127.0.0.1:%1").arg(port), QStringLiteral("-m"), QStringLiteral("raw")});
 }
 
 bool CupsTestDaemon::removeQueue(const QString &name)
 {
-    return lpadmin({QStringLiteral("-x"), name});
+    return administer(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
 }
 
 bool CupsTestDaemon::setDefault(const QString &name)
 {
-    return lpadmin({QStringLiteral("-d"), name});
+    return administer(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name});
+}
+
+bool CupsTestDaemon::setAcceptingJobs(const QString &name, bool accepting)
+{
+    return administer(accepting ? QStringLiteral("cupsaccept") : QStringLiteral("cupsreject"), {name});
+}
+
+CupsServerAway::CupsServerAway() : m_previous(qgetenv("CUPS_SERVER"))
+{
+    // A port just given up by a listener of our own: nothing answers there.
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = closed.serverPort();
+    closed.close();
+    qputenv("CUPS_SERVER", "127.0.0.1:" + QByteArray::number(port));
+    // The library keeps the server it found and its connection: forget both.
+    cupsSetServer(nullptr);
+}
+
+CupsServerAway::~CupsServerAway()
+{
+    qputenv("CUPS_SERVER", m_previous);
+    cupsSetServer(nullptr);
 }
 
 RawJobListener::RawJobListener()

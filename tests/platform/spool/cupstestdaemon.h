@@ -28,18 +28,36 @@ public:
     QString errorString() const { return m_error; }
     QString socketPath() const;
 
-    // Queue administration through lpadmin on the private socket.
+    // Queue administration through lpadmin, cupsaccept and cupsreject on the
+    // private socket.
     // A raw queue (no driver, no filter) whose device is socket://127.0.0.1:port.
     bool addRawQueue(const QString &name, quint16 port);
     bool removeQueue(const QString &name);
     bool setDefault(const QString &name);
+    // A queue that does not accept jobs refuses them when they are submitted.
+    bool setAcceptingJobs(const QString &name, bool accepting);
 
 private:
-    bool lpadmin(const QStringList &arguments);
+    bool administer(const QString &program, const QStringList &arguments);
 
     QTemporaryDir m_dir;
     QProcess m_cupsd;
     QString m_error;
+};
+
+// While it lives, the CUPS clients of this process (and of the programs it
+// starts) look for their server on 127.0.0.1 at a port nobody listens on: a
+// spooler that is not there. The server before is restored afterwards.
+class CupsServerAway
+{
+public:
+    CupsServerAway();
+    ~CupsServerAway();
+    CupsServerAway(const CupsServerAway &) = delete;
+    CupsServerAway &operator=(const CupsServerAway &) = delete;
+
+private:
+    QByteArray m_previous;
 };
 
 // Plays a network printer on 127.0.0.1 (the socket device of CUPS, "JetDirect"

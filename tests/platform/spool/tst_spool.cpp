@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QtTest>
 
+#include <chrono>
 #include <csignal>
+#include <future>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +19,11 @@
 #include <unistd.h>
 
 namespace {
+
+using namespace std::chrono_literals;
+
+// Time-out of devices that are not meant to stall.
+constexpr std::chrono::milliseconds Patience = 30s;
 
 QByteArray fileBytes(const QString &path)
 {
@@ -54,6 +61,50 @@ QStringList describe(const QList<spool::TextPage> &pages)
     }
     lines << QStringLiteral("pages=%1").arg(pages.size());
     return lines;
+}
+
+// What a channel did with a label while its device was read.
+struct Delivery
+{
+    bool written = false;
+    bool closed = false;
+    bool blocked = false;   // still writing after a minute
+    QByteArray received;
+};
+
+// Writes `text` to an open channel and closes it on a thread of its own, while
+// this thread reads the other end `readEnd` (opened without blocking) in pieces
+// of 8 KiB, one every `pauseMs`, or not at all for 0. A write still going after
+// a minute is let go by reading everything and reported as blocked.
+Delivery writeWhileReading(spool::DeviceChannel &channel, const QString &text, int readEnd, int pauseMs)
+{
+    auto writing = std::async(std::launch::async, [&] {
+        const bool written = channel.write(text);
+        return std::make_pair(written, channel.close());
+    });
+    Delivery delivery;
+    const QDeadlineTimer patience(60s);
+    char buffer[8192];
+    while (writing.wait_for(std::chrono::milliseconds(pauseMs > 0 ? pauseMs : 20)) == std::future_status::timeout) {
+        delivery.blocked = delivery.blocked || patience.hasExpired();
+        if (pauseMs > 0 || delivery.blocked) {
+            const ssize_t n = ::read(readEnd, buffer, sizeof buffer);
+            if (n > 0)
+                delivery.received.append(buffer, n);
+        }
+    }
+    std::tie(delivery.written, delivery.closed) = writing.get();
+    delivery.received += drain(readEnd);
+    return delivery;
+}
+
+// A label of `size` bytes of ASCII text.
+QString bigLabel(int size)
+{
+    QString text(size, QLatin1Char(' '));
+    for (int i = 0; i < size; ++i)
+        text[i] = QLatin1Char(char('A' + i % 26));
+    return text;
 }
 
 } // namespace
@@ -112,13 +163,13 @@ private slots:
     {
         const QString path = dir.filePath(QStringLiteral("label.zpl"));
         {
-            spool::DeviceChannel channel(path);
+            spool::DeviceChannel channel(path, Patience);
             QVERIFY(channel.open());
             QVERIFY(channel.write(QStringLiteral("^XA^FDAção €^FS^XZ\r\n")));
             QVERIFY(channel.close());
         }
         QCOMPARE(fileBytes(path), QByteArray("^XA^FDA\xc3\xa7\xc3\xa3o \xe2\x82\xac^FS^XZ\r\n"));
-        spool::DeviceChannel again(path);
+        spool::DeviceChannel again(path, Patience);
         QVERIFY(again.open());
         QVERIFY(again.write(QStringLiteral("B")));
         QVERIFY(again.close());
@@ -131,7 +182,7 @@ private slots:
         QVERIFY(!path.isEmpty());
         const int reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
         QVERIFY(reader >= 0);
-        spool::DeviceChannel channel(path);
+        spool::DeviceChannel channel(path, Patience);
         QVERIFY(channel.open());
         QVERIFY(channel.write(QStringLiteral("^XA\r\n^XZ\r\n")));
         QVERIFY(channel.close());
@@ -144,7 +195,7 @@ private slots:
     {
         const QString path = fifo(QStringLiteral("lonely"));
         QVERIFY(!path.isEmpty());
-        spool::DeviceChannel channel(path);
+        spool::DeviceChannel channel(path, Patience);
         QVERIFY(!channel.open());
     }
 
@@ -155,12 +206,57 @@ private slots:
         const QString path = fifo(QStringLiteral("gone"));
         const int reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
         QVERIFY(reader >= 0);
-        spool::DeviceChannel channel(path);
+        spool::DeviceChannel channel(path, Patience);
         QVERIFY(channel.open());
         ::close(reader);
         QVERIFY(!channel.write(QStringLiteral("^XA^XZ\r\n")));
         QVERIFY(channel.close());
         QVERIFY(!sigpipePending());
+    }
+
+    // A device that takes no byte for the time-out fails the write, and the
+    // channel still closes; one that keeps taking bytes, however slowly, gets
+    // every byte even when that takes longer than the time-out. The label is
+    // bigger than a pipe or terminal holds (64 KiB).
+    void stalledDevice_data()
+    {
+        QTest::addColumn<bool>("terminal");   // else a named pipe
+        QTest::addColumn<int>("pauseMs");     // between reads of 8 KiB; 0: the reader never reads
+        QTest::addColumn<bool>("written");
+        QTest::newRow("pipe whose reader never reads") << false << 0 << false;
+        QTest::newRow("terminal whose other end never reads") << true << 0 << false;
+        QTest::newRow("pipe read slowly but steadily") << false << 40 << true;
+        QTest::newRow("terminal read slowly but steadily") << true << 40 << true;
+    }
+
+    void stalledDevice()
+    {
+        QFETCH(bool, terminal);
+        QFETCH(int, pauseMs);
+        QFETCH(bool, written);
+        QString path;
+        int readEnd;
+        if (terminal) {
+            readEnd = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+            QVERIFY(readEnd >= 0);
+            QVERIFY(grantpt(readEnd) == 0 && unlockpt(readEnd) == 0);
+            path = QString::fromLocal8Bit(ptsname(readEnd));
+        } else {
+            path = fifo(QStringLiteral("stalled"));
+            QVERIFY(!path.isEmpty());
+            readEnd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+            QVERIFY(readEnd >= 0);
+        }
+        const QString label = bigLabel(512 * 1024);
+        spool::DeviceChannel channel(path, 1s);
+        QVERIFY(channel.open());
+        const Delivery delivery = writeWhileReading(channel, label, readEnd, pauseMs);
+        ::close(readEnd);
+        QVERIFY(!delivery.blocked);
+        QCOMPARE(delivery.written, written);
+        QVERIFY(delivery.closed);
+        if (written)
+            QCOMPARE(delivery.received, label.toLatin1());
     }
 
     void failures_data()
@@ -178,7 +274,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, opens);
         QFETCH(bool, writes);
-        spool::DeviceChannel channel(path);
+        spool::DeviceChannel channel(path, Patience);
         QCOMPARE(channel.open(), opens);
         if (!opens)
             return;
@@ -191,7 +287,7 @@ private slots:
     {
         if (QFile::exists(QStringLiteral("/dev/lp2")))
             QSKIP("this machine has a third parallel port");
-        spool::DeviceChannel channel(QStringLiteral("LPT3"));
+        spool::DeviceChannel channel(QStringLiteral("LPT3"), Patience);
         QVERIFY(!channel.open());
         QVERIFY(!QFile::exists(QStringLiteral("/dev/lp2")));
     }
@@ -214,7 +310,7 @@ private slots:
         cfsetospeed(&cooked, B9600);
         QVERIFY(tcsetattr(probe, TCSANOW, &cooked) == 0);
 
-        spool::DeviceChannel channel(slave);
+        spool::DeviceChannel channel(slave, Patience);
         QVERIFY(channel.open());
         termios now{};
         QVERIFY(tcgetattr(probe, &now) == 0);
@@ -294,9 +390,38 @@ private slots:
         QCOMPARE(generic1.jobs().last(), data);
     }
 
-    void rawJobToAMissingPrinterFails()
+    // A job the spooler does not take is reported, and nothing reaches a printer.
+    void rawJobNotTaken_data()
     {
-        QVERIFY(!spool::sendRawJob(QStringLiteral("NoSuchPrinter"), QStringLiteral("x"), QByteArray("^XA^XZ")));
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("missing printer") << "NoSuchPrinter" << "";
+        QTest::newRow("queue that refuses jobs") << "Zebra_GENERIC_1" << "rejecting";
+        QTest::newRow("no spooler to reach") << "Zebra_GENERIC_1" << "no server";
+    }
+
+    void rawJobNotTaken()
+    {
+        QFETCH(QString, printer);
+        QFETCH(QString, situation);
+        const int before = generic1.jobs().size();
+        bool sent;
+        if (situation == QLatin1String("no server")) {
+            const CupsServerAway away;
+            sent = spool::sendRawJob(printer, QStringLiteral("x"), QByteArray("^XA^XZ"));
+        } else if (situation == QLatin1String("rejecting")) {
+            QVERIFY2(cups.setAcceptingJobs(printer, false), qPrintable(cups.errorString()));
+            sent = spool::sendRawJob(printer, QStringLiteral("x"), QByteArray("^XA^XZ"));
+            QVERIFY2(cups.setAcceptingJobs(printer, true), qPrintable(cups.errorString()));
+        } else {
+            sent = spool::sendRawJob(printer, QStringLiteral("x"), QByteArray("^XA^XZ"));
+        }
+        QVERIFY(!sent);
+        // The queue still takes the next job, which is the next one its printer receives.
+        QVERIFY(spool::sendRawJob(QStringLiteral("Zebra_GENERIC_1"), QStringLiteral("x"), QByteArray("next")));
+        QVERIFY(generic1.waitForJobs(before + 1));
+        QCOMPARE(generic1.jobs().size(), before + 1);
+        QCOMPARE(generic1.jobs().last(), QByteArray("next"));
     }
 
     // The text device prints through the printer's driver: the queue receives
