@@ -93,6 +93,18 @@ QSqlQuery execute(const QSqlDatabase &connection, const QString &text, QStringLi
     return query;
 }
 
+// Moves `query` to its next row; false after the last one. QSqlQuery::next()
+// is false also when a row cannot be read: that is the driver's error, thrown.
+bool nextRow(QSqlQuery &query)
+{
+    if (query.next())
+        return true;
+    const QSqlError error = query.lastError();
+    if (error.isValid())
+        throw Error::fromSql(error, QStringLiteral("Cannot read the next row"));
+    return false;
+}
+
 const QString NotEditing = QStringLiteral("Dataset not in edit or insert mode");
 
 } // namespace
@@ -195,12 +207,22 @@ struct Query::Private
         return values;
     }
 
-    // Forward-only: reads the next row into the fields; false at the end.
+    // Forward-only: reads the next row into the fields; false at the end. A
+    // row that cannot be read ends the rows as well, with its error thrown.
     bool fetch()
     {
-        if (!cursor || !cursor->next()) {
+        const auto endOfRows = [this] {
             cursor.reset();
-            return false;
+            eof = true;
+        };
+        try {
+            if (!cursor || !nextRow(*cursor)) {
+                endOfRows();
+                return false;
+            }
+        } catch (...) {
+            endOfRows();
+            throw;
         }
         const QVector<QVariant> values = readValues(*cursor);
         for (size_t i = 0; i < fields.size(); ++i) {
@@ -400,15 +422,23 @@ void Query::open()
     d->rows.clear();
     d->readCount = 0;
     d->current = -1;
-    if (d->forwardOnly) {
-        d->cursor.emplace(std::move(query));
-        d->fetch();
-    } else {
-        while (query.next())
-            d->rows.appendRead(d->readValues(query));
-        query.finish();
-        d->current = d->rows.count() > 0 ? 0 : -1;
-        d->loadFields();
+    try {
+        if (d->forwardOnly) {
+            d->cursor.emplace(std::move(query));
+            d->fetch();
+        } else {
+            while (nextRow(query))
+                d->rows.appendRead(d->readValues(query));
+            query.finish();
+            d->current = d->rows.count() > 0 ? 0 : -1;
+            d->loadFields();
+        }
+    } catch (...) {
+        // The query stays closed.
+        d->rows.clear();
+        d->fields.clear();
+        d->current = -1;
+        throw;
     }
     d->registeredWith = &db;
     db.registerDataSet(this);
@@ -493,8 +523,6 @@ void Query::next()
             emit currentRowChanged(d->current);
             if (afterScroll)
                 afterScroll(*this);
-        } else {
-            d->eof = true;
         }
         return;
     }

@@ -183,41 +183,54 @@ void OracleResult::rewind()
     startRows();
 }
 
-bool OracleResult::fetchNext()
+// Moves to the next row; false after the last one. Throws OracleError when
+// the row cannot be read.
+bool OracleResult::readNext()
 {
-    if (!m_sqlite || !isSelect())
-        return false;
-    try {
-        if (m_rowPending) {
-            m_rowPending = false;
-        } else if (m_exhausted || !m_sqlite->step()) {
-            m_exhausted = true;
-            return false;
-        }
-    } catch (const OracleError &error) {
+    if (m_rowPending) {
+        m_rowPending = false;
+    } else if (m_exhausted || !m_sqlite->step()) {
         m_exhausted = true;
-        return fail(error);
+        return false;
     }
     setAt(++m_row);
     return true;
 }
 
+// A row that cannot be read ends the rows with its error: Qt's callers get
+// false, as at the end, and tell the two apart by lastError().
+bool OracleResult::failFetch(const OracleError &error)
+{
+    m_exhausted = true;
+    return fail(error);
+}
+
+bool OracleResult::fetchNext()
+{
+    if (!m_sqlite || !isSelect())
+        return false;
+    try {
+        return readNext();
+    } catch (const OracleError &error) {
+        return failFetch(error);
+    }
+}
+
 bool OracleResult::fetch(int row)
 {
-    if (!m_sqlite || row < 0)
+    if (!m_sqlite || !isSelect() || row < 0)
         return false;
     if (row == m_row && !m_exhausted)
         return true;
-    if (row < m_row || (m_exhausted && m_row >= 0)) {
-        try {
+    try {
+        if (row < m_row || (m_exhausted && m_row >= 0))
             rewind();
-        } catch (const OracleError &error) {
-            return fail(error);
+        while (m_row < row) {
+            if (!readNext())
+                return false;
         }
-    }
-    while (m_row < row) {
-        if (!fetchNext())
-            return false;
+    } catch (const OracleError &error) {
+        return failFetch(error);
     }
     return true;
 }
@@ -229,7 +242,13 @@ bool OracleResult::fetchFirst()
 
 bool OracleResult::fetchLast()
 {
-    while (fetchNext()) {
+    if (!m_sqlite || !isSelect())
+        return false;
+    try {
+        while (readNext()) {
+        }
+    } catch (const OracleError &error) {
+        return failFetch(error);
     }
     const int last = m_row;
     return last >= 0 && fetch(last);

@@ -56,7 +56,9 @@ private:
     void startRows();
     void clearRows();
     void rewind();
+    bool readNext();
     bool fail(const OracleError &error);
+    bool failFetch(const OracleError &error);
 
     TranslatedStatement m_statement;
     std::optional<OracleError> m_prepareError;

@@ -89,6 +89,35 @@ private slots:
         QVERIFY2(r.err.contains(message, Qt::CaseInsensitive), qPrintable(r.err));
     }
 
+    // A row that fails in the middle of a query (the third product divides by
+    // zero) ends the command with the database's error, after what the rows
+    // before it gave.
+    void failingRowEndsTheCommand_data()
+    {
+        const QString failing = "select codigo_produto, 1/(codigo_produto-1003) x from korva_pcp.produto "
+                                "order by codigo_produto";
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("output");
+        QTest::newRow("sql") << QStringList({"sql", "--db", "DEMO", failing})
+                             << QStringList({"CODIGO_PRODUTO\tX", "1001\t-0.5", "1002\t-1"});
+        QTest::newRow("print") << QStringList({"print", "--db", "DEMO", "--layout", "1", "--query", failing, "--port", "PORT"})
+                               << QStringList({"2 label(s) sent to PORT"});
+    }
+
+    void failingRowEndsTheCommand()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, output);
+        const QString port = dir.filePath("label.zpl");
+        arguments.replaceInStrings(QRegularExpression("^DEMO$"), demo);
+        arguments.replaceInStrings(QRegularExpression("^PORT$"), port);
+        output.replaceInStrings(QRegularExpression("PORT$"), port);
+        const Result r = korvaHost(arguments);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("ORA-01476: divisor is equal to zero"), qPrintable(r.err));
+        QCOMPARE(rows(r), output);
+    }
+
     // Every listed layout of the demo data has its texts and a data query that
     // returns rows for the demo values of its parameters.
     void demoLayoutsAreUsable()

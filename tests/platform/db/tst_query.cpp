@@ -441,6 +441,49 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::Error, query->execSql());
     }
 
+    // A row the database fails to read is its error, never the end of the
+    // rows: open() throws it when it reads that row, next() when it does.
+    void failingRowIsAnError_data()
+    {
+        QTest::addColumn<bool>("forwardOnly");
+        QTest::addColumn<int>("failingLayout");
+        QTest::addColumn<int>("rowsRead");   // before the failure; -1: open() fails
+        QTest::newRow("buffered, third row") << false << 12 << -1;
+        QTest::newRow("forward-only, first row") << true << 10 << -1;
+        QTest::newRow("forward-only, third row") << true << 12 << 2;
+    }
+
+    void failingRowIsAnError()
+    {
+        QFETCH(bool, forwardOnly);
+        QFETCH(int, failingLayout);
+        QFETCH(int, rowsRead);
+        DbFixture f;
+        f.seedLayouts();
+        auto query = DbFixture::query({"SELECT ID_LAYOUT_EXP, 1 / (ID_LAYOUT_EXP - :FALHA) X",
+                                       "FROM KORVA_VEN.LAYOUT_EXP ORDER BY ID_LAYOUT_EXP"});
+        query->paramByName(QStringLiteral("FALHA")).setAsFloat(failingLayout);
+        query->setForwardOnly(forwardOnly);
+        int rows = -1;
+        QString error;
+        try {
+            query->open();
+            for (rows = 0; !query->eof(); query->next())
+                ++rows;
+        } catch (const db::Error &failure) {
+            error = failure.message();
+        }
+        QCOMPARE(error, QStringLiteral("ORA-01476: divisor is equal to zero"));
+        QCOMPARE(rows, rowsRead);
+        QCOMPARE(query->isActive(), rowsRead >= 0);
+        QCOMPARE(query->recordCount(), qMax(rowsRead, 0));
+        if (rowsRead > 0) {
+            QVERIFY(query->eof());
+            query->next();   // nothing more to read
+            QCOMPARE(query->recordCount(), rowsRead);
+        }
+    }
+
     void openNeedsARowSource()
     {
         DbFixture f;

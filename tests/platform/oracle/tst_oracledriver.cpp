@@ -737,6 +737,47 @@ private slots:
         QVERIFY(failure.isValid());
     }
 
+    // A row that fails while it is read (the third one here) is the database's
+    // error, however the rows are reached; the rows before it were read.
+    void failingRowIsAnError_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<int>("rowsRead");
+        QTest::newRow("next") << "next" << 2;
+        QTest::newRow("last") << "last" << 0;
+        QTest::newRow("seek") << "seek" << 0;
+        QTest::newRow("seek after reading on") << "next, seek" << 2;
+    }
+
+    void failingRowIsAnError()
+    {
+        QFETCH(QString, move);
+        QFETCH(int, rowsRead);
+        QSqlQuery query(connection());
+        QVERIFY(query.prepare("SELECT ID_PACOTE_GRF, 1 / (ID_PACOTE_GRF - 3) X FROM KORVA_PCP.PACOTE_GRF ORDER BY 1"));
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        int rows = 0;
+        bool reached = true;
+        if (move.startsWith("next")) {
+            while ((reached = query.next()))
+                ++rows;
+        }
+        if (move == "last")
+            reached = query.last();
+        if (move.endsWith("seek"))
+            reached = query.seek(2);
+        QVERIFY(!reached);
+        QCOMPARE(rows, rowsRead);
+        QCOMPARE(query.lastError().text(), QStringLiteral("ORA-01476: divisor is equal to zero"));
+        QCOMPARE(query.lastError().type(), QSqlError::StatementError);
+
+        // Run again, the query reads its rows again up to the same failure.
+        QVERIFY(query.exec());
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 1);
+        QVERIFY(!query.lastError().isValid());
+    }
+
     void removedFileGivesAClearError()
     {
         QSqlDatabase session = connection();
