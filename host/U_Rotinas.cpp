@@ -2,6 +2,7 @@
 
 #include "failure.h"
 #include "query.h"
+#include "sqlstatement.h"
 
 #include <QSysInfo>
 
@@ -142,6 +143,18 @@ void SetarDataUtilizacao(const QString &databaseName, double idLayoutExp)
               QStringLiteral(" end; ")});
     query.paramByName(QStringLiteral("id_layout_exp")).setAsFloat(idLayoutExp);
     query.execSql();
+}
+
+QString MensagemSQLNaoConsulta()
+{
+    return QStringLiteral("O Comando SQL do Layout Etiqueta deve ser uma consulta (SELECT ou WITH ... SELECT) e não "
+                          "foi executado. Por favor verifique.");
+}
+
+void VerificaConsultaEtiqueta(const QString &sql)
+{
+    if (!db::scanStatement(sql).isQuery)
+        throw Failure(MensagemSQLNaoConsulta());
 }
 
 bool RegistroAlterado(const db::Query *query)

@@ -47,6 +47,15 @@ void DefinirNomeEstacao(const QString &nome);
 // Records the use of a label layout on the server.
 void SetarDataUtilizacao(const QString &databaseName, double idLayoutExp);
 
+// The message of a label data query that is not a query.
+QString MensagemSQLNaoConsulta();
+
+// Raises Failure with MensagemSQLNaoConsulta(), before anything reaches the
+// server, when `sql` is not one query (SELECT or WITH ... SELECT): a label's
+// data query is run by validation, preview and printing, which must never
+// change data.
+void VerificaConsultaEtiqueta(const QString &sql);
+
 // Whether the current row of a query holds changes.
 bool RegistroAlterado(const db::Query *query);
 

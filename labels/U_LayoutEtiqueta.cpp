@@ -268,8 +268,23 @@ void TF_LayoutEtiqueta::MainTableAfterPost()
     // transaction, and let the cache forget it.
     MainTable->applyUpdates();
     MainTable->commitUpdates();
-    if (!novo.isNull())
-        RgSituacao->setItemIndex(novo.toDouble() == 1 ? ItemAtivo : ItemInativo);
+    if (novo.isNull())
+        return;
+    RgSituacao->setItemIndex(novo.toDouble() == 1 ? ItemAtivo : ItemInativo);
+    // The re-query left the list on the first row of the other situation; the
+    // save goes on with the layout just posted, which the editor still shows.
+    posicionaLayout(idLayoutExp);
+}
+
+void TF_LayoutEtiqueta::posicionaLayout(double idLayoutExp)
+{
+    if (!MainTable->isActive())
+        return;
+    for (MainTable->first(); !MainTable->eof(); MainTable->next()) {
+        if (MainTable->fieldByName(QStringLiteral("ID_LAYOUT_EXP")).asFloat() == idLayoutExp)
+            return;
+    }
+    MainTable->first();
 }
 
 void TF_LayoutEtiqueta::mostraColunas()

@@ -73,6 +73,8 @@ private:
     void FormDestroy();
     // Lists the layouts of `codigoEmpresa` in the chosen situation.
     void consulta(double codigoEmpresa);
+    // Makes layout `idLayoutExp` the current row, when the list shows it.
+    void posicionaLayout(double idLayoutExp);
     void mostraColunas();
 };
 

@@ -16,6 +16,7 @@
 #include "messagedialog.h"
 #include "query.h"
 #include "sqlquoting.h"
+#include "sqlstatement.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -474,7 +475,7 @@ void TF_LayoutEtiquetaDetalhe::ligaFonteDados()
 
 double TF_LayoutEtiquetaDetalhe::idLayoutAtual() const
 {
-    return MainTable->fieldByName(CampoId).asFloat();
+    return idLayoutEditado;
 }
 
 bool TF_LayoutEtiquetaDetalhe::emEdicao() const
@@ -495,11 +496,15 @@ void TF_LayoutEtiquetaDetalhe::FormShow()
     ZPLOld600dpi.clear();
     // The templates of the layout shown before must never be written into this
     // one: the ZPL editors start empty and locked, with nothing to write.
-    for (const ModeloZPL &modelo : m_modelos) {
+    for (ModeloZPL &modelo : m_modelos) {
         modelo.editor->clear();
+        modelo.carregado = false;
         travaModelo(modelo, true);
     }
     zplEmEdicao = false;
+    // The writers key their statements by this id, not by the list's current
+    // row: a save may re-query the list under it.
+    idLayoutEditado = MainTable->fieldByName(CampoId).asFloat();
     if (MainTable->state() == db::DataSetState::Insert)
         idLinhaNova = idLayoutAtual();
     else
@@ -545,16 +550,15 @@ void TF_LayoutEtiquetaDetalhe::salvaProtegendoTextos(const std::function<void()>
 
 void TF_LayoutEtiquetaDetalhe::B_NovoClick()
 {
+    // The showing of the next row clears the editors: what they hold is written first.
+    gravarTextos(idLayoutAtual());
     salvaProtegendoTextos([this] { TF_DetailGrid5::B_NovoClick(); });
 }
 
 void TF_LayoutEtiquetaDetalhe::B_GravaClick()
 {
-    const double id = idLayoutAtual();
-    if (sqlEmEdicao)
-        gravarSQL(id);
-    if (zplEmEdicao)
-        gravarZPL(id);
+    // Every template being edited, not only the 203 dpi one: the window closes.
+    gravarTextos(idLayoutAtual());
     salvaProtegendoTextos([this] { TF_DetailGrid5::B_GravaClick(); });
 }
 
@@ -575,13 +579,10 @@ bool TF_LayoutEtiquetaDetalhe::FormCloseQuery()
                           + (sqlEmEdicao ? QStringLiteral("comando SQL") : QStringLiteral("código ZPL"))
                           + QStringLiteral(" está em modo de edição, deseja gravar os ajustes?");
     switch (MessageDlg(texto, MsgDlgType::Confirmation, mbYesNoCancel)) {
-    case mrYes: {
+    case mrYes:
         gravaLinha();
-        const double id = idLayoutAtual();
-        gravarSQL(id);
-        gravarModelos(id);
+        gravarTextos(idLayoutAtual());
         return true;
-    }
     case mrNo:
         return true;
     default:
@@ -601,9 +602,18 @@ void TF_LayoutEtiquetaDetalhe::pgCtrlChange()
 {
     const double id = idLayoutAtual();
     // The template being edited is written before the loader reloads the editors.
-    for (const ModeloZPL &modelo : m_modelos) {
+    for (ModeloZPL &modelo : m_modelos) {
         if (!modelo.editor->isLocked()) {
-            alternaEdicaoZPL(modelo);
+            try {
+                alternaEdicaoZPL(modelo);
+            } catch (...) {
+                // Not written (refused or failed): the user stays on its page
+                // with the text, still unlocked and pending, instead of on a
+                // page whose editor was never loaded.
+                const QSignalBlocker bloqueio(pgCtrl);
+                pgCtrl->setCurrentWidget(modelo.pagina);
+                throw;
+            }
             break;
         }
     }
@@ -649,11 +659,12 @@ void TF_LayoutEtiquetaDetalhe::carregarZPL(double idLayoutExp)
     // with its editor's text: an editor that holds no text of this layout
     // must not look changed against the layout's text, or a writer would
     // store what it holds (nothing, after a showing) as the template.
-    for (const ModeloZPL &modelo : m_modelos) {
+    for (ModeloZPL &modelo : m_modelos) {
         if (pgCtrl->currentWidget() == modelo.pagina) {
             const QString texto = consulta.isEmpty() ? QString() : consulta.fieldByName(modelo.coluna).asString();
             modelo.editor->setText(texto);
             *modelo.baseline = texto;
+            modelo.carregado = true;
         }
         travaModelo(modelo, true);
     }
@@ -708,9 +719,18 @@ void TF_LayoutEtiquetaDetalhe::btnHabilitaEdicaoSQLClick()
     sqlEmEdicao = false;
 }
 
-void TF_LayoutEtiquetaDetalhe::alternaEdicaoZPL(const ModeloZPL &modelo)
+void TF_LayoutEtiquetaDetalhe::alternaEdicaoZPL(ModeloZPL &modelo)
 {
     if (modelo.editor->isLocked()) {
+        // Only a template read for this layout is edited: one typed over an
+        // editor whose reading failed would replace a text the user never saw.
+        if (!modelo.carregado) {
+            carregouZPL = false;
+            carregarZPL(idLayoutAtual());
+            carregouZPL = false;
+            if (!modelo.carregado)
+                return;
+        }
         zplEmEdicao = true;
         travaModelo(modelo, false);
         return;
@@ -724,6 +744,12 @@ void TF_LayoutEtiquetaDetalhe::alternaEdicaoZPL(const ModeloZPL &modelo)
 void TF_LayoutEtiquetaDetalhe::btnHabilitaEdicaoZPLClick() { alternaEdicaoZPL(m_modelos[0]); }
 void TF_LayoutEtiquetaDetalhe::btnHabilitaEdicaoZPL300dpiClick() { alternaEdicaoZPL(m_modelos[1]); }
 void TF_LayoutEtiquetaDetalhe::btnHabilitaEdicaoZPL600dpiClick() { alternaEdicaoZPL(m_modelos[2]); }
+
+void TF_LayoutEtiquetaDetalhe::gravarTextos(double idLayoutExp)
+{
+    gravarSQL(idLayoutExp);
+    gravarModelos(idLayoutExp);
+}
 
 void TF_LayoutEtiquetaDetalhe::gravarModelos(double idLayoutExp)
 {
@@ -791,8 +817,7 @@ void TF_LayoutEtiquetaDetalhe::gravaTextosLinhaNova()
         return;
     const double idLayoutExp = *idLinhaNova;
     idLinhaNova.reset();
-    gravarSQL(idLayoutExp);
-    gravarModelos(idLayoutExp);
+    gravarTextos(idLayoutExp);
 }
 
 void TF_LayoutEtiquetaDetalhe::edtComandoSQLChange() { sqlEmEdicao = true; }
@@ -815,6 +840,8 @@ void TF_LayoutEtiquetaDetalhe::btnValidaSQLClick()
     }
     if (validarSQL())
         MessageDlg(QStringLiteral("SQL validado com sucesso!"), MsgDlgType::Information, mbOK);
+    else if (!db::scanStatement(edtComandoSQL->text()).isQuery)
+        MessageDlg(MensagemSQLNaoConsulta(), MsgDlgType::Error, mbOK);
     else
         MessageDlg(QStringLiteral("Falha na validação do SQL!"), MsgDlgType::Error, mbOK);
 }
@@ -823,7 +850,8 @@ bool TF_LayoutEtiquetaDetalhe::validarSQL()
 {
     listaCampos.clear();
     const QString texto = edtComandoSQL->text();
-    if (texto.trimmed().isEmpty())
+    // Validation runs the text on the server: only a query may get there.
+    if (!db::scanStatement(texto).isQuery)
         return false;
     db::Query consulta;
     consulta.setDatabaseName(DataBase);
@@ -870,6 +898,9 @@ void TF_LayoutEtiquetaDetalhe::btnIdiomaClick()
     if (escolhido.isNull() || !escolhido.isValid())
         return;
     MainTable->setFieldValue(QStringLiteral("ID_IDIOMA"), escolhido.toDouble());
+    // The choice replaces a code typed before the lookup, which would
+    // otherwise be written over it when the field is left.
+    edtIdioma->reset();
     edtIdiomaExit();
 }
 

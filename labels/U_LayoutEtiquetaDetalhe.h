@@ -141,7 +141,7 @@ public:
     double alturaRotulo = 0;
     double larguraRotulo = 0;
 
-    // Writers of the long texts of layout `idLayoutExp` (the current row's id):
+    // Writers of the long texts of layout `idLayoutExp` (the layout shown):
     // each writes its text when its edit flag is set and the text differs from
     // its baseline. A text whose row does not exist yet stays pending.
     void gravarSQL(double idLayoutExp);
@@ -193,11 +193,13 @@ private:
         QString perguntaVazio;
         FlatToolButton *btnHabilita;
         FlatToolButton *btnAdicionarCampos;
+        bool carregado = false;   // the editor holds this layout's text (or what was typed over it)
     };
 
     void FormCreate();
     void criaPaginas();
     void ligaFonteDados();
+    // The layout the editor shows, taken from the list's row at each showing.
     double idLayoutAtual() const;
     bool emEdicao() const;
     // Saves the row and puts it back into edit state, when it is being edited.
@@ -210,13 +212,16 @@ private:
     void carregarZPL(double idLayoutExp);
     void carregarParametros();
     void travaModelo(const ModeloZPL &modelo, bool travado);
-    void alternaEdicaoZPL(const ModeloZPL &modelo);
+    void alternaEdicaoZPL(ModeloZPL &modelo);
+    // The data query and the templates, each by its writer's rule.
+    void gravarTextos(double idLayoutExp);
     void gravarModelos(double idLayoutExp);
     void gravarTexto(double idLayoutExp, bool &pendente, CodeEditor *editor, QString &baseline,
                      const QString &coluna, const QString &perguntaVazio, bool aparado);
     void gravaTextosLinhaNova();
 
     ModeloZPL m_modelos[3];
+    double idLayoutEditado = 0;
     // The id of the layout shown while it is new (its row not saved yet).
     std::optional<double> idLinhaNova;
 };

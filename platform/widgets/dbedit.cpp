@@ -43,6 +43,12 @@ void DBEdit::updateRecord()
     showField();
 }
 
+void DBEdit::reset()
+{
+    setModified(false);
+    showField();
+}
+
 void DBEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);

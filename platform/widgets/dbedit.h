@@ -27,6 +27,9 @@ public:
     // nothing since the field was shown. A text the field cannot take throws
     // db::Error and stays in the edit.
     void updateRecord();
+    // Drops what the user typed and shows the field's value again, as when a
+    // value chosen elsewhere (a lookup) replaces the typing.
+    void reset();
 
     // Runs after the text was written when the edit loses the focus, with the
     // edit as sender. A caller may take it out for a moment and put it back.

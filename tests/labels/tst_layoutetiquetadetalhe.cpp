@@ -3,8 +3,10 @@
 // query (cached updates, its update statements, its new-layout defaults and
 // its after-post writers) and its data source.
 #include "C_PesquisaGlobal5.h"
+#include "RadioGroup.h"
 #include "U_LayoutEtiqueta.h"
 #include "U_LayoutEtiquetaDetalhe.h"
+#include "U_Rotinas.h"
 #include "codeeditor.h"
 #include "datasource.h"
 #include "dbcheckbox.h"
@@ -133,6 +135,16 @@ private:
             form->AlteraRegistro(*lista->MainTable);
         }
         form->hide();
+    }
+
+    static void moveListTo(TF_LayoutEtiqueta &janela, int id)
+    {
+        db::Query *q = janela.MainTable;
+        for (q->first(); !q->eof(); q->next()) {
+            if (q->fieldByName("ID_LAYOUT_EXP").asInteger() == id)
+                return;
+        }
+        QFAIL("no such layout in the list");
     }
 
     CodeEditor *editorOf(int resolution) const
@@ -443,7 +455,15 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("fields");
         QTest::newRow("empty") << "  " << QStringList{} << "É necessário informar o SQL!" << QStringList{};
-        QTest::newRow("rejected") << "SELEC nada" << QStringList{} << "Falha na validação do SQL!" << QStringList{};
+        QTest::newRow("rejected") << "SELECT nada FROM" << QStringList{} << "Falha na validação do SQL!" << QStringList{};
+        // Refused before the server sees them: the languages are still there afterwards.
+        QTest::newRow("delete") << "delete from korva_pcp.idioma" << QStringList{} << MensagemSQLNaoConsulta()
+                                << QStringList{};
+        QTest::newRow("block") << "begin delete from korva_pcp.idioma where id_idioma = :ID; end;" << QStringList{"1"}
+                               << MensagemSQLNaoConsulta() << QStringList{};
+        QTest::newRow("query, then another statement")
+            << "select 1 a from dual; delete from korva_pcp.idioma" << QStringList{} << MensagemSQLNaoConsulta()
+            << QStringList{};
         QTest::newRow("number, date and text")
             << "SELECT :N + 1 MAIS, TO_CHAR(:D, 'YYYY') ANO, :T TEXTO FROM DUAL WHERE :n = 2"
             << QStringList{"2", "25/12/2026", "d'agua"} << "SQL validado com sucesso!"
@@ -472,9 +492,10 @@ private slots:
                 QCOMPARE(form->listaCampos, fields);
             form->B_Sair->click();
         });
-        QVERIFY(fixture->messageTexts().contains(message));
+        QVERIFY2(fixture->messageTexts().contains(message), qPrintable(fixture->messageTexts().join('\n')));
         // Validation writes a pending query first.
         QCOMPARE(texto(2, "SQL"), sql);
+        QCOMPARE(fixture->host.value("SELECT COUNT(*) FROM KORVA_PCP.IDIOMA").toInt(), 2);
     }
 
     // A write the database cannot take leaves the text pending: the editor
@@ -663,6 +684,136 @@ private slots:
         QVERIFY(fixture->messages.empty());
     }
 
+    // A page change whose write of the template being edited does not happen
+    // (the empty text refused, or the database failing) keeps the user on that
+    // page with the text; no page is ever left showing a template not read.
+    void pageChangeWithoutTheWriteStaysOnThePage_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("empty text, answered no") << false;
+        QTest::newRow("the write fails") << true;
+    }
+
+    void pageChangeWithoutTheWriteStaysOnThePage()
+    {
+        QFETCH(bool, fails);
+        fixture->answers = {int(mrNo), int(mrNo)};
+        edit(1, [&] {
+            selectPage(form->tabCodigoZPL203dpi);
+            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
+            form->edtCodigoZPL->setFocus();
+            form->edtCodigoZPL->selectAll();
+            QTest::keyClick(form->edtCodigoZPL, Qt::Key_Delete);
+            const QString typed = fails ? QStringLiteral("^XA^FDnovo^XZ") : QString();
+            if (fails)
+                typeInto(form->edtCodigoZPL, typed);
+            QSqlDatabase conexao = fixture->host.connection();
+            if (fails)
+                conexao.close();
+            QTabBar *barra = form->pgCtrl->tabBar();
+            QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(form->pgCtrl->indexOf(form->tabCodigoZPL600dpi)).center());
+            QCOMPARE(form->pgCtrl->currentWidget(), form->tabCodigoZPL203dpi);
+            QVERIFY(!form->edtCodigoZPL->isLocked());
+            QVERIFY(form->zplEmEdicao);
+            QCOMPARE(form->edtCodigoZPL->text(), typed);
+            QVERIFY(form->edtCodigoZPL600dpi->text().isEmpty());
+            if (fails)
+                QVERIFY(conexao.open());
+            // Typed again and written, the page change goes through and the
+            // other page shows its own template.
+            typeInto(form->edtCodigoZPL, "^FX");
+            selectPage(form->tabCodigoZPL600dpi);
+            QCOMPARE(form->edtCodigoZPL600dpi->text(), QStringLiteral("^XA^FDseis^XZ"));
+            QCOMPARE(form->ZPLOld600dpi, QStringLiteral("^XA^FDseis^XZ"));
+            form->B_Sair->click();
+        });
+        QCOMPARE(texto(1, "LAYOUT_ETIQUETA"), (fails ? QStringLiteral("^XA^FDnovo^XZ") : QString()) + "^FX");
+        QCOMPARE(texto(1, "LAYOUT_ETIQUETA_600DPI"), QStringLiteral("^XA^FDseis^XZ"));
+    }
+
+    // A save that moves the layout to the other situation re-queries the list
+    // under the editor; every text is still written into the layout shown, and
+    // the list stands on it afterwards, whichever way the save was asked for.
+    void saveUnderTheOtherSituationWritesTheLayoutShown_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("lock button, 300 dpi") << "lock" << "LAYOUT_ETIQUETA_300DPI";
+        QTest::newRow("lock button, data query") << "lock" << "SQL";
+        QTest::newRow("close question, 300 dpi") << "close" << "LAYOUT_ETIQUETA_300DPI";
+        QTest::newRow("close question, data query") << "close" << "SQL";
+        QTest::newRow("page change, 300 dpi") << "page" << "LAYOUT_ETIQUETA_300DPI";
+        QTest::newRow("Grava, 300 dpi") << "grava" << "LAYOUT_ETIQUETA_300DPI";
+        QTest::newRow("Grava, data query") << "grava" << "SQL";
+    }
+
+    void saveUnderTheOtherSituationWritesTheLayoutShown()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, column);
+        fixture->host.exec("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS LTDA')");
+        fixture->host.exec("INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('DEMO', 1)");
+        fixture->host.exec("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
+        // The first inactive layout, where the list lands after the re-query.
+        fixture->host.exec("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, NOVO_LAYOUT, "
+                           "SQL, LAYOUT_ETIQUETA_300DPI) VALUES (0, 1, 'INATIVO', 0, 1, 'SELECT 0 Z FROM DUAL', '^XA^FDzero^XZ')");
+        const bool zpl = column != QLatin1String("SQL");
+        const QString antes = texto(2, column);
+        TF_LayoutEtiqueta janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        form = janela.F_LayoutEtiquetaDetalhe;
+        const auto escreve = [&](const QString &text) {
+            CodeEditor *editor = zpl ? form->edtCodigoZPL300dpi : form->edtComandoSQL;
+            QTest::mouseClick(zpl ? form->btnHabilitaEdicaoZPL300dpi : form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            editor->setCursorPosition(0, 0);
+            typeInto(editor, text);
+        };
+        const auto trava = [&] {
+            QTest::mouseClick(zpl ? form->btnHabilitaEdicaoZPL300dpi : form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+        };
+        fixture->answers = {int(mrYes)};
+        noEditor = [&] {
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form));
+            QCOMPARE(form->edtCodigo->text(), QStringLiteral("2"));
+            if (zpl)
+                selectPage(form->tabCodigoZPL300dpi);
+            escreve("/*a*/");
+            QTest::mouseClick(form->ckbAtivo, Qt::LeftButton, {}, QPoint(6, form->ckbAtivo->height() / 2));
+            if (how == "lock") {
+                trava();
+                QCOMPARE(janela.RgSituacao->itemIndex(), 1);
+                QCOMPARE(form->edtCodigo->text(), QStringLiteral("2"));
+                // Later edits in the same showing go to the same layout.
+                escreve("/*b*/");
+                trava();
+                form->B_Sair->click();
+            } else if (how == "close") {
+                form->B_Sair->click();
+            } else if (how == "page") {
+                selectPage(form->tabCodigoZPL600dpi);
+                QCOMPARE(form->edtCodigo->text(), QStringLiteral("2"));
+                form->B_Sair->click();
+            } else {
+                QTest::mouseClick(form->B_Grava, Qt::LeftButton);
+            }
+            QVERIFY(!form->isVisible());
+        };
+        janela.RgSituacao->setItemIndex(0);
+        moveListTo(janela, 2);
+        QTest::mouseClick(janela.B_Altera, Qt::LeftButton);
+        QVERIFY2(fixture->messages.size() <= 1, qPrintable(fixture->messageTexts().join('\n')));
+        const QString esperado = (how == "lock" ? QStringLiteral("/*b*//*a*/") : QStringLiteral("/*a*/")) + antes;
+        QCOMPARE(texto(2, column), esperado);
+        QCOMPARE(texto(2, "ATIVO"), QStringLiteral("0"));
+        QCOMPARE(texto(0, column), column == "SQL" ? QStringLiteral("SELECT 0 Z FROM DUAL") : QStringLiteral("^XA^FDzero^XZ"));
+        QCOMPARE(janela.RgSituacao->itemIndex(), 1);
+        QCOMPARE(janela.MainTable->fieldByName("ID_LAYOUT_EXP").asInteger(), 2);
+        QVERIFY(!fixture->dataBase().inTransaction());
+        form = lista->editor;
+    }
+
     // A save the database refuses keeps the form open with everything typed,
     // and the texts still pending.
     void refusedSaveKeepsTheTypedTexts()
@@ -708,6 +859,42 @@ private slots:
             QTest::mouseClick(form->B_Grava, Qt::LeftButton);
         });
         QCOMPARE(fixture->modalShows, 2);
+        QCOMPARE(texto(2, "ID_IDIOMA"), QStringLiteral("2"));
+    }
+
+    // A language chosen in the lookup replaces a code typed before it: it is
+    // what the field shows, keeps when left and saves.
+    void languageChosenReplacesTheTypedCode_data()
+    {
+        QTest::addColumn<QVariant>("before");
+        QTest::newRow("no language before") << QVariant();
+        QTest::newRow("the chosen one before") << QVariant(2);
+    }
+
+    void languageChosenReplacesTheTypedCode()
+    {
+        QFETCH(QVariant, before);
+        fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET ID_IDIOMA = :i WHERE ID_LAYOUT_EXP = 2", {{"i", before}});
+        lista->MainTable->close();
+        lista->MainTable->open();
+        naPesquisa = [](TF_PesquisaGlobal5 *pesquisa) {
+            pesquisa->Word_Search->setFocus();
+            pesquisa->Word_Search->selectAll();
+            QTest::keyClicks(pesquisa->Word_Search, "ESP");
+            QTest::keyClick(pesquisa->Word_Search, Qt::Key_Return);
+        };
+        edit(2, [&] {
+            form->edtIdioma->setFocus();
+            form->edtIdioma->selectAll();
+            QTest::keyClicks(form->edtIdioma, "1");
+            QTest::keyClick(form->edtIdioma, Qt::Key_F3);
+            QCOMPARE(form->edtIdioma->text(), QStringLiteral("2"));
+            form->edtDescricao->setFocus();
+            QCOMPARE(lista->MainTable->fieldByName("ID_IDIOMA").asInteger(), 2);
+            QCOMPARE(form->txtIdioma->text(), QStringLiteral("ESPANHOL"));
+            QTest::mouseClick(form->B_Grava, Qt::LeftButton);
+        });
+        QVERIFY(fixture->messages.empty());
         QCOMPARE(texto(2, "ID_IDIOMA"), QStringLiteral("2"));
     }
 
