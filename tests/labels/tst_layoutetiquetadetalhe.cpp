@@ -629,6 +629,7 @@ private slots:
         QCOMPARE(texto(id, "SQL"), DescricaoSQL);
         QCOMPARE(texto(id, "LAYOUT_ETIQUETA_300DPI"), QStringLiteral("^XA^FD300^XZ"));
         QCOMPARE(texto(1, "SQL"), QStringLiteral("SELECT :CODIGO C, :codigo D, :DATA E FROM DUAL"));
+        QCOMPARE(janela.MainTable->fieldByName("ID_LAYOUT_EXP").asInteger(), id);
         QVERIFY(!fixture->dataBase().inTransaction());
         form = lista->editor;
     }
