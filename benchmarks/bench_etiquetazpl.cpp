@@ -7,6 +7,7 @@
 //                                          and the overhead of the fill
 //   bench_etiquetazpl --peak-memory=ROWS   one print of ROWS labels; prints the
 //                                          peak resident memory of the print
+#include "ModuleSettings.h"
 #include "U_EtiquetaZPL.h"
 #include "benchsupport.h"
 #include "U_Rotinas.h"
@@ -122,9 +123,10 @@ void printUnfilled()
     consulta.paramByName(QStringLiteral("LIMITE")).setDataType(6);
     consulta.paramByName(QStringLiteral("LIMITE")).setValue(double(Rows));
     consulta.open();
+    const std::chrono::milliseconds tempoLimiteDispositivo = ModuleSettings::deviceTimeout();
     for (; !consulta.eof(); consulta.next()) {
         const QString etiqueta = layout.modelo;
-        EnviarParaPorta(etiqueta, Port);
+        EnviarParaPorta(etiqueta, Port, tempoLimiteDispositivo);
         SetarDataUtilizacao(QStringLiteral("Data_Base"), Layout);
     }
 }

@@ -89,12 +89,12 @@ QString resolucaoEstacao()
     return codigo;
 }
 
-std::unique_ptr<spool::TextChannel> canalDaPorta(const QString &porta)
+std::unique_ptr<spool::TextChannel> canalDaPorta(const QString &porta, std::chrono::milliseconds tempoLimiteDispositivo)
 {
     if (porta == QLatin1String("TSPRN"))
         return std::make_unique<spool::PrinterTextChannel>(spool::selectedPrinter(),
                                                            QCoreApplication::applicationName());
-    return std::make_unique<spool::DeviceChannel>(porta, ModuleSettings::deviceTimeout());
+    return std::make_unique<spool::DeviceChannel>(porta, tempoLimiteDispositivo);
 }
 
 } // namespace
@@ -193,11 +193,12 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QStrin
 
     consulta.open();
     const PreenchimentoZPL preenchimento(consulta, layout.modelo);
+    const std::chrono::milliseconds tempoLimiteDispositivo = ModuleSettings::deviceTimeout();
     for (; !consulta.eof(); consulta.next()) {
         const QString etiqueta = preenchimento.preencher();
         if (textoEmBranco(etiqueta))
             continue;   // nothing to print: neither sent nor recorded as a use
-        EnviarParaPorta(etiqueta, porta);
+        EnviarParaPorta(etiqueta, porta, tempoLimiteDispositivo);
         if (etiquetasEnviadas)
             ++*etiquetasEnviadas;
         SetarDataUtilizacao(DataBase, idLayoutExp);
@@ -227,6 +228,11 @@ QString preencherZPL(const QString &modelo, const QString &sql, const TParametro
 
 void EnviarParaPorta(const QString &etiqueta, const QString &porta)
 {
+    EnviarParaPorta(etiqueta, porta, ModuleSettings::deviceTimeout());
+}
+
+void EnviarParaPorta(const QString &etiqueta, const QString &porta, std::chrono::milliseconds tempoLimiteDispositivo)
+{
     if (textoEmBranco(etiqueta))
         return;
     std::unique_ptr<spool::TextChannel> canal;
@@ -235,7 +241,7 @@ void EnviarParaPorta(const QString &etiqueta, const QString &porta)
             if (EnviarParaSpooler(QStringLiteral("Generic"), etiqueta))
                 return;
         } else {
-            canal = canalDaPorta(porta);
+            canal = canalDaPorta(porta, tempoLimiteDispositivo);
         }
     } catch (const std::exception &) {
     }

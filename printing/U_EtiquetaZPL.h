@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -96,6 +97,9 @@ QString preencherZPL(const QString &modelo, const QString &sql, const TParametro
 // (only blanks and control characters) is not sent. Raises Failure naming the
 // step that failed; a job the spooler did not take is a failure of the route.
 void EnviarParaPorta(const QString &etiqueta, const QString &porta);
+// The same with the device time-out given, read once by a caller that sends
+// many labels instead of from the settings for each.
+void EnviarParaPorta(const QString &etiqueta, const QString &porta, std::chrono::milliseconds tempoLimiteDispositivo);
 
 // Sends `dados` as UTF-8 in a raw spooler job to the first printer whose name
 // contains `impressora` ignoring case, which becomes the selected printer, else

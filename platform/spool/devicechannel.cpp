@@ -22,11 +22,9 @@ namespace spool {
 namespace {
 
 // Puts a terminal into raw mode (no line-end translation, no echo, 8 bits),
-// keeping its speed. Anything that is not a terminal is left alone.
-bool makeRawIfTerminal(int fd)
+// keeping its speed.
+bool makeRaw(int fd)
 {
-    if (!isatty(fd))
-        return true;
     termios settings{};
     if (tcgetattr(fd, &settings) != 0)
         return false;
@@ -182,11 +180,13 @@ bool DeviceChannel::open()
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;
-    if (!makeRawIfTerminal(fd)) {
+    const bool terminal = isatty(fd);
+    if (terminal && !makeRaw(fd)) {
         ::close(fd);
         return false;
     }
     m_fd = fd;
+    m_terminal = terminal;
     m_writeFailed = false;
     return true;
 }
@@ -201,7 +201,7 @@ bool DeviceChannel::close()
 {
     const int fd = std::exchange(m_fd, -1);
     bool delivered = true;
-    if (isatty(fd)) {
+    if (m_terminal) {
         // The rest of a label whose write failed is dropped at once.
         if (m_writeFailed)
             tcflush(fd, TCOFLUSH);

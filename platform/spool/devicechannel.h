@@ -52,6 +52,7 @@ private:
     bool m_mayCreate;
     std::chrono::milliseconds m_stallTimeout;
     int m_fd = -1;
+    bool m_terminal = false;
     bool m_writeFailed = false;
 };
 
