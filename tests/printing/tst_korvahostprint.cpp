@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include "korvahostprocess.h"
 
+#include <optional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -149,6 +151,39 @@ private slots:
         QCOMPARE(zebra.jobs().last(), fill({"--layout", "6", "--bind", "codigo_produto=1002"}));
     }
 
+    // A label the spooler does not take fails the print: it is not counted as
+    // sent and its use is not recorded.
+    void printToASpoolerThatDoesNotTakeIt_data()
+    {
+        QTest::addColumn<bool>("serverAway");   // else the queue refuses jobs
+        QTest::newRow("queue that refuses jobs") << false;
+        QTest::newRow("no spooler to reach") << true;
+    }
+
+    void printToASpoolerThatDoesNotTakeIt()
+    {
+        QFETCH(bool, serverAway);
+        const Result cleared = korvaHost({"sql", "--db", demo, "update korva_ven.layout_exp "
+                                                               "set data_ultima_impressao = null where id_layout_exp = 6"});
+        QVERIFY2(cleared.exitCode == 0, qPrintable(cleared.err));
+        std::optional<CupsServerAway> away;
+        if (serverAway)
+            away.emplace();
+        else
+            QVERIFY2(cups.setAcceptingJobs("Zebra_Generic_ZT230", false), qPrintable(cups.errorString()));
+        const Result r = korvaHost({"print", "--db", demo, "--layout", "6", "--bind", "codigo_produto=1002", "--port",
+                                    "GENERIC", "--resolution", "1"});
+        away.reset();
+        if (!serverAway)
+            QVERIFY2(cups.setAcceptingJobs("Zebra_Generic_ZT230", true), qPrintable(cups.errorString()));
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.out, QByteArray("0 label(s) sent to GENERIC\n"));
+        QVERIFY2(r.err.contains("Problemas ao abrir conexão com a porta GENERIC da impressora !"), qPrintable(r.err));
+        const Result used = korvaHost({"sql", "--db", demo, "select count(*) from korva_ven.layout_exp "
+                                                            "where id_layout_exp = 6 and data_ultima_impressao is not null"});
+        QCOMPARE(used.out, QByteArray("COUNT(*)\n0\n"));
+    }
+
     // The default port is the printer text device, on the default printer,
     // with no display.
     void printToTheTextDevice()
@@ -176,6 +211,11 @@ private slots:
                            "/nonexistent/folder/x.zpl"}
             << QByteArray("0 label(s) sent to /nonexistent/folder/x.zpl\n")
             << "Problemas ao abrir a porta /nonexistent/folder/x.zpl da impressora !";
+        QTest::newRow("unknown resolution")
+            << QStringList{"print", "--db", "DEMO", "--layout", "1", "--bind", "codigo_produto=1001", "--port", "x.zpl",
+                           "--resolution", "4"}
+            << QByteArray("0 label(s) sent to x.zpl\n")
+            << "Resolução de impressora (4) não prevista. Por favor verifique.";
         QTest::newRow("parameter without a value")
             << QStringList{"print", "--db", "DEMO", "--layout", "1", "--port", "x.zpl"}
             << QByteArray("0 label(s) sent to x.zpl\n")
