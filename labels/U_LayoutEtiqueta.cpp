@@ -313,7 +313,12 @@ bool TF_LayoutEtiqueta::eventFilter(QObject *watched, QEvent *event)
 {
     // The window sees every event of the application (key preview); a double
     // click anywhere in the grid, on a row or not, is the grid's double click.
-    if (event->type() == QEvent::MouseButtonDblClick && watched == cxGridLayoutEtiquetaDBTV->viewport())
+    if (event->type() == QEvent::MouseButtonDblClick && watched == cxGridLayoutEtiquetaDBTV->viewport()) {
         HandlerDispatch::run([this] { cxGridLayoutEtiquetaDBTVDblClick(); });
+        // The click is used up by the editor it opened. Passed on, the grid
+        // would take it only after the editor closed and pick the row now
+        // under the mouse: after a save that re-queried the list, another layout.
+        return true;
+    }
     return TF_EntryGrid5::eventFilter(watched, event);
 }

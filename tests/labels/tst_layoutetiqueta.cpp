@@ -421,6 +421,9 @@ void TestLayoutEtiqueta::alteraLayout()
     QCOMPARE(listados(), esperados);
     QVERIFY(coluna("DESCRICAO").contains("PALETE ALTERADO"));
     QVERIFY(!lista->MainTable->updatesPending());
+    // The list stands on the layout saved, not on the row now under the mouse.
+    QCoreApplication::processEvents();
+    QCOMPARE(lista->MainTable->fieldByName("ID_LAYOUT_EXP").asInteger(), 101);
 }
 
 void TestLayoutEtiqueta::excluiLayout_data()
