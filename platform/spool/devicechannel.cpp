@@ -90,14 +90,14 @@ bool writeAll(int fd, const QByteArray &bytes, std::chrono::milliseconds stallTi
 {
     SigpipeHeldBack heldBack;
     QDeadlineTimer stall(stallTimeout);
-    bool refusedWhenReady = false;
+    bool answeredReady = false;
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n > 0) {
             done += n;
             stall.setRemainingTime(stallTimeout);
-            refusedWhenReady = false;
+            answeredReady = false;
             continue;
         }
         if (n < 0 && errno == EINTR)
@@ -106,10 +106,10 @@ bool writeAll(int fd, const QByteArray &bytes, std::chrono::milliseconds stallTi
             // A driver that cannot tell when it will take more (the parallel
             // port's) always answers ready: after a refusal that follows such
             // an answer, ask again after a short pause rather than at once.
-            if (refusedWhenReady)
+            if (answeredReady)
                 ::poll(nullptr, 0, std::min(10, msecsLeft(stall)));
-            refusedWhenReady = waitUntilWritable(fd, stall);
-            if (!refusedWhenReady)
+            answeredReady = waitUntilWritable(fd, stall);
+            if (!answeredReady)
                 return false;
             continue;
         }
