@@ -169,10 +169,12 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QStrin
         *etiquetasEnviadas = 0;
     const LayoutEtiqueta layout = lerLayoutEtiqueta(idLayoutExp, resolucao.isEmpty() ? resolucaoEstacao() : resolucao);
 
+    const QString sql = sqlSubstituto.isEmpty() ? layout.sql : sqlSubstituto;
+    VerificaConsultaEtiqueta(sql);
     db::Query consulta;
     consulta.setDatabaseName(DataBase);
     consulta.setForwardOnly(true);
-    consulta.setSql(sqlSubstituto.isEmpty() ? layout.sql : sqlSubstituto);
+    consulta.setSql(sql);
     for (int i = 0; i < consulta.paramCount(); ++i) {
         const QString nome = consulta.param(i).name();
         if (!parametros.GetParam(nome.toUpper()))
@@ -208,6 +210,7 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QStrin
 
 QString preencherZPL(const QString &modelo, const QString &sql, const TParametrosEtiquetaList &parametros)
 {
+    VerificaConsultaEtiqueta(sql);
     db::Query consulta;
     consulta.setDatabaseName(DataBase);
     consulta.setForwardOnly(true);

@@ -80,8 +80,8 @@ LayoutEtiqueta lerLayoutEtiqueta(double idLayoutExp, const QString &resolucao);
 // `sqlSubstituto` when not empty) with `parametros` bound, each sent to `porta`
 // and its use recorded on the server. An empty `resolucao` takes the
 // workstation's setting (KORVA_PCP.PARAMETRO_BALANCA; "1" when there is none or
-// it is empty); a code that names no template, given or set, raises Failure
-// before anything is sent. Returns true; every failure raises Failure, leaving
+// it is empty); a code that names no template, given or set, and a statement
+// that is not a query raise Failure before anything is run or sent. Returns true; every failure raises Failure, leaving
 // the labels already sent printed and their uses recorded. A blank label is
 // neither sent nor recorded. `etiquetasEnviadas`, when given, counts the labels
 // sent so far, also when a failure stops the run.
@@ -90,7 +90,8 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QStrin
                          int *etiquetasEnviadas = nullptr);
 
 // The template filled with the first row of `sql` run with `parametros`; the
-// template unchanged when the query returns no row.
+// template unchanged when the query returns no row. A `sql` that is not a
+// query raises Failure without reaching the server.
 QString preencherZPL(const QString &modelo, const QString &sql, const TParametrosEtiquetaList &parametros);
 
 // Sends one label to a port (see the port names above). A label that is blank

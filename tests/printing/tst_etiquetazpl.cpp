@@ -1,6 +1,7 @@
 // The label template engine on a real embedded host database: parameter list,
 // preview fill, messages, resolution choice and one label per row.
 #include "U_EtiquetaZPL.h"
+#include "U_Rotinas.h"
 #include "etiquetafixture.h"
 #include "routinecatalog.h"
 
@@ -274,6 +275,32 @@ private slots:
         const QString porta = dir.filePath("replacement.zpl");
         QVERIFY(ImprimirEtiquetaZPL(lista, porta, "SELECT N V FROM KORVA_VEN.ITEM_TESTE WHERE NOME = :Nome", "1", 10));
         QCOMPARE(fileBytes(porta), QByteArray("^XA3^XZ\r\n"));
+    }
+
+    // A data query that is not a query never reaches the server: not as the
+    // stored query, not as a replacement, not in the preview fill.
+    void statementsThatAreNotQueriesNeverRun_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("delete") << "delete from korva_ven.item_teste";
+        QTest::newRow("block") << "begin update korva_ven.item_teste set nome = 'X'; end;";
+        QTest::newRow("a query, then a delete") << "select n from korva_ven.item_teste; delete from korva_ven.item_teste";
+        QTest::newRow("with ... delete") << "with a as (select 1 x from dual) delete from korva_ven.item_teste";
+    }
+
+    void statementsThatAreNotQueriesNeverRun()
+    {
+        QFETCH(QString, sql);
+        f->layout(20, sql, "^XA<<N>>^XZ");
+        f->layout(21, "SELECT N FROM KORVA_VEN.ITEM_TESTE", "^XA<<N>>^XZ");
+        TParametrosEtiquetaList lista;
+        const QString porta = dir.filePath("nunca.zpl");
+        QCOMPARE(failureOf([&] { ImprimirEtiquetaZPL(lista, porta, QString(), "1", 20); }), MensagemSQLNaoConsulta());
+        QCOMPARE(failureOf([&] { ImprimirEtiquetaZPL(lista, porta, sql, "1", 21); }), MensagemSQLNaoConsulta());
+        QCOMPARE(failureOf([&] { preencherZPL("^XA<<N>>^XZ", sql, lista); }), MensagemSQLNaoConsulta());
+        QVERIFY(!QFile::exists(porta));
+        QCOMPARE(f->usos(20) + f->usos(21), 0);
+        QCOMPARE(f->host.value("SELECT COUNT(*) FROM KORVA_VEN.ITEM_TESTE WHERE NOME <> 'X'").toInt(), 3);
     }
 
     // The port fails at the second label: the first stays printed and its use
