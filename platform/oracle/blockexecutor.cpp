@@ -17,19 +17,48 @@ BlockExecutor::BlockExecutor(Session &session, const BindValues &binds) : m_sess
 
 void BlockExecutor::run(const std::vector<BlockItem> &items)
 {
-    m_session.executeScript(QStringLiteral("SAVEPOINT ") + Savepoint);
-    m_savepointOpen = true;
+    begin();
     try {
         runItems(items);
+        finish();
     } catch (...) {
         try {
-            m_session.executeScript(QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(Savepoint));
+            undo();
         } catch (const Failure &) {
             // The block's own error is the one to report.
         }
         throw;
     }
-    m_session.executeScript(QStringLiteral("RELEASE ") + Savepoint);
+}
+
+// Inside the client's transaction the block's work is a savepoint of it.
+// Outside one the block runs in a transaction of its own, begun with the write
+// lock (waiting for another session's, within the busy time-out): begun
+// deferred, it would read first and then fail at once to write when another
+// session wrote in between.
+void BlockExecutor::begin()
+{
+    m_ownTransaction = !m_session.inTransaction();
+    if (m_ownTransaction)
+        m_session.beginTransaction();
+    else
+        m_session.executeScript(QStringLiteral("SAVEPOINT ") + Savepoint);
+}
+
+void BlockExecutor::finish()
+{
+    if (m_ownTransaction)
+        m_session.commit();
+    else
+        m_session.executeScript(QStringLiteral("RELEASE ") + Savepoint);
+}
+
+void BlockExecutor::undo()
+{
+    if (m_ownTransaction)
+        m_session.rollback();
+    else
+        m_session.executeScript(QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(Savepoint));
 }
 
 void BlockExecutor::runItems(const std::vector<BlockItem> &items)
@@ -74,7 +103,7 @@ void BlockExecutor::endTransaction(bool commit)
         m_session.commit();
     else
         m_session.rollback();
-    m_session.executeScript(QStringLiteral("SAVEPOINT ") + Savepoint);
+    begin();
 }
 
 void BlockExecutor::call(const BlockItem &item)

@@ -24,11 +24,14 @@ private:
     void runItem(const BlockItem &item);
     void call(const BlockItem &item);
     QVariantList arguments(const BlockItem &item);
+    void begin();
+    void finish();
+    void undo();
     void endTransaction(bool commit);
 
     Session &m_session;
     const BindValues &m_binds;
-    bool m_savepointOpen = false;
+    bool m_ownTransaction = false;
 };
 
 } // namespace embeddedoracle

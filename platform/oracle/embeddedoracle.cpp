@@ -36,14 +36,15 @@ QSqlDatabase createDatabase(const QString &file, const QString &connectionName, 
         session.commit();
     } catch (const std::exception &failure) {
         // A half-made file must not be taken for a database later.
-        for (const char *suffix : {"", "-journal"})
+        for (const char *suffix : {"", "-journal", "-wal", "-shm"})
             QFile::remove(file + QLatin1String(suffix));
         throw Failure(QStringLiteral("Cannot create database file %1: %2").arg(file, QString::fromUtf8(failure.what())));
     }
     return openDatabase(file, connectionName, userName);
 }
 
-QSqlDatabase openDatabase(const QString &file, const QString &connectionName, const QString &userName)
+QSqlDatabase openDatabase(const QString &file, const QString &connectionName, const QString &userName,
+                          const QString &connectOptions)
 {
     registerDriver();
     QString failure;
@@ -51,6 +52,7 @@ QSqlDatabase openDatabase(const QString &file, const QString &connectionName, co
         QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(DriverName), connectionName);
         db.setDatabaseName(file);
         db.setUserName(userName);
+        db.setConnectOptions(connectOptions);
         if (db.open())
             return db;
         failure = db.lastError().text();

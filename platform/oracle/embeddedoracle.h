@@ -9,6 +9,8 @@
 //   userName      the database user of the session (USER); upper-cased
 //   password      not checked (the file is the security boundary)
 //   connect option KORVA_CLOCK_OFFSET_SECS=<n> moves the session's SYSDATE
+//   connect option KORVA_BUSY_TIMEOUT_SECS=<n>: how long a statement waits for
+//                 another session's lock before ORA-00054 (default 10)
 // The driver's property "inTransaction" tells whether a transaction is open
 // (a COMMIT or ROLLBACK inside a block ends one begun by transaction()).
 // Errors are QSqlError whose text() and databaseText() are "ORA-nnnnn: text".
@@ -26,9 +28,10 @@ void registerDriver();
 QSqlDatabase createDatabase(const QString &file, const QString &connectionName,
                             const QString &userName, const QString &rolePassword);
 
-// Opens an existing database file on `connectionName`. Throws Failure with a
-// clear message when the file is missing or is not such a database.
+// Opens an existing database file on `connectionName` with the connect
+// options given ("NAME=VALUE;..."). Throws Failure with a clear message when
+// the file is missing or is not such a database.
 QSqlDatabase openDatabase(const QString &file, const QString &connectionName,
-                          const QString &userName);
+                          const QString &userName, const QString &connectOptions = QString());
 
 } // namespace embeddedoracle

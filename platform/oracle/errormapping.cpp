@@ -101,6 +101,11 @@ OracleError oracleErrorFromSqlite(int resultCode, const QString &message)
     case SQLITE_CONSTRAINT:
         return constraintError(resultCode, message);
     case SQLITE_BUSY:
+        // A write from a read snapshot that another session's commit made
+        // old: no waiting helps, the transaction must start again.
+        if (resultCode == SQLITE_BUSY_SNAPSHOT)
+            return OracleError(8177, QStringLiteral("can't serialize access for this transaction"));
+        [[fallthrough]];
     case SQLITE_LOCKED:
         return OracleError(54, QStringLiteral("resource busy and acquire with NOWAIT specified or timeout expired"));
     case SQLITE_READONLY:

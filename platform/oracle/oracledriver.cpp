@@ -13,27 +13,41 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 namespace embeddedoracle {
 namespace {
 
 const QString ClockOffsetOption = QStringLiteral("KORVA_CLOCK_OFFSET_SECS");
+const QString BusyTimeoutOption = QStringLiteral("KORVA_BUSY_TIMEOUT_SECS");
 
-SessionInfo sessionInfo(const QString &user, const QString &options)
+// What the connect options say about the session.
+struct ConnectOptions
 {
     SessionInfo info;
-    info.user = user.trimmed().isEmpty() ? QStringLiteral("KORVA") : user.trimmed().toUpper();
+    int busyTimeoutSecs = DefaultBusyTimeoutSecs;
+};
+
+ConnectOptions connectOptions(const QString &user, const QString &options)
+{
+    ConnectOptions parsed;
+    parsed.info.user = user.trimmed().isEmpty() ? QStringLiteral("KORVA") : user.trimmed().toUpper();
     for (const QString &option : options.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString name = option.section(QLatin1Char('='), 0, 0).trimmed();
         const QString value = option.section(QLatin1Char('='), 1).trimmed();
         if (name.isEmpty())
             continue;
         bool ok = false;
-        if (name.compare(ClockOffsetOption, Qt::CaseInsensitive) == 0)
-            info.clockOffsetSecs = value.toLongLong(&ok);
+        if (name.compare(ClockOffsetOption, Qt::CaseInsensitive) == 0) {
+            parsed.info.clockOffsetSecs = value.toLongLong(&ok);
+        } else if (name.compare(BusyTimeoutOption, Qt::CaseInsensitive) == 0) {
+            parsed.busyTimeoutSecs = value.toInt(&ok);
+            ok = ok && parsed.busyTimeoutSecs >= 0 && parsed.busyTimeoutSecs <= std::numeric_limits<int>::max() / 1000;
+        }
         if (!ok)
             throw Failure(QStringLiteral("Invalid connect option \"%1\"").arg(option.trimmed()));
     }
-    return info;
+    return parsed;
 }
 
 } // namespace
@@ -67,7 +81,8 @@ bool OracleDriver::open(const QString &db, const QString &user, const QString &,
     if (isOpen())
         close();
     try {
-        m_session = std::make_unique<Session>(db, sessionInfo(user, options));
+        const ConnectOptions parsed = connectOptions(user, options);
+        m_session = std::make_unique<Session>(db, parsed.info, Session::Mode::OpenExisting, parsed.busyTimeoutSecs);
         KorvaSchema::prepareSession(*m_session);
     } catch (const std::exception &failure) {
         m_session.reset();

@@ -15,7 +15,9 @@ class Session;
 //
 // Open: databaseName is the file (it must exist), userName the session user
 // (upper-cased, "KORVA" when empty); the password is not checked. Connect
-// option KORVA_CLOCK_OFFSET_SECS=<n> moves the session's SYSDATE by n seconds.
+// options: KORVA_CLOCK_OFFSET_SECS=<n> moves the session's SYSDATE by n
+// seconds; KORVA_BUSY_TIMEOUT_SECS=<n> is how long a statement waits for
+// another session's lock before ORA-00054 (default 10, 0 never waits).
 //
 // Property "inTransaction": whether a transaction is open on the connection
 // (begun by beginTransaction() and not yet ended by a COMMIT or ROLLBACK, from

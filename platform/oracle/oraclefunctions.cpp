@@ -879,7 +879,7 @@ void invoke(sqlite3_context *context, int count, sqlite3_value **values)
     }
 }
 
-enum class Kind { Pure, Session, SqliteOwn, Aggregate };
+enum class Kind { Pure, Session, Sequence, SqliteOwn, Aggregate };
 
 struct FunctionEntry
 {
@@ -902,10 +902,10 @@ const FunctionEntry Functions[] = {
     {nullptr, SqlFunction::Negate, 1, 1, Kind::Pure, invoke<negate>},
     {nullptr, SqlFunction::Concat, 2, -1, Kind::Pure, invoke<concat>},
     {nullptr, SqlFunction::User, 0, 0, Kind::Session, invoke<user>},
-    {nullptr, SqlFunction::NextValue, 1, 1, Kind::Session, invoke<nextValue>},
-    {nullptr, SqlFunction::CurrentValue, 1, 1, Kind::Session, invoke<currentValue>},
-    {nullptr, SqlFunction::CreateSequence, 3, 3, Kind::Session, invoke<createSequence>},
-    {nullptr, SqlFunction::DropSequence, 1, 1, Kind::Session, invoke<dropSequence>},
+    {nullptr, SqlFunction::NextValue, 1, 1, Kind::Sequence, invoke<nextValue>},
+    {nullptr, SqlFunction::CurrentValue, 1, 1, Kind::Sequence, invoke<currentValue>},
+    {nullptr, SqlFunction::CreateSequence, 3, 3, Kind::Sequence, invoke<createSequence>},
+    {nullptr, SqlFunction::DropSequence, 1, 1, Kind::Sequence, invoke<dropSequence>},
     {nullptr, SqlFunction::RownumLimit, 2, 2, Kind::Pure, invoke<rownumLimitFunction>},
     {nullptr, SqlFunction::Trim, 1, 3, Kind::Pure, invoke<trim>},
     {nullptr, SqlFunction::Extract, 2, 2, Kind::Pure, invoke<extract>},
@@ -997,11 +997,11 @@ const OracleBuiltin *findOracleBuiltin(const QString &upperName)
     return it == builtins.constEnd() ? nullptr : &*it;
 }
 
-void installOracleFunctions(sqlite3 *db, const SessionInfo *info)
+void installOracleFunctions(sqlite3 *db, const SessionInfo *info, FunctionSet set)
 {
     auto *state = new ConnectionState{info, {}};
     for (const FunctionEntry &entry : Functions) {
-        if (!entry.function)
+        if (!entry.function || (entry.kind == Kind::Sequence && set == FunctionSet::Reading))
             continue;
         const bool owner = qstrcmp(entry.sqliteName, SqlFunction::Sysdate) == 0;
         const int argumentCount = entry.minArgs == entry.maxArgs ? entry.minArgs : -1;

@@ -13,12 +13,17 @@ struct SessionInfo
     qint64 clockOffsetSecs = 0;  // SYSDATE: the local clock moved by this many seconds
 };
 
-// Registers on `db` every SQL function that translated statements call, makes
+// Which SQL functions a connection gets: a session's read connection gets
+// all but the sequence functions (NEXTVAL, CURRVAL, creating and dropping a
+// sequence), which write and keep the session's last values.
+enum class FunctionSet { All, Reading };
+
+// Registers on `db` the SQL functions that translated statements call, makes
 // LIKE case-sensitive (as Oracle's) and stops SQLite from reading a "quoted
 // name" that matches no column as a string. `info` must stay valid while `db`
 // is open. Functions report Oracle errors as their SQLite error message
 // ("ORA-01722: invalid number"). Throws Failure when registration fails.
-void installOracleFunctions(sqlite3 *db, const SessionInfo *info);
+void installOracleFunctions(sqlite3 *db, const SessionInfo *info, FunctionSet set = FunctionSet::All);
 
 // Creates the engine's own tables when they are missing: DUAL (one row, DUMMY
 // 'X') and the table of sequences used by NEXTVAL and CURRVAL. Throws Failure.

@@ -67,7 +67,7 @@ bool OracleResult::prepare(const QString &query)
         if (!current)
             throw notConnected();
         if (isSqlStatement(m_statement.kind) && m_statement.kind != StatementKind::Ddl)
-            m_sqlite = std::make_unique<SqliteStatement>(current->handle(), m_statement.sql);
+            prepareOn(*current);
         return true;
     } catch (const std::exception &failure) {
         m_prepareError = asOracleError(failure);
@@ -151,11 +151,20 @@ void OracleResult::execute(Session &current)
     }
 }
 
+// The SQLite statement on the connection it runs on now: a query moves
+// between the session's connections as a transaction begins and ends, and any
+// statement went with a closed connection.
+void OracleResult::prepareOn(Session &current)
+{
+    if (m_statement.kind == StatementKind::Select)
+        m_sqlite = current.prepareQuery(m_statement.sql, std::move(m_sqlite));
+    else if (!m_sqlite)
+        m_sqlite = std::make_unique<SqliteStatement>(current.handle(), m_statement.sql);
+}
+
 void OracleResult::runSingleStatement(Session &current, const BindValues &binds)
 {
-    // The statement went with a closed connection: prepare it again on this one.
-    if (!m_sqlite)
-        m_sqlite = std::make_unique<SqliteStatement>(current.handle(), m_statement.sql);
+    prepareOn(current);
     m_sqlite->reset();
     m_sqlite->bind(binds);
     if (m_statement.kind == StatementKind::Select) {

@@ -20,7 +20,8 @@ class SqliteStatement;
 // and prepares it once; exec() binds by name (positional values bind the
 // distinct names in order of appearance) and runs it. Rows are read from
 // SQLite one at a time as the caller moves forward, so nothing is copied;
-// moving back runs the query again.
+// moving back runs the query again. A query reads the data as of its start,
+// through the connection Session::prepareQuery() picks.
 class OracleResult : public QSqlResult
 {
 public:
@@ -50,6 +51,7 @@ protected:
 
 private:
     Session *session() const;
+    void prepareOn(Session &session);
     void execute(Session &session);
     void runSingleStatement(Session &session, const BindValues &binds);
     BindValues currentBinds() const;

@@ -17,8 +17,6 @@ namespace {
 
 // Marks a file as a database of ours (PRAGMA application_id, "KRVA").
 constexpr int ApplicationId = 0x4B525641;
-// How long a statement waits for another session's lock before ORA-00054.
-constexpr int BusyTimeoutMs = 10000;
 
 struct FunctionBinding
 {
@@ -49,15 +47,32 @@ void releaseBinding(void *binding)
     delete static_cast<FunctionBinding *>(binding);
 }
 
-int readApplicationId(sqlite3 *db)
+// What a pragma answers; empty when it cannot run.
+QByteArray pragmaValue(sqlite3 *db, const char *pragma)
 {
     sqlite3_stmt *statement = nullptr;
-    int id = -1;
-    if (sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &statement, nullptr) == SQLITE_OK
+    QByteArray value;
+    if (sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr) == SQLITE_OK
         && sqlite3_step(statement) == SQLITE_ROW)
-        id = sqlite3_column_int(statement, 0);
+        value = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
     sqlite3_finalize(statement);
-    return id;
+    return value;
+}
+
+// A connection to the file that reports extended result codes and waits up
+// to `busyTimeoutMs` for another connection's lock.
+sqlite3 *openConnection(const QString &file, int flags, int busyTimeoutMs)
+{
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        throw Failure(QStringLiteral("Cannot open database file %1: %2").arg(file, reason));
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    return db;
 }
 
 TranslatedStatement translateSingle(const QString &oracleSql)
@@ -84,34 +99,28 @@ bool isSqlStatement(StatementKind kind)
     }
 }
 
-Session::Session(const QString &file, const SessionInfo &info, Mode mode) : m_info(info)
+Session::Session(const QString &file, const SessionInfo &info, Mode mode, int busyTimeoutSecs)
+    : m_info(info), m_busyTimeoutMs(busyTimeoutSecs * 1000)
 {
     const bool create = mode == Mode::CreateNew;
     if (!create && !QFileInfo::exists(file))
         throw Failure(QStringLiteral("Database file %1 not found").arg(file));
 
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString reason = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
-        sqlite3_close_v2(m_db);
-        throw Failure(QStringLiteral("Cannot open database file %1: %2").arg(file, reason));
-    }
+    m_db = openConnection(file, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0), m_busyTimeoutMs);
     try {
-        sqlite3_extended_result_codes(m_db, 1);
-        sqlite3_busy_timeout(m_db, BusyTimeoutMs);
         if (create) {
-            // The file keeps SQLite's rollback journal, not WAL: with it SQLite
-            // notices a database file removed under an open session instead of
-            // writing on into the removed file.
             executeScript(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
             installEngineTables(m_db);
-        } else if (readApplicationId(m_db) != ApplicationId) {
+        } else if (pragmaValue(m_db, "PRAGMA application_id").toInt() != ApplicationId) {
             throw Failure(QStringLiteral("File %1 is not a Korva host database").arg(file));
         }
+        // The mode stays with the file; a removed or replaced file is still
+        // noticed before each statement (checkConnection()).
+        if (pragmaValue(m_db, "PRAGMA journal_mode = WAL").toLower() != "wal")
+            throw Failure(QStringLiteral("Cannot open database file %1: it cannot keep a write-ahead log").arg(file));
         executeScript(QStringLiteral("PRAGMA foreign_keys = ON;"));
         installOracleFunctions(m_db, &m_info);
-        installServerFunctions();
+        installServerFunctions(m_db);
     } catch (...) {
         StatementCache::clear(m_db);
         sqlite3_close_v2(m_db);
@@ -121,20 +130,65 @@ Session::Session(const QString &file, const SessionInfo &info, Mode mode) : m_in
 
 Session::~Session()
 {
-    StatementCache::clear(m_db);
-    sqlite3_close_v2(m_db);
+    // The read connection goes first: the last one to close folds the log into the file.
+    for (sqlite3 *db : {m_reader, m_db}) {
+        StatementCache::clear(db);
+        sqlite3_close_v2(db);
+    }
 }
 
-void Session::installServerFunctions()
+void Session::installServerFunctions(sqlite3 *db)
 {
     for (const QString &name : RoutineCatalog::functionNames()) {
-        const int rc = sqlite3_create_function_v2(m_db, RoutineCatalog::sqliteName(name).toUtf8().constData(),
+        const int rc = sqlite3_create_function_v2(db, RoutineCatalog::sqliteName(name).toUtf8().constData(),
                                                   RoutineCatalog::functionArgCount(name), SQLITE_UTF8,
                                                   new FunctionBinding{this, name}, callServerFunction, nullptr,
                                                   nullptr, releaseBinding);
         if (rc != SQLITE_OK)
-            throw oracleErrorFromSqlite(m_db, rc);
+            throw oracleErrorFromSqlite(db, rc);
     }
+}
+
+// The read connection knows the SQL functions but not the sequences, whose
+// values are the session's own and are written; server functions run their
+// statements on the session's connection.
+sqlite3 *Session::reader()
+{
+    if (m_reader)
+        return m_reader;
+    sqlite3 *db = openConnection(QString::fromUtf8(sqlite3_db_filename(m_db, "main")), SQLITE_OPEN_READONLY,
+                                 m_busyTimeoutMs);
+    try {
+        installOracleFunctions(db, &m_info, FunctionSet::Reading);
+        installServerFunctions(db);
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    m_reader = db;
+    return m_reader;
+}
+
+std::unique_ptr<SqliteStatement> Session::prepareQuery(const QString &sqliteSql,
+                                                       std::unique_ptr<SqliteStatement> prepared)
+{
+    const bool ownConnection = inTransaction() || m_sessionQueries.contains(sqliteSql);
+    sqlite3 *target = ownConnection ? m_db : reader();
+    if (prepared && prepared->connection() == target)
+        return prepared;
+    prepared.reset();
+    if (!ownConnection) {
+        try {
+            return std::make_unique<SqliteStatement>(target, sqliteSql);
+        } catch (const OracleError &) {
+            // Not a query for the read connection; if it is no query at all,
+            // the session's connection says so.
+        }
+    }
+    auto statement = std::make_unique<SqliteStatement>(m_db, sqliteSql);
+    if (!ownConnection)
+        m_sessionQueries.insert(sqliteSql);
+    return statement;
 }
 
 void Session::checkConnection() const

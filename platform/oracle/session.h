@@ -3,14 +3,21 @@
 #include "oraclefunctions.h"
 #include "sqltranslator.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
+
+#include <memory>
 
 struct sqlite3;
 
 namespace embeddedoracle {
 
 class BindValues;
+class SqliteStatement;
+
+// How long a statement waits for another session's lock before ORA-00054.
+inline constexpr int DefaultBusyTimeoutSecs = 10;
 
 // Whether a translated statement is one SQLite statement (a query, DML or DDL),
 // as opposed to a block, a role, or the end of a transaction.
@@ -19,6 +26,14 @@ bool isSqlStatement(StatementKind kind);
 // One database session: a SQLite connection to the database file with the
 // session's state (user, server clock offset, current company). The server
 // routines work through it, in Oracle SQL, as a routine body would.
+//
+// Sessions share the file as Oracle sessions share a server: the file keeps a
+// write-ahead log, so readers never block writers and a query reads the data
+// as of its start; a writer waits up to the busy time-out for another
+// session's write lock. A SQLite connection cannot write while it holds an
+// older read snapshot, so the session's queries outside a transaction read
+// through a second, read-only connection of the session (see prepareQuery()):
+// the session may write while it fetches, and so may others.
 class Session
 {
 public:
@@ -26,12 +41,21 @@ public:
 
     // Opens the database file (CreateNew: makes a new one). Throws Failure with
     // a clear message when the file is missing or is not a database of ours.
-    Session(const QString &file, const SessionInfo &info, Mode mode = Mode::OpenExisting);
+    Session(const QString &file, const SessionInfo &info, Mode mode = Mode::OpenExisting,
+            int busyTimeoutSecs = DefaultBusyTimeoutSecs);
     ~Session();
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
 
+    // The session's connection: its transaction, its writes, its temporary tables.
     sqlite3 *handle() const { return m_db; }
+    // A query (translated SELECT) prepared on the connection it runs on now:
+    // inside a transaction the session's own, which sees the transaction's
+    // writes; outside one the read connection, unless the query needs what
+    // only the session's connection has (its temporary tables, sequences).
+    // `prepared` is returned as it is when it already sits there.
+    std::unique_ptr<SqliteStatement> prepareQuery(const QString &sqliteSql,
+                                                  std::unique_ptr<SqliteStatement> prepared = nullptr);
     // Throws OracleError ORA-03113 when the database file was removed or
     // replaced since the session opened it.
     void checkConnection() const;
@@ -60,11 +84,15 @@ public:
     void executeScript(const QString &sqliteSql);
 
 private:
-    void installServerFunctions();
+    void installServerFunctions(sqlite3 *db);
+    sqlite3 *reader();
 
     SessionInfo m_info;
     QVariant m_company;
+    int m_busyTimeoutMs;
     sqlite3 *m_db = nullptr;
+    sqlite3 *m_reader = nullptr;       // opened with the first query
+    QSet<QString> m_sessionQueries;    // queries the read connection cannot run
 };
 
 } // namespace embeddedoracle

@@ -23,6 +23,8 @@ public:
     SqliteStatement(const SqliteStatement &) = delete;
     SqliteStatement &operator=(const SqliteStatement &) = delete;
 
+    sqlite3 *connection() const { return m_db; }
+
     // Binds every parameter (":NAME") to the value of its name.
     void bind(const BindValues &values);
     // Moves to the next row; false when there is none (the statement is done).

@@ -51,11 +51,11 @@ QSqlDatabase TestDatabase::connection() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
-QSqlDatabase TestDatabase::openSession(const QString &userName)
+QSqlDatabase TestDatabase::openSession(const QString &userName, const QString &connectOptions)
 {
     const QString name = uniqueConnectionName();
     m_otherSessions << name;
-    return embeddedoracle::openDatabase(m_file, name, userName);
+    return embeddedoracle::openDatabase(m_file, name, userName, connectOptions);
 }
 
 void TestDatabase::exec(const QString &statement, const QVariantMap &binds) const

@@ -20,8 +20,9 @@ public:
     QString connectionName() const { return m_connectionName; }
     QSqlDatabase connection() const;
 
-    // Another session on the same file (a second connection), closed with the fixture.
-    QSqlDatabase openSession(const QString &userName);
+    // Another session on the same file (a second connection), closed with the
+    // fixture; `connectOptions` as the driver takes them.
+    QSqlDatabase openSession(const QString &userName, const QString &connectOptions = QString());
 
     // Runs one Oracle statement on the fixture's connection; throws Failure on error.
     void exec(const QString &statement, const QVariantMap &binds = {}) const;
