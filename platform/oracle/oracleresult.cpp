@@ -125,7 +125,11 @@ bool OracleResult::exec()
 
 void OracleResult::execute(Session &current)
 {
-    current.checkConnection();
+    // A removed or replaced database file is noticed before anything is
+    // written to it. A query reads the file the session has open, as one
+    // running while the file is replaced would, and spares the system call.
+    if (m_statement.kind != StatementKind::Select)
+        current.checkConnection();
     const BindValues binds = currentBinds();
     switch (m_statement.kind) {
     case StatementKind::Block:

@@ -114,8 +114,8 @@ Session::Session(const QString &file, const SessionInfo &info, Mode mode, int bu
         } else if (pragmaValue(m_db, "PRAGMA application_id").toInt() != ApplicationId) {
             throw Failure(QStringLiteral("File %1 is not a Korva host database").arg(file));
         }
-        // The mode stays with the file; a removed or replaced file is still
-        // noticed before each statement (checkConnection()).
+        // The mode stays with the file. A removed or replaced file is noticed
+        // by checkConnection(), not by SQLite, which writes on into it.
         if (pragmaValue(m_db, "PRAGMA journal_mode = WAL").toLower() != "wal")
             throw Failure(QStringLiteral("Cannot open database file %1: it cannot keep a write-ahead log").arg(file));
         executeScript(QStringLiteral("PRAGMA foreign_keys = ON;"));
@@ -156,6 +156,8 @@ sqlite3 *Session::reader()
 {
     if (m_reader)
         return m_reader;
+    // Opened by name: it must find the file the session has.
+    checkConnection();
     sqlite3 *db = openConnection(QString::fromUtf8(sqlite3_db_filename(m_db, "main")), SQLITE_OPEN_READONLY,
                                  m_busyTimeoutMs);
     try {
@@ -172,22 +174,24 @@ sqlite3 *Session::reader()
 std::unique_ptr<SqliteStatement> Session::prepareQuery(const QString &sqliteSql,
                                                        std::unique_ptr<SqliteStatement> prepared)
 {
-    const bool ownConnection = inTransaction() || m_sessionQueries.contains(sqliteSql);
-    sqlite3 *target = ownConnection ? m_db : reader();
-    if (prepared && prepared->connection() == target)
+    const bool transaction = inTransaction();
+    if (prepared && prepared->connection() == (transaction ? m_db : m_reader))
         return prepared;
+    if (transaction || m_sessionQueries.contains(sqliteSql)) {
+        if (prepared && prepared->connection() == m_db)
+            return prepared;
+        return std::make_unique<SqliteStatement>(m_db, sqliteSql);
+    }
+    sqlite3 *readConnection = reader();
     prepared.reset();
-    if (!ownConnection) {
-        try {
-            return std::make_unique<SqliteStatement>(target, sqliteSql);
-        } catch (const OracleError &) {
-            // Not a query for the read connection; if it is no query at all,
-            // the session's connection says so.
-        }
+    try {
+        return std::make_unique<SqliteStatement>(readConnection, sqliteSql);
+    } catch (const OracleError &) {
+        // Not a query for the read connection; if it is no query at all, the
+        // session's connection says so.
     }
     auto statement = std::make_unique<SqliteStatement>(m_db, sqliteSql);
-    if (!ownConnection)
-        m_sessionQueries.insert(sqliteSql);
+    m_sessionQueries.insert(sqliteSql);
     return statement;
 }
 

@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace embeddedoracle {
 namespace {
 
@@ -35,6 +37,8 @@ SqliteStatement::SqliteStatement(sqlite3 *db, const QString &sql) : m_db(db), m_
 // next step; its columns are read again after that step.
 void SqliteStatement::readColumns()
 {
+    m_compilations = sqlite3_stmt_status(m_statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+    m_declaredRecord.reset();
     const int columns = sqlite3_column_count(m_statement);
     m_kinds.clear();
     m_kinds.reserve(size_t(columns));
@@ -80,7 +84,8 @@ bool SqliteStatement::step()
     const int rc = sqlite3_step(m_statement);
     if (!m_stepped) {
         m_stepped = true;
-        readColumns();
+        if (sqlite3_stmt_status(m_statement, SQLITE_STMTSTATUS_REPREPARE, 0) != m_compilations)
+            readColumns();
     }
     m_hasRow = rc == SQLITE_ROW;
     if (rc == SQLITE_ROW)
@@ -112,14 +117,20 @@ int SqliteStatement::columnCount() const
     return int(m_kinds.size());
 }
 
+// Declared columns describe themselves; only expressions are typed by the row,
+// so a record of declared columns alone is kept until the next compilation.
 QSqlRecord SqliteStatement::record() const
 {
+    if (m_declaredRecord)
+        return *m_declaredRecord;
     QSqlRecord record;
     for (int i = 0; i < columnCount(); ++i) {
         record.append(describeColumn(QString::fromUtf8(sqlite3_column_name(m_statement, i)),
                                      sqlite3_column_decltype(m_statement, i),
                                      m_hasRow ? sqlite3_column_value(m_statement, i) : nullptr));
     }
+    if (std::find(m_kinds.cbegin(), m_kinds.cend(), ColumnKind::Expression) == m_kinds.cend())
+        m_declaredRecord = record;
     return record;
 }
 

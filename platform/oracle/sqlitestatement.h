@@ -4,6 +4,7 @@
 
 #include <QSqlRecord>
 
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -49,6 +50,8 @@ private:
     QByteArray m_sql;
     sqlite3_stmt *m_statement = nullptr;
     std::vector<ColumnKind> m_kinds;
+    int m_compilations = 0;   // SQLite's count of compilations when the columns were read
+    mutable std::optional<QSqlRecord> m_declaredRecord;
     bool m_hasRow = false;
     bool m_stepped = false;   // stepped since the last reset: columns are current
 };
