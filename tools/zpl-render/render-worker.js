@@ -4,6 +4,10 @@
 // apart from the service so that a renderer that crashes or never returns can
 // be thrown away without ending the service.
 const { parentPort } = require('node:worker_threads');
+
+// The renderer looks for Web Crypto on the global object, where Node.js 18
+// (Debian 12) does not put it.
+globalThis.crypto ??= require('node:crypto').webcrypto;
 const { ready } = require('zpl-renderer-js');
 
 ready.then(({ api }) => {

@@ -15,9 +15,10 @@ const http = require('node:http');
 const { Renderer, RenderError } = require('./renderer');
 
 const HOST = '127.0.0.1';
-const DENSITIES = { '8dpmm': 8, '12dpmm': 12, '24dpmm': 24 };
+const DENSITIES = new Map([['8dpmm', 8], ['12dpmm', 12], ['24dpmm', 24]]);
 const MAX_INCHES = 15;
 const MAX_BODY_BYTES = 1024 * 1024;
+const DISCARD_MS = 5000;
 const MM_PER_INCH = 25.4;
 const LABEL_PATH = /^\/v1\/printers\/([^/]+)\/labels\/([^/]+)x([^/]+)\/([^/]+)\/?$/;
 const DECIMAL = /^(\d+(\.\d*)?|\.\d+)$/;
@@ -53,15 +54,16 @@ function parseInches(text) {
     return inches > 0 && inches <= MAX_INCHES ? inches : NaN;
 }
 
-// The render job a request asks for, or the [status, text] it is answered with.
+// The render job a request asks for, or the refusal it is answered with:
+// [status, text, extra headers].
 function jobOf(req) {
     const match = LABEL_PATH.exec(req.url.split('?')[0]);
     if (!match)
         return { refusal: [404, 'not found: the service renders POST /v1/printers/{density}/labels/{W}x{H}/{index}/'] };
     if (req.method !== 'POST')
-        return { refusal: [405, `method ${req.method} not allowed: use POST`] };
+        return { refusal: [405, `method ${req.method} not allowed: use POST`, { Allow: 'POST' }] };
     const [, density, widthText, heightText, indexText] = match;
-    const dpmm = DENSITIES[density];
+    const dpmm = DENSITIES.get(density);
     if (!dpmm)
         return { refusal: [400, `unknown density "${density}": use 8dpmm, 12dpmm or 24dpmm`] };
     const width = parseInches(widthText);
@@ -73,18 +75,24 @@ function jobOf(req) {
     return { width: dots(width, dpmm), height: dots(height, dpmm), dpmm, index: Number(indexText) };
 }
 
-function answer(res, status, text) {
+function answer(res, status, text, headers = {}) {
     const body = Buffer.from(`${text}\n`, 'utf8');
-    res.writeHead(status, { 'Content-Type': 'text/plain; charset=utf-8', 'Content-Length': body.length });
+    res.writeHead(status, { ...headers, 'Content-Type': 'text/plain; charset=utf-8', 'Content-Length': body.length });
     res.end(body);
 }
 
-// A body over the limit: the rest is not read. The answer goes out first and
-// the connection closes after it, so the client sees the 413.
-function refuseTooLarge(req, res) {
-    res.shouldKeepAlive = false;
-    answer(res, 413, `body larger than ${MAX_BODY_BYTES} bytes`);
-    res.on('finish', () => req.socket.end());
+// Answers without reading the body, or the rest of it. The client may still
+// be sending: a connection closed under it would lose the answer, so what it
+// sends is thrown away until the request ends, for a few seconds at most.
+function refuse(req, res, status, text, headers) {
+    req.removeAllListeners('data');
+    req.removeAllListeners('end');
+    answer(res, status, text, headers);
+    if (req.complete)
+        return;
+    const cutOff = setTimeout(() => req.socket.destroy(), DISCARD_MS);
+    req.on('close', () => clearTimeout(cutOff));
+    req.resume();
 }
 
 // The size of a PNG from its header, or null when `png` is not one.
@@ -105,8 +113,10 @@ async function render(renderer, job, zpl, res) {
         dpmm: job.dpmm,
         index: job.index,
     };
+    let clientGone = false;
+    res.on('close', () => { clientGone = true; });
     try {
-        const png = await renderer.render(request, () => res.destroyed);
+        const png = await renderer.render(request, () => clientGone);
         const size = pngSize(png);
         if (!size || size.width !== job.width || size.height !== job.height) {
             const got = size ? `${size.width}x${size.height}` : 'no PNG';
@@ -126,12 +136,12 @@ async function render(renderer, job, zpl, res) {
 function handle(renderer, req, res) {
     const job = jobOf(req);
     if (job.refusal) {
-        res.shouldKeepAlive = false;
-        answer(res, ...job.refusal);
+        refuse(req, res, ...job.refusal);
         return;
     }
+    const tooLarge = [413, `body larger than ${MAX_BODY_BYTES} bytes`];
     if (Number(req.headers['content-length']) > MAX_BODY_BYTES) {
-        refuseTooLarge(req, res);
+        refuse(req, res, ...tooLarge);
         return;
     }
     const chunks = [];
@@ -139,10 +149,7 @@ function handle(renderer, req, res) {
     req.on('data', (chunk) => {
         size += chunk.length;
         if (size > MAX_BODY_BYTES) {
-            req.removeAllListeners('data');
-            req.removeAllListeners('end');
-            req.pause();
-            refuseTooLarge(req, res);
+            refuse(req, res, ...tooLarge);
             return;
         }
         chunks.push(chunk);
