@@ -1,6 +1,11 @@
 #include "ModuleApplication.h"
 
+#include "localrenderservice.h"
+
 #include <QApplication>
+
+ModuleApplication::ModuleApplication() = default;
+ModuleApplication::~ModuleApplication() = default;
 
 ModuleApplication &ModuleApplication::instance()
 {
@@ -18,8 +23,22 @@ QWidget *ModuleApplication::hiddenWindow()
     return m_hiddenWindow;
 }
 
+render::LocalRenderService &ModuleApplication::renderService()
+{
+    if (!m_renderService)
+        m_renderService = std::make_unique<render::LocalRenderService>();
+    return *m_renderService;
+}
+
+void ModuleApplication::stopRenderService()
+{
+    m_renderService.reset();
+}
+
 void ModuleApplication::release()
 {
+    // The service goes with the module that started it.
+    stopRenderService();
     // Widgets may only be destroyed while the host's application object lives.
     if (!QApplication::instance())
         return;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace ModuleSettings {
 namespace {
@@ -12,8 +13,20 @@ namespace {
 const QString RolePasswordKey = QStringLiteral("database/rolePassword");
 const QString DeviceTimeoutKey = QStringLiteral("printing/deviceTimeoutSecs");
 constexpr std::chrono::seconds DefaultDeviceTimeout{10};
+const QString PreviewBaseUrlKey = QStringLiteral("preview/baseUrl");
+const QString PreviewDomainKey = QStringLiteral("preview/domain");
+const QString PreviewTimeoutKey = QStringLiteral("preview/timeoutMs");
+constexpr std::chrono::milliseconds DefaultPreviewTimeout{5000};
 
 QSettings settings() { return QSettings(fileName(), QSettings::IniFormat); }
+
+// A whole number above zero kept under `key`, else `fallback`.
+int positiveSetting(const QString &key, int fallback)
+{
+    bool ok = false;
+    const int value = settings().value(key).toInt(&ok);
+    return ok && value > 0 ? value : fallback;
+}
 
 } // namespace
 
@@ -30,9 +43,24 @@ QString rolePassword() { return settings().value(RolePasswordKey).toString(); }
 
 std::chrono::seconds deviceTimeout()
 {
-    bool ok = false;
-    const int seconds = settings().value(DeviceTimeoutKey).toInt(&ok);
-    return ok && seconds > 0 ? std::chrono::seconds(seconds) : DefaultDeviceTimeout;
+    return std::chrono::seconds(positiveSetting(DeviceTimeoutKey, int(DefaultDeviceTimeout.count())));
+}
+
+QString previewBaseUrl()
+{
+    const QString url = settings().value(PreviewBaseUrlKey).toString().trimmed();
+    return url.isEmpty() ? QStringLiteral("http://127.0.0.1:9180") : url;
+}
+
+QString previewDomain()
+{
+    const QString domain = settings().value(PreviewDomainKey).toString().trimmed();
+    return domain.isEmpty() ? QUrl(previewBaseUrl()).host() : domain;
+}
+
+std::chrono::milliseconds previewTimeout()
+{
+    return std::chrono::milliseconds(positiveSetting(PreviewTimeoutKey, int(DefaultPreviewTimeout.count())));
 }
 
 void setRolePassword(const QString &password)

@@ -20,4 +20,13 @@ void setRolePassword(const QString &password);
 // positive number).
 std::chrono::seconds deviceTimeout();
 
+// The label preview's rendering service: its base address (key
+// preview/baseUrl; the local service, http://127.0.0.1:9180, when missing),
+// the domain name the change log names it by (preview/domain; the address's
+// host when missing) and how long a request may take (preview/timeoutMs,
+// whole milliseconds; 5000 when missing or not a positive number).
+QString previewBaseUrl();
+QString previewDomain();
+std::chrono::milliseconds previewTimeout();
+
 } // namespace ModuleSettings

@@ -1,10 +1,15 @@
 #include "HostCommands.h"
 
+#include "ModuleApplication.h"
+#include "ModuleSettings.h"
+#include "VisualizacaoEtiqueta.h"
+
 #include "DemoData.h"
 #include "HostSession.h"
 #include "U_EtiquetaZPL.h"
 #include "U_Rotinas.h"
 #include "ValorParametro.h"
+#include "VisualizacaoEtiqueta.h"
 #include "database.h"
 #include "failure.h"
 #include "query.h"
@@ -362,6 +367,53 @@ int fillLayout(const QStringList &arguments)
             return 1;
         const LayoutEtiqueta layout = lerLayoutEtiqueta(command.layout, parser.value(QStringLiteral("resolution")));
         out() << preencherZPL(layout.modelo, layout.sql, command.parametros);
+        out().flush();
+    } catch (const std::exception &failure) {
+        return fail(failureMessage(failure));
+    }
+    return 0;
+}
+
+int previewLayout(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addOptions({
+        {QStringLiteral("resolution"), QStringLiteral("1 203 dpi, 2 300 dpi, 3 600 dpi."), QStringLiteral("code"),
+         QStringLiteral("1")},
+        {QStringLiteral("size"), QStringLiteral("Label size in centimetres."), QStringLiteral("WIDTHxHEIGHT"),
+         QStringLiteral("10x15")},
+        {QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("file")},
+    });
+    const QString usage = QStringLiteral("usage: korva-host preview --db FILE --layout ID [--bind NAME=VALUE]... "
+                                         "[--resolution 1|2|3] [--size WIDTHxHEIGHT] --out FILE.png "
+                                         "[--user NAME] [--company N]");
+    // The local rendering service this command starts goes with it.
+    struct ServicoDoComando
+    {
+        ~ServicoDoComando() { ModuleApplication::instance().stopRenderService(); }
+    } servico;
+    try {
+        LabelCommand command;
+        if (!startLabelCommand(parser, arguments, usage, command))
+            return 1;
+        const QStringList tamanho = parser.value(QStringLiteral("size")).split(QLatin1Char('x'));
+        bool larguraOk = false;
+        bool alturaOk = false;
+        const double largura = tamanho.value(0).toDouble(&larguraOk);
+        const double altura = tamanho.value(1).toDouble(&alturaOk);
+        if (!parser.isSet(QStringLiteral("out")) || tamanho.size() != 2 || !larguraOk || !alturaOk || largura <= 0
+            || altura <= 0)
+            return fail(usage);
+        const QString resolucao = parser.value(QStringLiteral("resolution"));
+        const LayoutEtiqueta layout = lerLayoutEtiqueta(command.layout, resolucao);
+        const QString etiqueta = preencherZPL(layout.modelo, layout.sql, command.parametros);
+        const QUrl url = montarUrlRenderizacao(ModuleSettings::previewBaseUrl(), densidadeEtiqueta(resolucao),
+                                               largura, altura);
+        const QImage figura = renderizarEtiqueta(url, etiqueta);
+        const QString arquivo = parser.value(QStringLiteral("out"));
+        if (!figura.save(arquivo, "PNG"))
+            return fail(QStringLiteral("Cannot write %1").arg(arquivo));
+        out() << arquivo << ": " << figura.width() << "x" << figura.height() << "\n";
         out().flush();
     } catch (const std::exception &failure) {
         return fail(failureMessage(failure));

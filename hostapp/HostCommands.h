@@ -11,3 +11,6 @@ int runSql(const QStringList &arguments);
 int printLayout(const QStringList &arguments);
 // Prints the label the engine fills from a layout's template and data query.
 int fillLayout(const QStringList &arguments);
+// Writes the picture the rendering service makes of a layout's label, filled
+// from the first row of its data query.
+int previewLayout(const QStringList &arguments);

@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
                                  || command == QLatin1String("-h");
     // Printing needs fonts and the printer classes, not a window: a display is
     // used only when one is asked for.
-    const bool printing = command == QLatin1String("print");
+    const bool printing = command == QLatin1String("print") || command == QLatin1String("preview");
     if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app;
@@ -35,6 +35,8 @@ int main(int argc, char *argv[])
         return initDatabase(arguments.mid(1));
     if (command == QLatin1String("sql"))
         return runSql(arguments.mid(1));
+    if (command == QLatin1String("preview"))
+        return previewLayout(arguments.mid(1));
     if (printing)
         return printLayout(arguments.mid(1));
     if (command == QLatin1String("fill"))
@@ -48,7 +50,9 @@ int main(int argc, char *argv[])
                                "                   [--resolution 1|2|3] [--query TEXT] [--user NAME] [--company N]\n"
                                "                   [--station NAME]\n"
                                "  korva-host fill --db FILE --layout ID [--bind NAME=VALUE]... [--resolution 1|2|3]\n"
-                               "                  [--user NAME] [--company N]\n";
+                               "                  [--user NAME] [--company N]\n"
+                               "  korva-host preview --db FILE --layout ID [--bind NAME=VALUE]... [--resolution 1|2|3]\n"
+                               "                     [--size WIDTHxHEIGHT] --out FILE.png [--user NAME] [--company N]\n";
         return 0;
     }
     return runModule(arguments);

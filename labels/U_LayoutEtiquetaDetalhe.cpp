@@ -3,6 +3,7 @@
 #include "C_ClausulasSQL.h"
 #include "C_PesquisaGlobal5.h"
 #include "U_EtiquetaZPL.h"
+#include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
 #include "U_Rotinas.h"
 #include "codeeditor.h"
 #include "datasource.h"
@@ -239,13 +240,14 @@ TF_LayoutEtiquetaDetalhe::TF_LayoutEtiquetaDetalhe(QWidget *owner) : TF_DetailGr
 
     m_modelos[0] = {tabCodigoZPL203dpi, edtCodigoZPL, &ZPLOld, QStringLiteral("LAYOUT_ETIQUETA"),
                     QStringLiteral("ATENÇÃO! O campo código ZPL está vazio. Deseja processeguir?"),
-                    btnHabilitaEdicaoZPL, btnAdicionarCampos};
+                    btnHabilitaEdicaoZPL, btnAdicionarCampos, ImageEtiqueta, QStringLiteral("1")};
     m_modelos[1] = {tabCodigoZPL300dpi, edtCodigoZPL300dpi, &ZPLOld300dpi, QStringLiteral("LAYOUT_ETIQUETA_300DPI"),
                     QStringLiteral("ATENÇÃO! O campo código ZPL 300dpi está vazio. Deseja processeguir?"),
-                    btnHabilitaEdicaoZPL300dpi, btnAdicionarCampos300dpi};
+                    btnHabilitaEdicaoZPL300dpi, btnAdicionarCampos300dpi, ImageEtiqueta300dpi, QStringLiteral("2")};
     m_modelos[2] = {tabCodigoZPL600dpi, edtCodigoZPL600dpi, &ZPLOld600dpi, QStringLiteral("LAYOUT_ETIQUETA_600DPI"),
                     QStringLiteral("ATENÇÃO! O campo código ZPL 600dpi está vazio. Deseja processeguir?"),
-                    btnHabilitaEdicaoZPL600dpi, btnAdicionarCampos600dpi};
+                    btnHabilitaEdicaoZPL600dpi, btnAdicionarCampos600dpi, ImageEtiqueta600dpi, QStringLiteral("3")};
+    ligaVisualizacao();
 
     retranslate();
     FormCreate();
@@ -550,6 +552,7 @@ void TF_LayoutEtiquetaDetalhe::salvaProtegendoTextos(const std::function<void()>
 
 void TF_LayoutEtiquetaDetalhe::B_NovoClick()
 {
+    F_LayoutEtiquetaDetalheVariaveisZPL->hide();
     // The showing of the next row clears the editors: what they hold is written first.
     gravarTextos(idLayoutAtual());
     salvaProtegendoTextos([this] { TF_DetailGrid5::B_NovoClick(); });
@@ -573,6 +576,7 @@ bool TF_LayoutEtiquetaDetalhe::closing()
 
 bool TF_LayoutEtiquetaDetalhe::FormCloseQuery()
 {
+    F_LayoutEtiquetaDetalheVariaveisZPL->hide();
     if (!sqlEmEdicao && !zplEmEdicao)
         return true;
     const QString texto = QStringLiteral("Atenção! O ")
@@ -789,23 +793,14 @@ void TF_LayoutEtiquetaDetalhe::gravarSQL(double idLayoutExp)
                 QStringLiteral("ATENÇÃO! O campo SQL está vazio. Deseja processeguir?"), false);
 }
 
-void TF_LayoutEtiquetaDetalhe::gravarZPL(double idLayoutExp)
+void TF_LayoutEtiquetaDetalhe::gravarModelo(const ModeloZPL &m, double idLayoutExp)
 {
-    const ModeloZPL &m = m_modelos[0];
     gravarTexto(idLayoutExp, zplEmEdicao, m.editor, *m.baseline, m.coluna, m.perguntaVazio, true);
 }
 
-void TF_LayoutEtiquetaDetalhe::gravarZPL300dpi(double idLayoutExp)
-{
-    const ModeloZPL &m = m_modelos[1];
-    gravarTexto(idLayoutExp, zplEmEdicao, m.editor, *m.baseline, m.coluna, m.perguntaVazio, true);
-}
-
-void TF_LayoutEtiquetaDetalhe::gravarZPL600dpi(double idLayoutExp)
-{
-    const ModeloZPL &m = m_modelos[2];
-    gravarTexto(idLayoutExp, zplEmEdicao, m.editor, *m.baseline, m.coluna, m.perguntaVazio, true);
-}
+void TF_LayoutEtiquetaDetalhe::gravarZPL(double idLayoutExp) { gravarModelo(m_modelos[0], idLayoutExp); }
+void TF_LayoutEtiquetaDetalhe::gravarZPL300dpi(double idLayoutExp) { gravarModelo(m_modelos[1], idLayoutExp); }
+void TF_LayoutEtiquetaDetalhe::gravarZPL600dpi(double idLayoutExp) { gravarModelo(m_modelos[2], idLayoutExp); }
 
 // Inside the save's transaction, once the cache was applied: the texts typed
 // for a layout not saved before are written now that its row exists. The id

@@ -3,7 +3,10 @@
 #include "C_DetailGrid5.h"
 
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QStringList>
+#include <QUrl>
 
 #include <optional>
 
@@ -19,6 +22,7 @@ class QScrollArea;
 class QSplitter;
 class QTabWidget;
 class QTableWidget;
+class TF_LayoutEtiquetaDetalheVariaveisZPL;
 
 // The label layout editor ("Detalhes Layout Etiqueta"). It edits the current
 // row of the list's main query through the list's data source, and the four
@@ -26,9 +30,11 @@ class QTableWidget;
 // and 600 dpi), each in a code editor of its own that is unlocked for editing
 // and written back by a statement of its own.
 //
-// The preview, test printing, label parameter, ZPL variable and GRF package
-// buttons are laid out here; their handlers are bound by the units that
-// implement those functions.
+// Each ZPL page also previews its template as a picture drawn by the
+// rendering service, zoomed and turned locally, and prints test labels
+// through the label engine (the handlers live in their own source file).
+// The GRF package buttons are laid out here; their handlers are bound by the
+// unit that implements them.
 class TF_LayoutEtiquetaDetalhe : public TF_DetailGrid5
 {
     Q_OBJECT
@@ -155,6 +161,21 @@ public:
     // The data query run with the values typed in the parameter list; fills listaCampos.
     bool validarSQL();
 
+    // The ZPL variables window, created with the editor.
+    TF_LayoutEtiquetaDetalheVariaveisZPL *F_LayoutEtiquetaDetalheVariaveisZPL;
+
+    // Preview of the active ZPL page: the template filled with the first row
+    // of the data query, drawn by the rendering service.
+    void gerarImagemEtiqueta();
+    // The rendering request's address for the active page and the label size.
+    QUrl montarUrlLabelary() const;
+    // Shows the base picture at the current zoom on the active page.
+    void aplicarZoom();
+    // Inserts `texto` at the caret of the active page's template being edited.
+    void adicionaCampoCodigoZPL(const QString &texto);
+    // Shows on the record being edited the last printing the server recorded.
+    void atualizarUltimaImpressao();
+
     // Handlers.
     void FormShow() override;
     void B_NovoClick() override;
@@ -176,6 +197,19 @@ public:
     void btnHabilitaEdicaoZPL600dpiClick();
     void btnCarregarParametrosClick();
     void btnValidaSQLClick();
+    void btnRedesenharClick();
+    void btnRedesenhar300dpiClick();
+    void btnRedesenhar600dpiClick();
+    void btnMaisZoomClick();
+    void btnMenosZoomClick();
+    void btnGirarImagemClick();
+    void SpeedButton7Click();
+    void SpeedButton14Click();
+    void btnAdicionarCamposClick();
+    void btnParametrosEtiquetaClick();
+    void SpeedButton3Click();
+    void SpeedButton5Click();
+    void SpeedButton12Click();
 
 protected:
     bool closing() override;
@@ -183,7 +217,8 @@ protected:
     void retranslate() override;
 
 private:
-    // One ZPL template: its editor, baseline, column and add-fields button.
+    // One ZPL template: its editor, baseline, column, buttons, picture and
+    // resolution code.
     struct ModeloZPL
     {
         QWidget *pagina;
@@ -193,6 +228,8 @@ private:
         QString perguntaVazio;
         FlatToolButton *btnHabilita;
         FlatToolButton *btnAdicionarCampos;
+        QLabel *imagem;
+        QString resolucao;
         bool carregado = false;   // the editor holds this layout's text (or what was typed over it)
     };
 
@@ -216,6 +253,17 @@ private:
     // The data query and the templates, each by its writer's rule.
     void gravarTextos(double idLayoutExp);
     void gravarModelos(double idLayoutExp);
+    // The writer of one template.
+    void gravarModelo(const ModeloZPL &modelo, double idLayoutExp);
+    // The ZPL page shown; null on the other pages.
+    const ModeloZPL *modeloAtivo() const;
+    // The rows of the parameter grid: name and typed value.
+    QList<QPair<QString, QString>> linhasParametros() const;
+    void ligaVisualizacao();
+    void redesenhar(const ModeloZPL &modelo);
+    void girarImagem(const ModeloZPL &modelo);
+    void imprimirTeste(const ModeloZPL &modelo);
+    void mostraImagem(QLabel *imagem, const QImage &figura);
     void gravarTexto(double idLayoutExp, bool &pendente, CodeEditor *editor, QString &baseline,
                      const QString &coluna, const QString &perguntaVazio, bool aparado);
     void gravaTextosLinhaNova();

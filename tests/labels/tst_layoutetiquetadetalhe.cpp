@@ -14,6 +14,7 @@
 #include "dbtext.h"
 #include "flattoolbutton.h"
 #include "formsfixture.h"
+#include "listateste.h"
 #include "query.h"
 
 #include <QGroupBox>
@@ -26,60 +27,6 @@
 namespace {
 
 const QString DescricaoSQL = QStringLiteral("SELECT 1 A FROM DUAL");
-
-// The list window as far as the editor sees it.
-class ListaTeste : public QWidget
-{
-public:
-    ListaTeste()
-    {
-        MainTable = new db::Query(this);
-        MainTable->setDatabaseName(QStringLiteral("Data_Base"));
-        MainTable->setCachedUpdates(true);
-        MainTable->setSql(QStringList{
-            "SELECT l.id_layout_exp,", "l.codigo_empresa,", "l.descricao,", "l.ativo,", "l.id_idioma,",
-            "l.data_ultima_impressao,", "l.novo_layout,", "i.descricao descricao_idioma",
-            "FROM korva_ven.layout_exp l,", "korva_pcp.idioma i", "WHERE i.id_idioma(+) = l.id_idioma",
-            "AND l.novo_layout = 1", "ORDER BY l.id_layout_exp ASC"});
-        MainTable->setUpdateObject(db::UpdateSql{
-            {"insert into korva_ven.layout_exp", "(ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, NOVO_LAYOUT)",
-             "values", "(:ID_LAYOUT_EXP, :CODIGO_EMPRESA, :DESCRICAO, :ATIVO, :ID_IDIOMA, :NOVO_LAYOUT)"},
-            {"update korva_ven.layout_exp", "set", "ID_LAYOUT_EXP = :ID_LAYOUT_EXP,", "CODIGO_EMPRESA = :CODIGO_EMPRESA,",
-             "DESCRICAO = :DESCRICAO,", "ATIVO = :ATIVO,", "ID_IDIOMA = :ID_IDIOMA", "where",
-             "ID_LAYOUT_EXP = :OLD_ID_LAYOUT_EXP"},
-            {"delete from korva_ven.layout_exp", "where", "ID_LAYOUT_EXP = :OLD_ID_LAYOUT_EXP"}});
-        MainTable->afterInsert = [this](db::Query &q) {
-            q.setFieldValue("ID_LAYOUT_EXP", proximoCodigo);
-            if (!semEmpresa)
-                q.setFieldValue("CODIGO_EMPRESA", 1);
-            q.setFieldValue("NOVO_LAYOUT", 1);
-            q.setFieldValue("ATIVO", 0);
-        };
-        MainTable->afterPost = [this](db::Query &q) {
-            const double id = q.fieldByName("ID_LAYOUT_EXP").asFloat();
-            editor->gravarSQL(id);
-            editor->gravarZPL(id);
-        };
-        DS_MainTable = new DataSource(MainTable, this);
-        editor = new TF_LayoutEtiquetaDetalhe(this);
-        MainTable->open();
-    }
-
-    void moveTo(int id)
-    {
-        for (MainTable->first(); !MainTable->eof(); MainTable->next()) {
-            if (MainTable->fieldByName("ID_LAYOUT_EXP").asInteger() == id)
-                return;
-        }
-        QFAIL("no such layout in the list");
-    }
-
-    db::Query *MainTable;
-    DataSource *DS_MainTable;
-    TF_LayoutEtiquetaDetalhe *editor;
-    double proximoCodigo = 0;   // the key of the next new layout
-    bool semEmpresa = false;    // new layouts lack their company
-};
 
 } // namespace
 

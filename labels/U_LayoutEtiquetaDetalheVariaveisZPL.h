@@ -1,0 +1,29 @@
+#pragma once
+
+#include "form.h"
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class TF_LayoutEtiquetaDetalhe;
+
+// "Variáveis do ZPL": the columns of the layout's data query as placeholders,
+// kept above the other windows beside the editor; a double click inserts the
+// chosen one into the template being edited. One per editor, shown and
+// hidden while the editor lives.
+class TF_LayoutEtiquetaDetalheVariaveisZPL : public Form
+{
+    Q_OBJECT
+public:
+    explicit TF_LayoutEtiquetaDetalheVariaveisZPL(TF_LayoutEtiquetaDetalhe *editor);
+
+    QCheckBox *ckbUnicode;
+    QLabel *lblCampos;
+    QListWidget *lbCamposZPL;
+    QLabel *lblObservacao;
+
+    void lbCamposZPLDblClick();
+
+private:
+    TF_LayoutEtiquetaDetalhe *m_editor;
+};

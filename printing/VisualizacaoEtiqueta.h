@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QUrl>
+
+// The label preview's picture: one filled label posted to a rendering service
+// that speaks the Labelary API, which answers with a PNG.
+
+// The density segment of a resolution code: "1" "8dpmm" (203 dpi), "2"
+// "12dpmm" (300 dpi), "3" "24dpmm" (600 dpi). Raises Failure for any other.
+QString densidadeEtiqueta(const QString &resolucao);
+
+// The rendering address: `base`, "/v1/printers/", `densidade`, "/labels/",
+// width "x" height (the label size given in centimetres, written in inches in
+// general format with up to 15 significant digits and a point as the decimal
+// separator whatever the workstation's format) and "/0/" (the first label).
+QUrl montarUrlRenderizacao(const QString &base, const QString &densidade, double larguraCm, double alturaCm);
+
+// The picture the service at `url` makes of `zpl`, posted as UTF-8 unchanged,
+// within the preview's time-out. The project's local service is started
+// first when `url` names it and it is not running; it stays up until the
+// module is released. When no picture comes back, raises Failure with the
+// preview's message ("Erro na geração da etiqueta...") followed by the cause.
+QImage renderizarEtiqueta(const QUrl &url, const QString &zpl);

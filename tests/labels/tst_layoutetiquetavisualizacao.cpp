@@ -1,0 +1,581 @@
+// Trying a label out in the layout editor, as a user would: the preview of
+// each ZPL page drawn by a rendering service (a real HTTP server on
+// 127.0.0.1 played by the test), its zoom and rotation, the ZPL variables
+// window, the label parameters dialog and test prints through the engine.
+#include "C_Form5.h"
+#include "ImagemEtiqueta.h"
+#include "U_LayoutEtiquetaDetalhe.h"
+#include "U_LayoutEtiquetaDetalheParametros.h"
+#include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
+#include "U_Rotinas.h"
+#include "codeeditor.h"
+#include "dbtext.h"
+#include "cupstestdaemon.h"
+#include "flattoolbutton.h"
+#include "formsfixture.h"
+#include "httptestserver.h"
+#include "listateste.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString ConsultaEtiqueta = QStringLiteral("SELECT :CODIGO CODIGO, 'Peça ' || :CODIGO NOME FROM DUAL");
+const QString FalhaImagem = QStringLiteral("Erro na geração da etiqueta.Verifique possíveis falhas no código ZPL.");
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestLayoutEtiquetaVisualizacao : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir pasta;
+    std::unique_ptr<HttpTestServer> servico;
+    std::unique_ptr<FormsFixture> fixture;
+    std::unique_ptr<ListaTeste> lista;
+    TF_LayoutEtiquetaDetalhe *form = nullptr;
+    std::function<void()> noEditor;
+    std::function<void(TF_LayoutEtiquetaDetalheParametros *)> nosParametros;
+
+    void configura(const QString &chave, const QVariant &valor)
+    {
+        QSettings(pasta.filePath("module.ini"), QSettings::IniFormat).setValue(chave, valor);
+    }
+
+    void edit(int id, std::function<void()> user)
+    {
+        noEditor = std::move(user);
+        if (id == 0) {
+            form->NovoRegistro(*lista->MainTable);
+        } else {
+            lista->moveTo(id);
+            form->AlteraRegistro(*lista->MainTable);
+        }
+        form->hide();
+    }
+
+    void selectPage(QWidget *page)
+    {
+        QTabBar *barra = form->pgCtrl->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(form->pgCtrl->indexOf(page)).center());
+        QCOMPARE(form->pgCtrl->currentWidget(), page);
+    }
+
+    // The value typed for the data query's only parameter.
+    void setCodigo(const QString &valor)
+    {
+        QCOMPARE(form->vlParametros->rowCount(), 1);
+        form->vlParametros->item(0, 1)->setText(valor);
+    }
+
+    struct Pagina
+    {
+        QWidget *pagina;
+        CodeEditor *editor;
+        QLabel *imagem;
+        FlatToolButton *redesenhar, *girar, *imprimir, *edicao;
+        QString densidade;
+    };
+
+    Pagina pagina(int dpi) const
+    {
+        if (dpi == 300)
+            return {form->tabCodigoZPL300dpi, form->edtCodigoZPL300dpi, form->ImageEtiqueta300dpi,
+                    form->btnRedesenhar300dpi, form->SpeedButton7, form->SpeedButton5, form->btnHabilitaEdicaoZPL300dpi,
+                    "12dpmm"};
+        if (dpi == 600)
+            return {form->tabCodigoZPL600dpi, form->edtCodigoZPL600dpi, form->ImageEtiqueta600dpi,
+                    form->btnRedesenhar600dpi, form->SpeedButton14, form->SpeedButton12,
+                    form->btnHabilitaEdicaoZPL600dpi, "24dpmm"};
+        return {form->tabCodigoZPL203dpi, form->edtCodigoZPL, form->ImageEtiqueta, form->btnRedesenhar,
+                form->btnGirarImagem, form->SpeedButton3, form->btnHabilitaEdicaoZPL, "8dpmm"};
+    }
+
+    QStringList logTexts() const
+    {
+        QStringList textos;
+        QSqlQuery q(fixture->host.connection());
+        q.exec("SELECT OBSERVACAO FROM KORVA.LOG_KORVA WHERE FORM = 'F_LayoutEtiquetaDetalhe' AND ACTION = 'insert' "
+               "ORDER BY ROWID");
+        while (q.next())
+            textos << q.value(0).toString();
+        return textos;
+    }
+
+    QImage shown(QLabel *imagem) const { return imagem->pixmap().toImage(); }
+
+private slots:
+    void init()
+    {
+        QVERIFY(pasta.isValid());
+        qputenv("KORVA_SETTINGS", QFile::encodeName(pasta.filePath("module.ini")));
+        servico = std::make_unique<HttpTestServer>();
+        servico->reply(200, "image/png", pngOf(203, 305));
+        configura("preview/baseUrl", servico->baseUrl());
+        configura("preview/timeoutMs", 3000);
+        fixture = std::make_unique<FormsFixture>();
+        fixture->host.exec("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, NOVO_LAYOUT, "
+                           "SQL, LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, LAYOUT_ETIQUETA_600DPI) "
+                           "VALUES (1, 1, 'ETIQUETA', 1, 1, :s, '^XA^FD<<NOME>>^FS^XZ', "
+                           "'^XA^FD300 <<CODIGO>>^FS^XZ', '^XA^FD600 <<NOME>> ação & x=y+z^FS^XZ')",
+                           {{"s", ConsultaEtiqueta}});
+        lista = std::make_unique<ListaTeste>();
+        lista->proximoCodigo = 100;
+        form = lista->editor;
+        fixture->user = [this](QDialog *dialogo) {
+            if (dialogo == form) {
+                if (noEditor)
+                    noEditor();
+            } else if (auto *parametros = qobject_cast<TF_LayoutEtiquetaDetalheParametros *>(dialogo)) {
+                if (nosParametros)
+                    nosParametros(parametros);
+            }
+        };
+    }
+
+    void cleanup()
+    {
+        noEditor = nullptr;
+        nosParametros = nullptr;
+        lista.reset();
+        fixture.reset();
+        servico.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void address_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<double>("largura");
+        QTest::addColumn<double>("altura");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("default size, 203 dpi") << 203 << 10.0 << 15.0 << "C"
+                                               << "/v1/printers/8dpmm/labels/3.93700787401575x5.90551181102362/0/";
+        QTest::newRow("4 cm wide, 300 dpi") << 300 << 4.0 << 15.0 << "C"
+                                            << "/v1/printers/12dpmm/labels/1.5748031496063x5.90551181102362/0/";
+        QTest::newRow("comma as decimal separator, 600 dpi")
+            << 600 << 10.0 << 15.0 << "pt_BR" << "/v1/printers/24dpmm/labels/3.93700787401575x5.90551181102362/0/";
+    }
+
+    void address()
+    {
+        QFETCH(int, dpi);
+        QFETCH(double, largura);
+        QFETCH(double, altura);
+        QFETCH(QString, locale);
+        QFETCH(QString, path);
+        QLocale::setDefault(QLocale(locale));
+        edit(1, [&] {
+            selectPage(pagina(dpi).pagina);
+            form->larguraRotulo = largura;
+            form->alturaRotulo = altura;
+            QCOMPARE(form->montarUrlLabelary().toString(), servico->baseUrl() + path);
+            form->B_Sair->click();
+        });
+    }
+
+    // Each page posts its own template, filled from the first row, as UTF-8
+    // unchanged, and shows the picture that comes back.
+    void redrawShowsThePicture_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("203") << 203 << QByteArray("^XA^FDPeça 7^FS^XZ");
+        QTest::newRow("300") << 300 << QByteArray("^XA^FD300 7^FS^XZ");
+        QTest::newRow("600") << 600 << QByteArray("^XA^FD600 Peça 7 ação & x=y+z^FS^XZ");
+    }
+
+    void redrawShowsThePicture()
+    {
+        QFETCH(int, dpi);
+        QFETCH(QByteArray, body);
+        edit(1, [&] {
+            setCodigo("7");
+            const Pagina p = pagina(dpi);
+            selectPage(p.pagina);
+            QTest::mouseClick(p.redesenhar, Qt::LeftButton);
+            QCOMPARE(servico->requests().size(), 1);
+            const HttpTestServer::Request pedido = servico->requests().front();
+            QCOMPARE(pedido.method, QByteArray("POST"));
+            QCOMPARE(pedido.path, "/v1/printers/" + p.densidade.toLatin1() + "/labels/3.93700787401575x5.90551181102362/0/");
+            QCOMPARE(pedido.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
+            QCOMPARE(pedido.headers.value("accept"), QByteArray("text/html, */*"));
+            QCOMPARE(pedido.headers.value("content-length"), QByteArray::number(body.size()));
+            QCOMPARE(pedido.body, body);
+            QCOMPARE(form->OrignBitmap.size(), QSize(203, 305));
+            QCOMPARE(shown(p.imagem).size(), QSize(203, 305));
+            QCOMPARE(p.imagem->size(), QSize(203, 305));
+            QCOMPARE(form->zoomImagem, 100);
+            form->B_Sair->click();
+        });
+        QVERIFY2(fixture->messages.empty(), qPrintable(fixture->messageTexts().join('\n')));
+        QCOMPARE(logTexts(), (QStringList{"1 - Criar ZPL início", "2 - Criar ZPL fim", "3 - Post API 127.0.0.1 início",
+                                          "4 - Post API 127.0.0.1 fim", "5 - Load Stream e PNG início",
+                                          "6 - Load Stream e PNG fim", "7 - Ajustando o tamanho da imagem início",
+                                          "8 - Ajustando o tamanho da imagem fim"}));
+    }
+
+    // A query without a row: the template goes out with its placeholders.
+    void noRowSendsTheTemplateAsItIs()
+    {
+        fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET SQL = 'SELECT 1 CODIGO FROM DUAL WHERE 1 = :CODIGO'");
+        edit(1, [&] {
+            setCodigo("2");
+            selectPage(form->tabCodigoZPL203dpi);
+            QTest::mouseClick(form->btnRedesenhar, Qt::LeftButton);
+            form->B_Sair->click();
+        });
+        QCOMPARE(servico->requests().value(0).body, QByteArray("^XA^FD<<NOME>>^FS^XZ"));
+    }
+
+    // Redrawing a template being edited writes it first: the picture shows it.
+    void redrawWritesTheTemplateBeingEdited()
+    {
+        edit(1, [&] {
+            setCodigo("7");
+            selectPage(form->tabCodigoZPL300dpi);
+            QTest::mouseClick(form->btnHabilitaEdicaoZPL300dpi, Qt::LeftButton);
+            form->edtCodigoZPL300dpi->setCursorPosition(0, 0);
+            form->edtCodigoZPL300dpi->setFocus();
+            QTest::keyClicks(form->edtCodigoZPL300dpi, "^FX");
+            QTest::mouseClick(form->btnRedesenhar300dpi, Qt::LeftButton);
+            QVERIFY(!form->zplEmEdicao);
+            form->B_Sair->click();
+        });
+        QCOMPARE(servico->requests().value(0).body, QByteArray("^FX^XA^FD300 7^FS^XZ"));
+        QCOMPARE(fixture->host.value("SELECT LAYOUT_ETIQUETA_300DPI FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 1")
+                     .toString(),
+                 QStringLiteral("^FX^XA^FD300 <<CODIGO>>^FS^XZ"));
+    }
+
+    // A label that cannot be filled is the engine's message and no request;
+    // a request that gives no picture is the fixed text. The picture shown
+    // before stays in both cases.
+    void failuresKeepThePicture_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<int>("logs");
+        QTest::newRow("parameter missing from the grid")
+            << "parameter" << "O parâmetro [CODIGO] não foi declarado na lista de parâmetros. Por favor verifique." << 0 << 2;
+        QTest::newRow("faulty data query") << "query" << "ORA-" << 0 << 2;
+        QTest::newRow("error status") << "status" << FalhaImagem << 1 << 3;
+        QTest::newRow("reply not a PNG") << "notpng" << FalhaImagem << 1 << 3;
+        QTest::newRow("service not there") << "refused" << FalhaImagem << 0 << 3;
+        QTest::newRow("service never answers") << "hang" << FalhaImagem << 1 << 3;
+    }
+
+    void failuresKeepThePicture()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, message);
+        QFETCH(int, requests);
+        QFETCH(int, logs);
+        configura("preview/timeoutMs", 500);
+        // The error box; for the changed query, "no" to writing it on leaving.
+        fixture->answers = {int(mrOk), int(mrNo)};
+        edit(1, [&] {
+            setCodigo("7");
+            selectPage(form->tabCodigoZPL203dpi);
+            QTest::mouseClick(form->btnRedesenhar, Qt::LeftButton);
+            const QImage antes = shown(form->ImageEtiqueta);
+            QVERIFY(!antes.isNull());
+            fixture->host.exec("DELETE FROM KORVA.LOG_KORVA");
+            servico = std::make_unique<HttpTestServer>();
+            configura("preview/baseUrl", servico->baseUrl());
+            if (how == "parameter")
+                form->vlParametros->setRowCount(0);
+            else if (how == "query") {
+                selectPage(form->tabSQLPrincipal);
+                QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+                form->edtComandoSQL->setText("SELECT :CODIGO FROM TABELA_QUE_NAO_HA");
+                selectPage(form->tabCodigoZPL203dpi);
+            }
+            else if (how == "status")
+                servico->reply(500, "text/plain", "ERROR: bad ZPL");
+            else if (how == "notpng")
+                servico->reply(200, "text/html", "<html>no picture</html>");
+            else if (how == "refused")
+                configura("preview/baseUrl", "http://127.0.0.2:9");   // refused: nothing listens there
+            else if (how == "hang")
+                servico->neverAnswer();
+            QTest::mouseClick(form->btnRedesenhar, Qt::LeftButton);
+            QCOMPARE(shown(form->ImageEtiqueta), antes);
+            QCOMPARE(form->OrignBitmap, antes);
+            form->B_Sair->click();
+        });
+        QVERIFY(!fixture->messages.empty());
+        QVERIFY2(fixture->messages.front().text.startsWith(message), qPrintable(fixture->messages.front().text));
+        QCOMPARE(fixture->messages.front().type, MsgDlgType::Error);
+        QCOMPARE(std::count_if(fixture->messages.begin(), fixture->messages.end(),
+                               [](const Message &m) { return m.type == MsgDlgType::Error; }),
+                 1);
+        QCOMPARE(servico->requests().size(), requests);
+        QCOMPARE(logTexts().size(), logs);
+    }
+
+    // Zoom always starts from the base picture; rotation turns what is shown.
+    void zoomAndRotation()
+    {
+        edit(1, [&] {
+            setCodigo("7");
+            selectPage(form->tabCodigoZPL203dpi);
+            QTest::mouseClick(form->btnGirarImagem, Qt::LeftButton);   // nothing rendered yet
+            QVERIFY(form->OrignBitmap.isNull());
+            QCOMPARE(form->ImageEtiqueta->size(), QSize(0, 0));
+            QTest::mouseClick(form->btnRedesenhar, Qt::LeftButton);
+            const QImage base = form->OrignBitmap;
+            for (int i = 0; i < 3; ++i)
+                QTest::mouseClick(form->btnMaisZoom, Qt::LeftButton);
+            QCOMPARE(form->zoomImagem, 130);
+            QCOMPARE(shown(form->ImageEtiqueta).size(), QSize(203 * 130 / 100, 305 * 130 / 100));
+            for (int i = 0; i < 3; ++i)
+                QTest::mouseClick(form->btnMenosZoom, Qt::LeftButton);
+            QCOMPARE(shown(form->ImageEtiqueta), base);
+            for (int i = 0; i < 12; ++i)
+                QTest::mouseClick(form->btnMenosZoom, Qt::LeftButton);
+            QCOMPARE(form->zoomImagem, 10);
+            QCOMPARE(shown(form->ImageEtiqueta).size(), QSize(20, 30));
+            for (int i = 0; i < 9; ++i)
+                QTest::mouseClick(form->btnMaisZoom, Qt::LeftButton);
+            QCOMPARE(shown(form->ImageEtiqueta), base);
+            // Four quarter turns give the first picture back, pixel for pixel.
+            for (int i = 0; i < 4; ++i) {
+                QTest::mouseClick(form->btnGirarImagem, Qt::LeftButton);
+                QCOMPARE(form->OrignBitmap.size(), i % 2 == 0 ? QSize(305, 203) : QSize(203, 305));
+            }
+            QCOMPARE(form->OrignBitmap.convertToFormat(base.format()), base);
+            // A turn of a zoomed picture makes it the new base, at 100 %.
+            for (int i = 0; i < 5; ++i)
+                QTest::mouseClick(form->btnMaisZoom, Qt::LeftButton);
+            QTest::mouseClick(form->btnGirarImagem, Qt::LeftButton);
+            QCOMPARE(form->zoomImagem, 100);
+            QCOMPARE(form->OrignBitmap.size(), QSize(305 * 150 / 100, 203 * 150 / 100));
+            QCOMPARE(QSize(form->larguraDefault, form->alturaDefault), form->OrignBitmap.size());
+            form->B_Sair->click();
+        });
+        QVERIFY2(fixture->messages.empty(), qPrintable(fixture->messageTexts().join('\n')));
+    }
+
+    void turnMovesEveryPixel()
+    {
+        QImage quadro(3, 2, QImage::Format_RGB32);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                quadro.setPixel(x, y, qRgb(x, y, 7));
+        const QImage girada = ImagemEtiqueta::girada(quadro);
+        QCOMPARE(girada.size(), QSize(2, 3));
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                QCOMPARE(girada.pixel(2 - 1 - y, x), quadro.pixel(x, y));
+    }
+
+    void variablesWindow()
+    {
+        edit(1, [&] {
+            setCodigo("7");
+            selectPage(form->tabCodigoZPL203dpi);
+            TF_LayoutEtiquetaDetalheVariaveisZPL *janela = form->F_LayoutEtiquetaDetalheVariaveisZPL;
+            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
+            QTest::mouseClick(form->btnAdicionarCampos, Qt::LeftButton);
+            QVERIFY(QTest::qWaitForWindowExposed(janela));
+            QVERIFY(!janela->isModal());
+            QVERIFY(janela->windowFlags() & Qt::WindowStaysOnTopHint);
+            QCOMPARE(janela->windowTitle(), QStringLiteral("Variáveis do ZPL"));
+            QCOMPARE(janela->y(), 0);
+            QStringList itens;
+            for (int i = 0; i < janela->lbCamposZPL->count(); ++i)
+                itens << janela->lbCamposZPL->item(i)->text();
+            QCOMPARE(itens, (QStringList{"<<CODIGO>>", "<<NOME>>"}));
+
+            form->edtCodigoZPL->setCursorPosition(0, 3);
+            // A double click as the window system delivers it: press and
+            // release, then the double click in place of the second press.
+            const auto duploClique = [janela](int linha) {
+                QListWidget *lista = janela->lbCamposZPL;
+                const QPoint ponto = lista->visualItemRect(lista->item(linha)).center();
+                QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, ponto);
+                QMouseEvent duplo(QEvent::MouseButtonDblClick, ponto, lista->viewport()->mapToGlobal(ponto),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(lista->viewport(), &duplo);
+            };
+            duploClique(1);
+            janela->ckbUnicode->setChecked(true);
+            duploClique(0);
+            QCOMPARE(form->edtCodigoZPL->text(), QStringLiteral("^XA<<NOME>><<UNICODE CODIGO>>^FD<<NOME>>^FS^XZ"));
+            // Locked, the template takes nothing.
+            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
+            duploClique(1);
+            QCOMPARE(form->edtCodigoZPL->text(), QStringLiteral("^XA<<NOME>><<UNICODE CODIGO>>^FD<<NOME>>^FS^XZ"));
+            form->B_Sair->click();
+            QVERIFY(!janela->isVisible());
+        });
+        QVERIFY2(fixture->messages.empty(), qPrintable(fixture->messageTexts().join('\n')));
+        QCOMPARE(fixture->host.value("SELECT LAYOUT_ETIQUETA FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 1").toString(),
+                 QStringLiteral("^XA<<NOME>><<UNICODE CODIGO>>^FD<<NOME>>^FS^XZ"));
+        // A data query that fails: the message, and the window stays hidden.
+        fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET SQL = 'SELECT X FROM TABELA_QUE_NAO_HA'");
+        edit(1, [&] {
+            selectPage(form->tabCodigoZPL203dpi);
+            QTest::mouseClick(form->btnAdicionarCampos, Qt::LeftButton);   // disabled: locked
+            form->btnAdicionarCamposClick();
+            QVERIFY(!form->F_LayoutEtiquetaDetalheVariaveisZPL->isVisible());
+            form->B_Sair->click();
+        });
+        QCOMPARE(fixture->messageTexts(), QStringList{"ATENÇÃO! O SQL possui falhas. Por favor verifique"});
+    }
+
+    // "Sair" keeps what was set; the title bar's close box does not.
+    void parametersDialog_data()
+    {
+        QTest::addColumn<bool>("sair");
+        QTest::newRow("Sair") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void parametersDialog()
+    {
+        QFETCH(bool, sair);
+        nosParametros = [&](TF_LayoutEtiquetaDetalheParametros *dialogo) {
+            QCOMPARE(dialogo->windowTitle(), QStringLiteral("Detalhes Layout Etiqueta - Parâmetros Etiqueta"));
+            QCOMPARE(dialogo->edtLargura->value(), 10);
+            QCOMPARE(dialogo->edtAltura->value(), 15);
+            QCOMPARE(dialogo->cmbPortaImpressora->currentText(), QStringLiteral("TSPRN"));
+            QCOMPARE(dialogo->cmbPortaImpressora->count(), 9);
+            QVERIFY(!dialogo->cmbPortaImpressora->isEditable());
+            QCOMPARE(dialogo->edtLargura->minimum(), 1);
+            QCOMPARE(dialogo->edtAltura->minimum(), 1);
+            dialogo->edtLargura->setFocus();
+            dialogo->edtLargura->selectAll();
+            QTest::keyClicks(dialogo->edtLargura, "4");
+            dialogo->edtAltura->setValue(6);
+            dialogo->cmbPortaImpressora->setCurrentText("GENERIC");
+            if (sair)
+                QTest::mouseClick(dialogo->B_Sair, Qt::LeftButton);
+            else
+                dialogo->close();
+            QVERIFY(!dialogo->isVisible());
+        };
+        edit(1, [&] {
+            selectPage(form->tabCodigoZPL300dpi);
+            QTest::mouseClick(form->btnParametrosEtiqueta300dpi, Qt::LeftButton);
+            QCOMPARE(form->larguraRotulo, sair ? 4.0 : 10.0);
+            QCOMPARE(form->alturaRotulo, sair ? 6.0 : 15.0);
+            QCOMPARE(form->portaImpressora, sair ? QStringLiteral("GENERIC") : QStringLiteral("TSPRN"));
+            QCOMPARE(form->montarUrlLabelary().path(),
+                     sair ? QStringLiteral("/v1/printers/12dpmm/labels/1.5748031496063x2.36220472440945/0/")
+                          : QStringLiteral("/v1/printers/12dpmm/labels/3.93700787401575x5.90551181102362/0/"));
+            form->B_Sair->click();
+        });
+        // A new showing starts from the defaults.
+        edit(1, [&] {
+            QCOMPARE(form->larguraRotulo, 10.0);
+            QCOMPARE(form->portaImpressora, QStringLiteral("TSPRN"));
+            form->B_Sair->click();
+        });
+    }
+
+    // A test print goes through the engine with the page's resolution code,
+    // whatever the workstation says; the record shows the printing recorded;
+    // the first print also draws the label.
+    void testPrint()
+    {
+        fixture->host.exec("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
+        fixture->host.exec("INSERT INTO KORVA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, RESOLUCAO_IMPRESSORA_ZEBRA) "
+                           "VALUES (1, :e, '1')",
+                           {{"e", NomeEstacao()}});
+        const QString porta = pasta.filePath("teste.zpl");
+        // The record shows the printing: leaving asks about the changed record.
+        fixture->answers = {int(mrNo)};
+        edit(1, [&] {
+            setCodigo("7");
+            form->portaImpressora = porta;
+            selectPage(form->tabCodigoZPL300dpi);
+            QVERIFY(form->txtUltimaImpressao->text().isEmpty());
+            QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
+            QCOMPARE(fileBytes(porta), QByteArray("^XA^FD300 7^FS^XZ\r\n"));
+            QVERIFY(!lista->MainTable->fieldByName("DATA_ULTIMA_IMPRESSAO").value().isNull());
+            QVERIFY(!form->txtUltimaImpressao->text().isEmpty());
+            QCOMPARE(servico->requests().size(), 1);   // the first print drew the label
+            QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
+            QCOMPARE(servico->requests().size(), 1);   // later prints do not
+            form->B_Sair->click();
+        });
+        QCOMPARE(fixture->messageTexts(), QStringList{"Dados alterados. Deseja gravar o registro?"});
+        QCOMPARE(fixture->host.value("SELECT COUNT(*) FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 1 "
+                                     "AND DATA_ULTIMA_IMPRESSAO IS NOT NULL").toInt(), 1);
+    }
+
+    // Browsed only, the record is not touched by a print.
+    void testPrintWhileBrowsingLeavesTheRecord()
+    {
+        const QString porta = pasta.filePath("consulta.zpl");
+        edit(1, [&] {
+            setCodigo("7");
+            form->portaImpressora = porta;
+            selectPage(form->tabCodigoZPL203dpi);
+            lista->MainTable->cancel();
+            form->SpeedButton3Click();
+            QCOMPARE(fileBytes(porta), QByteArray("^XA^FDPeça 7^FS^XZ\r\n"));
+            QVERIFY(lista->MainTable->fieldByName("DATA_ULTIMA_IMPRESSAO").value().isNull());
+            form->B_Sair->click();
+        });
+    }
+
+    // A new layout not saved yet is not there for the engine.
+    void testPrintOfANewLayout()
+    {
+        fixture->answers = {int(mrOk), int(mrNo)};
+        edit(0, [&] {
+            selectPage(form->tabCodigoZPL203dpi);
+            QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+            form->B_Sair->click();
+        });
+        QCOMPARE(fixture->messageTexts().value(0),
+                 QStringLiteral("Layout Etiqueta (100) não localizado. Por favor verifique."));
+        QCOMPARE(fixture->messages.front().type, MsgDlgType::Error);
+    }
+
+    // Through the spooler: the raw job carries the label's bytes.
+    void testPrintToASpoolerQueue()
+    {
+        CupsTestDaemon cups;
+        QVERIFY2(cups.start(), qPrintable(cups.errorString()));
+        fixture->answers = {int(mrNo)};
+        RawJobListener impressora;
+        QVERIFY(cups.addRawQueue("Zebra_Generic_Teste", impressora.port()));
+        edit(1, [&] {
+            setCodigo("7");
+            form->portaImpressora = "GENERIC";
+            form->OrignBitmap = QImage(1, 1, QImage::Format_RGB32);   // no preview wanted here
+            selectPage(form->tabCodigoZPL600dpi);
+            QTest::mouseClick(form->SpeedButton12, Qt::LeftButton);
+            form->B_Sair->click();
+        });
+        QCOMPARE(fixture->messageTexts(), QStringList{"Dados alterados. Deseja gravar o registro?"});
+        QVERIFY(impressora.waitForJobs(1));
+        QCOMPARE(impressora.jobs().value(0), QByteArray("^XA^FD600 Peça 7 ação & x=y+z^FS^XZ"));
+    }
+};
+
+QTEST_MAIN(TestLayoutEtiquetaVisualizacao)
+#include "tst_layoutetiquetavisualizacao.moc"
