@@ -2,15 +2,20 @@
 
 #include <QProcess>
 
-KorvaHostRun runKorvaHost(const QString &program, const QString &settingsFile, const QStringList &arguments)
+void setUpKorvaHost(QProcess &process, const QString &settingsFile)
 {
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("KORVA_SETTINGS", settingsFile);
     env.remove("QT_QPA_PLATFORM");
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     process.setProcessEnvironment(env);
+}
+
+KorvaHostRun runKorvaHost(const QString &program, const QString &settingsFile, const QStringList &arguments)
+{
+    QProcess process;
+    setUpKorvaHost(process, settingsFile);
     process.start(program, arguments);
     if (!process.waitForFinished(120000))
         return {-1, {}, QStringLiteral("did not finish")};

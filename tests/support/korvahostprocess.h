@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+class QProcess;
+
 // What a run of the host program left behind.
 struct KorvaHostRun
 {
@@ -11,6 +13,10 @@ struct KorvaHostRun
     QString err;
 };
 
-// Runs the host program as a user would from a terminal without a display,
-// with its settings in `settingsFile`.
+// Sets `process` up to run the host program as a user would from a terminal
+// without a display, with its settings in `settingsFile`; start it with
+// QProcess::start().
+void setUpKorvaHost(QProcess &process, const QString &settingsFile);
+
+// Runs the host program so set up and waits for it to finish.
 KorvaHostRun runKorvaHost(const QString &program, const QString &settingsFile, const QStringList &arguments);
