@@ -20,6 +20,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -83,6 +85,14 @@ void TF_LayoutEtiquetaDetalhe::mostraImagem(QLabel *imagem, const QImage &figura
     imagem->setPixmap(QPixmap::fromImage(figura));
     imagem->resize(figura.size());
     imagem->update();
+    // A new picture is seen from its top left corner.
+    for (QWidget *pai = imagem->parentWidget(); pai; pai = pai->parentWidget()) {
+        if (auto *caixa = qobject_cast<QScrollArea *>(pai)) {
+            caixa->horizontalScrollBar()->setValue(0);
+            caixa->verticalScrollBar()->setValue(0);
+            break;
+        }
+    }
 }
 
 // Preview --------------------------------------------------------------------
