@@ -1,34 +1,13 @@
 // The rendering API client against an HTTP server of the test on 127.0.0.1:
 // the request it sends, the picture it returns and every way a request fails.
+#include "httptestserver.h"
 #include "labelrenderer.h"
-#include "testhttpserver.h"
 
-#include <QBuffer>
 #include <QtTest>
 
 using namespace std::chrono_literals;
 
 namespace {
-
-// A picture with distinct pixels, so a decoding that loses or moves any shows.
-QImage samplePicture()
-{
-    QImage image(37, 23, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb(x * 6, y * 11, (x + y) % 2 ? 255 : 0));
-    }
-    return image;
-}
-
-QByteArray png(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // A port of 127.0.0.1 that nobody listens on.
 quint16 closedPort()
@@ -72,22 +51,21 @@ void TestLabelRenderer::postsTheLabelUnchangedAndDecodesThePicture()
 {
     QFETCH(QString, path);
     QFETCH(QByteArray, zpl);
-    TestHttpServer server;
-    QVERIFY(server.listen());
-    const QImage picture = samplePicture();
-    server.setReply({200, "OK", "image/png", png(picture)});
+    HttpTestServer server;
+    const QByteArray picture = pngOf(37, 23);
+    server.reply(200, "image/png", picture);
 
-    const QImage rendered = render::LabelRenderer(30s).render(server.url(path), zpl);
+    const QImage rendered = render::LabelRenderer(30s).render(QUrl(server.baseUrl() + path), zpl);
 
     QCOMPARE(server.requests().size(), 1);
-    const TestHttpServer::Request &request = server.requests().first();
+    const HttpTestServer::Request request = server.requests().first();
     QCOMPARE(request.method, QByteArray("POST"));
     QCOMPARE(request.path, path.toUtf8());
     QCOMPARE(request.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
     QCOMPARE(request.headers.value("content-length"), QByteArray::number(zpl.size()));
     QCOMPARE(request.headers.value("accept"), QByteArray("text/html, */*"));
     QCOMPARE(request.body, zpl);
-    QCOMPARE(rendered.convertToFormat(QImage::Format_RGB32), picture);
+    QCOMPARE(rendered, QImage::fromData(picture, "PNG"));
 }
 
 void TestLabelRenderer::aRequestWithoutAPictureFails_data()
@@ -99,7 +77,7 @@ void TestLabelRenderer::aRequestWithoutAPictureFails_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QStringList>("named");   // what the failure's text names
 
-    const QByteArray picture = png(samplePicture());
+    const QByteArray picture = pngOf(37, 23);
     QTest::newRow("connection refused") << false << true << 200 << QByteArray("image/png") << picture
                                         << QStringList{QStringLiteral("Cannot reach"), QStringLiteral("refused")};
     QTest::newRow("no answer") << true << false << 200 << QByteArray("image/png") << picture
@@ -130,13 +108,11 @@ void TestLabelRenderer::aRequestWithoutAPictureFails()
     QFETCH(QByteArray, contentType);
     QFETCH(QByteArray, body);
     QFETCH(QStringList, named);
-    TestHttpServer server;
-    if (listening)
-        QVERIFY(server.listen());
-    server.setAnswering(answering);
-    server.setReply({status, status == 200 ? "OK" : "Failed", contentType, body});
-    const QUrl url = listening ? server.url(LabelPath)
-                               : QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(closedPort()).arg(LabelPath));
+    HttpTestServer server;
+    server.reply(status, contentType, body);
+    if (!answering)
+        server.neverAnswer();
+    const QUrl url(QStringLiteral("http://127.0.0.1:%1%2").arg(listening ? server.port() : closedPort()).arg(LabelPath));
 
     QString message;
     try {
