@@ -248,6 +248,7 @@ TF_LayoutEtiquetaDetalhe::TF_LayoutEtiquetaDetalhe(QWidget *owner) : TF_DetailGr
                     QStringLiteral("ATENÇÃO! O campo código ZPL 600dpi está vazio. Deseja processeguir?"),
                     btnHabilitaEdicaoZPL600dpi, btnAdicionarCampos600dpi, ImageEtiqueta600dpi, QStringLiteral("3")};
     ligaVisualizacao();
+    ligaPacotesGRF();
 
     retranslate();
     FormCreate();
@@ -515,6 +516,7 @@ void TF_LayoutEtiquetaDetalhe::FormShow()
     alturaRotulo = 15;
     larguraRotulo = 10;
     carregarSQL(idLayoutAtual());
+    reabrePacotesGRF();
     {
         // A page chosen by the code is no page change of the user.
         const QSignalBlocker bloqueio(pgCtrl);

@@ -33,8 +33,8 @@ class TF_LayoutEtiquetaDetalheVariaveisZPL;
 // Each ZPL page also previews its template as a picture drawn by the
 // rendering service, zoomed and turned locally, and prints test labels
 // through the label engine (the handlers live in their own source file).
-// The GRF package buttons are laid out here; their handlers are bound by the
-// unit that implements them.
+// The "Pacotes GRF" page links GRF image packages to the layout; each link is
+// written at once by its own statement.
 class TF_LayoutEtiquetaDetalhe : public TF_DetailGrid5
 {
     Q_OBJECT
@@ -128,6 +128,10 @@ public:
     // The list's data source on MainTable, which the data-aware controls show.
     DataSource *DS_MainTable = nullptr;
 
+    // The GRF packages linked to the layout shown.
+    db::Query *Q_PacotesGRF;
+    DataSource *DS_PacotesGRF;
+
     // State.
     QImage OrignBitmap;
     bool carregouSQL = false;
@@ -210,6 +214,10 @@ public:
     void SpeedButton3Click();
     void SpeedButton5Click();
     void SpeedButton12Click();
+    void Q_PacotesGRFBeforeOpen();
+    void Q_PacotesGRFAfterInsert();
+    void B_AdicionaClick();
+    void B_ExcluiClick();
 
 protected:
     bool closing() override;
@@ -260,6 +268,9 @@ private:
     // The rows of the parameter grid: name and typed value.
     QList<QPair<QString, QString>> linhasParametros() const;
     void ligaVisualizacao();
+    void ligaPacotesGRF();
+    // Lists the links of the layout shown again.
+    void reabrePacotesGRF();
     void redesenhar(const ModeloZPL &modelo);
     void girarImagem(const ModeloZPL &modelo);
     void imprimirTeste(const ModeloZPL &modelo);

@@ -3,6 +3,7 @@
 // query (cached updates, its update statements, its new-layout defaults and
 // its after-post writers) and its data source.
 #include "C_PesquisaGlobal5.h"
+#include "datatableview.h"
 #include "RadioGroup.h"
 #include "U_LayoutEtiqueta.h"
 #include "U_LayoutEtiquetaDetalhe.h"
@@ -789,6 +790,119 @@ private slots:
         });
         QCOMPARE(texto(100, "DESCRICAO"), QStringLiteral("RECUSADO"));
         QCOMPARE(texto(100, "SQL"), QStringLiteral("SELECT 2 B FROM DUAL"));
+    }
+
+    // The "Pacotes GRF" page: links added through the lookup of the packages
+    // not linked yet, listed by the link's own key, removed after a question.
+    void grfPackages()
+    {
+        fixture->host.exec("INSERT INTO KORVA_PCP.PACOTE_GRF (ID_PACOTE_GRF, DESCRICAO) VALUES (10, 'LOGO KORVA')");
+        fixture->host.exec("INSERT INTO KORVA_PCP.PACOTE_GRF (ID_PACOTE_GRF, DESCRICAO) VALUES (20, 'SELO SIF')");
+        // The link keys run ahead of the package ids, so the two can be told apart.
+        for (int i = 0; i < 40; ++i)
+            fixture->host.value("SELECT KORVA_VEN.SQ_LAYOUT_EXP_GRF.NEXTVAL FROM DUAL");
+        int oferecidos = -1;
+        naPesquisa = [&](TF_PesquisaGlobal5 *pesquisa) {
+            oferecidos = pesquisa->Query->recordCount();
+            pesquisa->Word_Search->setFocus();
+            pesquisa->Word_Search->selectAll();
+            QTest::keyClicks(pesquisa->Word_Search, "SELO");
+            QTest::keyClick(pesquisa->Word_Search, Qt::Key_Return);
+        };
+        fixture->answers = {int(mrOk), int(mrNo), int(mrYes)};
+        edit(1, [&] {
+            selectPage(form->TBS_GRF);
+            QVERIFY(form->Q_PacotesGRF->isEmpty());
+            QTest::mouseClick(form->B_Exclui, Qt::LeftButton);   // nothing to remove
+            QTest::mouseClick(form->B_Adiciona, Qt::LeftButton);
+            QCOMPARE(oferecidos, 2);
+            QCOMPARE(form->Q_PacotesGRF->recordCount(), 1);
+            QCOMPARE(form->Q_PacotesGRF->fieldByName("ID_PACOTE_GRF").asInteger(), 20);
+            QCOMPARE(form->Q_PacotesGRF->fieldByName("ID_LAYOUT_EXP_GRF").asInteger(), 41);
+            const QAbstractItemModel *grade = form->CXG_GRF->model();
+            QStringList visiveis;
+            for (int c = 0; c < grade->columnCount(); ++c) {
+                if (!form->CXG_GRF->isColumnHidden(c))
+                    visiveis << grade->headerData(c, Qt::Horizontal).toString() + "=" + grade->index(0, c).data().toString();
+            }
+            QCOMPARE(visiveis, (QStringList{"Código=41", "Descrição=SELO SIF"}));
+            // Linked now, the package is not offered again for this layout.
+            naPesquisa = [&](TF_PesquisaGlobal5 *pesquisa) {
+                oferecidos = pesquisa->Query->recordCount();
+                pesquisa->reject();
+            };
+            QTest::mouseClick(form->B_Adiciona, Qt::LeftButton);   // cancelled: nothing
+            QCOMPARE(oferecidos, 1);
+            QCOMPARE(form->Q_PacotesGRF->recordCount(), 1);
+            QTest::mouseClick(form->B_Exclui, Qt::LeftButton);     // "No": stays
+            QCOMPARE(form->Q_PacotesGRF->recordCount(), 1);
+            QTest::mouseClick(form->B_Exclui, Qt::LeftButton);     // "Yes": gone
+            QVERIFY(form->Q_PacotesGRF->isEmpty());
+            form->B_Sair->click();
+        });
+        QCOMPARE(fixture->messageTexts(), (QStringList{"Não existem pacotes para excluir.", "Excluir pacote GRF?",
+                                                       "Excluir pacote GRF?"}));
+        QCOMPARE(fixture->messages.front().type, MsgDlgType::Warning);
+        QCOMPARE(fixture->host.value("SELECT COUNT(*) FROM KORVA_VEN.LAYOUT_EXP_GRF").toInt(), 0);
+    }
+
+    // Links are written at once: discarding the layout's changes afterwards
+    // keeps what was added or removed. Another layout still gets the package
+    // offered.
+    void grfLinksDoNotWaitForTheSave()
+    {
+        fixture->host.exec("INSERT INTO KORVA_PCP.PACOTE_GRF (ID_PACOTE_GRF, DESCRICAO) VALUES (20, 'SELO SIF')");
+        fixture->host.exec("INSERT INTO KORVA_VEN.LAYOUT_EXP_GRF (ID_LAYOUT_EXP_GRF, ID_LAYOUT_EXP, ID_PACOTE_GRF) "
+                           "VALUES (7, 2, 20)");
+        naPesquisa = [](TF_PesquisaGlobal5 *pesquisa) {
+            QCOMPARE(pesquisa->Query->recordCount(), 1);
+            pesquisa->Word_Search->setFocus();
+            QTest::keyClicks(pesquisa->Word_Search, "SELO");
+            QTest::keyClick(pesquisa->Word_Search, Qt::Key_Return);
+        };
+        fixture->answers = {int(mrYes), int(mrNo)};
+        edit(2, [&] {
+            typeInto(form->edtDescricao, "X");
+            selectPage(form->TBS_GRF);
+            QCOMPARE(form->Q_PacotesGRF->recordCount(), 1);
+            QTest::mouseClick(form->B_Exclui, Qt::LeftButton);
+            form->B_Sair->click();   // "Dados alterados": No
+            QVERIFY(!form->isVisible());
+        });
+        QCOMPARE(fixture->messageTexts().value(1), QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+        QCOMPARE(texto(2, "DESCRICAO"), QStringLiteral("LAYOUT 2"));
+        QCOMPARE(fixture->host.value("SELECT COUNT(*) FROM KORVA_VEN.LAYOUT_EXP_GRF").toInt(), 0);
+        edit(1, [&] {
+            selectPage(form->TBS_GRF);
+            QTest::mouseClick(form->B_Adiciona, Qt::LeftButton);
+            form->B_Sair->click();
+        });
+        QCOMPARE(fixture->host.value("SELECT ID_LAYOUT_EXP FROM KORVA_VEN.LAYOUT_EXP_GRF").toInt(), 1);
+    }
+
+    // A new layout is saved before its first link, which needs the row.
+    void grfLinkOfANewLayoutSavesItFirst()
+    {
+        fixture->host.exec("INSERT INTO KORVA_PCP.PACOTE_GRF (ID_PACOTE_GRF, DESCRICAO) VALUES (20, 'SELO SIF')");
+        naPesquisa = [](TF_PesquisaGlobal5 *pesquisa) {
+            pesquisa->Word_Search->setFocus();
+            QTest::keyClicks(pesquisa->Word_Search, "SELO");
+            QTest::keyClick(pesquisa->Word_Search, Qt::Key_Return);
+        };
+        edit(0, [&] {
+            typeInto(form->edtDescricao, "NOVO COM GRF");
+            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            typeInto(form->edtComandoSQL, "SELECT 5 F FROM DUAL");
+            selectPage(form->TBS_GRF);
+            QTest::mouseClick(form->B_Adiciona, Qt::LeftButton);
+            QCOMPARE(form->Q_PacotesGRF->recordCount(), 1);
+            QCOMPARE(lista->MainTable->state(), db::DataSetState::Edit);
+            form->B_Sair->click();
+        });
+        QVERIFY2(fixture->messages.size() <= 1, qPrintable(fixture->messageTexts().join('\n')));
+        QCOMPARE(texto(100, "DESCRICAO"), QStringLiteral("NOVO COM GRF"));
+        QCOMPARE(texto(100, "SQL"), QStringLiteral("SELECT 5 F FROM DUAL"));
+        QCOMPARE(fixture->host.value("SELECT ID_LAYOUT_EXP FROM KORVA_VEN.LAYOUT_EXP_GRF").toInt(), 100);
     }
 
     void languageLookupWithF3()
