@@ -184,6 +184,39 @@ private slots:
         QCOMPARE(value("SELECT COUNT(*) FROM KORVA_VEN.LAYOUT_EXP_GRF").toInt(), 2);
     }
 
+    // A copy whose links fail after the layout row was written leaves no
+    // half-copied layout, alone or inside the client's transaction, whose
+    // earlier work stays.
+    void copyFailingOnItsLinksLeavesNothing_data()
+    {
+        QTest::addColumn<bool>("inTransaction");
+        QTest::newRow("alone") << false;
+        QTest::newRow("inside the client's transaction") << true;
+    }
+
+    void copyFailingOnItsLinksLeavesNothing()
+    {
+        QFETCH(bool, inTransaction);
+        // The key the copy's first link will take is already used.
+        const double next = value("SELECT KORVA_VEN.SQ_LAYOUT_EXP_GRF.NEXTVAL FROM DUAL").toDouble();
+        db->exec("INSERT INTO KORVA_VEN.LAYOUT_EXP_GRF (ID_LAYOUT_EXP_GRF, ID_LAYOUT_EXP, ID_PACOTE_GRF) VALUES (:k, 11, 1)",
+                 {{"k", next + 1}});
+        QSqlDatabase connection = db->connection();
+        if (inTransaction) {
+            QVERIFY(connection.transaction());
+            db->exec("UPDATE KORVA_VEN.LAYOUT_EXP SET DESCRICAO = 'ANTES DA COPIA' WHERE ID_LAYOUT_EXP = 11");
+        }
+        const QString failure = failureOf("begin korva_ven.pkg_layout_exp.copiar_layout(:o, :d, :e); end;",
+                                          {{"o", 10.0}, {"d", 30.0}, {"e", 1.0}});
+        QVERIFY2(failure.startsWith("ORA-00001"), qPrintable(failure));
+        if (inTransaction)
+            QVERIFY(connection.commit());
+        QCOMPARE(value("SELECT COUNT(*) FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 30").toInt(), 0);
+        QCOMPARE(value("SELECT COUNT(*) FROM KORVA_VEN.LAYOUT_EXP_GRF").toInt(), 3);
+        QCOMPARE(value("SELECT DESCRICAO FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 11").toString(),
+                 inTransaction ? QStringLiteral("ANTES DA COPIA") : QStringLiteral("ETIQUETA SEM IDIOMA"));
+    }
+
     void useOfALayoutIsRecorded()
     {
         QVERIFY(value("SELECT DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 10").isNull());
