@@ -8,6 +8,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
 #include "U_LayoutEtiqueta.h"
+#include "U_LayoutEtiquetaCopiar.h"
 #include "U_Rotinas.h"
 #include "database.h"
 #include "embeddedoracle.h"
@@ -41,6 +42,8 @@ void startUp()
     F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
     F_Erro = new TF_Erro;
     DataModule_Library = new TDataModule_Library(&application);
+    // The list's Copiar opens the copy dialog.
+    TF_LayoutEtiqueta::CopiaLayout = TF_LayoutEtiquetaCopiar::Copia;
     ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"));
 }
 

@@ -1,5 +1,7 @@
 #include "numedit.h"
 
+#include "handlerdispatch.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -245,22 +247,23 @@ void TNumEdit::focusInEvent(QFocusEvent *event)
     m_temFoco = true;
     m_selecionaNoClique = event->reason() == Qt::MouseFocusReason;
     if (onEnter)
-        onEnter(this);
+        HandlerDispatch::run([this] { onEnter(this); });
     selectAll();
 }
 
 void TNumEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    // Only a focus that was taken in; the window losing the activation or a
-    // popup opening does not leave the control.
+    // Only a focus that was taken in; another window, a popup or the menu bar
+    // taking the focus is no exit from the control.
     const Qt::FocusReason razao = event->reason();
-    if (!m_temFoco || razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason)
+    if (!m_temFoco || razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason
+        || razao == Qt::MenuBarFocusReason)
         return;
     m_temFoco = false;
     if (!dentroDaFaixa()) {
         if (OnOutOfRange)
-            OnOutOfRange(this);
+            HandlerDispatch::run([this] { OnOutOfRange(this); });
         else
             rejeita();
         setFocus(Qt::OtherFocusReason);
@@ -269,7 +272,7 @@ void TNumEdit::focusOutEvent(QFocusEvent *event)
     }
     update();
     if (onExit)
-        onExit(this);
+        HandlerDispatch::run([this] { onExit(this); });
 }
 
 void TNumEdit::mousePressEvent(QMouseEvent *event)

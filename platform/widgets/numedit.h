@@ -38,7 +38,8 @@ public:
     // What the box shows: the text while focused, the formatted number else.
     QString shownText() const;
 
-    // Called instead of the beep when the range check fails, with the edit as sender.
+    // Called instead of the beep when the range check fails, with the edit as
+    // sender. The handlers run through the module's handler dispatch.
     std::function<void(QWidget *sender)> OnOutOfRange;
     // Called when the focus has entered, and when it left with the range check passed.
     std::function<void(QWidget *sender)> onEnter;

@@ -1,0 +1,268 @@
+#include "U_LayoutEtiquetaCopiar.h"
+
+#include "C_BarraFerramentas.h"
+#include "C_PesquisaGlobal5.h"
+#include "U_LayoutEtiqueta.h"
+#include "U_Rotinas.h"
+#include "failure.h"
+#include "flattoolbar.h"
+#include "flattoolbutton.h"
+#include "handlerdispatch.h"
+#include "messagedialog.h"
+#include "numedit.h"
+#include "query.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStyle>
+
+#include <memory>
+
+namespace {
+
+const QString Nenhum = QStringLiteral("< Nenhum >");
+
+// A layout with that code exists, of any kind and company.
+bool layoutExiste(double idLayoutExp)
+{
+    const QVariant existente = BuscaValor(QStringLiteral("KORVA_VEN.LAYOUT_EXP"), QStringLiteral("ID_LAYOUT_EXP"),
+                                          QStringLiteral("ID_LAYOUT_EXP"), idLayoutExp);
+    return existente.isValid() && !existente.isNull() && existente.toDouble() > 0;
+}
+
+[[noreturn]] void recusa(const QString &mensagem)
+{
+    MessageDlg(mensagem, MsgDlgType::Error, mbOK);
+    Abort();
+}
+
+} // namespace
+
+TF_LayoutEtiquetaCopiar::TF_LayoutEtiquetaCopiar(QWidget *owner) : TF_Single_Form5(owner)
+{
+    setObjectName(QStringLiteral("F_LayoutEtiquetaCopiar"));
+    setWindowTitle(QStringLiteral("Layout Etiqueta - Copiar"));
+    resize(500, 212);
+
+    B_Copiar = criaBotao(ToolBar1, QStringLiteral("B_Copiar"), Glifo::Copiar);
+    B_Copiar->setText(QStringLiteral("&Copiar"));
+    B_Copiar->setToolTip(QStringLiteral("Copiar Layout"));
+    // Copiar at the left edge of the tool bar, Sair right after it.
+    if (auto *barra = qobject_cast<QHBoxLayout *>(ToolBar1->layout())) {
+        barra->removeWidget(B_Copiar);
+        barra->insertWidget(0, B_Copiar);
+    }
+
+    auto *painel = new QWidget(this);
+    const auto rotulo = [painel](const char *nome, const QString &texto) {
+        auto *label = new QLabel(texto, painel);
+        label->setObjectName(QLatin1String(nome));
+        return label;
+    };
+    // Whole numbers with the thousands separator, right-aligned.
+    const auto numero = [painel](const char *nome) {
+        auto *edit = new TNumEdit(painel);
+        edit->setObjectName(QLatin1String(nome));
+        edit->setDecimals(0);
+        edit->setShowSeparator(true);
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        edit->setFixedWidth(90);
+        return edit;
+    };
+    const auto pesquisa = [this, painel](const char *nome) {
+        auto *botao = new FlatToolButton(painel);
+        botao->setObjectName(QLatin1String(nome));
+        botao->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        botao->setFixedSize(24, 22);
+        return botao;
+    };
+    const auto descricao = [painel](const char *nome) {
+        auto *label = new QLabel(Nenhum, painel);
+        label->setObjectName(QLatin1String(nome));
+        QFont negrito = label->font();
+        negrito.setBold(true);
+        label->setFont(negrito);
+        label->setStyleSheet(QStringLiteral("color: navy"));
+        return label;
+    };
+    lblLayoutOrigem = rotulo("lblLayoutOrigem", QStringLiteral("Layout Origem"));
+    edtLayoutOrigem = numero("edtLayoutOrigem");
+    btnLayoutOrigem = pesquisa("btnLayoutOrigem");
+    txtLayoutOrigem = descricao("txtLayoutOrigem");
+    Label1 = rotulo("Label1", QStringLiteral("Empresa Destino"));
+    edtEmpresa = numero("edtEmpresa");
+    btnEmpresa = pesquisa("btnEmpresa");
+    txtEmpresa = descricao("txtEmpresa");
+    lblLayoutDestino = rotulo("lblLayoutDestino", QStringLiteral("Layout Destino"));
+    edtLayoutDestino = numero("edtLayoutDestino");
+
+    auto *grade = new QGridLayout(painel);
+    grade->setContentsMargins(12, 8, 12, 8);
+    grade->addWidget(lblLayoutOrigem, 0, 0);
+    grade->addWidget(edtLayoutOrigem, 0, 1);
+    grade->addWidget(btnLayoutOrigem, 0, 2);
+    grade->addWidget(txtLayoutOrigem, 0, 3);
+    grade->addWidget(Label1, 1, 0);
+    grade->addWidget(edtEmpresa, 1, 1);
+    grade->addWidget(btnEmpresa, 1, 2);
+    grade->addWidget(txtEmpresa, 1, 3);
+    grade->addWidget(lblLayoutDestino, 2, 0);
+    grade->addWidget(edtLayoutDestino, 2, 1);
+    grade->setColumnStretch(3, 1);
+    grade->setRowStretch(3, 1);
+    ClientLayout->addWidget(painel, 1);
+    setTabOrder(edtLayoutOrigem, edtEmpresa);
+    setTabOrder(edtEmpresa, edtLayoutDestino);
+
+    Dispatch(B_Copiar, &QAbstractButton::clicked, this, [this] { B_CopiarClick(); });
+    Dispatch(btnLayoutOrigem, &QAbstractButton::clicked, this, [this] { btnLayoutOrigemClick(); });
+    Dispatch(btnEmpresa, &QAbstractButton::clicked, this, [this] { btnEmpresaClick(); });
+    edtLayoutOrigem->onExit = [this](QWidget *) { edtLayoutOrigemExit(); };
+    edtEmpresa->onExit = [this](QWidget *) { edtEmpresaExit(); };
+    edtLayoutOrigem->installEventFilter(this);
+    edtEmpresa->installEventFilter(this);
+}
+
+void TF_LayoutEtiquetaCopiar::Copia(QWidget *owner, const OrigemCopia &origem)
+{
+    const std::unique_ptr<TF_LayoutEtiquetaCopiar> dialogo(new TF_LayoutEtiquetaCopiar(owner));
+    dialogo->edtLayoutOrigem->setValue(origem.idLayoutExp);
+    dialogo->txtLayoutOrigem->setText(origem.descricao);
+    dialogo->edtEmpresa->setValue(origem.codigoEmpresa);
+    dialogo->txtEmpresa->setText(origem.razaoSocial);
+    ShowModal(dialogo.get());
+}
+
+void TF_LayoutEtiquetaCopiar::FormShow()
+{
+    TF_Single_Form5::FormShow();
+    // The first code drawn from the sequence that no layout uses.
+    double destino = 0;
+    do {
+        destino = ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP"));
+    } while (layoutExiste(destino));
+    edtLayoutDestino->setValue(destino);
+}
+
+void TF_LayoutEtiquetaCopiar::btnLayoutOrigemClick()
+{
+    escolhe(edtLayoutOrigem,
+            QStringLiteral("SELECT l.id_layout_exp \"Código\", l.descricao \"Descrição\", e.codigo_empresa \"Empresa\", "
+                           "e.razao_social \"Razão Social\" FROM korva_ven.layout_exp l, korva_fis.empresa e "
+                           "WHERE e.codigo_empresa = l.codigo_empresa AND l.novo_layout = 1 ORDER BY l.id_layout_exp ASC"),
+            &TF_LayoutEtiquetaCopiar::edtLayoutOrigemExit);
+}
+
+void TF_LayoutEtiquetaCopiar::edtLayoutOrigemExit()
+{
+    // Only layouts of the current kind can be copied.
+    confere(edtLayoutOrigem, txtLayoutOrigem, QStringLiteral("korva_ven.layout_exp"), QStringLiteral("descricao"),
+            QStringLiteral("id_layout_exp"), QStringLiteral("novo_layout = 1"),
+            QStringLiteral("ATENÇÃO! Layout Etiqueta Origem não localizado. Por favor verifique."));
+}
+
+void TF_LayoutEtiquetaCopiar::edtLayoutOrigemKeyDown(int key)
+{
+    if (key == Qt::Key_F3)
+        btnLayoutOrigemClick();
+}
+
+void TF_LayoutEtiquetaCopiar::btnEmpresaClick()
+{
+    escolhe(edtEmpresa,
+            QStringLiteral("SELECT E.CODIGO_EMPRESA \"Código\", E.RAZAO_SOCIAL \"Razão Social\" FROM KORVA_FIS.EMPRESA E "
+                           "WHERE KORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 ORDER BY E.RAZAO_SOCIAL"),
+            &TF_LayoutEtiquetaCopiar::edtEmpresaExit);
+}
+
+void TF_LayoutEtiquetaCopiar::edtEmpresaExit()
+{
+    // A company the user may not work with is not found either.
+    confere(edtEmpresa, txtEmpresa, QStringLiteral("korva_fis.empresa"), QStringLiteral("razao_social"),
+            QStringLiteral("codigo_empresa"), QStringLiteral("KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"),
+            QStringLiteral("ATENÇÃO! Empresa Destino não localizada. Por favor verifique."));
+}
+
+void TF_LayoutEtiquetaCopiar::edtEmpresaKeyDown(int key)
+{
+    if (key == Qt::Key_F3)
+        btnEmpresaClick();
+}
+
+void TF_LayoutEtiquetaCopiar::escolhe(TNumEdit *campo, const QString &sql, void (TF_LayoutEtiquetaCopiar::*verifica)())
+{
+    campo->setFocus();
+    const QVariant escolhido = F_PesquisaGlobal5->Open(sql, 1, 2, 3, pgWordSearch, QString());
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    campo->setText(escolhido.toString());
+    (this->*verifica)();
+}
+
+void TF_LayoutEtiquetaCopiar::confere(TNumEdit *campo, QLabel *descricao, const QString &tabela, const QString &coluna,
+                                      const QString &chave, const QString &condicao, const QString &naoLocalizado)
+{
+    const double codigo = campo->Value();
+    if (codigo <= 0) {
+        descricao->clear();
+        return;
+    }
+    const QVariant valor = BuscaValor(tabela, coluna, chave, codigo, condicao);
+    if (!valor.isValid() || valor.isNull())
+        recusa(naoLocalizado);
+    descricao->setText(valor.toString());
+}
+
+void TF_LayoutEtiquetaCopiar::B_CopiarClick()
+{
+    if (MessageDlg(QStringLiteral("Confirma a cópia do layout ") + edtLayoutOrigem->text() + QStringLiteral(" ?"),
+                   MsgDlgType::Confirmation, mbYesNo)
+        != mrYes)
+        return;
+    if (edtLayoutOrigem->Value() == 0)
+        recusa(QStringLiteral("Atenção! É necessário informar o Layout de Origem. Por favor verifique."));
+    if (edtLayoutDestino->Value() == 0)
+        recusa(QStringLiteral("Atenção! É necessário informar o Layout de Destino. Por favor verifique."));
+    if (edtEmpresa->Value() == 0)
+        recusa(QStringLiteral("Atenção! É necessário informar a Empresa de Destino. Por favor verifique."));
+    edtLayoutOrigemExit();
+    edtEmpresaExit();
+    if (layoutExiste(edtLayoutDestino->Value()))
+        recusa(QStringLiteral("Atenção! O Código Layout de Destino informado já está sendo utilizado. "
+                              "Por favor informorme um novo código."));
+
+    db::Query copia;
+    copia.setDatabaseName(QStringLiteral("Data_Base"));
+    copia.setSql(QStringList{QStringLiteral("begin"),
+                             QStringLiteral("korva_ven.pkg_layout_exp.copiar_layout(:p_id_layout_exp_origem, "
+                                            ":p_id_layout_exp_destino, :p_codigo_empresa_destino);"),
+                             QStringLiteral("end;")});
+    copia.paramByName(QStringLiteral("p_id_layout_exp_origem")).setAsFloat(edtLayoutOrigem->Value());
+    copia.paramByName(QStringLiteral("p_id_layout_exp_destino")).setAsFloat(edtLayoutDestino->Value());
+    copia.paramByName(QStringLiteral("p_codigo_empresa_destino")).setAsFloat(edtEmpresa->Value());
+    copia.execSql();
+
+    if (MessageDlg(QStringLiteral("Layout Etiqueta ") + edtLayoutDestino->text()
+                       + QStringLiteral(" gerado com suscesso! Deseja realizar uma nova cópia"),
+                   MsgDlgType::Confirmation, mbYesNo)
+        == mrNo)
+        close();
+}
+
+bool TF_LayoutEtiquetaCopiar::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == edtLayoutOrigem || watched == edtEmpresa) && event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(event)->key();
+        HandlerDispatch::run([&] {
+            if (watched == edtLayoutOrigem)
+                edtLayoutOrigemKeyDown(tecla);
+            else
+                edtEmpresaKeyDown(tecla);
+        });
+        if (tecla == Qt::Key_F3)
+            return true;
+    }
+    return TF_Single_Form5::eventFilter(watched, event);
+}
