@@ -1,0 +1,367 @@
+// The label editor's preview with the local rendering service, on the demo
+// database's 4 x 6 in shipping label (texts, a rule and a Code 128), filled
+// from the first row of its data query:
+//
+//   BM_Redraw/dpmm        the redraw handler of the 8, 12 or 24 dpmm page
+//                         (203, 300, 600 dpi) on the editor's default 10 x 15 cm
+//                         label, to the picture painted
+//   BM_Render/dpmm        the same filled label posted to the service alone
+//                         (request and PNG decoding): the service's share of a redraw
+//   BM_ZoomEditor/zoom    one zoom step, 100 % to 110 % or 90 %, of the 24 dpmm
+//                         4 x 6 in picture, handler to picture painted
+//   BM_ZoomBare/zoom      the same step by ImagemEtiqueta::ampliada alone
+//   BM_RotateEditor       one quarter turn of that picture, handler to picture painted
+//   BM_RotateBare         the same turn by ImagemEtiqueta::girada alone
+//
+// Each runs 20 timed steps after one untimed warm-up and reports their median
+// and 95th percentile (median_ms, p95_ms; wall-clock time, as the service
+// works in a process of its own). At the end the program prints the
+// service's resident memory.
+#include "DemoData.h"
+#include "ImagemEtiqueta.h"
+#include "ModuleApplication.h"
+#include "U_Datamodule_Library.h"
+#include "U_EtiquetaZPL.h"
+#include "U_LayoutEtiquetaDetalhe.h"
+#include "VisualizacaoEtiqueta.h"
+#include "benchsupport.h"
+#include "codeeditor.h"
+#include "database.h"
+#include "datasource.h"
+#include "embeddedoracle.h"
+#include "messagedialog.h"
+#include "query.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Steps = 20;
+const QString Layout = QStringLiteral("ETIQUETA EXPEDIÇÃO PEDIDO");
+const QString Parameter = QStringLiteral("PEDIDO");
+const QString Order = QStringLiteral("70001");
+
+// A label size in centimetres.
+struct LabelSize
+{
+    double width;
+    double height;
+};
+constexpr LabelSize EditorDefault{10, 15};
+constexpr LabelSize FourBySix{4 * 2.54, 6 * 2.54};
+
+// What one ZPL page of the editor is made of.
+struct Page
+{
+    QWidget *tab;
+    CodeEditor *code;
+    QLabel *picture;
+    void (TF_LayoutEtiquetaDetalhe::*redraw)();
+    void (TF_LayoutEtiquetaDetalhe::*rotate)();
+};
+
+Page page(TF_LayoutEtiquetaDetalhe *e, int dpmm)
+{
+    using E = TF_LayoutEtiquetaDetalhe;
+    if (dpmm == 12)
+        return {e->tabCodigoZPL300dpi, e->edtCodigoZPL300dpi, e->ImageEtiqueta300dpi, &E::btnRedesenhar300dpiClick,
+                &E::SpeedButton7Click};
+    if (dpmm == 24)
+        return {e->tabCodigoZPL600dpi, e->edtCodigoZPL600dpi, e->ImageEtiqueta600dpi, &E::btnRedesenhar600dpiClick,
+                &E::SpeedButton14Click};
+    return {e->tabCodigoZPL203dpi, e->edtCodigoZPL, e->ImageEtiqueta, &E::btnRedesenharClick, &E::btnGirarImagemClick};
+}
+
+quint16 freePort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost))
+        qFatal("no free port: %s", qPrintable(server.errorString()));
+    return server.serverPort();
+}
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    // The local service on a port of its own, so that it is this run's.
+    const quint16 port = freePort();
+    QSqlDatabase connection;
+    QWidget owner;   // the list window's place: it owns the main query, its data source and the editor
+    db::Query *mainTable = nullptr;
+    TF_LayoutEtiquetaDetalhe *editor = nullptr;
+    QImage picture24;   // the 24 dpmm 4 x 6 in picture as the service returns it
+
+    Fixture()
+    {
+        const QString settingsFile = dir.filePath("module.ini");
+        qputenv("KORVA_SETTINGS", QFile::encodeName(settingsFile));
+        {
+            QSettings settings(settingsFile, QSettings::IniFormat);
+            settings.setValue("preview/baseUrl", QStringLiteral("http://127.0.0.1:%1").arg(port));
+            settings.setValue("preview/timeoutMs", 30000);
+        }
+        MessageSeam::setMessageHook([](const QString &text, MsgDlgType, MsgDlgButtons) -> int {
+            qFatal("message box: %s", qPrintable(text));
+        });
+
+        const QString file = dir.filePath("demo.db");
+        createDemoDatabase(file, "BENCHROLEPASSWORD");
+        connection = embeddedoracle::openDatabase(file, "bench", "DEMO");
+        DataModule_Library = new TDataModule_Library;
+        DataModule_Library->Database1->adopt(connection);
+        mainTable = new db::Query(&owner);
+        mainTable->setDatabaseName("Data_Base");
+        mainTable->setCachedUpdates(true);
+        mainTable->setSql("SELECT ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, DATA_ULTIMA_IMPRESSAO, "
+                          "NOVO_LAYOUT, '' DESCRICAO_IDIOMA FROM KORVA_VEN.LAYOUT_EXP WHERE DESCRICAO = '"
+                          + Layout + "'");
+        mainTable->open();
+        if (mainTable->isEmpty())
+            qFatal("the demo database has no layout %s", qPrintable(Layout));
+        new DataSource(mainTable, &owner);
+        editor = new TF_LayoutEtiquetaDetalhe(&owner);
+    }
+};
+
+// Created at first use, destroyed before the application object.
+std::unique_ptr<Fixture> g_fixture;
+
+Fixture &fixture()
+{
+    if (!g_fixture)
+        g_fixture = std::make_unique<Fixture>();
+    return *g_fixture;
+}
+
+// Shows the editor on the layout with the order typed in its parameter grid,
+// the label size set and the page of `dpmm` chosen; `visit` runs while it is
+// shown.
+void showEditor(LabelSize size, int dpmm, const std::function<void(TF_LayoutEtiquetaDetalhe *, const Page &)> &visit)
+{
+    Fixture &f = fixture();
+    MessageSeam::setModalHook([&](QDialog *dialog) {
+        TF_LayoutEtiquetaDetalhe *e = f.editor;
+        if (e->vlParametros->rowCount() != 1 || e->vlParametros->item(0, 0)->text() != Parameter)
+            qFatal("the data query's parameters were not listed");
+        e->vlParametros->item(0, 1)->setText(Order);
+        e->larguraRotulo = size.width;
+        e->alturaRotulo = size.height;
+        const Page p = page(e, dpmm);
+        e->pgCtrl->setCurrentWidget(p.tab);
+        visit(e, p);
+        dialog->hide();
+        return int(mrCancel);
+    });
+    f.editor->AlteraRegistro(*f.mainTable);
+    MessageSeam::setModalHook({});
+}
+
+// The redraw handler, then the picture painted.
+void redraw(TF_LayoutEtiquetaDetalhe *e, const Page &p)
+{
+    (e->*p.redraw)();
+    p.picture->repaint();
+    if (e->OrignBitmap.isNull())
+        qFatal("no picture came back");
+}
+
+// One untimed warm-up of `step`, then `step` timed once per iteration; the
+// median and 95th percentile (nearest rank) of the iterations as counters.
+template<typename Step>
+void timeSteps(benchmark::State &state, Step step)
+{
+    step();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        ms.push_back(took.count() * 1000);
+    }
+    std::sort(ms.begin(), ms.end());
+    const size_t n = ms.size();
+    state.counters["median_ms"] = (ms[(n - 1) / 2] + ms[n / 2]) / 2;
+    state.counters["p95_ms"] = ms[size_t(std::ceil(0.95 * double(n))) - 1];
+}
+
+void labelWithSize(benchmark::State &state, const QImage &picture)
+{
+    state.SetLabel(QStringLiteral("%1x%2 px").arg(picture.width()).arg(picture.height()).toStdString());
+}
+
+// The 24 dpmm 4 x 6 in picture, drawn once.
+const QImage &picture24()
+{
+    Fixture &f = fixture();
+    if (f.picture24.isNull()) {
+        showEditor(FourBySix, 24, [&](TF_LayoutEtiquetaDetalhe *e, const Page &p) {
+            redraw(e, p);
+            f.picture24 = e->OrignBitmap;
+        });
+    }
+    return f.picture24;
+}
+
+void BM_Redraw(benchmark::State &state)
+{
+    showEditor(EditorDefault, int(state.range(0)), [&](TF_LayoutEtiquetaDetalhe *e, const Page &p) {
+        timeSteps(state, [&] { redraw(e, p); });
+        labelWithSize(state, e->OrignBitmap);
+    });
+}
+
+void BM_Render(benchmark::State &state)
+{
+    showEditor(EditorDefault, int(state.range(0)), [&](TF_LayoutEtiquetaDetalhe *e, const Page &p) {
+        TParametrosEtiquetaList parameters;
+        montarListaParametros(parameters, {{Parameter, Order}});
+        const QString label = preencherZPL(p.code->text(), e->edtComandoSQL->text(), parameters);
+        const QUrl url = e->montarUrlLabelary();
+        QImage picture;
+        timeSteps(state, [&] { picture = renderizarEtiqueta(url, label); });
+        labelWithSize(state, picture);
+    });
+}
+
+void BM_ZoomEditor(benchmark::State &state)
+{
+    const bool in = state.range(0) > 100;
+    showEditor(FourBySix, 24, [&](TF_LayoutEtiquetaDetalhe *e, const Page &p) {
+        redraw(e, p);
+        timeSteps(state, [&] {
+            e->zoomImagem = 100;
+            if (in)
+                e->btnMaisZoomClick();
+            else
+                e->btnMenosZoomClick();
+            p.picture->repaint();
+        });
+        labelWithSize(state, e->OrignBitmap);
+    });
+}
+
+void BM_ZoomBare(benchmark::State &state)
+{
+    const QImage &base = picture24();
+    timeSteps(state, [&] { benchmark::DoNotOptimize(ImagemEtiqueta::ampliada(base, base.size(), int(state.range(0)))); });
+    labelWithSize(state, base);
+}
+
+void BM_RotateEditor(benchmark::State &state)
+{
+    showEditor(FourBySix, 24, [&](TF_LayoutEtiquetaDetalhe *e, const Page &p) {
+        redraw(e, p);
+        timeSteps(state, [&] {
+            (e->*p.rotate)();
+            p.picture->repaint();
+        });
+        labelWithSize(state, e->OrignBitmap);
+    });
+}
+
+void BM_RotateBare(benchmark::State &state)
+{
+    const QImage &base = picture24();
+    timeSteps(state, [&] { benchmark::DoNotOptimize(ImagemEtiqueta::girada(base)); });
+    labelWithSize(state, base);
+}
+
+void timed(benchmark::internal::Benchmark *b)
+{
+    b->Iterations(Steps)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+// The process listening on 127.0.0.1:`port` (the socket's inode from
+// /proc/net/tcp, then the process that holds it open), or 0.
+long listeningProcess(quint16 port)
+{
+    char local[16];
+    std::snprintf(local, sizeof local, "0100007F:%04X", unsigned(port));
+    std::ifstream tcp("/proc/net/tcp");
+    std::string line;
+    std::string socket;
+    while (socket.empty() && std::getline(tcp, line)) {
+        char address[64], state[8];
+        unsigned long inode = 0;
+        if (std::sscanf(line.c_str(), "%*s %63s %*s %7s %*s %*s %*s %*s %*s %lu", address, state, &inode) == 3
+            && address == std::string(local) && state == std::string("0A"))
+            socket = "socket:[" + std::to_string(inode) + "]";
+    }
+    if (socket.empty())
+        return 0;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const fs::directory_entry &process : fs::directory_iterator("/proc", error)) {
+        const std::string name = process.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        for (const fs::directory_entry &fd : fs::directory_iterator(process.path() / "fd", error)) {
+            if (fs::read_symlink(fd.path(), error).string() == socket)
+                return std::stol(name);
+        }
+    }
+    return 0;
+}
+
+// The rendering service's resident memory, now and at its peak.
+void printServiceMemory(quint16 port)
+{
+    const long pid = listeningProcess(port);
+    if (pid == 0) {
+        std::printf("rendering service: none on 127.0.0.1:%u\n", unsigned(port));
+        return;
+    }
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    long rssKb = 0;
+    long peakKb = 0;
+    while (std::getline(status, line)) {
+        std::sscanf(line.c_str(), "VmRSS: %ld", &rssKb);
+        std::sscanf(line.c_str(), "VmHWM: %ld", &peakKb);
+    }
+    std::printf("rendering service (pid %ld, 127.0.0.1:%u): VmRSS %.1f MiB, VmHWM %.1f MiB\n", pid, unsigned(port),
+                double(rssKb) / 1024, double(peakKb) / 1024);
+}
+
+} // namespace
+
+BENCHMARK(BM_Redraw)->ArgName("dpmm")->Arg(8)->Arg(12)->Arg(24)->Apply(timed);
+BENCHMARK(BM_Render)->ArgName("dpmm")->Arg(8)->Arg(12)->Arg(24)->Apply(timed);
+BENCHMARK(BM_ZoomEditor)->ArgName("zoom")->Arg(110)->Arg(90)->Apply(timed);
+BENCHMARK(BM_ZoomBare)->ArgName("zoom")->Arg(110)->Arg(90)->Apply(timed);
+BENCHMARK(BM_RotateEditor)->Apply(timed);
+BENCHMARK(BM_RotateBare)->Apply(timed);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int result = runBenchmarks(argc, argv);
+    if (g_fixture)
+        printServiceMemory(g_fixture->port);
+    ModuleApplication::instance().stopRenderService();
+    g_fixture.reset();
+    delete DataModule_Library;
+    DataModule_Library = nullptr;
+    return result;
+}
