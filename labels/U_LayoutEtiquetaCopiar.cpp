@@ -221,11 +221,14 @@ void TF_LayoutEtiquetaCopiar::B_CopiarClick()
                    MsgDlgType::Confirmation, mbYesNo)
         != mrYes)
         return;
-    if (edtLayoutOrigem->Value() == 0)
+    // Codes are positive: a negative one would pass the checks below, which
+    // look nothing up for it, and reach the copy (a layout with a negative
+    // code, or one for a company that does not exist).
+    if (edtLayoutOrigem->Value() <= 0)
         recusa(QStringLiteral("Atenção! É necessário informar o Layout de Origem. Por favor verifique."));
-    if (edtLayoutDestino->Value() == 0)
+    if (edtLayoutDestino->Value() <= 0)
         recusa(QStringLiteral("Atenção! É necessário informar o Layout de Destino. Por favor verifique."));
-    if (edtEmpresa->Value() == 0)
+    if (edtEmpresa->Value() <= 0)
         recusa(QStringLiteral("Atenção! É necessário informar a Empresa de Destino. Por favor verifique."));
     edtLayoutOrigemExit();
     edtEmpresaExit();

@@ -174,6 +174,17 @@ private slots:
         QTest::newRow("sem empresa") << "edtEmpresa" << "" << QList<int>{mrYes}
                                      << QStringList{Confirma1, "Atenção! É necessário informar a Empresa de Destino. Por favor verifique."}
                                      << 0 << false;
+        // A negative code counts as none: it would otherwise be copied to.
+        QTest::newRow("origem negativa") << "edtLayoutOrigem" << "1-" << QList<int>{mrYes}
+                                         << QStringList{"Confirma a cópia do layout -1 ?",
+                                                        "Atenção! É necessário informar o Layout de Origem. Por favor verifique."}
+                                         << 0 << false;
+        QTest::newRow("destino negativo") << "edtLayoutDestino" << "9-" << QList<int>{mrYes}
+                                          << QStringList{Confirma1, "Atenção! É necessário informar o Layout de Destino. Por favor verifique."}
+                                          << 0 << false;
+        QTest::newRow("empresa negativa") << "edtEmpresa" << "2-" << QList<int>{mrYes}
+                                          << QStringList{Confirma1, "Atenção! É necessário informar a Empresa de Destino. Por favor verifique."}
+                                          << 0 << false;
         QTest::newRow("origem do tipo antigo") << "edtLayoutOrigem" << "2" << QList<int>{mrYes}
                                                << QStringList{"Confirma a cópia do layout 2 ?", OrigemNaoLocalizada} << 0 << false;
         QTest::newRow("origem inexistente") << "edtLayoutOrigem" << "99" << QList<int>{mrYes}
@@ -307,6 +318,35 @@ private slots:
             QCOMPARE(texto->text(), QString());
         });
         QVERIFY(fixture->messages.empty());
+    }
+
+    // From the list, as the module wires it: Copiar opens the dialog on the
+    // list's current layout and company; afterwards the list, queried again,
+    // stands on its last row, the copy.
+    void daLista()
+    {
+        TF_LayoutEtiqueta::CopiaLayout = TF_LayoutEtiquetaCopiar::Copia;
+        fixture->host.exec("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
+        TF_LayoutEtiqueta lista;
+        lista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lista));
+        QCOMPARE(lista.MainTable->fieldByName("ID_LAYOUT_EXP").asInteger(), 1);
+        noDialogo = [&] {
+            QCOMPARE(dialogo->parentWidget(), &lista);
+            QCOMPARE(dialogo->edtLayoutOrigem->Value(), 1.0);
+            QCOMPARE(dialogo->txtLayoutOrigem->text(), QStringLiteral("ETIQUETA CAIXA"));
+            QCOMPARE(dialogo->edtEmpresa->Value(), double(Korva));
+            QCOMPARE(dialogo->txtEmpresa->text(), QStringLiteral("KORVA ALIMENTOS LTDA"));
+            fixture->answers = {mrYes, mrNo};
+            QTest::mouseClick(dialogo->B_Copiar, Qt::LeftButton);
+        };
+        QTest::mouseClick(lista.B_Copiar, Qt::LeftButton);
+        TF_LayoutEtiqueta::CopiaLayout = {};
+        QCOMPARE(fixture->messageTexts(), (QStringList{Confirma1, gerado(4)}));
+        // Released when it closed.
+        QVERIFY(lista.findChildren<TF_LayoutEtiquetaCopiar *>().isEmpty());
+        QCOMPARE(lista.MainTable->recordCount(), 2);
+        QCOMPARE(lista.MainTable->fieldByName("ID_LAYOUT_EXP").asInteger(), 4);
     }
 
     // Another session takes the proposed code after the dialog checked it: the
