@@ -349,6 +349,25 @@ private slots:
         QCOMPARE(lista.MainTable->fieldByName("ID_LAYOUT_EXP").asInteger(), 4);
     }
 
+    // The server failing half-way (the package link's code already taken)
+    // shows its error and leaves nothing of the copy; the dialog stays open.
+    void copiaQueFalha()
+    {
+        const QVariant proximoVinculo = fixture->host.value("SELECT KORVA_VEN.SQ_LAYOUT_EXP_GRF.NEXTVAL FROM DUAL");
+        fixture->host.exec("INSERT INTO KORVA_VEN.LAYOUT_EXP_GRF (ID_LAYOUT_EXP_GRF, ID_LAYOUT_EXP, ID_PACOTE_GRF) "
+                           "VALUES (:id + 1, 3, 7)",
+                           {{"id", proximoVinculo}});
+        const int antes = layouts();
+        abre([this] {
+            fixture->answers = {mrYes};
+            QTest::mouseClick(dialogo->B_Copiar, Qt::LeftButton);
+            QVERIFY(dialogo->isVisible());
+        });
+        QCOMPARE(fixture->messages.size(), size_t(2));
+        QVERIFY2(fixture->messages.back().text.startsWith("ORA-00001"), qPrintable(fixture->messages.back().text));
+        QCOMPARE(layouts(), antes);
+    }
+
     // Another session takes the proposed code after the dialog checked it: the
     // server refuses the copy, the failure is shown, nothing is half copied, and
     // the dialog goes on working.
