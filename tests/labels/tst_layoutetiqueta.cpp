@@ -33,14 +33,10 @@ enum Empresa { Korva = 1, Norte = 2, Sul = 3 };
 
 // Companies 1 and 2 are the user's, 3 is not; layouts of each, active and
 // inactive, one without a language and one of the old kind (NOVO_LAYOUT 0).
-void semeia(TestDatabase &host)
+void semeia(FormsFixture &fixture)
 {
-    host.exec("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS LTDA')");
-    host.exec("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'DISTRIBUIDORA NORTE S.A.')");
-    host.exec("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, 'LOGISTICA SUL LTDA')");
-    host.exec("INSERT INTO KORVA.USUARIO (USUARIO, NOME, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('DEMO', 'Demo', 0, 0, 0)");
-    host.exec("INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('DEMO', 1)");
-    host.exec("INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('DEMO', 2)");
+    fixture.addCompanies();
+    const TestDatabase &host = fixture.host;
     host.exec("INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (1, 'PORTUGUES')");
     struct Layout
     {
@@ -115,7 +111,7 @@ private:
 void TestLayoutEtiqueta::init()
 {
     fixture = std::make_unique<FormsFixture>();
-    semeia(fixture->host);
+    semeia(*fixture);
 }
 
 void TestLayoutEtiqueta::cleanup()

@@ -33,14 +33,10 @@ QString gerado(int destino)
 // Companies 1 and 2 are the user's, 3 is not. Layouts 1 to 3 and 5 exist, 2
 // of the old kind (NOVO_LAYOUT 0), so the first free code drawn is 4. Layout 1
 // has its texts and a GRF package.
-void semeia(TestDatabase &host)
+void semeia(FormsFixture &fixture)
 {
-    host.exec("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS LTDA')");
-    host.exec("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'DISTRIBUIDORA NORTE S.A.')");
-    host.exec("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, 'LOGISTICA SUL LTDA')");
-    host.exec("INSERT INTO KORVA.USUARIO (USUARIO, NOME, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('DEMO', 'Demo', 0, 0, 0)");
-    host.exec("INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('DEMO', 1)");
-    host.exec("INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('DEMO', 2)");
+    fixture.addCompanies();
+    const TestDatabase &host = fixture.host;
     const struct
     {
         int id;
@@ -107,7 +103,7 @@ private slots:
     void init()
     {
         fixture = std::make_unique<FormsFixture>();
-        semeia(fixture->host);
+        semeia(*fixture);
         F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
         fixture->user = [this](QDialog *janela) {
             if (auto *copia = qobject_cast<TF_LayoutEtiquetaCopiar *>(janela)) {

@@ -543,8 +543,7 @@ private slots:
     void newLayoutThroughTheList()
     {
         QFETCH(bool, active);
-        fixture->host.exec("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS LTDA')");
-        fixture->host.exec("INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('DEMO', 1)");
+        fixture->addCompanies();
         fixture->host.exec("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
         // The sequence past the layouts already there.
         while (fixture->host.value("SELECT KORVA_VEN.SQ_LAYOUT_EXP.NEXTVAL FROM DUAL").toInt() < 2) {
@@ -700,8 +699,7 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(QString, column);
-        fixture->host.exec("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS LTDA')");
-        fixture->host.exec("INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('DEMO', 1)");
+        fixture->addCompanies();
         fixture->host.exec("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
         // The first inactive layout, where the list lands after the re-query.
         fixture->host.exec("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, NOVO_LAYOUT, "
