@@ -9,7 +9,8 @@
 //                         (request and PNG decoding): the service's share of a redraw
 //   BM_ZoomEditor/zoom    one zoom step, 100 % to 110 % or 90 %, of the 24 dpmm
 //                         4 x 6 in picture, handler to picture painted
-//   BM_ZoomBare/zoom      the same step by ImagemEtiqueta::ampliada alone
+//   BM_ZoomBare/zoom      the zoomed picture made whole (ImageView::shownImage), which
+//                         only a turn of a zoomed picture needs
 //   BM_RotateEditor       one quarter turn of that picture, handler to picture painted
 //   BM_RotateBare         the same turn by ImagemEtiqueta::girada alone
 //
@@ -29,12 +30,12 @@
 #include "database.h"
 #include "datasource.h"
 #include "embeddedoracle.h"
+#include "imageview.h"
 #include "messagedialog.h"
 #include "query.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -74,7 +75,7 @@ struct Page
 {
     QWidget *tab;
     CodeEditor *code;
-    QLabel *picture;
+    ImageView *picture;
     void (TF_LayoutEtiquetaDetalhe::*redraw)();
     void (TF_LayoutEtiquetaDetalhe::*rotate)();
 };
@@ -263,7 +264,11 @@ void BM_ZoomEditor(benchmark::State &state)
 void BM_ZoomBare(benchmark::State &state)
 {
     const QImage &base = picture24();
-    timeSteps(state, [&] { benchmark::DoNotOptimize(ImagemEtiqueta::ampliada(base, base.size(), int(state.range(0)))); });
+    ImageView view;
+    timeSteps(state, [&] {
+        view.setImage(base, int(state.range(0)));
+        benchmark::DoNotOptimize(view.shownImage());
+    });
     labelWithSize(state, base);
 }
 

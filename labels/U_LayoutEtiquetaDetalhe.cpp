@@ -14,6 +14,7 @@
 #include "failure.h"
 #include "flattoolbutton.h"
 #include "handlerdispatch.h"
+#include "imageview.h"
 #include "messagedialog.h"
 #include "query.h"
 #include "sqlquoting.h"
@@ -83,7 +84,7 @@ struct ControlesZPL
     FlatToolButton *btnImprimir;
     QGroupBox *gbImagem;
     QScrollArea *scroll;
-    QLabel *imagem;
+    ImageView *imagem;
     QWidget *pnlImagem;
     FlatToolButton *btnGirar;
     FlatToolButton *btnMaisZoom;
@@ -119,9 +120,8 @@ ControlesZPL criaControlesZPL(QWidget *pagina, const NomesZPL &n)
     c.gbImagem = criaGrupo(pagina, nome(n.gbImagem));
     c.scroll = new QScrollArea(c.gbImagem);
     c.scroll->setObjectName(nome(n.scroll));
-    c.imagem = new QLabel(c.scroll);
+    c.imagem = new ImageView(c.scroll);
     c.imagem->setObjectName(nome(n.imagem));
-    c.imagem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     c.scroll->setWidget(c.imagem);
     c.pnlImagem = criaFaixa(c.gbImagem, nome(n.pnlImagem));
     c.btnGirar = criaBotaoFaixa(c.pnlImagem, nome(n.btnGirar), QStyle::SP_BrowserReload);

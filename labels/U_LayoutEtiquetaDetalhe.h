@@ -16,6 +16,7 @@ class DBEdit;
 class DBText;
 class DataSource;
 class DataTableView;
+class ImageView;
 class QGroupBox;
 class QLabel;
 class QScrollArea;
@@ -78,7 +79,7 @@ public:
     FlatToolButton *SpeedButton3;
     QGroupBox *gbImagem;
     QScrollArea *ScrollBox1;
-    QLabel *ImageEtiqueta;
+    ImageView *ImageEtiqueta;
     QWidget *pnlControleEtiqueta;
     FlatToolButton *btnGirarImagem;
     FlatToolButton *btnMaisZoom;
@@ -95,7 +96,7 @@ public:
     FlatToolButton *SpeedButton5;
     QGroupBox *gbImagem300dpi;
     QScrollArea *ScrollBox2;
-    QLabel *ImageEtiqueta300dpi;
+    ImageView *ImageEtiqueta300dpi;
     QWidget *Panel2;
     FlatToolButton *SpeedButton7;
     FlatToolButton *SpeedButton8;
@@ -112,7 +113,7 @@ public:
     FlatToolButton *SpeedButton12;
     QGroupBox *gbImagem600dpi;
     QScrollArea *ScrollBox3;
-    QLabel *ImageEtiqueta600dpi;
+    ImageView *ImageEtiqueta600dpi;
     QWidget *Panel4;
     FlatToolButton *SpeedButton14;
     FlatToolButton *SpeedButton15;
@@ -236,7 +237,7 @@ private:
         QString perguntaVazio;
         FlatToolButton *btnHabilita;
         FlatToolButton *btnAdicionarCampos;
-        QLabel *imagem;
+        ImageView *imagem;
         QString resolucao;
         bool carregado = false;   // the editor holds this layout's text (or what was typed over it)
     };
@@ -274,7 +275,8 @@ private:
     void redesenhar(const ModeloZPL &modelo);
     void girarImagem(const ModeloZPL &modelo);
     void imprimirTeste(const ModeloZPL &modelo);
-    void mostraImagem(QLabel *imagem, const QImage &figura);
+    // Shows a new base picture on a page, from its top left corner.
+    void mostraImagem(ImageView *imagem, const QImage &figura);
     void gravarTexto(double idLayoutExp, bool &pendente, CodeEditor *editor, QString &baseline,
                      const QString &coluna, const QString &perguntaVazio, bool aparado);
     void gravaTextosLinhaNova();

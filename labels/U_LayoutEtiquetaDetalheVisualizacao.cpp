@@ -14,6 +14,7 @@
 #include "failure.h"
 #include "flattoolbutton.h"
 #include "handlerdispatch.h"
+#include "imageview.h"
 #include "messagedialog.h"
 #include "query.h"
 
@@ -80,12 +81,9 @@ QList<QPair<QString, QString>> TF_LayoutEtiquetaDetalhe::linhasParametros() cons
     return linhas;
 }
 
-void TF_LayoutEtiquetaDetalhe::mostraImagem(QLabel *imagem, const QImage &figura)
+void TF_LayoutEtiquetaDetalhe::mostraImagem(ImageView *imagem, const QImage &figura)
 {
-    imagem->setPixmap(QPixmap::fromImage(figura));
-    imagem->resize(figura.size());
-    imagem->update();
-    // A new picture is seen from its top left corner.
+    imagem->setImage(figura);
     for (QWidget *pai = imagem->parentWidget(); pai; pai = pai->parentWidget()) {
         if (auto *caixa = qobject_cast<QScrollArea *>(pai)) {
             caixa->horizontalScrollBar()->setValue(0);
@@ -166,8 +164,7 @@ void TF_LayoutEtiquetaDetalhe::aplicarZoom()
     const ModeloZPL *modelo = modeloAtivo();
     if (!modelo)
         return;
-    mostraImagem(modelo->imagem,
-                 ImagemEtiqueta::ampliada(OrignBitmap, QSize(larguraDefault, alturaDefault), zoomImagem));
+    modelo->imagem->setImage(OrignBitmap, zoomImagem);
 }
 
 // A picture of no area cannot be shown: the zoom stops at 10 %.
@@ -186,8 +183,7 @@ void TF_LayoutEtiquetaDetalhe::btnMenosZoomClick()
 void TF_LayoutEtiquetaDetalhe::girarImagem(const ModeloZPL &modelo)
 {
     // The picture as the page shows it, zoom included, becomes the new base.
-    const QImage mostrada = modelo.imagem->pixmap().toImage();
-    const QImage girada = ImagemEtiqueta::girada(mostrada);
+    const QImage girada = ImagemEtiqueta::girada(modelo.imagem->shownImage());
     mostraImagem(modelo.imagem, girada);
     OrignBitmap = girada;
     alturaDefault = girada.height();

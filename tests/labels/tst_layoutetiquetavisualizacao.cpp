@@ -14,6 +14,7 @@
 #include "flattoolbutton.h"
 #include "formsfixture.h"
 #include "httptestserver.h"
+#include "imageview.h"
 #include "listateste.h"
 
 #include <QCheckBox>
@@ -89,7 +90,7 @@ private:
     {
         QWidget *pagina;
         CodeEditor *editor;
-        QLabel *imagem;
+        ImageView *imagem;
         FlatToolButton *redesenhar, *girar, *imprimir, *edicao;
         QString densidade;
     };
@@ -119,7 +120,7 @@ private:
         return textos;
     }
 
-    QImage shown(QLabel *imagem) const { return imagem->pixmap().toImage(); }
+    QImage shown(ImageView *imagem) const { return imagem->shownImage(); }
 
 private slots:
     void init()
