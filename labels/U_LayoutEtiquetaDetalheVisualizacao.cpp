@@ -19,7 +19,6 @@
 #include "query.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
