@@ -13,6 +13,9 @@ namespace {
 const QString RolePasswordKey = QStringLiteral("database/rolePassword");
 const QString DeviceTimeoutKey = QStringLiteral("printing/deviceTimeoutSecs");
 constexpr std::chrono::seconds DefaultDeviceTimeout{10};
+const QString NetworkTimeoutKey = QStringLiteral("printing/networkTimeoutMs");
+constexpr std::chrono::milliseconds DefaultNetworkTimeout{5000};
+const QString PrintersGroup = QStringLiteral("printers");
 const QString PreviewBaseUrlKey = QStringLiteral("preview/baseUrl");
 const QString PreviewDomainKey = QStringLiteral("preview/domain");
 const QString PreviewTimeoutKey = QStringLiteral("preview/timeoutMs");
@@ -44,6 +47,24 @@ QString rolePassword() { return settings().value(RolePasswordKey).toString(); }
 std::chrono::seconds deviceTimeout()
 {
     return std::chrono::seconds(positiveSetting(DeviceTimeoutKey, int(DefaultDeviceTimeout.count())));
+}
+
+std::chrono::milliseconds networkTimeout()
+{
+    return std::chrono::milliseconds(positiveSetting(NetworkTimeoutKey, int(DefaultNetworkTimeout.count())));
+}
+
+QList<NetworkPrinter> networkPrinters()
+{
+    QSettings kept = settings();
+    kept.beginGroup(PrintersGroup);
+    QList<NetworkPrinter> printers;
+    for (const QString &name : kept.childKeys()) {
+        const QString port = kept.value(name).toString().trimmed();
+        if (!port.isEmpty())
+            printers.append(NetworkPrinter{name, port});
+    }
+    return printers;
 }
 
 QString previewBaseUrl()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <chrono>
@@ -19,6 +20,23 @@ void setRolePassword(const QString &password);
 // (key printing/deviceTimeoutSecs, whole seconds; 10 when missing or not a
 // positive number).
 std::chrono::seconds deviceTimeout();
+
+// How long connecting to a network printer, a write to it that makes no
+// progress and the wait for its status answer may take (key
+// printing/networkTimeoutMs, whole milliseconds; 5000 when missing or not a
+// positive number).
+std::chrono::milliseconds networkTimeout();
+
+// A network printer named in the settings: group "printers", one key per
+// printer, its name the key and its port name ("tcp://HOST[:PORT]") the value.
+struct NetworkPrinter
+{
+    QString name;
+    QString port;
+};
+// The named printers in the order of their names; entries with an empty port
+// are left out.
+QList<NetworkPrinter> networkPrinters();
 
 // The label preview's rendering service: its base address (key
 // preview/baseUrl; the local service, http://127.0.0.1:9180, when missing),

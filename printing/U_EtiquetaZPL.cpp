@@ -1,5 +1,6 @@
 #include "U_EtiquetaZPL.h"
 
+#include "ImpressoraRede.h"
 #include "ModuleSettings.h"
 #include "PreenchimentoZPL.h"
 #include "U_Rotinas.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -196,15 +198,24 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QStrin
     consulta.open();
     const PreenchimentoZPL preenchimento(consulta, layout.modelo);
     const std::chrono::milliseconds tempoLimiteDispositivo = ModuleSettings::deviceTimeout();
+    // A network printer takes the whole run over one connection.
+    std::optional<ImpressoraRede> rede;
+    if (const auto endereco = spool::networkAddress(porta))
+        rede.emplace(porta, *endereco, ModuleSettings::networkTimeout());
     for (; !consulta.eof(); consulta.next()) {
         const QString etiqueta = preenchimento.preencher();
         if (textoEmBranco(etiqueta))
             continue;   // nothing to print: neither sent nor recorded as a use
-        EnviarParaPorta(etiqueta, porta, tempoLimiteDispositivo);
+        if (rede)
+            rede->enviar(etiqueta);
+        else
+            EnviarParaPorta(etiqueta, porta, tempoLimiteDispositivo);
         if (etiquetasEnviadas)
             ++*etiquetasEnviadas;
         SetarDataUtilizacao(DataBase, idLayoutExp);
     }
+    if (rede)
+        rede->encerrar();
     return true;
 }
 
@@ -238,6 +249,12 @@ void EnviarParaPorta(const QString &etiqueta, const QString &porta, std::chrono:
 {
     if (textoEmBranco(etiqueta))
         return;
+    if (const auto endereco = spool::networkAddress(porta)) {
+        ImpressoraRede rede(porta, *endereco, ModuleSettings::networkTimeout());
+        rede.enviar(etiqueta);
+        rede.encerrar();
+        return;
+    }
     std::unique_ptr<spool::TextChannel> canal;
     try {
         if (porta.toUpper() == QLatin1String("GENERIC")) {

@@ -23,6 +23,10 @@
 // the selected printer; any other name is a device (LPT1..3, COM1..3, PRN) or a
 // file path, written as UTF-8. A device that takes no byte for the time-out of
 // the module's settings (ModuleSettings::deviceTimeout) fails the label.
+// "tcp://HOST[:PORT]" (port 9100 when left out) is a network printer: a print
+// run goes over one connection, each label's UTF-8 bytes exactly, after the
+// printer's host status was asked (see ImpressoraRede); its time-out is
+// ModuleSettings::networkTimeout.
 //
 // Resolution codes: "1" 203 dpi, "2" 300 dpi, "3" 600 dpi; any other code is
 // an error.
