@@ -8,6 +8,7 @@ target_sources(korva_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/C_Form5.h ${CMAKE_CURRENT_LIST_DIR}/C_Form5.cpp
   ${CMAKE_CURRENT_LIST_DIR}/C_EntryGrid5.h ${CMAKE_CURRENT_LIST_DIR}/C_EntryGrid5.cpp
   ${CMAKE_CURRENT_LIST_DIR}/C_DetailGrid5.h ${CMAKE_CURRENT_LIST_DIR}/C_DetailGrid5.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/C_FiltroGlobal2.h ${CMAKE_CURRENT_LIST_DIR}/C_FiltroGlobal2.cpp
 )
 
 # The translations of the translated windows (and of the message boxes), built

@@ -1,5 +1,6 @@
 #include "LayoutEtiquetaModule.h"
 
+#include "C_FiltroGlobal2.h"
 #include "C_PesquisaGlobal.h"
 #include "C_PesquisaGlobal2.h"
 #include "C_PesquisaGlobal5.h"
@@ -44,6 +45,8 @@ void startUp()
     DataModule_Library = new TDataModule_Library(&application);
     // The list's Copiar opens the copy dialog.
     TF_LayoutEtiqueta::CopiaLayout = TF_LayoutEtiquetaCopiar::Copia;
+    // The browse windows' Filtro opens the filter builder.
+    TF_FiltroGlobal2::registra();
     ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"));
 }
 

@@ -1,0 +1,260 @@
+// The filter builder on the embedded database: the statements the criteria
+// produce, the rows they return, its error messages, and the criteria a
+// browse window keeps between two uses.
+
+#include "C_ClausulasSQL.h"
+#include "C_EntryGrid5.h"
+#include "C_FiltroGlobal2.h"
+#include "flattoolbutton.h"
+#include "formsfixture.h"
+#include "query.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace ClausulasSQL;
+
+namespace {
+
+// One criterion as the user types it.
+struct Linha
+{
+    QString conector, campo, operador, valor1, valor2;
+};
+
+// The rows of company 1; company 2's row is left out by the statement's parameter.
+const QStringList Inserts{
+    "INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, DATA_ULTIMA_IMPRESSAO) "
+    "VALUES (1, 1, 'CAIXA', TO_DATE('01-01-2024', 'DD-MM-YYYY'))",
+    "INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, DATA_ULTIMA_IMPRESSAO) "
+    "VALUES (2, 1, 'O''BRIEN', TO_DATE('15-01-2024', 'DD-MM-YYYY'))",
+    "INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO) VALUES (3, 1, 'PALETE')",
+    "INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, DATA_ULTIMA_IMPRESSAO) "
+    "VALUES (4, 1, 'CAIXA GRANDE', TO_DATE('01-02-2024', 'DD-MM-YYYY'))",
+    "INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, DATA_ULTIMA_IMPRESSAO) "
+    "VALUES (5, 2, 'CAIXA', TO_DATE('01-01-2024', 'DD-MM-YYYY'))",
+};
+
+const QStringList Statement{
+    "SELECT * FROM (SELECT ID_LAYOUT_EXP, DESCRICAO, DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP",
+    "               WHERE CODIGO_EMPRESA = :EMPRESA)",
+    MarcadorWhere,
+    "WHERE ID_LAYOUT_EXP <> 4",
+    MarcadorOrderBy,
+    "ORDER BY ID_LAYOUT_EXP",
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Linha)
+
+class TestFiltroGlobal2 : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FormsFixture> fixture;
+    std::unique_ptr<db::Query> table;
+
+    // The user adds `linhas` in the dialog and presses OK (or Cancela).
+    void typeCriteria(const QList<Linha> &linhas, bool confirm = true)
+    {
+        fixture->user = [linhas, confirm](QDialog *dialog) {
+            auto *filtro = static_cast<TF_FiltroGlobal2 *>(dialog);
+            for (const Linha &l : linhas) {
+                QTest::mouseClick(filtro->B_Insere, Qt::LeftButton);
+                if (!l.conector.isEmpty())
+                    filtro->DBComboBox3->setCurrentText(l.conector);
+                filtro->DBComboBox1->setCurrentText(l.campo);
+                filtro->DBComboBox2->setCurrentText(l.operador);
+                filtro->DBEdit1->clear();
+                QTest::keyClicks(filtro->DBEdit1, l.valor1);
+                if (!l.valor2.isEmpty())
+                    QTest::keyClicks(filtro->DBEdit2, l.valor2);
+            }
+            QTest::mouseClick(confirm ? filtro->B_OK : filtro->B_Cancela, Qt::LeftButton);
+        };
+    }
+
+    // Runs one Filtro on the browse query; returns the dialog's OK.
+    bool filter(const QList<Linha> &linhas, bool confirm = true)
+    {
+        typeCriteria(linhas, confirm);
+        TF_FiltroGlobal2 dialogo;
+        dialogo.Q_Criterio().open();
+        dialogo.Filtro(*table);
+        return dialogo.OK();
+    }
+
+    QList<int> ids() const
+    {
+        QList<int> lista;
+        for (int i = 0; i < table->recordCount(); ++i)
+            lista << table->valueAt(i, 0).toInt();
+        return lista;
+    }
+
+private slots:
+    void init()
+    {
+        fixture = std::make_unique<FormsFixture>();
+        for (const QString &insert : Inserts)
+            fixture->host.exec(insert);
+        table = std::make_unique<db::Query>();
+        table->setDatabaseName(QStringLiteral("Data_Base"));
+        table->setSql(Statement);
+        table->paramByName(QStringLiteral("EMPRESA")).setValue(1);
+        table->open();
+    }
+
+    void cleanup()
+    {
+        table.reset();
+        fixture.reset();
+    }
+
+    void operatorsOnEachFieldType_data()
+    {
+        QTest::addColumn<QList<Linha>>("linhas");
+        QTest::addColumn<QList<int>>("expected");
+        const QString texto = "DESCRICAO", numero = "ID_LAYOUT_EXP", data = "DATA_ULTIMA_IMPRESSAO";
+        QTest::newRow("IGUAL text") << QList<Linha>{{"", texto, "IGUAL", "CAIXA", ""}} << QList<int>{1};
+        QTest::newRow("IGUAL text with a quote") << QList<Linha>{{"", texto, "IGUAL", "O'BRIEN", ""}} << QList<int>{2};
+        QTest::newRow("CONTENDO text") << QList<Linha>{{"", texto, "CONTENDO", "AIX", ""}} << QList<int>{1, 4};
+        QTest::newRow("INICIADO text") << QList<Linha>{{"", texto, "INICIADO", "CAIXA", ""}} << QList<int>{1, 4};
+        QTest::newRow("FINALIZADO text") << QList<Linha>{{"", texto, "FINALIZADO", "GRANDE", ""}} << QList<int>{4};
+        QTest::newRow("DIFERENTE text") << QList<Linha>{{"", texto, "DIFERENTE", "CAIXA", ""}} << QList<int>{2, 3, 4};
+        QTest::newRow("DENTRO text") << QList<Linha>{{"", texto, "DENTRO", "CAIXA, PALETE", ""}} << QList<int>{1, 3};
+        QTest::newRow("MAIOR IGUAL number") << QList<Linha>{{"", numero, "MAIOR IGUAL", "2", ""}} << QList<int>{2, 3, 4};
+        QTest::newRow("MENOR number") << QList<Linha>{{"", numero, "MENOR", "3", ""}} << QList<int>{1, 2};
+        QTest::newRow("MENOR IGUAL number") << QList<Linha>{{"", numero, "MENOR IGUAL", " 3 ", ""}} << QList<int>{1, 2, 3};
+        QTest::newRow("MAIOR number, decimal") << QList<Linha>{{"", numero, "MAIOR", "2.5", ""}} << QList<int>{3, 4};
+        QTest::newRow("DENTRO number") << QList<Linha>{{"", numero, "DENTRO", "1, 2,4", ""}} << QList<int>{1, 2, 4};
+        QTest::newRow("ENTRE number") << QList<Linha>{{"", numero, "ENTRE", "2", "3"}} << QList<int>{2, 3};
+        QTest::newRow("NULO date") << QList<Linha>{{"", data, "NULO", "", ""}} << QList<int>{3};
+        QTest::newRow("ENTRE date") << QList<Linha>{{"", data, "ENTRE", "01/01/2024", "31/01/2024"}} << QList<int>{1, 2};
+        QTest::newRow("MAIOR date") << QList<Linha>{{"", data, "MAIOR", "01/01/2024", ""}} << QList<int>{2, 4};
+        QTest::newRow("IGUAL date") << QList<Linha>{{"", data, "IGUAL", "15/01/2024", ""}} << QList<int>{2};
+        QTest::newRow("E joins") << QList<Linha>{{"", texto, "INICIADO", "CAIXA", ""}, {"E", numero, "MAIOR", "1", ""}}
+                                 << QList<int>{4};
+        QTest::newRow("OU joins, first connector ignored")
+            << QList<Linha>{{"OU", texto, "IGUAL", "PALETE", ""}, {"OU", numero, "IGUAL", "1", ""}} << QList<int>{1, 3};
+        QTest::newRow("no criteria: old conditions gone") << QList<Linha>{} << QList<int>{1, 2, 3, 4};
+        // Values that try to widen the rows returned.
+        QTest::newRow("quote injection") << QList<Linha>{{"", texto, "IGUAL", "x' OR 'a'='a", ""}} << QList<int>{};
+        QTest::newRow("quote injection in a LIKE")
+            << QList<Linha>{{"", texto, "CONTENDO", "x' OR 'a' LIKE 'a", ""}} << QList<int>{};
+        QTest::newRow("quote injection in a list")
+            << QList<Linha>{{"", texto, "DENTRO", "x') OR ('a'='a", ""}} << QList<int>{};
+    }
+
+    void operatorsOnEachFieldType()
+    {
+        QFETCH(QList<Linha>, linhas);
+        QFETCH(QList<int>, expected);
+        QVERIFY2(filter(linhas), qPrintable(fixture->messageTexts().join(" / ")));
+        QCOMPARE(ids(), expected);
+        QVERIFY(fixture->messages.empty());
+        // The ordering and the parameter survive the new statement.
+        QCOMPARE(table->sql().mid(table->sql().size() - 2), QStringList({MarcadorOrderBy, "ORDER BY ID_LAYOUT_EXP"}));
+        QCOMPARE(table->paramByName(QStringLiteral("EMPRESA")).value().toInt(), 1);
+    }
+
+    void rejectedCriteriaLeaveTheQueryAsItWas_data()
+    {
+        QTest::addColumn<Linha>("linha");
+        QTest::addColumn<QString>("message");
+        const QString erro = QStringLiteral("Erro no Critério de Seleção!");
+        const QString data = QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA");
+        QTest::newRow("number injection") << Linha{"", "ID_LAYOUT_EXP", "IGUAL", "1) OR (1=1", ""} << erro;
+        QTest::newRow("number injection in a list") << Linha{"", "ID_LAYOUT_EXP", "DENTRO", "1) OR (1=1", ""} << erro;
+        QTest::newRow("letter in a list") << Linha{"", "ID_LAYOUT_EXP", "DENTRO", "1,a,3", ""} << erro;
+        QTest::newRow("comma decimal") << Linha{"", "ID_LAYOUT_EXP", "IGUAL", "2,5", ""} << erro;
+        QTest::newRow("not a date") << Linha{"", "DATA_ULTIMA_IMPRESSAO", "IGUAL", "31/02/2024", ""} << data;
+        QTest::newRow("date injection") << Linha{"", "DATA_ULTIMA_IMPRESSAO", "IGUAL", "01/01/2024') OR (1=1", ""}
+                                        << data;
+        QTest::newRow("wildcard on a date") << Linha{"", "DATA_ULTIMA_IMPRESSAO", "CONTENDO", "01/01/2024", ""} << data;
+    }
+
+    void rejectedCriteriaLeaveTheQueryAsItWas()
+    {
+        QFETCH(Linha, linha);
+        QFETCH(QString, message);
+        QVERIFY(!filter({linha}));
+        QCOMPARE(fixture->messageTexts(), QStringList({message}));
+        QCOMPARE(fixture->messages.front().type, MsgDlgType::Error);
+        QCOMPARE(table->sql(), Statement);
+        QVERIFY(table->isActive());
+        QCOMPARE(ids(), QList<int>({1, 2, 3}));
+    }
+
+    void cancelChangesNothing()
+    {
+        QVERIFY(!filter({{"", "DESCRICAO", "IGUAL", "CAIXA", ""}}, false));
+        QCOMPARE(table->sql(), Statement);
+        QCOMPARE(ids(), QList<int>({1, 2, 3}));
+    }
+
+    void statementWithoutMarkersEndingInAnOrderingFailsTheTrial()
+    {
+        table->close();
+        table->setSql(QStringList{"SELECT ID_LAYOUT_EXP FROM KORVA_VEN.LAYOUT_EXP", "ORDER BY ID_LAYOUT_EXP"});
+        table->open();
+        QVERIFY(!filter({{"", "ID_LAYOUT_EXP", "IGUAL", "1", ""}}));
+        QCOMPARE(fixture->messageTexts(), QStringList({"Erro no Critério de Seleção!"}));
+        QCOMPARE(table->recordCount(), 5);
+    }
+
+    void browseWindowKeepsTheConfirmedCriteria()
+    {
+        fixture->setRestrictions(0, 0, 0);
+        TF_FiltroGlobal2::registra();
+        TF_EntryGrid5 form;
+        form.MainTable->setSql(Statement);
+        form.MainTable->paramByName(QStringLiteral("EMPRESA")).setValue(1);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        typeCriteria({{"", "DESCRICAO", "INICIADO", "CAIXA", ""}});
+        QTest::mouseClick(form.B_Filtro, Qt::LeftButton);
+        QCOMPARE(form.MainTable->recordCount(), 2);
+
+        // The next use starts from them; a cancelled one keeps them.
+        QList<QStringList> vistos;
+        fixture->user = [&vistos](QDialog *dialog) {
+            db::Query &q = static_cast<TF_FiltroGlobal2 *>(dialog)->Q_Criterio();
+            for (int i = 0; i < q.recordCount(); ++i)
+                vistos << QStringList{q.valueAt(i, 1).toString().trimmed(), q.valueAt(i, 2).toString().trimmed(),
+                                      q.valueAt(i, 3).toString().trimmed()};
+            static_cast<TF_FiltroGlobal2 *>(dialog)->done(mrCancel);
+        };
+        QTest::mouseClick(form.B_Filtro, Qt::LeftButton);
+        QTest::mouseClick(form.B_Filtro, Qt::LeftButton);
+        const QStringList criterio{"DESCRICAO", "INICIADO", "CAIXA"};
+        QCOMPARE(vistos, QList<QStringList>({criterio, criterio}));
+        QCOMPARE(form.F_FiltroGlobal2, nullptr);
+        TF_EntryGrid5::CriaFiltroGlobal2 = nullptr;
+    }
+
+    void operatorDecidesTheValueBoxes()
+    {
+        TF_FiltroGlobal2 dialogo;
+        dialogo.Q_Criterio().open();
+        QTest::mouseClick(dialogo.B_Insere, Qt::LeftButton);
+        dialogo.DBComboBox2->setCurrentText("ENTRE");
+        QTest::keyClicks(dialogo.DBEdit1, "1");
+        QTest::keyClicks(dialogo.DBEdit2, "2");
+        dialogo.DBComboBox2->setCurrentText("IGUAL");
+        QCOMPARE(dialogo.DBEdit1->text(), QString("1"));
+        QCOMPARE(dialogo.DBEdit2->text(), QString());
+        QVERIFY(dialogo.DBEdit2->isReadOnly());
+        dialogo.DBComboBox2->setCurrentText("NULO");
+        QCOMPARE(dialogo.DBEdit1->text(), QString());
+        QVERIFY(dialogo.DBEdit1->isReadOnly());
+        QCOMPARE(dialogo.Q_Criterio().field(3).value().toString().trimmed(), QString());
+    }
+};
+
+
+QTEST_MAIN(TestFiltroGlobal2)
+#include "tst_filtroglobal2.moc"
