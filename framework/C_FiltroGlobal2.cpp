@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,10 +147,15 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
     DBComboBox2->addItems(FiltroSQL::Operadores);
     DBEdit1 = new QLineEdit(this);
     DBEdit2 = new QLineEdit(this);
-    for (QWidget *w : {static_cast<QWidget *>(DBComboBox3), static_cast<QWidget *>(DBComboBox1),
-                       static_cast<QWidget *>(DBComboBox2), static_cast<QWidget *>(DBEdit1),
-                       static_cast<QWidget *>(DBEdit2)})
-        linha->addWidget(w);
+    const QList<QPair<QWidget *, int>> larguras{
+        {DBComboBox3, 48}, {DBComboBox1, 192}, {DBComboBox2, 105}, {DBEdit1, 114}, {DBEdit2, 114}};
+    for (const auto &[caixa, largura] : larguras) {
+        caixa->setFixedWidth(largura);
+        linha->addWidget(caixa);
+    }
+    linha->addStretch();
+    DBCtrlGrid1->setMinimumHeight(DBCtrlGrid1->horizontalHeader()->sizeHint().height()
+                                  + 8 * DBCtrlGrid1->verticalHeader()->defaultSectionSize() + 2);
     layout->addLayout(linha);
 
     Dispatch(B_OK, &QPushButton::clicked, this, [this] { done(mrOk); });
@@ -190,6 +196,8 @@ void TF_FiltroGlobal2::DBComboBox2Change()
         DBEdit2->clear();
     DBEdit1->setReadOnly(op == "NULO");
     DBEdit2->setReadOnly(op != "ENTRE");
+    DBEdit1->setCursor(op == "NULO" ? Qt::ForbiddenCursor : Qt::IBeamCursor);
+    DBEdit2->setCursor(op == "ENTRE" ? Qt::IBeamCursor : Qt::ForbiddenCursor);
     gravaLinha();
 }
 

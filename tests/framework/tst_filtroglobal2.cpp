@@ -188,6 +188,26 @@ private slots:
         QCOMPARE(ids(), QList<int>({1, 2, 3}));
     }
 
+    void deletedRowTakesNoPart()
+    {
+        fixture->user = [](QDialog *dialog) {
+            auto *filtro = static_cast<TF_FiltroGlobal2 *>(dialog);
+            for (const QString &valor : {"CAIXA", "PALETE"}) {
+                QTest::mouseClick(filtro->B_Insere, Qt::LeftButton);
+                filtro->DBComboBox1->setCurrentText("DESCRICAO");
+                QTest::keyClicks(filtro->DBEdit1, valor);
+            }
+            QTest::mouseClick(filtro->B_Exclui, Qt::LeftButton);
+            QTest::mouseClick(filtro->B_OK, Qt::LeftButton);
+        };
+        TF_FiltroGlobal2 dialogo;
+        dialogo.Q_Criterio().open();
+        dialogo.Filtro(*table);
+        QVERIFY(dialogo.OK());
+        QCOMPARE(dialogo.Q_Criterio().recordCount(), 1);
+        QCOMPARE(ids(), QList<int>({1}));
+    }
+
     void cancelChangesNothing()
     {
         QVERIFY(!filter({{"", "DESCRICAO", "IGUAL", "CAIXA", ""}}, false));
@@ -248,9 +268,12 @@ private slots:
         QCOMPARE(dialogo.DBEdit1->text(), QString("1"));
         QCOMPARE(dialogo.DBEdit2->text(), QString());
         QVERIFY(dialogo.DBEdit2->isReadOnly());
+        QCOMPARE(dialogo.DBEdit2->cursor().shape(), Qt::ForbiddenCursor);
+        QCOMPARE(dialogo.DBEdit1->cursor().shape(), Qt::IBeamCursor);
         dialogo.DBComboBox2->setCurrentText("NULO");
         QCOMPARE(dialogo.DBEdit1->text(), QString());
         QVERIFY(dialogo.DBEdit1->isReadOnly());
+        QCOMPARE(dialogo.DBEdit1->cursor().shape(), Qt::ForbiddenCursor);
         QCOMPARE(dialogo.Q_Criterio().field(3).value().toString().trimmed(), QString());
     }
 };
