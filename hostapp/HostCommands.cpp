@@ -5,6 +5,7 @@
 #include "VisualizacaoEtiqueta.h"
 
 #include "DemoData.h"
+#include "ImpressoraRede.h"
 #include "HostSession.h"
 #include "U_EtiquetaZPL.h"
 #include "U_Rotinas.h"
@@ -318,7 +319,7 @@ int printLayout(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.addOptions({
-        {QStringLiteral("port"), QStringLiteral("Printer port: TSPRN, GENERIC, LPT1..3, COM1..3, PRN or a path."),
+        {QStringLiteral("port"), QStringLiteral("Printer port: TSPRN, GENERIC, LPT1..3, COM1..3, PRN, tcp://HOST[:PORT] or a path."),
          QStringLiteral("port"), QStringLiteral("TSPRN")},
         {QStringLiteral("resolution"), QStringLiteral("1 203 dpi, 2 300 dpi, 3 600 dpi; default: the workstation's setting."),
          QStringLiteral("code")},
@@ -351,6 +352,19 @@ int printLayout(const QStringList &arguments)
         return fail(failureMessage(failure));
     }
     return 0;
+}
+
+int listPrinters(const QStringList &arguments)
+{
+    if (!arguments.isEmpty())
+        return fail(QStringLiteral("usage: korva-host printers"));
+    bool todasProntas = true;
+    for (const ModuleSettings::NetworkPrinter &impressora : ModuleSettings::networkPrinters()) {
+        const EstadoImpressoraRede estado = consultarImpressoraRede(impressora.port, ModuleSettings::networkTimeout());
+        todasProntas = todasProntas && estado.pronta;
+        out() << impressora.name << '\t' << impressora.port << '\t' << estado.descricao << Qt::endl;
+    }
+    return todasProntas ? 0 : 1;
 }
 
 int fillLayout(const QStringList &arguments)

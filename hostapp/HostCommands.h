@@ -9,6 +9,9 @@ int initDatabase(const QStringList &arguments);
 int runSql(const QStringList &arguments);
 // Prints a label layout through the label engine; prints how many labels were sent.
 int printLayout(const QStringList &arguments);
+// Lists the network printers named in the settings, one a line: name, port
+// and state, separated by tabs. Fails (exit code 1) when one is not ready.
+int listPrinters(const QStringList &arguments);
 // Prints the label the engine fills from a layout's template and data query.
 int fillLayout(const QStringList &arguments);
 // Writes the picture the rendering service makes of a layout's label, filled

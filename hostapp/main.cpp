@@ -13,7 +13,8 @@ int main(int argc, char *argv[])
     const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     // Only running the module needs windows; the other commands work without a display.
     const bool commandLineOnly = command == QLatin1String("init-db") || command == QLatin1String("sql")
-                                 || command == QLatin1String("fill") || command == QLatin1String("--help")
+                                 || command == QLatin1String("fill") || command == QLatin1String("printers")
+                                 || command == QLatin1String("--help")
                                  || command == QLatin1String("-h");
     // Printing needs fonts and the printer classes, not a window: a display is
     // used only when one is asked for.
@@ -41,6 +42,8 @@ int main(int argc, char *argv[])
         return printLayout(arguments.mid(1));
     if (command == QLatin1String("fill"))
         return fillLayout(arguments.mid(1));
+    if (command == QLatin1String("printers"))
+        return listPrinters(arguments.mid(1));
     if (commandLineOnly) {
         QTextStream(stdout) << "usage:\n"
                                "  korva-host [--db FILE] [--user NAME] [--language 1|2|3] [--company N] [--modeless]\n"
@@ -49,6 +52,7 @@ int main(int argc, char *argv[])
                                "  korva-host print --db FILE --layout ID [--bind NAME=VALUE]... [--port PORT]\n"
                                "                   [--resolution 1|2|3] [--query TEXT] [--user NAME] [--company N]\n"
                                "                   [--station NAME]\n"
+                               "  korva-host printers\n"
                                "  korva-host fill --db FILE --layout ID [--bind NAME=VALUE]... [--resolution 1|2|3]\n"
                                "                  [--user NAME] [--company N]\n"
                                "  korva-host preview --db FILE --layout ID [--bind NAME=VALUE]... [--resolution 1|2|3]\n"

@@ -1,5 +1,6 @@
 #include "U_LayoutEtiquetaDetalheParametros.h"
 
+#include "ModuleSettings.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 
 #include <QComboBox>
@@ -41,7 +42,13 @@ TF_LayoutEtiquetaDetalheParametros::TF_LayoutEtiquetaDetalheParametros(TF_Layout
     cmbPortaImpressora->setObjectName(QStringLiteral("cmbPortaImpressora"));
     // A drop-down list: only the port names offered can be chosen.
     cmbPortaImpressora->setEditable(false);
-    cmbPortaImpressora->addItems(Portas);
+    // Each item's data is its port name: the nine names, then the network
+    // printers named in the settings, shown by name and address.
+    for (const QString &porta : Portas)
+        cmbPortaImpressora->addItem(porta, porta);
+    for (const ModuleSettings::NetworkPrinter &impressora : ModuleSettings::networkPrinters())
+        cmbPortaImpressora->addItem(impressora.name + QStringLiteral(" (") + impressora.port + QStringLiteral(")"),
+                                    impressora.port);
 
     auto *grade = new QGridLayout(painel);
     grade->addWidget(lblTamanhoRotulo, 0, 0, 1, 4);
@@ -60,7 +67,7 @@ void TF_LayoutEtiquetaDetalheParametros::FormShow()
     TF_Single_Form5::FormShow();
     edtLargura->setValue(qRound(m_editor->larguraRotulo));
     edtAltura->setValue(qRound(m_editor->alturaRotulo));
-    cmbPortaImpressora->setCurrentIndex(Portas.indexOf(m_editor->portaImpressora));
+    cmbPortaImpressora->setCurrentIndex(cmbPortaImpressora->findData(m_editor->portaImpressora));
 }
 
 void TF_LayoutEtiquetaDetalheParametros::B_SairClick()
@@ -71,6 +78,6 @@ void TF_LayoutEtiquetaDetalheParametros::B_SairClick()
     m_editor->larguraRotulo = edtLargura->value();
     m_editor->alturaRotulo = edtAltura->value();
     if (cmbPortaImpressora->currentIndex() >= 0)
-        m_editor->portaImpressora = cmbPortaImpressora->currentText();
+        m_editor->portaImpressora = cmbPortaImpressora->currentData().toString();
     TF_Single_Form5::B_SairClick();
 }

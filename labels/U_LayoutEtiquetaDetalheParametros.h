@@ -25,7 +25,8 @@ public:
     QLabel *lblPortaImpressora;
     QComboBox *cmbPortaImpressora;
 
-    // The port names offered, in this order.
+    // The port names offered, in this order, before the network printers named
+    // in the settings (ModuleSettings::networkPrinters).
     static const QStringList Portas;
 
     void FormShow() override;

@@ -60,3 +60,20 @@ QString condicoesImpressora(const spool::PrinterStatus &estado)
         condicoes << QStringLiteral("memória de recepção cheia");
     return condicoes.join(QStringLiteral(", "));
 }
+
+EstadoImpressoraRede consultarImpressoraRede(const QString &porta, std::chrono::milliseconds tempoLimite)
+{
+    const std::optional<spool::NetworkAddress> endereco = spool::networkAddress(porta);
+    if (!endereco)
+        return {false, QStringLiteral("porta inválida")};
+    spool::NetworkChannel canal(*endereco, tempoLimite);
+    if (!canal.open())
+        return {false, QStringLiteral("não alcançada")};
+    const std::optional<spool::PrinterStatus> estado = canal.hostStatus();
+    canal.close();
+    if (!estado)
+        return {true, QStringLiteral("sem resposta ao pedido de estado")};
+    const QString condicoes = condicoesImpressora(*estado);
+    return condicoes.isEmpty() ? EstadoImpressoraRede{true, QStringLiteral("pronta")}
+                               : EstadoImpressoraRede{false, condicoes};
+}

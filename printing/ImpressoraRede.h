@@ -34,3 +34,17 @@ private:
 // The conditions of `estado` that keep a printer from printing, in
 // Portuguese, separated by commas; empty when there is none.
 QString condicoesImpressora(const spool::PrinterStatus &estado);
+
+// What a network printer answers when asked for its state.
+struct EstadoImpressoraRede
+{
+    bool pronta;         // reached, and no condition keeps it from printing
+    QString descricao;   // in Portuguese
+};
+
+// Asks the printer at `porta` for its host status over a connection of its
+// own: "pronta"; the conditions that keep it from printing; "sem resposta ao
+// pedido de estado" (counted ready: it is printed to); "não alcançada" when
+// no connection could be made; "porta inválida" for a port name that is not
+// "tcp://HOST[:PORT]".
+EstadoImpressoraRede consultarImpressoraRede(const QString &porta, std::chrono::milliseconds tempoLimite);

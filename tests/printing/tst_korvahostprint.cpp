@@ -2,8 +2,10 @@
 // a demo database, with the bytes that reach a file, a pipe and the raw and
 // text queues of a private CUPS scheduler.
 #include "cupstestdaemon.h"
+#include "fakenetworkprinter.h"
 
 #include <QProcess>
+#include <QSettings>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -111,6 +113,49 @@ private slots:
         const Result used = korvaHost({"sql", "--db", demo, "select count(*) from korva_ven.layout_exp "
                                                             "where id_layout_exp = 7 and data_ultima_impressao is not null"});
         QCOMPARE(used.out, QByteArray("COUNT(*)\n1\n"));
+    }
+
+    // The same two labels to a network printer: over one connection after
+    // the status request, with nothing added to them.
+    void printToANetworkPrinter()
+    {
+        FakeNetworkPrinter printer;
+        const Result r = korvaHost({"print", "--db", demo, "--layout", "7", "--bind", "codigo_produto=1001", "--port",
+                                    printer.portName(), "--resolution", "1"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(r.out, QByteArray("2 label(s) sent to ") + printer.portName().toUtf8() + "\n");
+        const QList<QByteArray> connections = printer.connections();
+        QCOMPARE(connections.size(), 1);
+        const QByteArray bytes = connections.value(0);
+        QVERIFY2(bytes.startsWith("~HS^XA") && bytes.endsWith("^XZ"), bytes.constData());
+        QCOMPARE(bytes.count("^XZ^XA"), 1);
+        QVERIFY2(bytes.contains("L2612A") && bytes.contains("L2612B") && !bytes.contains("\r\n"), bytes.constData());
+    }
+
+    // The network printers named in the settings, each with its state; one
+    // that is not ready fails the command.
+    void printersListsTheNamedNetworkPrinters()
+    {
+        FakeNetworkPrinter ready;
+        FakeNetworkPrinter paperOut{FakeNetworkPrinter::PaperOut};
+        const ClosedLocalPort absent;
+        const QString absentPort = QStringLiteral("tcp://127.0.0.1:%1").arg(absent.port());
+        {
+            QSettings settings(dir.filePath("module.ini"), QSettings::IniFormat);
+            settings.setValue("printers/Ausente", absentPort);
+            settings.setValue("printers/Doca1", ready.portName());
+            settings.setValue("printers/Doca2", paperOut.portName());
+        }
+        const Result r = korvaHost({"printers"});
+        QSettings(dir.filePath("module.ini"), QSettings::IniFormat).remove("printers");
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(r.out), "Ausente\t" + absentPort + "\tnão alcançada\n" + "Doca1\t"
+                                              + ready.portName() + "\tpronta\n" + "Doca2\t" + paperOut.portName()
+                                              + "\tsem papel\n");
+
+        const Result none = korvaHost({"printers"});
+        QCOMPARE(none.exitCode, 0);
+        QCOMPARE(none.out, QByteArray());
     }
 
     // Without --resolution the workstation's setting decides; --station names

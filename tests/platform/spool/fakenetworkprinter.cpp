@@ -74,7 +74,9 @@ void FakeNetworkPrinter::serve()
             m_connections.append(QByteArray());
             m_connectionOpen = true;
         }
-        QByteArray received;
+        // Only the start of the connection is kept here, to find the status request.
+        QByteArray start;
+        qsizetype received = 0;
         bool answered = false;
         bool closedByPrinter = false;
         for (;;) {
@@ -85,18 +87,21 @@ void FakeNetworkPrinter::serve()
             const ssize_t n = ::read(fd, buffer, sizeof buffer);
             if (n <= 0)
                 break;
-            received.append(buffer, n);
+            received += n;
             {
                 std::lock_guard lock(m_mutex);
-                m_connections[index] = received;
+                m_connections[index].append(buffer, n);
             }
-            if (!answered && received.contains("~HS")) {
-                answered = true;
-                const QByteArray answer = hostStatusAnswer(m_condition);
-                if (!answer.isEmpty())
-                    ::send(fd, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL);
+            if (!answered) {
+                start.append(buffer, n);
+                if (start.contains("~HS")) {
+                    answered = true;
+                    const QByteArray answer = hostStatusAnswer(m_condition);
+                    if (!answer.isEmpty())
+                        ::send(fd, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL);
+                }
             }
-            if (m_closeAfter >= 0 && received.size() >= m_closeAfter) {
+            if (m_closeAfter >= 0 && received >= m_closeAfter) {
                 // Reset at once, so that the client's next write fails.
                 const linger reset{1, 0};
                 ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
