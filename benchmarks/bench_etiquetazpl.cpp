@@ -1,7 +1,9 @@
 // The label engine printing 10,000 labels (a 1 KB template with 15
 // placeholders, one row each, written to a device file, the use recorded per
 // row) side by side with the same run that sends the template unchanged: what
-// filling the placeholders costs.
+// filling the placeholders costs; and the filled run to a network printer (a
+// fake one on 127.0.0.1 that takes and keeps the bytes) against the same run
+// to the device file, in wall time.
 //
 //   bench_etiquetazpl                      both runs: labels per second each
 //                                          and the overhead of the fill
@@ -10,12 +12,14 @@
 #include "ModuleSettings.h"
 #include "U_EtiquetaZPL.h"
 #include "benchsupport.h"
+#include "fakenetworkprinter.h"
 #include "U_Rotinas.h"
 #include "database.h"
 #include "embeddedoracle.h"
 #include "query.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -103,10 +107,10 @@ void limit(TParametrosEtiquetaList &parametros, int rows)
     montarListaParametros(parametros, {{QStringLiteral("LIMITE"), QString::number(rows)}});
 }
 
-void printFilled(const TParametrosEtiquetaList &parametros)
+void printFilled(const TParametrosEtiquetaList &parametros, const QString &port = Port)
 {
     int sent = 0;
-    ImprimirEtiquetaZPL(parametros, Port, QString(), QStringLiteral("1"), Layout, &sent);
+    ImprimirEtiquetaZPL(parametros, port, QString(), QStringLiteral("1"), Layout, &sent);
     if (sent != Rows)
         qFatal("%d labels sent instead of %d", sent, Rows);
 }
@@ -146,6 +150,41 @@ void BM_FilledAndUnfilled(benchmark::State &state)
 }
 
 BENCHMARK(BM_FilledAndUnfilled)->Unit(benchmark::kMillisecond)->MinTime(10);
+
+// Each iteration prints the 10,000 filled labels to the network printer and to
+// the device file, in alternating order; wall time, since the network run
+// also waits on the connection.
+void BM_NetworkAgainstDevice(benchmark::State &state)
+{
+    fixture();
+    TParametrosEtiquetaList parametros;
+    limit(parametros, Rows);
+    FakeNetworkPrinter printer;
+    const QString network = printer.portName();
+    double networkSeconds = 0;
+    double deviceSeconds = 0;
+    const auto timed = [&](double &total, const QString &port) {
+        QElapsedTimer clock;
+        clock.start();
+        printFilled(parametros, port);
+        total += double(clock.nsecsElapsed()) / 1e9;
+    };
+    for (auto _ : state) {
+        if (state.iterations() % 2 == 0) {
+            timed(networkSeconds, network);
+            timed(deviceSeconds, Port);
+        } else {
+            timed(deviceSeconds, Port);
+            timed(networkSeconds, network);
+        }
+    }
+    const double labels = double(state.iterations()) * Rows;
+    state.counters["network_labels/s"] = labels / networkSeconds;
+    state.counters["device_labels/s"] = labels / deviceSeconds;
+    state.counters["network_time_ratio"] = networkSeconds / deviceSeconds;
+}
+
+BENCHMARK(BM_NetworkAgainstDevice)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 // A line of /proc/self/status in kB.
 long statusKb(const char *key)
