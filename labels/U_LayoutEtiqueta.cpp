@@ -101,14 +101,19 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
     combo_empresas->setListField(QStringLiteral("RAZAO_SOCIAL"));
     combo_empresas->setListSource(DS_Empresa);
 
+    // The layouts' statement is wrapped so that the filter and the column-title
+    // sort, which add their clauses after the markers and name the columns as
+    // the list shows them, work on it.
     MainTable->setSql(QStringList{
+        QStringLiteral("SELECT * FROM ("),
         QStringLiteral("SELECT l.id_layout_exp,"), QStringLiteral("l.codigo_empresa,"), QStringLiteral("l.descricao,"),
         QStringLiteral("l.ativo,"), QStringLiteral("l.id_idioma,"), QStringLiteral("l.data_ultima_impressao,"),
         QStringLiteral("l.novo_layout,"), QStringLiteral("i.descricao descricao_idioma"),
         QStringLiteral("FROM korva_ven.layout_exp l,"), QStringLiteral("korva_pcp.idioma i"),
         QStringLiteral("WHERE i.id_idioma(+) = l.id_idioma"), QStringLiteral("AND l.novo_layout = 1"),
         QStringLiteral("AND l.ativo = :ativo"), QStringLiteral("AND l.codigo_empresa = :codigo_empresa"),
-        QStringLiteral("ORDER BY l.id_layout_exp ASC")});
+        QStringLiteral(")"), QStringLiteral("/* Clausula WHERE */"), QStringLiteral("/* Clausula ORDER BY */"),
+        QStringLiteral("ORDER BY ID_LAYOUT_EXP ASC")});
     MainTable->paramByName(QStringLiteral("ativo")).setDataType(db::FieldType::Float);
     MainTable->paramByName(QStringLiteral("codigo_empresa")).setDataType(db::FieldType::Float);
     MainTable->afterInsert = [this](db::Query &) { MainTableAfterInsert(); };

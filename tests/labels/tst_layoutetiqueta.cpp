@@ -3,6 +3,8 @@
 // cases, new, changed and deleted layouts through the editor, and the copy.
 #include "U_LayoutEtiqueta.h"
 
+#include "C_FiltroGlobal2.h"
+
 #include "LookupComboBox.h"
 #include "RadioGroup.h"
 #include "U_LayoutEtiquetaDetalhe.h"
@@ -18,6 +20,9 @@
 #include "query.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QScreen>
@@ -85,6 +90,7 @@ private slots:
     void alteraLayout();
     void excluiLayout_data();
     void excluiLayout();
+    void filtraLista();
     void copia_data();
     void copia();
 
@@ -428,6 +434,33 @@ void TestLayoutEtiqueta::excluiLayout_data()
     QTest::addColumn<Ids>("esperados");
     QTest::newRow("sim") << int(mrYes) << Ids{100};
     QTest::newRow("nao") << int(mrNo) << Ids{100, 101};
+}
+
+// "Filtro" narrows the list to the layouts the criteria select, within the
+// company and situation shown; a value that tries to widen it selects nothing.
+void TestLayoutEtiqueta::filtraLista()
+{
+    TF_FiltroGlobal2::registra();
+    abre(Korva);
+    QCOMPARE(listados(), (Ids{100, 101}));
+    const auto criterio = [this](const QString &operador, const QString &valor) {
+        fixture->user = [operador, valor](QDialog *dialogo) {
+            auto *filtro = static_cast<TF_FiltroGlobal2 *>(dialogo);
+            QTest::mouseClick(filtro->B_Insere, Qt::LeftButton);
+            filtro->DBComboBox1->setCurrentText(QStringLiteral("DESCRICAO"));
+            filtro->DBComboBox2->setCurrentText(operador);
+            filtro->DBEdit1->clear();
+            QTest::keyClicks(filtro->DBEdit1, valor);
+            QTest::mouseClick(filtro->B_OK, Qt::LeftButton);
+        };
+        QTest::mouseClick(lista->B_Filtro, Qt::LeftButton);
+    };
+    criterio(QStringLiteral("CONTENDO"), QStringLiteral("PALETE"));
+    QVERIFY2(fixture->messages.empty(), qPrintable(fixture->messageTexts().join('\n')));
+    QCOMPARE(listados(), Ids{101});
+    criterio(QStringLiteral("IGUAL"), QStringLiteral("x' OR 'a'='a"));
+    QCOMPARE(listados(), Ids{});
+    TF_EntryGrid5::CriaFiltroGlobal2 = nullptr;
 }
 
 void TestLayoutEtiqueta::excluiLayout()
