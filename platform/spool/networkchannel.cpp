@@ -181,6 +181,14 @@ std::optional<PrinterStatus> NetworkChannel::hostStatus()
 bool NetworkChannel::close()
 {
     const int fd = std::exchange(m_fd, -1);
+    // Closing with unread input (a status answer that came late) would reset
+    // the connection, and a printer may drop what it has not yet taken from
+    // its side of it: what waited is read first, and the end of the data is
+    // announced before the descriptor goes.
+    char discarded[512];
+    while (::recv(fd, discarded, sizeof discarded, MSG_DONTWAIT) > 0) {
+    }
+    ::shutdown(fd, SHUT_WR);
     // The descriptor is gone whatever close() answers; EINTR is not retried.
     return ::close(fd) == 0;
 }
