@@ -3,14 +3,19 @@
 #include "U_Rotinas.h"
 #include "database.h"
 #include "failure.h"
+#include "routinecatalog.h"
 #include "testdatabase.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QtTest>
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 // A fresh host database with company 1 current, the component "Data_Base" on
 // its connection, and a record of every use of a layout the server routine
@@ -79,4 +84,17 @@ inline QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+}
+
+// Adds server function `nome`(N) that returns N; for any N above 1 it first
+// waits (a bounded while) until `sinal` is set, so that a data query hands
+// over its rows after the first only once the test has seen something happen.
+inline void adicionarFuncaoQueEspera(const QString &nome, const std::atomic<bool> &sinal)
+{
+    embeddedoracle::RoutineCatalog::addFunction(nome, 1, [&sinal](embeddedoracle::Session &, const QVariantList &argumentos) {
+        const QDeadlineTimer limite(30000);
+        while (argumentos.at(0).toInt() > 1 && !sinal && !limite.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return argumentos.at(0);
+    });
 }

@@ -63,14 +63,7 @@ private slots:
     {
         // Returns its argument; for any row after the first it waits until the
         // reader of the failing port has gone.
-        embeddedoracle::RoutineCatalog::addFunction(
-            QStringLiteral("KORVA_TESTE.DEPOIS_DO_LEITOR"), 1,
-            [](embeddedoracle::Session &, const QVariantList &argumentos) {
-                const QDeadlineTimer limite(30000);
-                while (argumentos.at(0).toInt() > 1 && !leitorSaiu && !limite.hasExpired())
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                return argumentos.at(0);
-            });
+        adicionarFuncaoQueEspera(QStringLiteral("KORVA_TESTE.DEPOIS_DO_LEITOR"), leitorSaiu);
     }
 
     void init()

@@ -7,14 +7,11 @@
 #include "U_EtiquetaZPL.h"
 #include "etiquetafixture.h"
 #include "fakenetworkprinter.h"
-#include "routinecatalog.h"
 
-#include <QDeadlineTimer>
 #include <QSettings>
 #include <QSqlQuery>
 
 #include <atomic>
-#include <thread>
 
 namespace {
 
@@ -47,14 +44,7 @@ private slots:
         qputenv("KORVA_SETTINGS", QFile::encodeName(dir.filePath("module.ini")));
         // Returns its argument; for any row after the first it waits until the
         // printer has ended the connection.
-        embeddedoracle::RoutineCatalog::addFunction(
-            QStringLiteral("KORVA_TESTE.DEPOIS_DA_IMPRESSORA"), 1,
-            [](embeddedoracle::Session &, const QVariantList &argumentos) {
-                const QDeadlineTimer limite(30000);
-                while (argumentos.at(0).toInt() > 1 && !impressoraFechou && !limite.hasExpired())
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                return argumentos.at(0);
-            });
+        adicionarFuncaoQueEspera(QStringLiteral("KORVA_TESTE.DEPOIS_DA_IMPRESSORA"), impressoraFechou);
     }
 
     void init()
