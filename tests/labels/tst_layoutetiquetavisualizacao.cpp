@@ -495,6 +495,25 @@ private slots:
         });
     }
 
+    // Network printers named in the settings follow the nine port names; the
+    // one chosen is the port of the next test print.
+    void parametersDialogOffersNamedPrinters()
+    {
+        configura("printers/ZEBRA_EXPEDICAO", "tcp://127.0.0.1:9100");
+        nosParametros = [](TF_LayoutEtiquetaDetalheParametros *dialogo) {
+            QCOMPARE(dialogo->cmbPortaImpressora->count(), 10);
+            QVERIFY(dialogo->cmbPortaImpressora->itemText(9).startsWith("ZEBRA_EXPEDICAO"));
+            dialogo->cmbPortaImpressora->setCurrentIndex(9);
+            QTest::mouseClick(dialogo->B_Sair, Qt::LeftButton);
+        };
+        edit(1, [&] {
+            selectPage(form->tabCodigoZPL203dpi);
+            QTest::mouseClick(form->btnParametrosEtiqueta, Qt::LeftButton);
+            QCOMPARE(form->portaImpressora, QStringLiteral("tcp://127.0.0.1:9100"));
+            form->B_Sair->click();
+        });
+    }
+
     // A test print goes through the engine with the page's resolution code,
     // whatever the workstation says; the record shows the printing recorded;
     // the first print also draws the label.
