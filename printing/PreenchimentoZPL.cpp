@@ -1,9 +1,10 @@
 #include "PreenchimentoZPL.h"
 
+#include "MarcadoresZPL.h"
 #include "U_Rotinas.h"
 #include "query.h"
 
-#include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -15,11 +16,8 @@ bool temSinal(QStringView texto)
 } // namespace
 
 PreenchimentoZPL::PreenchimentoZPL(db::Query &consulta, const QString &modelo)
-    : m_consulta(consulta), m_modelo(modelo)
+    : m_consulta(consulta), m_modelo(modelo), m_marcadores(marcadoresDasColunas(consulta.fieldNames()))
 {
-    for (const QString &nome : consulta.fieldNames())
-        m_marcadores << QStringLiteral("<<") + nome + QStringLiteral(">>")
-                     << QStringLiteral("<<UNICODE ") + nome + QStringLiteral(">>");
     m_umaPassada = cortarModelo();
 }
 
@@ -62,53 +60,26 @@ QString PreenchimentoZPL::preencher() const
 // usual shape (see the class comment).
 bool PreenchimentoZPL::cortarModelo()
 {
-    QHash<QString, int> porCaixaDobrada;
-    for (int i = 0; i < m_marcadores.size(); ++i) {
-        const QString dobrado = m_marcadores.at(i).toCaseFolded();
-        if (porCaixaDobrada.contains(dobrado) || temSinal(QStringView(m_marcadores.at(i)).mid(2).chopped(2)))
+    QSet<QString> porCaixaDobrada;
+    for (const QString &marcador : std::as_const(m_marcadores)) {
+        const QString dobrado = marcador.toCaseFolded();
+        if (porCaixaDobrada.contains(dobrado) || temSinal(QStringView(marcador).mid(2).chopped(2)))
             return false;
-        porCaixaDobrada.insert(dobrado, i);
+        porCaixaDobrada.insert(dobrado);
     }
-
-    QList<Trecho> trechos;
-    QList<bool> exato(m_marcadores.size(), false);
-    const QStringView modelo(m_modelo);
-    QString texto;
+    bool soMarcadores = false;
+    const QList<MarcadorNoModelo> encontrados = marcadoresDoModelo(m_modelo, m_marcadores, &soMarcadores);
+    if (!soMarcadores)
+        return false;
+    // A placeholder that no column fills stays as written, within the text around it.
     qsizetype de = 0;
-    while (de < modelo.size()) {
-        qsizetype sinal = de;
-        while (sinal < modelo.size() && modelo[sinal] != QLatin1Char('<') && modelo[sinal] != QLatin1Char('>'))
-            ++sinal;
-        texto += modelo.mid(de, sinal - de);
-        if (sinal == modelo.size())
-            break;
-        // A sign must open a placeholder: "<<", a name without signs, ">>".
-        if (modelo[sinal] == QLatin1Char('>') || !modelo.mid(sinal).startsWith(u"<<"))
-            return false;
-        const qsizetype fim = modelo.indexOf(u">>", sinal + 2);
-        if (fim < 0 || temSinal(modelo.mid(sinal + 2, fim - sinal - 2)))
-            return false;
-        const QStringView marcador = modelo.mid(sinal, fim + 2 - sinal);
-        const int indice = porCaixaDobrada.value(marcador.toString().toCaseFolded(), -1);
-        if (indice < 0) {
-            texto += marcador;   // names no column: stays as written
-        } else {
-            exato[indice] = exato[indice] || marcador == m_marcadores.at(indice);
-            trechos.append({texto, -1});
-            trechos.append({marcador.toString(), indice});
-            texto.clear();
-        }
-        de = fim + 2;
+    for (const MarcadorNoModelo &m : encontrados) {
+        if (m.preenchidoPor < 0)
+            continue;
+        m_trechos.append({m_modelo.mid(de, m.posicao - de), -1});
+        m_trechos.append({QString(), m.preenchidoPor});
+        de = m.posicao + m.tamanho;
     }
-    trechos.append({texto, -1});
-
-    // A placeholder whose exact form appears nowhere is left as written.
-    for (const Trecho &trecho : trechos) {
-        const bool substituido = trecho.marcador >= 0 && exato[trecho.marcador];
-        if (!substituido && !m_trechos.isEmpty() && m_trechos.last().marcador < 0)
-            m_trechos.last().texto += trecho.texto;
-        else
-            m_trechos.append({trecho.texto, substituido ? trecho.marcador : -1});
-    }
+    m_trechos.append({m_modelo.mid(de), -1});
     return true;
 }

@@ -11,10 +11,11 @@ class Query;
 // Fills a template's placeholders with the current row of a query: made once
 // for a query and a template, then applied to every row.
 //
-// The rule: for each result column in select-list order, if the label holds
-// "<<" + name + ">>" exactly (letter case included), every occurrence of it,
-// matched ignoring letter case, becomes the column's value as text; then the
-// same for "<<UNICODE " + name + ">>" with the text decoded from the value's
+// The rule (see MarcadoresZPL.h for what a placeholder is): for each result
+// column in select-list order, if the label holds "<<" + name + ">>" exactly
+// (letter case included), every occurrence of it, matched ignoring letter
+// case, becomes the column's value as text; then the same for
+// "<<UNICODE " + name + ">>" with the text decoded from the value's
 // hexadecimal digits. Each step works on the whole current text, so text
 // inserted for one column is searched by the later ones.
 //
@@ -34,7 +35,7 @@ private:
     QString valorDoMarcador(int marcador) const;
     bool cortarModelo();
 
-    // Text as written, or (marcador >= 0) the place of a placeholder that is replaced.
+    // Text as written, or (marcador >= 0, no text) the place of a placeholder that is replaced.
     struct Trecho
     {
         QString texto;

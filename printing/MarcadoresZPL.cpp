@@ -1,0 +1,98 @@
+#include "MarcadoresZPL.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+bool ehSinal(QChar c)
+{
+    return c == QLatin1Char('<') || c == QLatin1Char('>');
+}
+
+} // namespace
+
+QString marcadorZPL(const QString &coluna, FormaMarcador forma)
+{
+    return (forma == FormaMarcador::Unicode ? QStringLiteral("<<UNICODE ") : QStringLiteral("<<")) + coluna
+           + QStringLiteral(">>");
+}
+
+QStringList marcadoresDasColunas(const QStringList &colunas)
+{
+    QStringList marcadores;
+    marcadores.reserve(colunas.size() * 2);
+    for (const QString &coluna : colunas)
+        marcadores << marcadorZPL(coluna, FormaMarcador::Texto) << marcadorZPL(coluna, FormaMarcador::Unicode);
+    return marcadores;
+}
+
+QList<MarcadorNoModelo> marcadoresDoModelo(QStringView modelo, const QStringList &marcadores, bool *soMarcadores)
+{
+    QList<MarcadorNoModelo> encontrados;
+    qsizetype sinais = 0;
+    const qsizetype n = modelo.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!ehSinal(modelo[i]))
+            continue;
+        ++sinais;
+        if (modelo[i] != QLatin1Char('<') || i + 1 >= n || modelo[i + 1] != QLatin1Char('<'))
+            continue;
+        qsizetype fim = i + 2;
+        while (fim < n && !ehSinal(modelo[fim]))
+            ++fim;
+        if (fim == i + 2 || fim + 1 >= n || modelo[fim] != QLatin1Char('>') || modelo[fim + 1] != QLatin1Char('>'))
+            continue;
+        encontrados.append({i, fim + 2 - i, -1});
+        sinais += 3;
+        i = fim + 1;
+    }
+    if (soMarcadores)
+        *soMarcadores = sinais == 4 * encontrados.size();
+    if (encontrados.isEmpty())
+        return encontrados;
+
+    // The forms written exactly, and the column forms by their folded case.
+    QSet<QStringView> exatos;
+    for (const MarcadorNoModelo &m : encontrados)
+        exatos.insert(modelo.mid(m.posicao, m.tamanho));
+    QHash<QString, QList<int>> porCaixaDobrada;
+    for (int i = 0; i < marcadores.size(); ++i)
+        porCaixaDobrada[marcadores.at(i).toCaseFolded()].append(i);
+    for (MarcadorNoModelo &m : encontrados) {
+        const auto candidatos = porCaixaDobrada.constFind(modelo.mid(m.posicao, m.tamanho).toString().toCaseFolded());
+        if (candidatos == porCaixaDobrada.constEnd())
+            continue;
+        for (int i : *candidatos) {
+            if (exatos.contains(QStringView(marcadores.at(i)))) {
+                m.preenchidoPor = i;
+                break;
+            }
+        }
+    }
+    return encontrados;
+}
+
+VerificacaoModelo verificarModelo(QStringView modelo, const QStringList &colunas)
+{
+    const QStringList marcadores = marcadoresDasColunas(colunas);
+    QList<bool> usada(colunas.size(), false);
+    VerificacaoModelo verificacao;
+    for (const MarcadorNoModelo &m : marcadoresDoModelo(modelo, marcadores)) {
+        if (m.preenchidoPor >= 0) {
+            usada[m.preenchidoPor / 2] = true;
+            continue;
+        }
+        MarcadorSemColuna semColuna{m.posicao, m.tamanho, modelo.mid(m.posicao, m.tamanho).toString(), QString()};
+        for (int i = 0; i < marcadores.size() && semColuna.colunaParecida.isEmpty(); ++i) {
+            if (QStringView(marcadores.at(i)).compare(semColuna.marcador, Qt::CaseInsensitive) == 0)
+                semColuna.colunaParecida = colunas.at(i / 2);
+        }
+        verificacao.semColuna.append(semColuna);
+    }
+    for (int c = 0; c < colunas.size(); ++c) {
+        if (!usada.at(c))
+            verificacao.colunasNaoUsadas.append(colunas.at(c));
+    }
+    return verificacao;
+}
