@@ -7,6 +7,7 @@
 #include "DemoData.h"
 #include "ImpressoraRede.h"
 #include "HostSession.h"
+#include "MarcadoresZPL.h"
 #include "U_EtiquetaZPL.h"
 #include "U_Rotinas.h"
 #include "ValorParametro.h"
@@ -386,6 +387,56 @@ int fillLayout(const QStringList &arguments)
         return fail(failureMessage(failure));
     }
     return 0;
+}
+
+int checkLayout(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    try {
+        LabelCommand command;
+        if (!startLabelCommand(parser, arguments,
+                               QStringLiteral("usage: korva-host check --db FILE --layout ID [--bind NAME=VALUE]... "
+                                              "[--user NAME] [--company N]"),
+                               command))
+            return 1;
+        const TextosLayoutEtiqueta textos = lerTextosLayoutEtiqueta(command.layout);
+        const QStringList colunas = colunasConsultaEtiqueta(textos.sql, command.parametros);
+        const char *const densidades[] = {"203 dpi", "300 dpi", "600 dpi"};
+        bool todosPreenchidos = true;
+        for (int i = 0; i < textos.modelos.size(); ++i) {
+            const QString &modelo = textos.modelos.at(i);
+            out() << densidades[i] << ": ";
+            if (modelo.trimmed().isEmpty()) {
+                out() << "empty template\n";
+                continue;
+            }
+            const VerificacaoModelo verificacao = verificarModelo(modelo, colunas);
+            todosPreenchidos = todosPreenchidos && verificacao.semColuna.isEmpty();
+            if (verificacao.semColuna.isEmpty() && verificacao.colunasNaoUsadas.isEmpty()) {
+                out() << "every placeholder is filled and every column used\n";
+                continue;
+            }
+            out() << verificacao.semColuna.size() << " placeholder(s) no column fills, "
+                  << verificacao.colunasNaoUsadas.size() << " unused column(s)\n";
+            for (const MarcadorSemColuna &m : verificacao.semColuna) {
+                const QStringView antes = QStringView(modelo).left(m.posicao);
+                const qsizetype linha = antes.count(QLatin1Char('\n')) + 1;
+                const qsizetype coluna = m.posicao - antes.lastIndexOf(QLatin1Char('\n'));
+                out() << "  placeholder " << m.marcador << " (line " << linha << ", column " << coluna << "): ";
+                if (m.colunaParecida.isEmpty())
+                    out() << "no column of the data query has this name\n";
+                else
+                    out() << "does not match column " << m.colunaParecida
+                          << ": placeholders are matched letter case included\n";
+            }
+            for (const QString &coluna : verificacao.colunasNaoUsadas)
+                out() << "  unused column " << coluna << '\n';
+        }
+        out().flush();
+        return todosPreenchidos ? 0 : 1;
+    } catch (const std::exception &failure) {
+        return fail(failureMessage(failure));
+    }
 }
 
 int previewLayout(const QStringList &arguments)

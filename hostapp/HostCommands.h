@@ -14,6 +14,10 @@ int printLayout(const QStringList &arguments);
 int listPrinters(const QStringList &arguments);
 // Prints the label the engine fills from a layout's template and data query.
 int fillLayout(const QStringList &arguments);
+// Checks a layout's three templates against the columns of its data query:
+// prints the placeholders no column fills and the columns no placeholder
+// uses. Exit code 1 when a placeholder can never be filled.
+int checkLayout(const QStringList &arguments);
 // Writes the picture the rendering service makes of a layout's label, filled
 // from the first row of its data query.
 int previewLayout(const QStringList &arguments);

@@ -14,6 +14,7 @@ int main(int argc, char *argv[])
     // Only running the module needs windows; the other commands work without a display.
     const bool commandLineOnly = command == QLatin1String("init-db") || command == QLatin1String("sql")
                                  || command == QLatin1String("fill") || command == QLatin1String("printers")
+                                 || command == QLatin1String("check")
                                  || command == QLatin1String("--help")
                                  || command == QLatin1String("-h");
     // Printing needs fonts and the printer classes, not a window: a display is
@@ -44,6 +45,8 @@ int main(int argc, char *argv[])
         return fillLayout(arguments.mid(1));
     if (command == QLatin1String("printers"))
         return listPrinters(arguments.mid(1));
+    if (command == QLatin1String("check"))
+        return checkLayout(arguments.mid(1));
     if (commandLineOnly) {
         QTextStream(stdout) << "usage:\n"
                                "  korva-host [--db FILE] [--user NAME] [--language 1|2|3] [--company N] [--modeless]\n"
@@ -55,6 +58,7 @@ int main(int argc, char *argv[])
                                "  korva-host printers\n"
                                "  korva-host fill --db FILE --layout ID [--bind NAME=VALUE]... [--resolution 1|2|3]\n"
                                "                  [--user NAME] [--company N]\n"
+                               "  korva-host check --db FILE --layout ID [--bind NAME=VALUE]... [--user NAME] [--company N]\n"
                                "  korva-host preview --db FILE --layout ID [--bind NAME=VALUE]... [--resolution 1|2|3]\n"
                                "                     [--size WIDTHxHEIGHT] --out FILE.png [--user NAME] [--company N]\n";
         return 0;

@@ -133,13 +133,8 @@ void montarListaParametros(TParametrosEtiquetaList &lista, const QList<QPair<QSt
     }
 }
 
-LayoutEtiqueta lerLayoutEtiqueta(double idLayoutExp, const QString &resolucao)
+TextosLayoutEtiqueta lerTextosLayoutEtiqueta(double idLayoutExp)
 {
-    const int modelo = indiceModelo(resolucao);
-    if (modelo < 0)
-        throw Failure(QStringLiteral("Resolução de impressora (") + resolucao
-                      + QStringLiteral(") não prevista. Por favor verifique."));
-
     db::Query consulta;
     consulta.setDatabaseName(DataBase);
     consulta.setSql(QStringList{QStringLiteral("SELECT L.SQL, L.LAYOUT_ETIQUETA, L.LAYOUT_ETIQUETA_300dpi, L.LAYOUT_ETIQUETA_600dpi"),
@@ -151,15 +146,27 @@ LayoutEtiqueta lerLayoutEtiqueta(double idLayoutExp, const QString &resolucao)
     const QString codigo = codigoLayout(idLayoutExp);
     if (consulta.isEmpty())
         throw Failure(QStringLiteral("Layout Etiqueta (") + codigo + QStringLiteral(") não localizado. Por favor verifique."));
-    LayoutEtiqueta layout;
-    layout.sql = consulta.field(0).asString();
-    if (textoEmBranco(layout.sql))
+    TextosLayoutEtiqueta textos;
+    textos.sql = consulta.field(0).asString();
+    if (textoEmBranco(textos.sql))
         throw Failure(QStringLiteral("O campo Comando SQL do Layout Etiqueta (") + codigo
                       + QStringLiteral(") está vazio. Por favor verifique."));
-    layout.modelo = consulta.field(modelo + 1).asString();
+    for (int i = 0; i < int(std::size(modelos)); ++i)
+        textos.modelos << consulta.field(i + 1).asString();
+    return textos;
+}
+
+LayoutEtiqueta lerLayoutEtiqueta(double idLayoutExp, const QString &resolucao)
+{
+    const int modelo = indiceModelo(resolucao);
+    if (modelo < 0)
+        throw Failure(QStringLiteral("Resolução de impressora (") + resolucao
+                      + QStringLiteral(") não prevista. Por favor verifique."));
+    TextosLayoutEtiqueta textos = lerTextosLayoutEtiqueta(idLayoutExp);
+    LayoutEtiqueta layout{textos.sql, textos.modelos.at(modelo)};
     if (textoEmBranco(layout.modelo))
-        throw Failure(QStringLiteral("O campo ") + modelos[modelo].nome + QStringLiteral(" do Layout Etiqueta (") + codigo
-                      + QStringLiteral(") está vazio. Por favor verifique."));
+        throw Failure(QStringLiteral("O campo ") + modelos[modelo].nome + QStringLiteral(" do Layout Etiqueta (")
+                      + codigoLayout(idLayoutExp) + QStringLiteral(") está vazio. Por favor verifique."));
     return layout;
 }
 
@@ -219,10 +226,13 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QStrin
     return true;
 }
 
-QString preencherZPL(const QString &modelo, const QString &sql, const TParametrosEtiquetaList &parametros)
+namespace {
+
+// Opens `consulta` on `sql` with `parametros` bound, each parameter by its
+// name; a `sql` that is not a query raises Failure before the server sees it.
+void abrirConsultaEtiqueta(db::Query &consulta, const QString &sql, const TParametrosEtiquetaList &parametros)
 {
     VerificaConsultaEtiqueta(sql);
-    db::Query consulta;
     consulta.setDatabaseName(DataBase);
     consulta.setForwardOnly(true);
     consulta.setSql(sql);
@@ -235,9 +245,24 @@ QString preencherZPL(const QString &modelo, const QString &sql, const TParametro
         vincularParametro(parametro, *entrada);
     }
     consulta.open();
+}
+
+} // namespace
+
+QString preencherZPL(const QString &modelo, const QString &sql, const TParametrosEtiquetaList &parametros)
+{
+    db::Query consulta;
+    abrirConsultaEtiqueta(consulta, sql, parametros);
     if (consulta.isEmpty())
         return modelo;
     return PreenchimentoZPL(consulta, modelo).preencher();
+}
+
+QStringList colunasConsultaEtiqueta(const QString &sql, const TParametrosEtiquetaList &parametros)
+{
+    db::Query consulta;
+    abrirConsultaEtiqueta(consulta, sql, parametros);
+    return consulta.fieldNames();
 }
 
 void EnviarParaPorta(const QString &etiqueta, const QString &porta)

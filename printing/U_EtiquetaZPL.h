@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 
@@ -80,6 +81,16 @@ struct LayoutEtiqueta
 // that fails raises its own message.
 LayoutEtiqueta lerLayoutEtiqueta(double idLayoutExp, const QString &resolucao);
 
+// The data query and the three templates (203, 300, 600 dpi) of layout
+// `idLayoutExp` as stored, templates blank or not; a layout not found and a
+// blank data query raise their messages as lerLayoutEtiqueta does.
+struct TextosLayoutEtiqueta
+{
+    QString sql;
+    QStringList modelos;
+};
+TextosLayoutEtiqueta lerTextosLayoutEtiqueta(double idLayoutExp);
+
 // Prints layout `idLayoutExp`: one label per row of its data query (or of
 // `sqlSubstituto` when not empty) with `parametros` bound, each sent to `porta`
 // and its use recorded on the server. An empty `resolucao` takes the
@@ -97,6 +108,9 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QStrin
 // template unchanged when the query returns no row. A `sql` that is not a
 // query raises Failure without reaching the server.
 QString preencherZPL(const QString &modelo, const QString &sql, const TParametrosEtiquetaList &parametros);
+
+// The column names of `sql` run with `parametros` bound as preencherZPL binds them.
+QStringList colunasConsultaEtiqueta(const QString &sql, const TParametrosEtiquetaList &parametros);
 
 // Sends one label to a port (see the port names above). A label that is blank
 // (only blanks and control characters) is not sent. Raises Failure naming the

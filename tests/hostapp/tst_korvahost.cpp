@@ -1,4 +1,5 @@
-// The host program's command line: demo database creation and statements.
+// The host program's command line: demo database creation, statements and the
+// check of a layout's placeholders.
 #include "korvahostprocess.h"
 
 #include <QProcess>
@@ -147,6 +148,78 @@ private slots:
             QVERIFY2(r.exitCode == 0, qPrintable(columns.at(0) + ": " + r.err));
             QVERIFY2(rows(r).size() >= 2, qPrintable(columns.at(0) + " returned no row"));
         }
+    }
+
+    // check: a layout's templates against its data query's columns, one
+    // layout per row; the exit code says whether some placeholder can never
+    // be filled.
+    void checkPlaceholders_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("modelos");
+        QTest::addColumn<QStringList>("binds");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("out");
+        QTest::addColumn<QString>("err");
+        const QString nomeCodigo = "select descricao nome, codigo_produto codigo from korva_pcp.produto "
+                                   "where codigo_produto = :codigo";
+        QTest::newRow("all filled, all used")
+            << nomeCodigo << QStringList{"^XA^FD<<NOME>>^FS^FD<<UNICODE CODIGO>>^FS^XZ", "^XA<<NOME>><<CODIGO>>^XZ", ""}
+            << QStringList{"codigo=1001"} << 0
+            << QStringList{"203 dpi: every placeholder is filled and every column used",
+                           "300 dpi: every placeholder is filled and every column used", "600 dpi: empty template"}
+            << "";
+        QTest::newRow("letter case, unknown name, unused column")
+            << nomeCodigo << QStringList{"^XA\n^FO10,10^FD<<nome>>^FS\n^XZ", "^XA<<PRECO>><<NOME>>^XZ", "^XA^XZ"}
+            << QStringList{"codigo=1001"} << 1
+            << QStringList{"203 dpi: 1 placeholder(s) no column fills, 2 unused column(s)",
+                           "  placeholder <<nome>> (line 2, column 12): does not match column NOME: "
+                           "placeholders are matched letter case included",
+                           "  unused column NOME", "  unused column CODIGO",
+                           "300 dpi: 1 placeholder(s) no column fills, 1 unused column(s)",
+                           "  placeholder <<PRECO>> (line 1, column 4): no column of the data query has this name",
+                           "  unused column CODIGO", "600 dpi: 0 placeholder(s) no column fills, 2 unused column(s)",
+                           "  unused column NOME", "  unused column CODIGO"}
+            << "";
+        QTest::newRow("only unused columns") << nomeCodigo << QStringList{"^XA<<NOME>>^XZ", "", ""}
+                                             << QStringList{"codigo=1001"} << 0
+                                             << QStringList{"203 dpi: 0 placeholder(s) no column fills, 1 unused column(s)",
+                                                            "  unused column CODIGO", "300 dpi: empty template",
+                                                            "600 dpi: empty template"}
+                                             << "";
+        QTest::newRow("query failing on the server")
+            << "select nada from korva_pcp.produto" << QStringList{"<<NADA>>", "", ""} << QStringList() << 1
+            << QStringList() << "ORA-00904";
+        QTest::newRow("parameter without a value") << nomeCodigo << QStringList{"<<NOME>>", "", ""} << QStringList()
+                                                   << 1 << QStringList() << "[codigo]";
+        QTest::newRow("not a query") << "delete from korva_pcp.produto" << QStringList{"<<NOME>>", "", ""}
+                                     << QStringList() << 1 << QStringList() << "deve ser uma consulta";
+    }
+
+    void checkPlaceholders()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, modelos);
+        QFETCH(QStringList, binds);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, out);
+        QFETCH(QString, err);
+        static int layout = 9000;
+        const QString id = QString::number(++layout);
+        const Result inserted = korvaHost(
+            {"sql", "--db", demo, "--bind", "id=" + id, "--bind", "sql=" + sql, "--bind", "z1=" + modelos.at(0),
+             "--bind", "z2=" + modelos.at(1), "--bind", "z3=" + modelos.at(2),
+             "insert into korva_ven.layout_exp (id_layout_exp, codigo_empresa, descricao, ativo, id_idioma, "
+             "novo_layout, sql, layout_etiqueta, layout_etiqueta_300dpi, layout_etiqueta_600dpi) "
+             "values (:id, 1, 'CHECK', 'S', 1, 1, :sql, :z1, :z2, :z3)"});
+        QVERIFY2(inserted.exitCode == 0, qPrintable(inserted.err));
+        QStringList arguments{"check", "--db", demo, "--layout", id};
+        for (const QString &bind : binds)
+            arguments << "--bind" << bind;
+        const Result r = korvaHost(arguments);
+        QVERIFY2(r.exitCode == exitCode, qPrintable(r.err));
+        QCOMPARE(rows(r), out);
+        QVERIFY2(r.err.contains(err.toUtf8()), qPrintable(r.err));
     }
 
     void valuesStayOnOneLine()
