@@ -9,6 +9,9 @@ target_sources(korva_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/C_EntryGrid5.h ${CMAKE_CURRENT_LIST_DIR}/C_EntryGrid5.cpp
   ${CMAKE_CURRENT_LIST_DIR}/C_DetailGrid5.h ${CMAKE_CURRENT_LIST_DIR}/C_DetailGrid5.cpp
   ${CMAKE_CURRENT_LIST_DIR}/C_FiltroGlobal2.h ${CMAKE_CURRENT_LIST_DIR}/C_FiltroGlobal2.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/U_Relatorio_Default5.h ${CMAKE_CURRENT_LIST_DIR}/U_Relatorio_Default5.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/U_Listagem5.h ${CMAKE_CURRENT_LIST_DIR}/U_Listagem5.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/U_ProcessarContabilizacaoInconsistencia.h ${CMAKE_CURRENT_LIST_DIR}/U_ProcessarContabilizacaoInconsistencia.cpp
 )
 
 # The translations of the translated windows (and of the message boxes), built

@@ -10,6 +10,8 @@
 #include "U_Erro.h"
 #include "U_LayoutEtiqueta.h"
 #include "U_LayoutEtiquetaCopiar.h"
+#include "U_Listagem5.h"
+#include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "U_Rotinas.h"
 #include "database.h"
 #include "embeddedoracle.h"
@@ -47,6 +49,10 @@ void startUp()
     TF_LayoutEtiqueta::CopiaLayout = TF_LayoutEtiquetaCopiar::Copia;
     // The browse windows' Filtro opens the filter builder.
     TF_FiltroGlobal2::registra();
+    // Their print command previews the listing of their grid.
+    TF_Listagem5::registra();
+    // An accounting failure shows the server's list of inconsistencies.
+    F_Erro->mostrarInconsistencias = TF_ProcessarContabilizacaoInconsistencia::Mostra;
     ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"));
 }
 

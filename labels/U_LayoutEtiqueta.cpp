@@ -78,6 +78,7 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
     cxGridLayoutEtiquetaDBTV->setObjectName(QStringLiteral("cxGridLayoutEtiquetaDBTV"));
     ClientLayout->addWidget(cxGridLayoutEtiquetaDBTV, 1);
     DS_MainTable->attach(cxGridLayoutEtiquetaDBTV);
+    cxGridTV = cxGridLayoutEtiquetaDBTV;   // the grid "Imprime" lists
     for (const Coluna &coluna : Colunas)
         DS_MainTable->model()->setColumnTitle(QLatin1String(coluna.campo), QString::fromUtf8(coluna.titulo));
     QHeaderView *titulos = cxGridLayoutEtiquetaDBTV->horizontalHeader();

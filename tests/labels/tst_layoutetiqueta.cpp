@@ -4,6 +4,7 @@
 #include "U_LayoutEtiqueta.h"
 
 #include "C_FiltroGlobal2.h"
+#include "U_Listagem5.h"
 
 #include "LookupComboBox.h"
 #include "RadioGroup.h"
@@ -18,6 +19,7 @@
 #include "formsfixture.h"
 #include "handlerdispatch.h"
 #include "query.h"
+#include "reportpreview.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -25,7 +27,10 @@
 #include <QPushButton>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <optional>
@@ -82,7 +87,7 @@ private slots:
     void empresaSemPermissao();
     void trocaDeEmpresaReconsulta();
     void trocaDeSituacaoReconsulta();
-    void imprimeHabilitadoNaoProduzNada();
+    void imprimeListagemDaLista();
     void duploCliqueEmListaVazia();
     void novoLayout_data();
     void novoLayout();
@@ -125,6 +130,7 @@ void TestLayoutEtiqueta::cleanup()
     lista.reset();
     TF_LayoutEtiqueta::CopiaLayout = {};
     TF_EntryGrid5::ImprimeListagem = {};
+    report::PreviewWindow::askPdfFileName = {};
     fixture.reset();
 }
 
@@ -316,17 +322,40 @@ void TestLayoutEtiqueta::trocaDeSituacaoReconsulta()
     QCOMPARE(listados(), (Ids{100, 101}));
 }
 
-void TestLayoutEtiqueta::imprimeHabilitadoNaoProduzNada()
+void TestLayoutEtiqueta::imprimeListagemDaLista()
 {
-    int listagens = 0;
-    TF_EntryGrid5::ImprimeListagem = [&](QTableView *, TF_EntryGrid5::TipoGrade, const QString &) { ++listagens; };
+    TF_Listagem5::registra();
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("listagem.pdf"));
+    report::PreviewWindow::askPdfFileName = [&](QWidget *, const QString &) { return arquivo; };
+    int visualizacoes = 0;
+    fixture->user = [&](QDialog *janela) {
+        auto *visualizacao = qobject_cast<report::PreviewWindow *>(janela);
+        QVERIFY(visualizacao);
+        ++visualizacoes;
+        QVERIFY(visualizacao->windowState() & Qt::WindowMaximized);
+        QCOMPARE(visualizacao->view()->zoomMode(), QPrintPreviewWidget::FitInView);
+        QCOMPARE(visualizacao->pageCount(), 1);
+        visualizacao->savePdfAction->trigger();
+        janela->accept();
+    };
     abre(Korva);
     QVERIFY(lista->B_Print->isEnabled());
-    QVERIFY(lista->Imprime1->isEnabled());
-    QTest::mouseClick(lista->B_Print, Qt::LeftButton);
     QTest::keyClick(lista.get(), Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(listagens, 0);
-    QVERIFY(fixture->messages.empty());
+    QCOMPARE(visualizacoes, 1);
+    QVERIFY2(fixture->messages.empty(), qPrintable(fixture->messageTexts().join('\n')));
+
+    // The PDF lists what the grid shows, under the window's title.
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+    QVERIFY(texto.waitForFinished(30000));
+    QCOMPARE(texto.exitCode(), 0);
+    const QString pagina = QString::fromUtf8(texto.readAllStandardOutput());
+    QVERIFY2(pagina.contains(QLatin1String("Listagem Layout Etiqueta")), qPrintable(pagina));
+    for (const QString &descricao : coluna("DESCRICAO"))
+        QVERIFY2(pagina.contains(descricao), qPrintable(descricao));
+    QVERIFY(!pagina.contains(QLatin1String("NORTE CAIXA")));
+    QVERIFY2(pagina.contains(QStringLiteral("Página:")), qPrintable(pagina));
 }
 
 void TestLayoutEtiqueta::duploCliqueEmListaVazia()
