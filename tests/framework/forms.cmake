@@ -8,3 +8,4 @@ korva_add_test(NAME tst_filtroglobal2 SOURCES tst_filtroglobal2.cpp formsfixture
 add_executable(forms_screenshots formsscreenshots.cpp)
 target_link_libraries(forms_screenshots PRIVATE korva_framework korva_testsupport)
 korva_add_test(NAME tst_listagem5 SOURCES tst_listagem5.cpp formsfixture.h LIBS korva_framework)
+korva_add_test(NAME tst_inconsistencia SOURCES tst_inconsistencia.cpp formsfixture.h LIBS korva_framework korva_cupstestdaemon)
