@@ -14,14 +14,13 @@
 #include "messagedialog.h"
 #include "query.h"
 #include "report.h"
+#include "spooler.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -217,12 +216,11 @@ void TF_ProcessarContabilizacaoInconsistencia::FormShow()
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
 {
     // Straight to the default printer, without preview.
-    const QPrinterInfo impressora = QPrinterInfo::defaultPrinter();
-    if (impressora.isNull())
+    const QString impressora = spool::defaultPrinter();
+    if (impressora.isEmpty())
         throw Failure(QStringLiteral("Nenhuma impressora padrão instalada. O relatório não foi impresso."));
-    QPrinter printer(impressora, QPrinter::HighResolution);
-    if (Relatorio->print(printer) == 0)
-        throw Failure(QStringLiteral("Não foi possível imprimir o relatório na impressora %1.").arg(impressora.printerName()));
+    if (!Relatorio->printOn(impressora))
+        throw Failure(QStringLiteral("Não foi possível imprimir o relatório na impressora %1.").arg(impressora));
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint()

@@ -1,8 +1,10 @@
 #include "report.h"
 
 #include "query.h"
+#include "spooler.h"
 #include "valueconversion.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -384,12 +386,34 @@ int Report::print(QPrinter &printer)
     return print(static_cast<QPagedPaintDevice &>(printer));
 }
 
-bool Report::exportToPdf(const QString &fileName)
+bool Report::writePdf(QPdfWriter &writer)
 {
-    QPdfWriter writer(fileName);
     writer.setTitle(title);
     writer.setResolution(600);
     return print(writer) > 0;
+}
+
+bool Report::exportToPdf(const QString &fileName)
+{
+    QPdfWriter writer(fileName);
+    return writePdf(writer);
+}
+
+bool Report::printOn(const QString &printerName)
+{
+    // Through the spooler's own job calls rather than QPrinter, which does not
+    // tell whether the spooler took the job.
+    if (printerName.isEmpty())
+        return false;
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        if (!writePdf(writer))
+            return false;
+    }
+    return spool::sendPdfJob(printerName, title, pdf);
 }
 
 } // namespace report

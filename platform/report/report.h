@@ -17,6 +17,7 @@
 
 class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 namespace db {
@@ -252,9 +253,13 @@ public:
     int print(QPrinter &printer);
     // Writes a PDF file; false when it cannot be written.
     bool exportToPdf(const QString &fileName);
+    // Sends the report to a printer of the system's spooler as a PDF job;
+    // false when there is no such printer or the spooler does not take the job.
+    bool printOn(const QString &printerName);
 
 private:
     int paintPages(QPagedPaintDevice &device, QPainter &painter);
+    bool writePdf(QPdfWriter &writer);
     int rowCount() const;
 
     std::vector<std::unique_ptr<Band>> m_bands;

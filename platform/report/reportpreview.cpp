@@ -82,7 +82,10 @@ void PreviewWindow::printReport()
     QPrintDialog dialog(&printer, this);
     if (ShowModal(&dialog) != QDialog::Accepted)
         return;
-    if (m_report->print(printer) == 0)
+    // Printing to a file is Qt's own; a printer gets a job of the spooler, whose outcome is known.
+    const bool printed = printer.outputFormat() == QPrinter::PdfFormat ? m_report->print(printer) > 0
+                                                                        : m_report->printOn(printer.printerName());
+    if (!printed)
         MessageDlg(tr("Não foi possível imprimir o relatório na impressora %1.").arg(printer.printerName()),
                    MsgDlgType::Error, mbOK);
 }

@@ -36,4 +36,8 @@ bool selectPrinterContaining(const QString &part);
 // being withdrawn then.
 bool sendRawJob(const QString &printer, const QString &documentName, const QByteArray &data);
 
+// Sends a PDF document as one job, for the printer's driver to print; the
+// outcome as for sendRawJob().
+bool sendPdfJob(const QString &printer, const QString &documentName, const QByteArray &pdf);
+
 } // namespace spool

@@ -52,14 +52,16 @@ QString defaultPrinter()
     return name;
 }
 
-bool sendRawJob(const QString &printer, const QString &documentName, const QByteArray &data)
+namespace {
+
+bool sendJob(const QString &printer, const QString &documentName, const QByteArray &data, const char *format)
 {
     const QByteArray name = printer.toUtf8();
     const QByteArray title = documentName.toUtf8();
     const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), title.constData(), 0, nullptr);
     if (job == 0)
         return false;
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), job, title.constData(), CUPS_FORMAT_RAW, 1)
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), job, title.constData(), format, 1)
         != HTTP_STATUS_CONTINUE) {
         // A job without a document would wait for one: withdraw it.
         cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
@@ -76,6 +78,18 @@ bool sendRawJob(const QString &printer, const QString &documentName, const QByte
     // A job reported as failed must not print later, in part or whole.
     cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
     return false;
+}
+
+} // namespace
+
+bool sendRawJob(const QString &printer, const QString &documentName, const QByteArray &data)
+{
+    return sendJob(printer, documentName, data, CUPS_FORMAT_RAW);
+}
+
+bool sendPdfJob(const QString &printer, const QString &documentName, const QByteArray &pdf)
+{
+    return sendJob(printer, documentName, pdf, CUPS_FORMAT_PDF);
 }
 
 } // namespace spool

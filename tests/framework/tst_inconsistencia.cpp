@@ -172,6 +172,25 @@ private slots:
         QVERIFY(text.contains(QLatin1String("\f")));   // more than one page
     }
 
+    void refusedJobIsAnError()
+    {
+        QVERIFY(cups.setAcceptingJobs(QStringLiteral("ESCRITORIO"), false));
+        pending(1);
+        QString failure;
+        fixture->user = [&](QDialog *dialog) {
+            auto *window = static_cast<TF_ProcessarContabilizacaoInconsistencia *>(dialog);
+            try {
+                window->B_ImprimeClick();
+            } catch (const Failure &f) {
+                failure = f.message();
+            }
+            window->B_Sair->click();
+        };
+        translate();
+        QVERIFY(cups.setAcceptingJobs(QStringLiteral("ESCRITORIO"), true));
+        QCOMPARE(failure, QStringLiteral("Não foi possível imprimir o relatório na impressora ESCRITORIO."));
+    }
+
     // Runs last: it takes the printer away.
     void noDefaultPrinterIsAnError()
     {

@@ -1,9 +1,14 @@
 // The banded report's page geometry and output, on rows of the embedded database.
 
+#include "cupstestdaemon.h"
 #include "dbfixture.h"
+#include "messagedialog.h"
 #include "report.h"
+#include "reportpreview.h"
 
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,6 +73,9 @@ class TestReport : public QObject
     std::unique_ptr<DbFixture> fixture;
     std::unique_ptr<db::Query> rows;
     std::unique_ptr<report::Report> listing;
+    // One scheduler for the run: the printing layer keeps to the first server it found.
+    CupsTestDaemon cups;
+    RawJobListener printer;
 
     void fill(int count, const QString &text = QStringLiteral("linha"))
     {
@@ -89,6 +97,13 @@ class TestReport : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY2(cups.start(), qPrintable(cups.errorString()));
+        QVERIFY(cups.addRawQueue(QStringLiteral("ESCRITORIO"), printer.port()));
+        QVERIFY(cups.setDefault(QStringLiteral("ESCRITORIO")));
+    }
+
     void init()
     {
         fixture = std::make_unique<DbFixture>();
@@ -101,6 +116,9 @@ private slots:
 
     void cleanup()
     {
+        MessageSeam::setModalHook({});
+        MessageSeam::setMessageHook({});
+        report::PreviewWindow::askPdfFileName = {};
         listing.reset();
         rows.reset();
         fixture.reset();
@@ -232,6 +250,54 @@ private slots:
     {
         fill(1);
         QVERIFY(!listing->exportToPdf(QStringLiteral("/nonexistent-folder/listagem.pdf")));
+    }
+
+    // The preview pages through the report and prints on the printer the user
+    // picks; a job the spooler refuses is reported, and so is a PDF that
+    // cannot be written.
+    void previewPrintsAndSaves()
+    {
+        fill(2 * RowsPerPage);
+        column(QStringLiteral("TEXTO"), 300);
+        listing->title = QStringLiteral("Listagem de teste");
+        QStringList messages;
+        MessageSeam::setMessageHook([&](const QString &text, MsgDlgType, MsgDlgButtons) {
+            messages << text;
+            return int(mrOk);
+        });
+        MessageSeam::setModalHook([](QDialog *dialog) {
+            return qobject_cast<QPrintDialog *>(dialog) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        QTemporaryDir dir;
+        QString pdfName = dir.filePath(QStringLiteral("visualizacao"));
+        report::PreviewWindow::askPdfFileName = [&](QWidget *, const QString &suggested) {
+            return suggested.endsWith(QLatin1String("Listagem de teste.pdf")) ? pdfName : QString();
+        };
+
+        report::PreviewWindow preview(listing.get());
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QVERIFY(preview.windowState() & Qt::WindowMaximized);
+        QCOMPARE(preview.pageCount(), 2);
+
+        preview.printAction->trigger();
+        QVERIFY(printer.waitForJobs(1));
+        QVERIFY(printer.jobs().constFirst().startsWith("%PDF"));
+        QVERIFY(printer.jobs().constFirst().size() > 1000);
+        QVERIFY(messages.isEmpty());
+
+        QVERIFY(cups.setAcceptingJobs(QStringLiteral("ESCRITORIO"), false));
+        preview.printAction->trigger();
+        QVERIFY(cups.setAcceptingJobs(QStringLiteral("ESCRITORIO"), true));
+        QCOMPARE(messages, QStringList{QStringLiteral("Não foi possível imprimir o relatório na impressora ESCRITORIO.")});
+
+        // The name the user typed gets its extension.
+        preview.savePdfAction->trigger();
+        QCOMPARE(pdfInfo(pdfName + QStringLiteral(".pdf")).pages, 2);
+        pdfName = QStringLiteral("/nonexistent-folder/listagem.pdf");
+        preview.savePdfAction->trigger();
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.last(), QStringLiteral("Não foi possível gravar o arquivo /nonexistent-folder/listagem.pdf."));
     }
 
     void beforePrintRunsOncePerReportAndHeaderHandlerPerPage()
