@@ -1,5 +1,6 @@
 #include "VisualizacaoEtiqueta.h"
 
+#include "DerivacaoZPL.h"
 #include "ModuleApplication.h"
 #include "ModuleSettings.h"
 #include "failure.h"
@@ -20,13 +21,7 @@ QString polegadas(double centimetros)
 
 QString densidadeEtiqueta(const QString &resolucao)
 {
-    if (resolucao == QLatin1String("1"))
-        return QStringLiteral("8dpmm");
-    if (resolucao == QLatin1String("2"))
-        return QStringLiteral("12dpmm");
-    if (resolucao == QLatin1String("3"))
-        return QStringLiteral("24dpmm");
-    throw Failure(QStringLiteral("Resolução de impressora (") + resolucao + QStringLiteral(") não prevista."));
+    return QString::number(pontosPorMilimetro(resolucao)) + QStringLiteral("dpmm");
 }
 
 QUrl montarUrlRenderizacao(const QString &base, const QString &densidade, double larguraCm, double alturaCm)
