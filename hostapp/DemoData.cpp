@@ -1,11 +1,14 @@
 #include "DemoData.h"
 
-#include "DerivacaoZPL.h"
 #include "U_Rotinas.h"
+#include "ZplScaler.h"
 #include "embeddedoracle.h"
 #include "failure.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -240,7 +243,6 @@ QList<DemoLayout> layouts()
 
 void createLayouts(QSqlDatabase &db)
 {
-    const int pontos203 = pontosPorMilimetro("1");
     for (const DemoLayout &layout : layouts()) {
         QSqlQuery id(db);
         if (!id.exec(QStringLiteral("SELECT KORVA_VEN.SQ_LAYOUT_EXP.NEXTVAL FROM DUAL")) || !id.next())
@@ -250,8 +252,8 @@ void createLayouts(QSqlDatabase &db)
             "NOVO_LAYOUT, SQL, LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, LAYOUT_ETIQUETA_600DPI) "
             "VALUES (:1, :2, :3, :4, :5, :6, :7, :8, :9, :10)",
             {id.value(0), layout.empresa, layout.descricao, layout.ativo, layout.idioma, layout.novoLayout,
-             layout.sql, layout.zpl203, derivarZPL(layout.zpl203, pontos203, pontosPorMilimetro("2")).zpl,
-             derivarZPL(layout.zpl203, pontos203, pontosPorMilimetro("3")).zpl});
+             layout.sql, layout.zpl203, scaleZpl(layout.zpl203, 300.0 / 203.0),
+             scaleZpl(layout.zpl203, 600.0 / 203.0)});
     }
 }
 
@@ -287,6 +289,52 @@ void createHostData(QSqlDatabase &db)
         {NomeEstacao()});
 }
 
+// A small picture for a company's printed listings: a coloured badge with a
+// white ring and bars, PNG in the proportions of the listing's header picture.
+// Shapes only, so that it is drawn without a font (init-db has no GUI).
+QByteArray companyLogo(const QColor &colour, int bars)
+{
+    QImage image(290, 122, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawRoundedRect(QRectF(4, 8, 282, 106), 18, 18);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(22, 22, 78, 78));
+        painter.setBrush(colour.lighter(140));
+        painter.drawEllipse(QRectF(38, 38, 46, 46));
+        painter.setBrush(Qt::white);
+        for (int i = 0; i < bars; ++i)
+            painter.drawRoundedRect(QRectF(120, 30 + i * 24, 150 - i * 30, 12), 6, 6);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// Companies 1, 2 and 4 have a logo; 3 has none, so its listings print without one.
+void addCompanyLogos(QSqlDatabase &db)
+{
+    const struct
+    {
+        int company;
+        QColor colour;
+        int bars;
+    } logos[] = {
+        {1, QColor(0x1f, 0x5f, 0xa8), 3},
+        {2, QColor(0x2e, 0x8b, 0x57), 2},
+        {4, QColor(0xb0, 0x3a, 0x2e), 3},
+    };
+    for (const auto &logo : logos)
+        run(db, "UPDATE KORVA_FIS.EMPRESA SET LOGOTIPO = :1 WHERE CODIGO_EMPRESA = :2",
+            {companyLogo(logo.colour, logo.bars), logo.company});
+}
+
 void linkGrfPackages(QSqlDatabase &db)
 {
     // The first layout carries the company logo and the inspection seal.
@@ -309,6 +357,7 @@ void createDemoDatabase(const QString &file, const QString &rolePassword)
         try {
             db.transaction();
             createHostData(db);
+            addCompanyLogos(db);
             createCatalogue(db);
             createLayouts(db);
             linkGrfPackages(db);
