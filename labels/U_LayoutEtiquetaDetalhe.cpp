@@ -249,6 +249,7 @@ TF_LayoutEtiquetaDetalhe::TF_LayoutEtiquetaDetalhe(QWidget *owner) : TF_DetailGr
                     btnHabilitaEdicaoZPL600dpi, btnAdicionarCampos600dpi, ImageEtiqueta600dpi, QStringLiteral("3")};
     ligaVisualizacao();
     ligaPacotesGRF();
+    ligaDerivacao();
 
     retranslate();
     FormCreate();
@@ -434,6 +435,7 @@ void TF_LayoutEtiquetaDetalhe::retranslate()
         b->setToolTip(tr("Zoom(-)"));
         b->setText(QStringLiteral("-"));
     }
+    retraduzDerivacao();
 }
 
 void TF_LayoutEtiquetaDetalhe::FormCreate()
@@ -710,6 +712,7 @@ void TF_LayoutEtiquetaDetalhe::travaModelo(const ModeloZPL &modelo, bool travado
 {
     modelo.editor->setLocked(travado);
     modelo.btnAdicionarCampos->setEnabled(!travado);
+    modelo.btnDerivar->setEnabled(!travado);
 }
 
 void TF_LayoutEtiquetaDetalhe::btnHabilitaEdicaoSQLClick()

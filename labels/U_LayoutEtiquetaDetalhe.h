@@ -240,6 +240,7 @@ private:
         ImageView *imagem;
         QString resolucao;
         bool carregado = false;   // the editor holds this layout's text (or what was typed over it)
+        FlatToolButton *btnDerivar = nullptr;   // derives the template from another page's
     };
 
     void FormCreate();
@@ -277,6 +278,10 @@ private:
     void imprimirTeste(const ModeloZPL &modelo);
     // Shows a new base picture on a page, from its top left corner.
     void mostraImagem(ImageView *imagem, const QImage &figura);
+    // Deriving a page's template from another page's (its own source file).
+    void ligaDerivacao();
+    void retraduzDerivacao();
+    void derivarModelo(ModeloZPL &destino, const ModeloZPL &origem);
     void gravarTexto(double idLayoutExp, bool &pendente, CodeEditor *editor, QString &baseline,
                      const QString &coluna, const QString &perguntaVazio, bool aparado);
     void gravaTextosLinhaNova();

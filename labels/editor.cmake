@@ -3,6 +3,7 @@ target_sources(korva_labels PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/U_LayoutEtiquetaDetalhe.h ${CMAKE_CURRENT_LIST_DIR}/U_LayoutEtiquetaDetalhe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/U_LayoutEtiquetaDetalheVisualizacao.cpp
   ${CMAKE_CURRENT_LIST_DIR}/U_LayoutEtiquetaDetalheGRF.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/U_LayoutEtiquetaDetalheDerivacao.cpp
   ${CMAKE_CURRENT_LIST_DIR}/U_LayoutEtiquetaDetalheVariaveisZPL.h ${CMAKE_CURRENT_LIST_DIR}/U_LayoutEtiquetaDetalheVariaveisZPL.cpp
   ${CMAKE_CURRENT_LIST_DIR}/U_LayoutEtiquetaDetalheParametros.h ${CMAKE_CURRENT_LIST_DIR}/U_LayoutEtiquetaDetalheParametros.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImagemEtiqueta.h ${CMAKE_CURRENT_LIST_DIR}/ImagemEtiqueta.cpp

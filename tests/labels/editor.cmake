@@ -5,3 +5,6 @@ target_include_directories(tst_layoutetiquetadetalhe PRIVATE ${PROJECT_SOURCE_DI
 korva_add_test(NAME tst_layoutetiquetavisualizacao SOURCES tst_layoutetiquetavisualizacao.cpp listateste.h
                LIBS korva_labels korva_cupstestdaemon)
 target_include_directories(tst_layoutetiquetavisualizacao PRIVATE ${PROJECT_SOURCE_DIR}/tests/framework)
+# Deriving a ZPL page's template from another page in the editor.
+korva_add_test(NAME tst_layoutetiquetaderivacao SOURCES tst_layoutetiquetaderivacao.cpp listateste.h LIBS korva_labels)
+target_include_directories(tst_layoutetiquetaderivacao PRIVATE ${PROJECT_SOURCE_DIR}/tests/framework)

@@ -47,6 +47,19 @@ public:
         MainTable->open();
     }
 
+    // Shows the editor on layout `id` (0: a new layout) as Novo and Altera
+    // do; the test's user works in it while it is shown.
+    void editar(int id)
+    {
+        if (id == 0) {
+            editor->NovoRegistro(*MainTable);
+        } else {
+            moveTo(id);
+            editor->AlteraRegistro(*MainTable);
+        }
+        editor->hide();
+    }
+
     void moveTo(int id)
     {
         for (MainTable->first(); !MainTable->eof(); MainTable->next()) {
