@@ -79,6 +79,9 @@ void TF_Listagem5::CriaRelatorio(QTableView *grade, TF_EntryGrid5::TipoGrade tip
     QHeaderView *titulos = grade->horizontalHeader();
     for (int posicao = 0; posicao < titulos->count(); ++posicao) {
         const int coluna = titulos->logicalIndex(posicao);
+        // Fields the grid does not make columns of are never printed.
+        if (modelo->hasColumnTitles() && !modelo->hasColumnTitle(coluna))
+            continue;
         if (tipo == TF_EntryGrid5::TipoGrade::cxGridBandTV && titulos->isSectionHidden(coluna))
             continue;
         if (coluna >= dataSet->fieldCount())

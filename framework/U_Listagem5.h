@@ -21,7 +21,8 @@ public:
 
     // Takes the grid's dataset and adds its columns: a plain grid and a table
     // view give every column, hidden ones included; a banded view its visible
-    // columns. Without a dataset no column is added.
+    // columns. A grid that titles some fields has those as its columns, else
+    // every field of the dataset is one. Without a dataset no column is added.
     void CriaRelatorio(QTableView *grade, TF_EntryGrid5::TipoGrade tipo);
 
     // The browse windows' print command: builds the listing of `grade` under

@@ -43,6 +43,11 @@ void DataSetModel::setColumnTitle(const QString &fieldName, const QString &title
         emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
+bool DataSetModel::hasColumnTitle(int column) const
+{
+    return m_query && m_titles.contains(m_query->fieldNames().value(column).toUpper());
+}
+
 int DataSetModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid() || !m_query || !m_query->isActive() || m_query->isForwardOnly())

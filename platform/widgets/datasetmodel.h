@@ -24,6 +24,10 @@ public:
     // Column of a field (without regard to case), -1 when there is none.
     int fieldColumn(const QString &fieldName) const;
     void setColumnTitle(const QString &fieldName, const QString &title);
+    // A grid that titles some fields has made those its columns; the others
+    // are fields of the query it does not show (a listing leaves them out).
+    bool hasColumnTitles() const { return !m_titles.isEmpty(); }
+    bool hasColumnTitle(int column) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

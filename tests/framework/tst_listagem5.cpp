@@ -3,6 +3,7 @@
 // listing, and the pages of an empty grid.
 #include "U_Listagem5.h"
 
+#include "datasetmodel.h"
 #include "datasource.h"
 #include "datatableview.h"
 #include "field.h"
@@ -174,6 +175,31 @@ private slots:
         if (fields.contains("NOME"))
             QCOMPARE(printed(listing).at(1).width, 120.0);   // as wide as before it was hidden
         QVERIFY(grid->isColumnHidden(1));
+    }
+
+    // The grid titles the fields it shows; the others are not its columns,
+    // hidden or not, and never reach paper.
+    void onlyTheGridsOwnColumns_data()
+    {
+        hiddenColumns_data();
+    }
+
+    void onlyTheGridsOwnColumns()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QStringList, fields);
+        showGrid(kind, {80, 120, 90, 70});
+        for (const char *field : {"CODIGO", "NOME", "DATA"})
+            source->model()->setColumnTitle(QLatin1String(field), QLatin1String(field).toString().toLower());
+        grid->setColumnHidden(1, true);   // a column of the grid the user hid
+        grid->setColumnHidden(3, true);   // a field the grid does not show
+        TF_Listagem5 listing;
+        listing.CriaRelatorio(grid.get(), kind);
+        QStringList names;
+        for (const Printed &p : printed(listing))
+            names << p.field;
+        fields.removeAll(QStringLiteral("VALOR"));
+        QCOMPARE(names, fields);
     }
 
     void columnsInTheOrderShown()
