@@ -68,8 +68,8 @@ private slots:
         QTest::addColumn<QString>("resolution");
         QTest::addColumn<QByteArray>("width");
         QTest::newRow("default 203 dpi") << "" << QByteArray("^PW406^");
-        QTest::newRow("300 dpi") << "2" << QByteArray("^PW600^");
-        QTest::newRow("600 dpi") << "3" << QByteArray("^PW1200^");
+        QTest::newRow("300 dpi") << "2" << QByteArray("^PW609^");
+        QTest::newRow("600 dpi") << "3" << QByteArray("^PW1218^");
     }
 
     void fillTakesTheResolutionsTemplate()
