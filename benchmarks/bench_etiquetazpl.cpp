@@ -186,27 +186,12 @@ void BM_NetworkAgainstDevice(benchmark::State &state)
 
 BENCHMARK(BM_NetworkAgainstDevice)->Unit(benchmark::kMillisecond)->Iterations(4);
 
-// A line of /proc/self/status in kB.
-long statusKb(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(int(std::strlen(key))).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 // One print of `rows` labels; the peak resident memory is measured from the
 // start of the print (the kernel's peak is reset once the database is ready).
 int peakMemory(int rows)
 {
     fixture();
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    const bool reset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-    clear.close();
+    const bool reset = resetPeakMemory();
     const long before = statusKb("VmRSS:");
     TParametrosEtiquetaList parametros;
     limit(parametros, rows);

@@ -3,6 +3,7 @@
 // What the benchmark programs share: running set-up statements, the layout
 // rows they measure on, running the registered benchmarks, and comparing two
 // runs within one benchmark.
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -10,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <ctime>
 
 // A set-up statement that must work: a failure ends the program.
@@ -85,4 +87,25 @@ AlternatingTimes runAlternately(benchmark::State &state, First first, Second sec
         }
     }
     return times;
+}
+
+// A line of /proc/self/status in kB ("VmRSS:", "VmHWM:"), -1 when unreadable.
+inline long statusKb(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(std::strlen(key))).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Starts the kernel's count of the peak resident memory again; false where
+// the kernel does not allow it (the peak then covers the whole process).
+inline bool resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }

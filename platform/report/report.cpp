@@ -386,14 +386,14 @@ int Report::print(QPrinter &printer)
     return print(static_cast<QPagedPaintDevice &>(printer));
 }
 
-bool Report::writePdf(QPdfWriter &writer)
+int Report::writePdf(QPdfWriter &writer)
 {
     writer.setTitle(title);
     writer.setResolution(600);
-    return print(writer) > 0;
+    return print(writer);
 }
 
-bool Report::exportToPdf(const QString &fileName)
+int Report::exportToPdf(const QString &fileName)
 {
     QPdfWriter writer(fileName);
     return writePdf(writer);
@@ -410,7 +410,7 @@ bool Report::printOn(const QString &printerName)
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        if (!writePdf(writer))
+        if (writePdf(writer) == 0)
             return false;
     }
     return spool::sendPdfJob(printerName, title, pdf);

@@ -251,15 +251,15 @@ public:
     // to the report's paper and orientation, without margins of its own.
     int print(QPagedPaintDevice &device);
     int print(QPrinter &printer);
-    // Writes a PDF file; false when it cannot be written.
-    bool exportToPdf(const QString &fileName);
+    // Writes a PDF file; the page count, 0 when it cannot be written.
+    int exportToPdf(const QString &fileName);
     // Sends the report to a printer of the system's spooler as a PDF job;
     // false when there is no such printer or the spooler does not take the job.
     bool printOn(const QString &printerName);
 
 private:
     int paintPages(QPagedPaintDevice &device, QPainter &painter);
-    bool writePdf(QPdfWriter &writer);
+    int writePdf(QPdfWriter &writer);
     int rowCount() const;
 
     std::vector<std::unique_ptr<Band>> m_bands;

@@ -92,7 +92,7 @@ void PreviewWindow::printReport()
 
 bool PreviewWindow::saveAsPdf(const QString &fileName)
 {
-    if (m_report->exportToPdf(fileName))
+    if (m_report->exportToPdf(fileName) > 0)
         return true;
     MessageDlg(tr("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(fileName)),
                MsgDlgType::Error, mbOK);
