@@ -25,7 +25,8 @@ QString modeloGravado(double idLayoutExp, const QString &coluna)
 {
     db::Query consulta;
     consulta.setDatabaseName(QStringLiteral("Data_Base"));
-    consulta.setSql(QStringLiteral("SELECT %1 FROM KORVA_VEN.LAYOUT_EXP WHERE  ID_LAYOUT_EXP = :ID_LAYOUT_EXP").arg(coluna));
+    consulta.setSql(
+        QStringLiteral("SELECT %1 FROM KORVA_VEN.LAYOUT_EXP WHERE  ID_LAYOUT_EXP = :ID_LAYOUT_EXP").arg(coluna));
     consulta.paramByName(QStringLiteral("ID_LAYOUT_EXP")).setAsFloat(idLayoutExp);
     consulta.open();
     return consulta.isEmpty() ? QString() : consulta.fieldByName(coluna).asString();

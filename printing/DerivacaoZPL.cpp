@@ -26,9 +26,9 @@ using Regra = QList<Medido>;
 constexpr Medido Todos{-1, Medida::Coordenada};
 
 // Format commands (upper case, without prefix) -> their parameters measured
-// in dots. A bar code's row height given as a multiple of its module (^B4 and
-// ^BB) follows the module and stays. The fonts (^A plus the font's name)
-// are handled apart, since their name has no fixed second letter.
+// in dots. Code 49's row height is a multiple of its module (^B4): it follows
+// the module and stays. The fonts (^A plus the font's name) are handled
+// apart, since their name has no fixed second letter.
 const QHash<QString, Regra> &regras()
 {
     using M = Medida;
@@ -50,10 +50,10 @@ const QHash<QString, Regra> &regras()
         {"BY", {{0, M::Modulo}, d2}},
         // Bar codes: heights and magnifications.
         {"B1", alturaNo2}, {"B2", alturaNo1}, {"B3", alturaNo2}, {"B5", alturaNo1}, {"B7", alturaNo1},
-        {"B8", alturaNo1}, {"B9", alturaNo1}, {"BA", alturaNo1}, {"BC", alturaNo1}, {"BE", alturaNo1},
-        {"BF", alturaNo1}, {"BI", alturaNo1}, {"BJ", alturaNo1}, {"BK", alturaNo2}, {"BL", alturaNo1},
-        {"BM", alturaNo2}, {"BP", alturaNo2}, {"BS", alturaNo1}, {"BU", alturaNo1}, {"BZ", alturaNo1},
-        {"BX", alturaNo1},
+        {"B8", alturaNo1}, {"B9", alturaNo1}, {"BA", alturaNo1}, {"BB", alturaNo1}, {"BC", alturaNo1},
+        {"BE", alturaNo1}, {"BF", alturaNo1}, {"BI", alturaNo1}, {"BJ", alturaNo1}, {"BK", alturaNo2},
+        {"BL", alturaNo1}, {"BM", alturaNo2}, {"BP", alturaNo2}, {"BS", alturaNo1}, {"BU", alturaNo1},
+        {"BZ", alturaNo1}, {"BX", alturaNo1},
         {"B0", {{1, M::Modulo}}}, {"BO", {{1, M::Modulo}}}, {"BQ", {{2, M::Modulo}}},
         {"BR", {{2, M::Modulo}, {3, M::Separador}, d4}},
         {"BT", {{1, M::Modulo}, d3, {4, M::Modulo}, d5}},
@@ -122,14 +122,17 @@ private:
             m_resultado.zpl += QStringView(m_zpl).mid(inicio, fim - inicio);
             if (fim > fimNome) {
                 const QChar novo = m_zpl.at(fimNome);
-                (nome == QLatin1String("CC") ? m_formato : nome == QLatin1String("CT") ? m_controle : m_delimitador) = novo;
+                QChar &alterado = nome == QLatin1String("CC")   ? m_formato
+                                  : nome == QLatin1String("CT") ? m_controle
+                                                                : m_delimitador;
+                alterado = novo;
             }
             return fim;
         }
 
         // Field data and comments end only at the next format command.
-        const bool dados = !controle
-                           && (nome == QLatin1String("FD") || nome == QLatin1String("FX") || nome == QLatin1String("FV"));
+        const bool dados = !controle && (nome == QLatin1String("FD") || nome == QLatin1String("FX")
+                                         || nome == QLatin1String("FV"));
         qsizetype fim = fimNome;
         while (fim < n && m_zpl.at(fim) != m_formato && (dados || m_zpl.at(fim) != m_controle))
             ++fim;
@@ -163,7 +166,8 @@ private:
             if (!unidade.isEmpty())
                 m_emPontos = unidade == QLatin1String("D");
             if (!partes.value(1).trimmed().isEmpty() || !partes.value(2).trimmed().isEmpty())
-                avisa(inicio, escrito, QStringLiteral("Conversão de densidade do próprio comando mantida como está."));
+                avisa(inicio, escrito,
+                      QStringLiteral("Conversão de densidade do próprio comando mantida como está."));
             return parametros;
         }
         if (nome == QLatin1String("GF")) {
@@ -173,7 +177,8 @@ private:
         }
         if (nome == QLatin1String("XG") || nome == QLatin1String("IM") || nome == QLatin1String("IL")) {
             avisa(inicio, escrito,
-                   QStringLiteral("Imagem gravada na impressora usada como está: refaça-a para a densidade de destino."));
+                   QStringLiteral("Imagem gravada na impressora usada como está: "
+                                  "refaça-a para a densidade de destino."));
             return parametros;
         }
         // Measures in inches or millimetres do not depend on the density.

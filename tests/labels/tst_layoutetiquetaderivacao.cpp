@@ -188,7 +188,8 @@ private slots:
     {
         edit(1, [this] {
             selectPage(203);
-            fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET LAYOUT_ETIQUETA = '^XA^FO8,8^XZ' WHERE ID_LAYOUT_EXP = 1");
+            fixture->host.exec(
+                "UPDATE KORVA_VEN.LAYOUT_EXP SET LAYOUT_ETIQUETA = '^XA^FO8,8^XZ' WHERE ID_LAYOUT_EXP = 1");
             selectPage(300);
             QTest::mouseClick(lockOf(300), Qt::LeftButton);
             derive(300, 203);

@@ -90,10 +90,12 @@ private slots:
         QTest::newRow("module exact") << 8 << 24 << "^BY3,,120" << "^BY9,,360";
         QTest::newRow("Code 128 and EAN-13 heights") << 8 << 12 << "^BCN,160,Y,N,N^BEN,60,Y,N"
                                                     << "^BCN,240,Y,N,N^BEN,90,Y,N";
-        QTest::newRow("Code 39 and Codabar heights") << 8 << 12 << "^B3N,N,100,Y,N^BKN,N,50" << "^B3N,N,150,Y,N^BKN,N,75";
+        QTest::newRow("Code 39 and Codabar heights")
+            << 8 << 12 << "^B3N,N,100,Y,N^BKN,N,50" << "^B3N,N,150,Y,N^BKN,N,75";
         QTest::newRow("QR magnification") << 8 << 12 << "^BQN,2,4" << "^BQN,2,6";
         QTest::newRow("Data Matrix element") << 8 << 12 << "^BXN,10,200" << "^BXN,15,200";
-        QTest::newRow("PDF417 rows in dots, Code 49 rows in modules") << 8 << 24 << "^B7N,5,2^B4N,3" << "^B7N,15,2^B4N,3";
+        QTest::newRow("PDF417 and CODABLOCK rows in dots, Code 49 rows in modules")
+            << 8 << 24 << "^B7N,5,2^BBN,8^B4N,3" << "^B7N,15,2^BBN,24^B4N,3";
         QTest::newRow("empty parameters kept empty") << 8 << 12 << "^BCN,,Y,N^FO,20" << "^BCN,,Y,N^FO,30";
         QTest::newRow("field data and comments untouched")
             << 8 << 12 << "^FO20,20^FD20,20 <<PESO>> kg ~FO10,10^FS^FX FO 20,20^FS"

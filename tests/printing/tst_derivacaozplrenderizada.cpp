@@ -149,7 +149,8 @@ private slots:
         const QImage original = renderizarEtiqueta(
             montarUrlRenderizacao(baseUrl, densidadeEtiqueta("1"), largura, altura), preencher(zpl203, sql));
         const QImage derivada = renderizarEtiqueta(
-            montarUrlRenderizacao(baseUrl, densidadeEtiqueta(resolucao), largura, altura), preencher(derivado.zpl, sql));
+            montarUrlRenderizacao(baseUrl, densidadeEtiqueta(resolucao), largura, altura),
+            preencher(derivado.zpl, sql));
         const double escala = double(pontosPorMilimetro(resolucao)) / pontosPorMilimetro("1");
         QCOMPARE(derivada.width(), qRound(original.width() * escala));
 
