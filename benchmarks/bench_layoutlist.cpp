@@ -1,18 +1,15 @@
 // The label layout list with 10,000 layouts of one company: opening the
 // window and re-querying it, side by side with fetching the same rows with a
 // plain query through the same driver on the same file.
-#include "U_Datamodule_Library.h"
 #include "U_LayoutEtiqueta.h"
 #include "benchsupport.h"
-#include "database.h"
-#include "embeddedoracle.h"
+#include "layoutdatabase.h"
 #include "flattoolbutton.h"
 #include "query.h"
 
 #include <QApplication>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -29,33 +26,10 @@ const char *const ListStatement =
     "WHERE i.id_idioma(+) = l.id_idioma AND l.novo_layout = 1 AND l.ativo = :ativo "
     "AND l.codigo_empresa = :codigo_empresa ORDER BY l.id_layout_exp ASC";
 
-struct Fixture
+LayoutDatabase &fixture()
 {
-    QTemporaryDir dir;
-    QSqlDatabase db;
-
-    Fixture()
-    {
-        embeddedoracle::registerDriver();
-        db = embeddedoracle::createDatabase(dir.filePath("bench.db"), "bench", "DEMO", "BENCHROLEPASSWORD");
-        QSqlQuery q(db);
-        db.transaction();
-        runStatement(q, "INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS LTDA')");
-        runStatement(q, "INSERT INTO KORVA.USUARIO (USUARIO, NOME, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('DEMO', 'Demo', 0, 0, 0)");
-        runStatement(q, "INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('DEMO', 1)");
-        runStatement(q, "INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (1, 'PORTUGUES')");
-        insertLayouts(q, Layouts, 1);
-        db.commit();
-        runStatement(q, "BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
-        DataModule_Library = new TDataModule_Library;
-        DataModule_Library->Database1->adopt(db);
-    }
-};
-
-Fixture &fixture()
-{
-    static Fixture f;
-    return f;
+    static LayoutDatabase database(Layouts);
+    return database;
 }
 
 // The same rows with a plain query: every column of every row read once.

@@ -5,18 +5,14 @@
 //   bench_listing --peak-memory=ROWS     one PDF of ROWS rows; prints the
 //                                        resident memory before it and the
 //                                        peak while it is made
-#include "U_Datamodule_Library.h"
 #include "U_Listagem5.h"
 #include "benchsupport.h"
-#include "database.h"
 #include "datasource.h"
-#include "embeddedoracle.h"
+#include "layoutdatabase.h"
 #include "query.h"
 
 #include <QApplication>
-#include <QSqlQuery>
 #include <QTableView>
-#include <QTemporaryDir>
 
 #include <iostream>
 #include <memory>
@@ -25,31 +21,10 @@ namespace {
 
 constexpr int Layouts = 10000;
 
-struct Fixture
+LayoutDatabase &fixture()
 {
-    QTemporaryDir dir;
-    QSqlDatabase db;
-
-    Fixture()
-    {
-        embeddedoracle::registerDriver();
-        db = embeddedoracle::createDatabase(dir.filePath("bench.db"), "bench", "DEMO", "BENCHROLEPASSWORD");
-        QSqlQuery q(db);
-        db.transaction();
-        runStatement(q, "INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS LTDA')");
-        runStatement(q, "INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (1, 'PORTUGUES')");
-        insertLayouts(q, Layouts, 1);
-        db.commit();
-        runStatement(q, "BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
-        DataModule_Library = new TDataModule_Library;
-        DataModule_Library->Database1->adopt(db);
-    }
-};
-
-Fixture &fixture()
-{
-    static Fixture f;
-    return f;
+    static LayoutDatabase database(Layouts);
+    return database;
 }
 
 // A grid of the list's columns over the first `rows` layouts.

@@ -43,20 +43,11 @@ const Coluna Colunas[] = {
     {"ESPECIE", "Espécie", 126},       {"DOCUMENTO", "Documento", 146}, {"DESCRICAO", "Descrição", 0},
 };
 
-template <class T> T *poe(Band *band, std::unique_ptr<T> printable, double left, double top, double width,
-                          double height)
-{
-    printable->left = left;
-    printable->top = top;
-    printable->width = width;
-    printable->height = height;
-    return band->add(std::move(printable));
-}
 
 report::Label *texto(Band *band, const QString &nome, const QString &caption, double left, double top,
                      double width = 0, Qt::Alignment alignment = Qt::AlignLeft)
 {
-    auto *label = poe(band, std::make_unique<report::Label>(nome), left, top, width, 15);
+    auto *label = band->add(std::make_unique<report::Label>(nome), left, top, width, 15);
     label->caption = caption;
     label->alignment = alignment;
     label->autoSize = width == 0;
@@ -177,29 +168,29 @@ void TF_ProcessarContabilizacaoInconsistencia::criaRelatorio()
     pplbEmpresa = texto(cabecalho, QStringLiteral("pplbEmpresa"), QString(), 60, 34);
     texto(cabecalho, QStringLiteral("ppLabelPeriodo"), QStringLiteral("Período:"), 0, 52)->font.setBold(true);
     pplbPeriodo = texto(cabecalho, QStringLiteral("pplbPeriodo"), QString(), 60, 52);
-    poe(cabecalho, std::make_unique<report::Shape>(QStringLiteral("ppLinhaTitulos")), 0, 72, largura, 1);
+    cabecalho->add(std::make_unique<report::Shape>(QStringLiteral("ppLinhaTitulos")), 0, 72, largura, 1);
     Band *detalhe = Relatorio->addBand(QStringLiteral("Detalhe"), Band::Type::Detail, 15);
     for (const Posicao &p : posicoes) {
         texto(cabecalho, QStringLiteral("ppTitulo_") + QLatin1String(p.campo), QString::fromUtf8(p.titulo), p.left, 76,
               p.width, p.alignment)
             ->font.setBold(true);
-        auto *campo = poe(detalhe, std::make_unique<report::DataText>(QLatin1String(p.campo)), p.left, 1, p.width, 13);
+        auto *campo = detalhe->add(std::make_unique<report::DataText>(QLatin1String(p.campo)), p.left, 1, p.width, 13);
         campo->dataSet = Q_Inconsistencia;
         campo->fieldName = QLatin1String(p.campo);
         campo->alignment = p.alignment;
         campo->autoSize = false;
         campo->stretch = QLatin1String(p.campo) == QLatin1String("DESCRICAO_ERRO");
     }
-    poe(cabecalho, std::make_unique<report::Shape>(QStringLiteral("ppLinhaCabecalho")), 0, 93, largura, 1);
+    cabecalho->add(std::make_unique<report::Shape>(QStringLiteral("ppLinhaCabecalho")), 0, 93, largura, 1);
 
     Band *rodape = Relatorio->addBand(QStringLiteral("Rodape"), Band::Type::PageFooter, 22);
     rodape->frameTop = true;
     texto(rodape, QStringLiteral("ppProduto"), TF_Relatorio_Default5::NomeProduto(), 0, 5);
     texto(rodape, QStringLiteral("ppEmissao"), QStringLiteral("Emissão:"), largura - 300, 5);
-    poe(rodape, std::make_unique<report::SysData>(QStringLiteral("ppDataHora"), report::SysData::Kind::DateTime),
+    rodape->add(std::make_unique<report::SysData>(QStringLiteral("ppDataHora"), report::SysData::Kind::DateTime),
         largura - 250, 5, 0, 15);
     texto(rodape, QStringLiteral("ppPagina"), QStringLiteral("Pag.:"), largura - 80, 5);
-    auto *pagina = poe(rodape, std::make_unique<report::SysData>(QStringLiteral("ppNumeroPagina"), report::SysData::Kind::PageNumber),
+    auto *pagina = rodape->add(std::make_unique<report::SysData>(QStringLiteral("ppNumeroPagina"), report::SysData::Kind::PageNumber),
                        0, 5, 40, 15);
     pagina->autoSize = false;
     pagina->alignment = Qt::AlignRight;

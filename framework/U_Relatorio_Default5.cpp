@@ -4,20 +4,6 @@
 
 using report::Band;
 
-namespace {
-
-template <class T> T *novo(Band *band, std::unique_ptr<T> printable, double left, double top, double width,
-                           double height)
-{
-    printable->left = left;
-    printable->top = top;
-    printable->width = width;
-    printable->height = height;
-    return band->add(std::move(printable));
-}
-
-} // namespace
-
 TF_Relatorio_Default5::TF_Relatorio_Default5(QObject *owner) : report::Report(owner)
 {
     setObjectName(QStringLiteral("TF_Relatorio_Default5"));
@@ -27,27 +13,27 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(QObject *owner) : report::Report(ow
     font = report::reportFont(QStringLiteral("Arial"), 10);
 
     QRBand2 = addBand(QStringLiteral("QRBand2"), Band::Type::PageHeader, 56);
-    QRImage1 = novo(QRBand2, std::make_unique<report::Image>(QStringLiteral("QRImage1")), 4, 2, 145, 47);
-    QRLabel1 = novo(QRBand2, std::make_unique<report::Label>(QStringLiteral("QRLabel1")), 0, 26, 0, 22);
+    QRImage1 = QRBand2->add(std::make_unique<report::Image>(QStringLiteral("QRImage1")), 4, 2, 145, 47);
+    QRLabel1 = QRBand2->add(std::make_unique<report::Label>(QStringLiteral("QRLabel1")), 0, 26, 0, 22);
     QRLabel1->caption = tr("Título do Relatório");
     QRLabel1->font = report::reportFont(QStringLiteral("Arial"), 14);
     QRLabel1->alignment = Qt::AlignRight;
     QRLabel1->alignToBand = true;
-    QRShape2 = novo(QRBand2, std::make_unique<report::Shape>(QStringLiteral("QRShape2")), 0, 54, QRBand2->width(), 1);
+    QRShape2 = QRBand2->add(std::make_unique<report::Shape>(QStringLiteral("QRShape2")), 0, 54, QRBand2->width(), 1);
 
     QRBand4 = addBand(QStringLiteral("QRBand4"), Band::Type::PageFooter, 33);
-    ShapeRodape = novo(QRBand4, std::make_unique<report::Shape>(QStringLiteral("ShapeRodape")), 0, 0, QRBand4->width(), 3);
+    ShapeRodape = QRBand4->add(std::make_unique<report::Shape>(QStringLiteral("ShapeRodape")), 0, 0, QRBand4->width(), 3);
     const QFont rodape = report::reportFont(QStringLiteral("Arial"), 10);
-    QRLabel4 = novo(QRBand4, std::make_unique<report::Label>(QStringLiteral("QRLabel4")), 0, 8, 0, 17);
+    QRLabel4 = QRBand4->add(std::make_unique<report::Label>(QStringLiteral("QRLabel4")), 0, 8, 0, 17);
     QRLabel4->caption = NomeProduto();
     QRLabel4->alignToBand = true;
-    QRLabel5 = novo(QRBand4, std::make_unique<report::Label>(QStringLiteral("QRLabel5")), 388, 8, 0, 17);
+    QRLabel5 = QRBand4->add(std::make_unique<report::Label>(QStringLiteral("QRLabel5")), 388, 8, 0, 17);
     QRLabel5->caption = tr("Emissão:");
-    QRSysData1 = novo(QRBand4, std::make_unique<report::SysData>(QStringLiteral("QRSysData1"), report::SysData::Kind::DateTime),
+    QRSysData1 = QRBand4->add(std::make_unique<report::SysData>(QStringLiteral("QRSysData1"), report::SysData::Kind::DateTime),
                       446, 8, 0, 17);
-    QRLabel6 = novo(QRBand4, std::make_unique<report::Label>(QStringLiteral("QRLabel6")), 624, 8, 0, 17);
+    QRLabel6 = QRBand4->add(std::make_unique<report::Label>(QStringLiteral("QRLabel6")), 624, 8, 0, 17);
     QRLabel6->caption = tr("Página:");
-    QRSysData2 = novo(QRBand4, std::make_unique<report::SysData>(QStringLiteral("QRSysData2"), report::SysData::Kind::PageNumber),
+    QRSysData2 = QRBand4->add(std::make_unique<report::SysData>(QStringLiteral("QRSysData2"), report::SysData::Kind::PageNumber),
                       0, 8, 46, 17);
     QRSysData2->autoSize = false;
     QRSysData2->alignment = Qt::AlignRight;

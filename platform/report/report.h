@@ -174,6 +174,15 @@ public:
         adopt(std::move(printable));
         return raw;
     }
+    // The same, placed at `left`, `top` with the given size.
+    template <class T> T *add(std::unique_ptr<T> printable, double left, double top, double width, double height)
+    {
+        printable->left = left;
+        printable->top = top;
+        printable->width = width;
+        printable->height = height;
+        return add(std::move(printable));
+    }
     // A new printable placed 10 units right of the rightmost right edge of the
     // printables already in the band (at the left edge in an empty band).
     Label *createLabel(const QString &name);
