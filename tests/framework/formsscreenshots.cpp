@@ -5,6 +5,7 @@
 #include "C_EntryGrid5.h"
 #include "C_Form5.h"
 #include "U_Datamodule_Library.h"
+#include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "database.h"
 #include "datasource.h"
 #include "datasetmodel.h"
@@ -141,6 +142,16 @@ int main(int argc, char **argv)
     lista.MainTable->edit();
     save(detalhe, folder, QStringLiteral("TF_DetailGrid5.png"));
     lista.MainTable->cancel();
+
+    const char *especies[] = {"NFE", "CTE", "NFSE"};
+    for (int i = 1; i <= 14; ++i)
+        host.exec("INSERT INTO KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, "
+                  "DESCRICAO_ERRO) VALUES (1, TO_DATE('14/12/2026','DD/MM/YYYY'), :c, :e, :d, :t)",
+                  {{"c", QStringLiteral("%1").arg(35000 + i)}, {"e", QString::fromLatin1(especies[i % 3])},
+                   {"d", QStringLiteral("%1").arg(1200 + i)},
+                   {"t", QStringLiteral("Conta contabil nao cadastrada para o historico %1").arg(i)}});
+    TF_ProcessarContabilizacaoInconsistencia inconsistencias;
+    save(inconsistencias, folder, QStringLiteral("TF_ProcessarContabilizacaoInconsistencia.png"));
 
     DataModule_Library->siLangDispatcher_Main->setActiveLanguage(3);
     QApplication::processEvents();
