@@ -20,6 +20,8 @@ public:
 
     // The block at the cursor, up to and including its END;.
     std::vector<BlockItem> translate();
+    // ORA-06550 naming the token at `token`: what PL/SQL reports for text it does not expect.
+    [[noreturn]] void encountered(const Token &token) const;
 
 private:
     std::vector<BlockItem> body(bool *swallowOthers);
@@ -29,7 +31,6 @@ private:
     void exceptionHandler();
     void expectWord(const char *word);
     void expectSymbol(const char *symbol);
-    [[noreturn]] void encountered(const Token &token) const;
 
     TokenCursor &m_cursor;
     ExpressionTranslator &m_expressions;

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace embeddedoracle {
 namespace {
@@ -174,6 +175,11 @@ public:
         else
             setNumber(number.real);
     }
+    // Oracle counts characters, not UTF-16 units: the functions that count
+    // or cut a text work on its code points.
+    std::u32string characters(int i) const { return text(i).toStdU32String(); }
+    void setCharacters(const std::u32string &text) { setText(QString::fromStdU32String(text)); }
+
     // Oracle has no empty text: it is NULL.
     void setText(const QString &text)
     {
@@ -441,7 +447,7 @@ void length(Call &c)
 {
     if (c.anyNull())
         return c.setNull();
-    c.setInteger(c.text(0).size());
+    c.setInteger(qint64(c.characters(0).size()));
 }
 
 // CHR: the character with that code (a Unicode code point here, the database
@@ -470,8 +476,8 @@ void substr(Call &c)
 {
     if (c.anyNull())
         return c.setNull();
-    const QString text = c.text(0);
-    const qint64 size = text.size();
+    const std::u32string text = c.characters(0);
+    const qint64 size = qint64(text.size());
     qint64 position = c.whole(1);
     qint64 start = 0;
     if (position == 0)
@@ -492,76 +498,78 @@ void substr(Call &c)
             return c.setNull();
         count = std::min(count, wanted);
     }
-    c.setText(text.mid(start, count));
+    c.setCharacters(text.substr(size_t(start), size_t(count)));
 }
 
 void instr(Call &c)
 {
     if (c.anyNull())
         return c.setNull();
-    const QString text = c.text(0);
-    const QString part = c.text(1);
+    const std::u32string text = c.characters(0);
+    const std::u32string part = c.characters(1);
+    const qint64 size = qint64(text.size());
     const qint64 position = c.count() >= 3 ? c.whole(2) : 1;
     const qint64 occurrence = c.count() == 4 ? c.whole(3) : 1;
     if (occurrence < 1)
         throw OracleError(1428, QStringLiteral("argument '%1' is out of range").arg(occurrence));
-    if (position == 0 || std::llabs(position) > text.size())
+    if (position == 0 || std::llabs(position) > size)
         return c.setInteger(0);
-    qsizetype found = -1;
+    size_t found = std::u32string::npos;
     if (position > 0) {
-        qsizetype from = position - 1;
+        size_t from = size_t(position - 1);
         for (qint64 n = 0; n < occurrence; ++n) {
-            found = text.indexOf(part, from);
-            if (found < 0)
+            found = text.find(part, from);
+            if (found == std::u32string::npos)
                 return c.setInteger(0);
             from = found + 1;
         }
     } else {
-        qsizetype from = text.size() + position;
+        qint64 from = size + position;
         for (qint64 n = 0; n < occurrence; ++n) {
             if (from < 0)
                 return c.setInteger(0);
-            found = text.lastIndexOf(part, from);
-            if (found < 0)
+            found = text.rfind(part, size_t(from));
+            if (found == std::u32string::npos)
                 return c.setInteger(0);
-            from = found - 1;
+            from = qint64(found) - 1;
         }
     }
-    c.setInteger(found + 1);
+    c.setInteger(qint64(found) + 1);
 }
 
 void pad(Call &c, bool left)
 {
     if (c.anyNull())
         return c.setNull();
-    const QString text = c.text(0);
+    const std::u32string text = c.characters(0);
     const qint64 width = c.whole(1);
     if (width < 1)
         return c.setNull();
     if (width > MaxTextLength)
         throw OracleError(1428, QStringLiteral("argument '%1' is out of range").arg(width));
-    if (text.size() >= width)
-        return c.setText(text.left(width));
-    const QString padding = c.count() == 3 ? c.text(2) : QStringLiteral(" ");
-    QString fill;
-    while (fill.size() < width - text.size())
+    const size_t wanted = size_t(width);
+    if (text.size() >= wanted)
+        return c.setCharacters(text.substr(0, wanted));
+    const std::u32string padding = c.count() == 3 ? c.characters(2) : std::u32string(U" ");
+    std::u32string fill;
+    while (fill.size() < wanted - text.size())
         fill += padding;
-    fill.truncate(width - text.size());
-    c.setText(left ? fill + text : text + fill);
+    fill.resize(wanted - text.size());
+    c.setCharacters(left ? fill + text : text + fill);
 }
 
 void lpad(Call &c) { pad(c, true); }
 void rpad(Call &c) { pad(c, false); }
 
-QString trimmed(const QString &text, const QString &set, bool leading, bool trailing)
+std::u32string trimmed(const std::u32string &text, const std::u32string &set, bool leading, bool trailing)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (leading && begin < end && set.contains(text[begin]))
+    size_t begin = 0;
+    size_t end = text.size();
+    while (leading && begin < end && set.find(text[begin]) != std::u32string::npos)
         ++begin;
-    while (trailing && end > begin && set.contains(text[end - 1]))
+    while (trailing && end > begin && set.find(text[end - 1]) != std::u32string::npos)
         --end;
-    return text.mid(begin, end - begin);
+    return text.substr(begin, end - begin);
 }
 
 // TRIM([LEADING|TRAILING|BOTH] [c FROM] text): ora_trim(text [, 'L'|'T'|'B', c]).
@@ -570,24 +578,24 @@ void trim(Call &c)
     if (c.anyNull())
         return c.setNull();
     const QString mode = c.count() >= 2 ? c.rawText(1) : QStringLiteral("B");
-    const QString set = c.count() == 3 ? c.text(2) : QStringLiteral(" ");
+    const std::u32string set = c.count() == 3 ? c.characters(2) : std::u32string(U" ");
     if (set.size() != 1)
         fail(30001, "trim set should have only one character");
-    c.setText(trimmed(c.text(0), set, mode != QLatin1String("T"), mode != QLatin1String("L")));
+    c.setCharacters(trimmed(c.characters(0), set, mode != QLatin1String("T"), mode != QLatin1String("L")));
 }
 
 void ltrim(Call &c)
 {
     if (c.anyNull())
         return c.setNull();
-    c.setText(trimmed(c.text(0), c.count() == 2 ? c.text(1) : QStringLiteral(" "), true, false));
+    c.setCharacters(trimmed(c.characters(0), c.count() == 2 ? c.characters(1) : std::u32string(U" "), true, false));
 }
 
 void rtrim(Call &c)
 {
     if (c.anyNull())
         return c.setNull();
-    c.setText(trimmed(c.text(0), c.count() == 2 ? c.text(1) : QStringLiteral(" "), false, true));
+    c.setCharacters(trimmed(c.characters(0), c.count() == 2 ? c.characters(1) : std::u32string(U" "), false, true));
 }
 
 void replace(Call &c)

@@ -37,8 +37,9 @@ public:
             result.kind = StatementKind::Block;
             result.block = m_blocks.translate();
             m_cursor.acceptSymbol("/");
+            // One block a statement: whatever follows END; (a second block too) is refused.
             if (!m_cursor.atEnd())
-                m_blocks.translate(); // reports the symbol found after END;
+                m_blocks.encountered(m_cursor.peek());
         } else {
             statement(result);
             m_cursor.acceptSymbol(";");
