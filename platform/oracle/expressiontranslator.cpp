@@ -310,6 +310,25 @@ SqlExpr ExpressionTranslator::inPredicate(SqlExpr left, bool negated)
     return result;
 }
 
+// One call for a chain of ||, in calls of at most 100 arguments each (SQLite
+// takes no more than 127), nested only where the chain is longer.
+QString ExpressionTranslator::concatenation(const QStringList &parts)
+{
+    constexpr int MaxArguments = 100;
+    QStringList arguments = parts;
+    while (arguments.size() > MaxArguments) {
+        QStringList calls;
+        for (int i = 0; i < arguments.size(); i += MaxArguments) {
+            const QStringList chunk = arguments.mid(i, MaxArguments);
+            calls << (chunk.size() == 1 ? chunk.first()
+                                        : QLatin1String(SqlFunction::Concat) + QLatin1Char('(') +
+                                              chunk.join(QLatin1String(", ")) + QLatin1Char(')'));
+        }
+        arguments = calls;
+    }
+    return QLatin1String(SqlFunction::Concat) + QLatin1Char('(') + arguments.join(QLatin1String(", ")) + QLatin1Char(')');
+}
+
 SqlExpr ExpressionTranslator::additive()
 {
     SqlExpr left = multiplicative();
@@ -324,8 +343,7 @@ SqlExpr ExpressionTranslator::additive()
         if (op == QLatin1String("||")) {
             result.concatParts = left.concatParts.isEmpty() ? QStringList{left.sql} : left.concatParts;
             result.concatParts << right.sql;
-            result.sql = QLatin1String(SqlFunction::Concat) + QLatin1Char('(') +
-                         result.concatParts.join(QLatin1String(", ")) + QLatin1Char(')');
+            result.sql = concatenation(result.concatParts);
         } else {
             const char *function = op == QLatin1String("+") ? SqlFunction::Add : SqlFunction::Subtract;
             result.sql = QLatin1String(function) + QLatin1Char('(') + left.sql + QLatin1String(", ") + right.sql +

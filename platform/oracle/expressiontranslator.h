@@ -81,6 +81,7 @@ private:
     SqlExpr comparison(SqlExpr left);
     SqlExpr inPredicate(SqlExpr left, bool negated);
     SqlExpr additive();
+    static QString concatenation(const QStringList &parts);
     SqlExpr multiplicative();
     SqlExpr unary();
     SqlExpr primary();

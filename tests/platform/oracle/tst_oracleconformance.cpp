@@ -140,8 +140,8 @@ private slots:
             "0", QStringLiteral("each NEXTVAL takes a value"));
         row("a sum of 32 terms", {"SELECT " + QStringList(32, "1").join('+') + " FROM DUAL"}, "32",
             QStringLiteral("the translation nests deeper than the expression"));
-        row("128 texts concatenated", {"SELECT LENGTH(" + QStringList(128, "'a'").join("||") + ") FROM DUAL"}, "128",
-            QStringLiteral("the translation nests deeper than the expression"));
+        row("128 texts concatenated", {"SELECT LENGTH(" + QStringList(128, "'a'").join("||") + ") FROM DUAL"}, "128");
+        row("201 texts concatenated", {"SELECT LENGTH(" + QStringList(201, "'a'").join("||") + ") FROM DUAL"}, "201");
 
         // Characters, not UTF-16 units.
         row("LENGTH", {"SELECT LENGTH('a" + Emoji + "b') FROM DUAL"}, "3");
