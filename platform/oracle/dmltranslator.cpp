@@ -18,6 +18,7 @@ TranslatedStatement DmlTranslator::translate()
     const int firstBind = static_cast<int>(m_cursor.binds().size());
     TranslatedStatement result;
     m_queries.expressions().setClause(Clause::Other);
+    m_queries.expressions().beginStatement();
     if (m_cursor.atWord("INSERT")) {
         result.kind = StatementKind::Insert;
         result.sql = insert();

@@ -554,9 +554,13 @@ SqlExpr ExpressionTranslator::identifier()
         if ((parts.size() == 2 || parts.size() == 3) && !quoted &&
             (last == QLatin1String("NEXTVAL") || last == QLatin1String("CURRVAL"))) {
             const QString sequence = parts.mid(0, parts.size() - 1).join(QLatin1Char('.'));
-            SqlExpr result = makeValue(QLatin1String(last == QLatin1String("NEXTVAL") ? SqlFunction::NextValue
-                                                                                  : SqlFunction::CurrentValue) +
-                                   QLatin1Char('(') + sqlStringLiteral(sequence) + QLatin1Char(')'));
+            // The row's expressions are evaluated left to right: the first
+            // NEXTVAL draws, later ones read the value drawn.
+            const bool draws = last == QLatin1String("NEXTVAL") && !m_sequencesDrawn.contains(sequence.toUpper());
+            if (draws)
+                m_sequencesDrawn.insert(sequence.toUpper());
+            SqlExpr result = makeValue(QLatin1String(draws ? SqlFunction::NextValue : SqlFunction::CurrentValue) +
+                                       QLatin1Char('(') + sqlStringLiteral(sequence) + QLatin1Char(')'));
             result.reportedName = last;
             return result;
         }

@@ -69,6 +69,9 @@ public:
 
     Clause clause() const { return m_clause; }
     void setClause(Clause clause) { m_clause = clause; }
+    // A new SQL statement starts (in a block, each one): its sequences have
+    // not been drawn from yet.
+    void beginStatement() { m_sequencesDrawn.clear(); }
 
     // The SQL of `part` to stand where at most `level` binds.
     static QString wrapped(const SqlExpr &part, SqlExpr::Level level);
@@ -108,6 +111,9 @@ private:
     TokenCursor &m_cursor;
     QueryTranslator &m_queries;
     Clause m_clause = Clause::Other;
+    // Sequences whose NEXTVAL the statement already takes: a row draws one
+    // value of each, however often it names NEXTVAL.
+    QSet<QString> m_sequencesDrawn;
 };
 
 } // namespace embeddedoracle

@@ -137,7 +137,19 @@ private slots:
         row("query after a comment", {"/* c */ SELECT 1 FROM DUAL"}, "1");
         row("alternative quoting", {"SELECT q'[a:b]' FROM DUAL"}, "a:b");
         row("NEXTVAL once per row", {"CREATE SEQUENCE KORVA.CONF_S", "SELECT KORVA.CONF_S.NEXTVAL - KORVA.CONF_S.NEXTVAL FROM DUAL"},
-            "0", QStringLiteral("each NEXTVAL takes a value"));
+            "0");
+        row("NEXTVAL once per inserted row",
+            {"CREATE SEQUENCE KORVA.CONF_S", "CREATE TABLE KORVA.CONF_Q (A NUMBER, B NUMBER)",
+             "INSERT INTO KORVA.CONF_Q VALUES (KORVA.CONF_S.NEXTVAL, KORVA.CONF_S.NEXTVAL)",
+             "INSERT INTO KORVA.CONF_Q SELECT KORVA.CONF_S.NEXTVAL, KORVA.CONF_S.NEXTVAL FROM KORVA.CONF_Q",
+             "SELECT COUNT(*), COUNT(DISTINCT A), SUM(A - B), MAX(A) FROM KORVA.CONF_Q"},
+            "2 | 2 | 0 | 2");
+        row("each statement of a block draws anew",
+            {"CREATE SEQUENCE KORVA.CONF_S", "CREATE TABLE KORVA.CONF_Q (A NUMBER, B NUMBER)",
+             "BEGIN INSERT INTO KORVA.CONF_Q VALUES (KORVA.CONF_S.NEXTVAL, 0); "
+             "INSERT INTO KORVA.CONF_Q VALUES (KORVA.CONF_S.NEXTVAL, 0); END;",
+             "SELECT COUNT(DISTINCT A) FROM KORVA.CONF_Q"},
+            "2");
         row("a sum of 32 terms", {"SELECT " + QStringList(32, "1").join('+') + " FROM DUAL"}, "32",
             QStringLiteral("the translation nests deeper than the expression"));
         row("128 texts concatenated", {"SELECT LENGTH(" + QStringList(128, "'a'").join("||") + ") FROM DUAL"}, "128");
