@@ -405,10 +405,15 @@ QString QueryTranslator::emitBlock(const QueryBlock &block, const std::vector<Or
 
     // ROWNUM numbers the rows as they come from FROM and WHERE, before
     // grouping, DISTINCT and ORDER BY.
-    const QString limit = QLatin1String(" LIMIT ") + limitOf(limits);
+    QString limit = QLatin1String(" LIMIT ") + limitOf(limits);
     const bool plain = grouping.isEmpty() && !block.distinct && !block.aggregate;
     if (plain && order.empty())
         return select + QLatin1String(" FROM ") + from + where + limit;
+    // Below a sort the limited rows go into a subquery. SQLite may flatten a
+    // subquery whose LIMIT has no ORDER BY into the query around it and sort
+    // first; it never flattens one with an OFFSET, so the rows are numbered
+    // as they come, as ROWNUM does.
+    limit += QLatin1String(" OFFSET 0");
     if (block.from.size() == 1 && !block.from.front().ansiJoin) {
         const TableReference &table = block.from.front();
         QString source = QStringLiteral("(SELECT * FROM ") + table.sql + where + limit + QLatin1Char(')');

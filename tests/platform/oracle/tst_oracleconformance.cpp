@@ -111,8 +111,11 @@ private slots:
                                   "INSERT INTO KORVA.CONF_N VALUES (2)", "INSERT INTO KORVA.CONF_N VALUES (3)",
                                   "INSERT INTO KORVA.CONF_N VALUES (4)", "INSERT INTO KORVA.CONF_N VALUES (5)"};
         row("ROWNUM before the sort",
-            numbers + QStringList{"SELECT MAX(X) FROM (SELECT X FROM KORVA.CONF_N WHERE ROWNUM <= 2 ORDER BY X DESC)"}, "2",
-            QStringLiteral("the sort comes before ROWNUM"));
+            numbers + QStringList{"SELECT MAX(X) FROM (SELECT X FROM KORVA.CONF_N WHERE ROWNUM <= 2 ORDER BY X DESC)"}, "2");
+        row("ROWNUM before the sort, top level",
+            numbers + QStringList{"SELECT X FROM KORVA.CONF_N WHERE ROWNUM <= 2 ORDER BY X DESC"}, "2");
+        row("ROWNUM before DISTINCT",
+            numbers + QStringList{"SELECT COUNT(*) FROM (SELECT DISTINCT X FROM KORVA.CONF_N WHERE ROWNUM <= 3 ORDER BY X)"}, "3");
         row("ROWNUM limits", numbers + QStringList{"SELECT COUNT(*) FROM KORVA.CONF_N WHERE ROWNUM <= 3"}, "3");
         row("top row of a sorted subquery",
             numbers + QStringList{"SELECT X FROM (SELECT X FROM KORVA.CONF_N ORDER BY X DESC) WHERE ROWNUM = 1"}, "5");
