@@ -329,6 +329,38 @@ QString ExpressionTranslator::concatenation(const QStringList &parts)
     return QLatin1String(SqlFunction::Concat) + QLatin1Char('(') + arguments.join(QLatin1String(", ")) + QLatin1Char(')');
 }
 
+// `left` op `right` for + - * /: a pair is one call of the operator's
+// function; a longer chain of one precedence is one call of the chain
+// function (in calls of at most 101 arguments), so the SQL nests no deeper
+// than the expression.
+SqlExpr ExpressionTranslator::chained(SqlExpr left, const QString &op, const SqlExpr &right)
+{
+    constexpr int MaxArguments = 101;
+    SqlExpr result = makeValue(QString());
+    result.absorb(left);
+    result.absorb(right);
+    const bool additiveOp = op == QLatin1String("+") || op == QLatin1String("-");
+    const bool sameLevel = !left.chainParts.isEmpty()
+                           && (left.chainParts.at(1) == QLatin1String("'+'") || left.chainParts.at(1) == QLatin1String("'-'"))
+                                  == additiveOp;
+    if (sameLevel && left.chainParts.size() + 2 <= MaxArguments)
+        result.chainParts = left.chainParts;
+    else
+        result.chainParts = QStringList{left.sql};
+    result.chainParts << sqlStringLiteral(op) << right.sql;
+    if (result.chainParts.size() == 3) {
+        const char *function = op == QLatin1String("+")   ? SqlFunction::Add
+                               : op == QLatin1String("-") ? SqlFunction::Subtract
+                               : op == QLatin1String("*") ? SqlFunction::Multiply
+                                                          : SqlFunction::Divide;
+        result.sql = QLatin1String(function) + QLatin1Char('(') + left.sql + QLatin1String(", ") + right.sql + QLatin1Char(')');
+    } else {
+        result.sql = QLatin1String(SqlFunction::Arithmetic) + QLatin1Char('(') + result.chainParts.join(QLatin1String(", ")) +
+                     QLatin1Char(')');
+    }
+    return result;
+}
+
 SqlExpr ExpressionTranslator::additive()
 {
     SqlExpr left = multiplicative();
@@ -345,9 +377,7 @@ SqlExpr ExpressionTranslator::additive()
             result.concatParts << right.sql;
             result.sql = concatenation(result.concatParts);
         } else {
-            const char *function = op == QLatin1String("+") ? SqlFunction::Add : SqlFunction::Subtract;
-            result.sql = QLatin1String(function) + QLatin1Char('(') + left.sql + QLatin1String(", ") + right.sql +
-                         QLatin1Char(')');
+            result = chained(left, op, right);
         }
         left = result;
     }
@@ -358,15 +388,11 @@ SqlExpr ExpressionTranslator::multiplicative()
 {
     SqlExpr left = unary();
     while (m_cursor.atSymbol("*") || m_cursor.atSymbol("/")) {
-        const char *function = m_cursor.next().text == QLatin1String("*") ? SqlFunction::Multiply : SqlFunction::Divide;
+        const QString op = m_cursor.next().text;
         const SqlExpr right = unary();
         requireValue(left);
         requireValue(right);
-        SqlExpr result = makeValue(QLatin1String(function) + QLatin1Char('(') + left.sql + QLatin1String(", ") + right.sql +
-                               QLatin1Char(')'));
-        result.absorb(left);
-        result.absorb(right);
-        left = result;
+        left = chained(left, op, right);
     }
     return left;
 }
@@ -467,6 +493,7 @@ SqlExpr ExpressionTranslator::parenthesized()
     first.sql = QLatin1Char('(') + first.sql + QLatin1Char(')');
     first.level = SqlExpr::Primary;
     first.concatParts.clear();
+    first.chainParts.clear();
     first.columnName.clear();
     first.reportedName.clear();
     return first;

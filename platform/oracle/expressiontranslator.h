@@ -43,6 +43,7 @@ struct SqlExpr
     std::optional<QString> stringLiteral;
     bool isBind = false;
     QStringList concatParts;   // a || b || c: the parts, so a chain makes one call
+    QStringList chainParts;    // a + b - c (or a * b / c): operands and operators, so a chain makes one call
 
     std::vector<SqlExpr> conjuncts; // a AND b AND c: the parts
     std::optional<RownumCondition> rownum;
@@ -85,6 +86,7 @@ private:
     SqlExpr inPredicate(SqlExpr left, bool negated);
     SqlExpr additive();
     static QString concatenation(const QStringList &parts);
+    static SqlExpr chained(SqlExpr left, const QString &op, const SqlExpr &right);
     SqlExpr multiplicative();
     SqlExpr unary();
     SqlExpr primary();

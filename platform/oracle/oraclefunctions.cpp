@@ -247,65 +247,130 @@ QDateTime addDays(const QDateTime &date, double days)
 
 // --- operators -------------------------------------------------------------
 
-void add(Call &c)
+// One operand of an arithmetic operator: NULL, a date or a number (a text
+// is converted as the operator needs it).
+struct Operand
 {
-    if (c.anyNull())
-        return c.setNull();
-    const auto left = c.dateIfDate(0);
-    const auto right = c.dateIfDate(1);
-    if (left && right)
-        fail(975, "date + date not allowed");
-    if (left || right)
-        return c.setDate(addDays(left ? *left : *right, c.real(left ? 1 : 0)));
-    const Number x = c.number(0);
-    const Number y = c.number(1);
-    qint64 sum = 0;
-    if (x.isInteger && y.isInteger && !__builtin_add_overflow(x.integer, y.integer, &sum))
-        return c.setInteger(sum);
-    c.setNumber(x.value() + y.value());
+    bool null = false;
+    std::optional<QDateTime> date;
+    Number number;
+};
+
+Operand operand(const Call &c, int i)
+{
+    Operand result;
+    if (c.isNull(i)) {
+        result.null = true;
+    } else {
+        result.date = c.dateIfDate(i);
+        if (!result.date)
+            result.number = c.number(i);
+    }
+    return result;
 }
 
-void subtract(Call &c)
+Operand ofNumber(double value)
 {
-    if (c.anyNull())
-        return c.setNull();
-    const auto left = c.dateIfDate(0);
-    const auto right = c.dateIfDate(1);
-    if (left && right)
-        return c.setNumber(right->secsTo(*left) / 86400.0);
-    if (left)
-        return c.setDate(addDays(*left, -c.real(1)));
-    if (right)
+    if (!std::isfinite(value))
+        fail(1426, "numeric overflow");
+    Operand result;
+    if (value == std::trunc(value) && std::fabs(value) < MaxExactInteger)
+        result.number = {true, static_cast<qint64>(value), 0};
+    else
+        result.number = {false, 0, value};
+    return result;
+}
+
+Operand ofInteger(qint64 value)
+{
+    Operand result;
+    result.number = {true, value, 0};
+    return result;
+}
+
+// Oracle's + - * /: numbers, a date and days, the days between two dates.
+Operand arithmetic(QChar op, const Operand &x, const Operand &y)
+{
+    if (x.null || y.null) {
+        Operand result;
+        result.null = true;
+        return result;
+    }
+    const bool dates = x.date || y.date;
+    if (op == QLatin1Char('+')) {
+        if (x.date && y.date)
+            fail(975, "date + date not allowed");
+        if (dates) {
+            Operand result;
+            result.date = addDays(x.date ? *x.date : *y.date, (x.date ? y : x).number.value());
+            return result;
+        }
+        qint64 sum = 0;
+        if (x.number.isInteger && y.number.isInteger && !__builtin_add_overflow(x.number.integer, y.number.integer, &sum))
+            return ofInteger(sum);
+        return ofNumber(x.number.value() + y.number.value());
+    }
+    if (op == QLatin1Char('-')) {
+        if (x.date && y.date)
+            return ofNumber(y.date->secsTo(*x.date) / 86400.0);
+        if (x.date) {
+            Operand result;
+            result.date = addDays(*x.date, -y.number.value());
+            return result;
+        }
+        if (y.date)
+            expectedNumber();
+        qint64 difference = 0;
+        if (x.number.isInteger && y.number.isInteger
+            && !__builtin_sub_overflow(x.number.integer, y.number.integer, &difference))
+            return ofInteger(difference);
+        return ofNumber(x.number.value() - y.number.value());
+    }
+    if (dates)
         expectedNumber();
-    const Number x = c.number(0);
-    const Number y = c.number(1);
-    qint64 difference = 0;
-    if (x.isInteger && y.isInteger && !__builtin_sub_overflow(x.integer, y.integer, &difference))
-        return c.setInteger(difference);
-    c.setNumber(x.value() - y.value());
-}
-
-void multiply(Call &c)
-{
-    if (c.anyNull())
-        return c.setNull();
-    const Number x = c.number(0);
-    const Number y = c.number(1);
-    qint64 product = 0;
-    if (x.isInteger && y.isInteger && !__builtin_mul_overflow(x.integer, y.integer, &product))
-        return c.setInteger(product);
-    c.setNumber(x.value() * y.value());
-}
-
-void divide(Call &c)
-{
-    if (c.anyNull())
-        return c.setNull();
-    const double x = c.real(0);
-    const double y = c.real(1);
-    if (y == 0)
+    if (op == QLatin1Char('*')) {
+        qint64 product = 0;
+        if (x.number.isInteger && y.number.isInteger
+            && !__builtin_mul_overflow(x.number.integer, y.number.integer, &product))
+            return ofInteger(product);
+        return ofNumber(x.number.value() * y.number.value());
+    }
+    if (y.number.value() == 0)
         fail(1476, "divisor is equal to zero");
-    c.setNumber(x / y);
+    return ofNumber(x.number.value() / y.number.value());
+}
+
+void setOperand(Call &c, const Operand &value)
+{
+    if (value.null)
+        return c.setNull();
+    if (value.date)
+        return c.setDate(*value.date);
+    c.setNumber(value.number);
+}
+
+template <char Op> void binary(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    setOperand(c, arithmetic(QLatin1Char(Op), operand(c, 0), operand(c, 1)));
+}
+
+// A chain of operators of one precedence, left to right: a, 'op', b, 'op', c, ...
+// One call however long the chain, so the SQL does not nest deeper than the
+// expression (SQLite's parser has a small stack).
+void arithmeticChain(Call &c)
+{
+    if (c.count() % 2 == 0)
+        fail(909, "invalid number of arguments");
+    for (int i = 0; i < c.count(); i += 2) {
+        if (c.isNull(i))
+            return c.setNull();
+    }
+    Operand result = operand(c, 0);
+    for (int i = 1; i + 1 < c.count(); i += 2)
+        result = arithmetic(c.rawText(i).at(0), result, operand(c, i + 1));
+    setOperand(c, result);
 }
 
 void negate(Call &c)
@@ -903,10 +968,11 @@ const FunctionEntry Functions[] = {
     // Registered first: it owns the connection's state and frees it with the
     // connection (or at once when its registration fails).
     {nullptr, SqlFunction::Sysdate, 0, 0, Kind::Session, invoke<sysdate>},
-    {nullptr, SqlFunction::Add, 2, 2, Kind::Pure, invoke<add>},
-    {nullptr, SqlFunction::Subtract, 2, 2, Kind::Pure, invoke<subtract>},
-    {nullptr, SqlFunction::Multiply, 2, 2, Kind::Pure, invoke<multiply>},
-    {nullptr, SqlFunction::Divide, 2, 2, Kind::Pure, invoke<divide>},
+    {nullptr, SqlFunction::Add, 2, 2, Kind::Pure, invoke<binary<'+'>>},
+    {nullptr, SqlFunction::Subtract, 2, 2, Kind::Pure, invoke<binary<'-'>>},
+    {nullptr, SqlFunction::Multiply, 2, 2, Kind::Pure, invoke<binary<'*'>>},
+    {nullptr, SqlFunction::Divide, 2, 2, Kind::Pure, invoke<binary<'/'>>},
+    {nullptr, SqlFunction::Arithmetic, 3, -1, Kind::Pure, invoke<arithmeticChain>},
     {nullptr, SqlFunction::Negate, 1, 1, Kind::Pure, invoke<negate>},
     {nullptr, SqlFunction::Concat, 2, -1, Kind::Pure, invoke<concat>},
     {nullptr, SqlFunction::User, 0, 0, Kind::Session, invoke<user>},

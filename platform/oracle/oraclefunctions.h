@@ -46,6 +46,7 @@ inline constexpr char Add[] = "ora_add";                 // a + b: numbers, or a
 inline constexpr char Subtract[] = "ora_sub";            // a - b: numbers, date - days, date - date
 inline constexpr char Multiply[] = "ora_mul";
 inline constexpr char Divide[] = "ora_div";
+inline constexpr char Arithmetic[] = "ora_arith";        // a, '+', b, '-', c, ...: one precedence, left to right
 inline constexpr char Negate[] = "ora_neg";
 inline constexpr char Concat[] = "ora_concat";           // a || b || ...: NULLs skipped
 inline constexpr char Sysdate[] = "ora_sysdate";

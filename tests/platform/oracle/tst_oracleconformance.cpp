@@ -153,8 +153,15 @@ private slots:
              "INSERT INTO KORVA.CONF_Q VALUES (KORVA.CONF_S.NEXTVAL, 0); END;",
              "SELECT COUNT(DISTINCT A) FROM KORVA.CONF_Q"},
             "2");
-        row("a sum of 32 terms", {"SELECT " + QStringList(32, "1").join('+') + " FROM DUAL"}, "32",
-            QStringLiteral("the translation nests deeper than the expression"));
+        row("a sum of 32 terms", {"SELECT " + QStringList(32, "1").join('+') + " FROM DUAL"}, "32");
+        row("a sum of 300 terms", {"SELECT " + QStringList(300, "1").join('+') + " FROM DUAL"}, "300");
+        row("a product of 40 factors", {"SELECT " + QStringList(40, "1").join('*') + " FROM DUAL"}, "1");
+        row("left to right with parentheses", {"SELECT 10 - 4 - 3, 10 - (4 - 3), 2 + 3 * 4 - 6 / 3, 100 / 10 / 5 FROM DUAL"},
+            "3 | 9 | 12 | 2");
+        row("a chain of dates and days",
+            {"SELECT TO_CHAR(TO_DATE('31/01/2024', 'DD/MM/YYYY') + 1 + 1 - 3, 'DD/MM/YYYY') FROM DUAL"}, "30/01/2024");
+        row("NULL in a chain", {"SELECT NVL(TO_CHAR(1 + NULL + 2), 'nulo') FROM DUAL"}, "nulo");
+        row("mixed chains and concatenation", {"SELECT 1 + 2 || 3 + 4 FROM DUAL"}, "37");
         row("128 texts concatenated", {"SELECT LENGTH(" + QStringList(128, "'a'").join("||") + ") FROM DUAL"}, "128");
         row("201 texts concatenated", {"SELECT LENGTH(" + QStringList(201, "'a'").join("||") + ") FROM DUAL"}, "201");
 
