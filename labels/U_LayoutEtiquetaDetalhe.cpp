@@ -103,7 +103,7 @@ ControlesZPL criaControlesZPL(QWidget *pagina, const NomesZPL &n)
     const auto nome = [](const char *texto) { return QLatin1String(texto); };
     ControlesZPL c;
     c.gbCodigo = criaGrupo(pagina, nome(n.gbCodigo));
-    c.editor = new CodeEditor(c.gbCodigo);
+    c.editor = new CodeEditor(c.gbCodigo, CodeEditor::Language::Zpl);
     c.editor->setObjectName(nome(n.editor));
     c.pnlControle = criaFaixa(c.gbCodigo, nome(n.pnlControle));
     c.btnHabilita = criaBotaoFaixa(c.pnlControle, nome(n.btnHabilita), QStyle::SP_FileDialogDetailedView);

@@ -1,5 +1,7 @@
 #include "MarcadoresZPL.h"
 
+#include "zplplaceholder.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -35,17 +37,14 @@ QList<MarcadorNoModelo> marcadoresDoModelo(QStringView modelo, const QStringList
     for (qsizetype i = 0; i < n; ++i) {
         if (!ehSinal(modelo[i]))
             continue;
-        ++sinais;
-        if (modelo[i] != QLatin1Char('<') || i + 1 >= n || modelo[i + 1] != QLatin1Char('<'))
+        const qsizetype tamanho = zpl::placeholderLength(modelo, i);
+        if (tamanho == 0) {
+            ++sinais;
             continue;
-        qsizetype fim = i + 2;
-        while (fim < n && !ehSinal(modelo[fim]))
-            ++fim;
-        if (fim == i + 2 || fim + 1 >= n || modelo[fim] != QLatin1Char('>') || modelo[fim + 1] != QLatin1Char('>'))
-            continue;
-        encontrados.append({i, fim + 2 - i, -1});
-        sinais += 3;
-        i = fim + 1;
+        }
+        encontrados.append({i, tamanho, -1});
+        sinais += 4;
+        i += tamanho - 1;
     }
     if (soMarcadores)
         *soMarcadores = sinais == 4 * encontrados.size();

@@ -10,7 +10,8 @@
 //
 // A column NAME of the data query fills "<<NAME>>" with its value as text and
 // "<<UNICODE NAME>>" with the text its hexadecimal digits spell. In a template
-// a placeholder is "<<", a name without '<' or '>', ">>". One that equals a
+// a placeholder is "<<", a name without '<' or '>', ">>" (zplplaceholder.h,
+// shared with the editors' colouring). One that equals a
 // column's form ignoring letter case is filled when that exact form (letter
 // case included) appears somewhere in the template; the first such column in
 // select-list order fills it.
