@@ -399,7 +399,7 @@ int Report::exportToPdf(const QString &fileName)
     return writePdf(writer);
 }
 
-bool Report::printOn(const QString &printerName)
+bool Report::printOn(const QString &printerName, const spool::JobOptions &options)
 {
     // Through the spooler's own job calls rather than QPrinter, which does not
     // tell whether the spooler took the job.
@@ -413,7 +413,7 @@ bool Report::printOn(const QString &printerName)
         if (writePdf(writer) == 0)
             return false;
     }
-    return spool::sendPdfJob(printerName, title, pdf);
+    return spool::sendPdfJob(printerName, title, pdf, options);
 }
 
 } // namespace report

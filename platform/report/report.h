@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spooler.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
@@ -23,6 +25,7 @@ class QPrinter;
 namespace db {
 class Query;
 }
+
 
 // A small banded report: a page header, a column header, one detail band per
 // row of a query and a page footer, each holding printables (texts, data
@@ -264,7 +267,7 @@ public:
     int exportToPdf(const QString &fileName);
     // Sends the report to a printer of the system's spooler as a PDF job;
     // false when there is no such printer or the spooler does not take the job.
-    bool printOn(const QString &printerName);
+    bool printOn(const QString &printerName, const spool::JobOptions &options = {});
 
 private:
     int paintPages(QPagedPaintDevice &device, QPainter &painter);

@@ -2,6 +2,7 @@
 
 #include "messagedialog.h"
 #include "report.h"
+#include "spooler.h"
 
 #include <QAction>
 #include <QDir>
@@ -83,8 +84,14 @@ void PreviewWindow::printReport()
     if (ShowModal(&dialog) != QDialog::Accepted)
         return;
     // Printing to a file is Qt's own; a printer gets a job of the spooler, whose outcome is known.
+    spool::JobOptions options;
+    options.copies = printer.copyCount();
+    if (printer.printRange() == QPrinter::PageRange) {
+        options.fromPage = printer.fromPage();
+        options.toPage = printer.toPage();
+    }
     const bool printed = printer.outputFormat() == QPrinter::PdfFormat ? m_report->print(printer) > 0
-                                                                        : m_report->printOn(printer.printerName());
+                                                                        : m_report->printOn(printer.printerName(), options);
     if (!printed)
         MessageDlg(tr("Não foi possível imprimir o relatório na impressora %1.").arg(printer.printerName()),
                    MsgDlgType::Error, mbOK);

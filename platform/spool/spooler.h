@@ -36,8 +36,17 @@ bool selectPrinterContaining(const QString &part);
 // being withdrawn then.
 bool sendRawJob(const QString &printer, const QString &documentName, const QByteArray &data);
 
+// What the user chose in a print dialog for a document job.
+struct JobOptions
+{
+    int copies = 1;
+    int fromPage = 0;   // 0: every page
+    int toPage = 0;
+};
+
 // Sends a PDF document as one job, for the printer's driver to print; the
 // outcome as for sendRawJob().
-bool sendPdfJob(const QString &printer, const QString &documentName, const QByteArray &pdf);
+bool sendPdfJob(const QString &printer, const QString &documentName, const QByteArray &pdf,
+                const JobOptions &options = {});
 
 } // namespace spool

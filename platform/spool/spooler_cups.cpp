@@ -54,11 +54,20 @@ QString defaultPrinter()
 
 namespace {
 
-bool sendJob(const QString &printer, const QString &documentName, const QByteArray &data, const char *format)
+bool sendJob(const QString &printer, const QString &documentName, const QByteArray &data, const char *format,
+             const JobOptions &options = {})
 {
     const QByteArray name = printer.toUtf8();
     const QByteArray title = documentName.toUtf8();
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), title.constData(), 0, nullptr);
+    cups_option_t *jobOptions = nullptr;
+    int optionCount = 0;
+    if (options.copies > 1)
+        optionCount = cupsAddOption("copies", QByteArray::number(options.copies).constData(), optionCount, &jobOptions);
+    if (options.fromPage > 0 && options.toPage >= options.fromPage)
+        optionCount = cupsAddOption("page-ranges", QByteArray::number(options.fromPage).append('-').append(QByteArray::number(options.toPage)).constData(),
+                                    optionCount, &jobOptions);
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), title.constData(), optionCount, jobOptions);
+    cupsFreeOptions(optionCount, jobOptions);
     if (job == 0)
         return false;
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), job, title.constData(), format, 1)
@@ -87,9 +96,9 @@ bool sendRawJob(const QString &printer, const QString &documentName, const QByte
     return sendJob(printer, documentName, data, CUPS_FORMAT_RAW);
 }
 
-bool sendPdfJob(const QString &printer, const QString &documentName, const QByteArray &pdf)
+bool sendPdfJob(const QString &printer, const QString &documentName, const QByteArray &pdf, const JobOptions &options)
 {
-    return sendJob(printer, documentName, pdf, CUPS_FORMAT_PDF);
+    return sendJob(printer, documentName, pdf, CUPS_FORMAT_PDF, options);
 }
 
 } // namespace spool

@@ -265,8 +265,13 @@ private slots:
             messages << text;
             return int(mrOk);
         });
-        MessageSeam::setModalHook([](QDialog *dialog) {
-            return qobject_cast<QPrintDialog *>(dialog) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        int copies = 1;
+        MessageSeam::setModalHook([&](QDialog *dialog) {
+            auto *print = qobject_cast<QPrintDialog *>(dialog);
+            if (!print)
+                return int(QDialog::Rejected);
+            print->printer()->setCopyCount(copies);
+            return int(QDialog::Accepted);
         });
         QTemporaryDir dir;
         QString pdfName = dir.filePath(QStringLiteral("visualizacao"));
@@ -285,6 +290,14 @@ private slots:
         QVERIFY(printer.jobs().constFirst().startsWith("%PDF"));
         QVERIFY(printer.jobs().constFirst().size() > 1000);
         QVERIFY(messages.isEmpty());
+
+        // The copies chosen in the dialog go with the job.
+        copies = 2;
+        preview.printAction->trigger();
+        QVERIFY(printer.waitForJobs(2));
+        const QByteArray twice = printer.jobs().at(1);
+        QCOMPARE(twice.count("%PDF-"), 2);
+        copies = 1;
 
         QVERIFY(cups.setAcceptingJobs(QStringLiteral("ESCRITORIO"), false));
         preview.printAction->trigger();
