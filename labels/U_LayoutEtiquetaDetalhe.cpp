@@ -2,6 +2,7 @@
 
 #include "C_ClausulasSQL.h"
 #include "C_PesquisaGlobal5.h"
+#include "MarcadoresZPL.h"
 #include "U_EtiquetaZPL.h"
 #include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
 #include "U_Rotinas.h"
@@ -33,6 +34,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -228,6 +230,17 @@ TF_LayoutEtiquetaDetalhe::TF_LayoutEtiquetaDetalhe(QWidget *owner) : TF_DetailGr
         Dispatch(editor, &CodeEditor::entered, this, [this] { edtCodigoZPLEnter(); });
         Dispatch(editor, &CodeEditor::exited, this, [this] { edtCodigoZPLExit(); });
         Dispatch(editor, &CodeEditor::textChanged, this, [this] { edtCodigoZPLChange(); });
+    }
+    // The placeholders are checked again once typing pauses, not at every key.
+    auto *verificacao = new QTimer(this);
+    verificacao->setSingleShot(true);
+    verificacao->setInterval(300);
+    Dispatch(verificacao, &QTimer::timeout, this, [this] { verificaMarcadores(); });
+    for (CodeEditor *editor : {edtCodigoZPL, edtCodigoZPL300dpi, edtCodigoZPL600dpi}) {
+        Dispatch(editor, &CodeEditor::textChanged, verificacao, [this, verificacao] {
+            if (!colunasConsulta.isEmpty())
+                verificacao->start();
+        });
     }
     Dispatch(btnHabilitaEdicaoSQL, &QAbstractButton::clicked, this, [this] { btnHabilitaEdicaoSQLClick(); });
     Dispatch(btnCarregarParametros, &QAbstractButton::clicked, this, [this] { btnCarregarParametrosClick(); });
@@ -507,6 +520,8 @@ void TF_LayoutEtiquetaDetalhe::FormShow()
         travaModelo(modelo, true);
     }
     zplEmEdicao = false;
+    // A validation of the layout shown before says nothing of this one's columns.
+    colunasConsulta.clear();
     // The writers key their statements by this id, not by the list's current
     // row: a save may re-query the list under it.
     idLayoutEditado = MainTable->fieldByName(CampoId).asFloat();
@@ -630,6 +645,7 @@ void TF_LayoutEtiquetaDetalhe::pgCtrlChange()
     else
         carregarZPL(id);
     carregouZPL = false;
+    verificaMarcadores();
 }
 
 void TF_LayoutEtiquetaDetalhe::carregarSQL(double idLayoutExp)
@@ -849,6 +865,13 @@ void TF_LayoutEtiquetaDetalhe::btnValidaSQLClick()
 bool TF_LayoutEtiquetaDetalhe::validarSQL()
 {
     listaCampos.clear();
+    colunasConsulta.clear();
+    // The marks follow the outcome, a failed validation clearing them.
+    struct MarcaAoFim
+    {
+        TF_LayoutEtiquetaDetalhe *editor;
+        ~MarcaAoFim() { editor->verificaMarcadores(); }
+    } marcaAoFim{this};
     const QString texto = edtComandoSQL->text();
     // Validation runs the text on the server: only a query may get there.
     if (!db::scanStatement(texto).isQuery)
@@ -882,9 +905,36 @@ bool TF_LayoutEtiquetaDetalhe::validarSQL()
     } catch (const std::exception &) {
         return false;
     }
-    for (const QString &coluna : consulta.fieldNames())
-        listaCampos.append(QStringLiteral("<<") + coluna + QStringLiteral(">>"));
+    colunasConsulta = consulta.fieldNames();
+    for (const QString &coluna : std::as_const(colunasConsulta))
+        listaCampos.append(marcadorZPL(coluna));
     return true;
+}
+
+void TF_LayoutEtiquetaDetalhe::verificaMarcadores()
+{
+    const ModeloZPL *ativo = modeloAtivo();
+    for (const ModeloZPL &modelo : m_modelos) {
+        if (&modelo != ativo || colunasConsulta.isEmpty())
+            modelo.editor->setMarks({});
+    }
+    colunasNaoUsadas.clear();
+    if (ativo && !colunasConsulta.isEmpty()) {
+        const VerificacaoModelo verificacao = verificarModelo(ativo->editor->text(), colunasConsulta);
+        QList<CodeEditor::Mark> marcas;
+        for (const MarcadorSemColuna &m : verificacao.semColuna) {
+            const QString motivo =
+                m.colunaParecida.isEmpty()
+                    ? tr("Nenhuma coluna da consulta de dados preenche %1.").arg(m.marcador)
+                    : tr("%1 não corresponde à coluna %2: os marcadores são comparados com maiúsculas e "
+                         "minúsculas. Escreva %3.")
+                          .arg(m.marcador, m.colunaParecida, m.formaDaColuna);
+            marcas.append({m.posicao, m.tamanho, motivo});
+        }
+        ativo->editor->setMarks(marcas);
+        colunasNaoUsadas = verificacao.colunasNaoUsadas;
+    }
+    F_LayoutEtiquetaDetalheVariaveisZPL->marcaColunasNaoUsadas();
 }
 
 void TF_LayoutEtiquetaDetalhe::btnIdiomaClick()

@@ -148,6 +148,12 @@ public:
     qint32 larguraDefault = 0;
     // "<<" + column + ">>" per column of the data query, from the last successful validation.
     QStringList listaCampos;
+    // The columns of the data query at its last successful validation of the
+    // layout shown; empty before one. The template shown is checked against
+    // them: its placeholders no column fills are marked in its editor, and
+    // the columns none of its placeholders uses are listed in colunasNaoUsadas.
+    QStringList colunasConsulta;
+    QStringList colunasNaoUsadas;
     QString portaImpressora;
     double alturaRotulo = 0;
     double larguraRotulo = 0;
@@ -245,6 +251,8 @@ private:
 
     void FormCreate();
     void criaPaginas();
+    // Checks the template shown against colunasConsulta (see there).
+    void verificaMarcadores();
     void ligaFonteDados();
     // The layout the editor shows, taken from the list's row at each showing.
     double idLayoutAtual() const;

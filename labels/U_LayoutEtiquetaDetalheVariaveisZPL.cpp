@@ -1,11 +1,13 @@
 #include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
 
+#include "MarcadoresZPL.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "handlerdispatch.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QVBoxLayout>
 
 TF_LayoutEtiquetaDetalheVariaveisZPL::TF_LayoutEtiquetaDetalheVariaveisZPL(TF_LayoutEtiquetaDetalhe *editor)
@@ -34,6 +36,8 @@ TF_LayoutEtiquetaDetalheVariaveisZPL::TF_LayoutEtiquetaDetalheVariaveisZPL(TF_La
     layout->addWidget(lblObservacao);
 
     Dispatch(lbCamposZPL, &QListWidget::itemDoubleClicked, this, [this] { lbCamposZPLDblClick(); });
+    // The rows are filled anew at each validation: each filling is marked.
+    Dispatch(lbCamposZPL->model(), &QAbstractItemModel::rowsInserted, this, [this] { marcaColunasNaoUsadas(); });
 }
 
 void TF_LayoutEtiquetaDetalheVariaveisZPL::lbCamposZPLDblClick()
@@ -41,8 +45,21 @@ void TF_LayoutEtiquetaDetalheVariaveisZPL::lbCamposZPLDblClick()
     const QListWidgetItem *item = lbCamposZPL->currentItem();
     if (lbCamposZPL->count() == 0 || !item || !item->isSelected())
         return;
-    QString campo = item->text();
-    if (ckbUnicode->isChecked() && campo.startsWith(QLatin1String("<<")))
-        campo.replace(0, 2, QStringLiteral("<<UNICODE "));
-    m_editor->adicionaCampoCodigoZPL(campo);
+    const QString coluna = m_editor->colunasConsulta.value(lbCamposZPL->row(item));
+    m_editor->adicionaCampoCodigoZPL(
+        marcadorZPL(coluna, ckbUnicode->isChecked() ? FormaMarcador::Unicode : FormaMarcador::Texto));
+}
+
+void TF_LayoutEtiquetaDetalheVariaveisZPL::marcaColunasNaoUsadas()
+{
+    for (int linha = 0; linha < lbCamposZPL->count(); ++linha) {
+        QListWidgetItem *item = lbCamposZPL->item(linha);
+        const bool naoUsada = m_editor->colunasNaoUsadas.contains(m_editor->colunasConsulta.value(linha));
+        QFont fonte = lbCamposZPL->font();
+        fonte.setItalic(naoUsada);
+        item->setFont(fonte);
+        item->setForeground(naoUsada ? lbCamposZPL->palette().brush(QPalette::Disabled, QPalette::Text)
+                                     : lbCamposZPL->palette().brush(QPalette::Text));
+        item->setToolTip(naoUsada ? tr("Nenhum marcador do código ZPL desta página usa esta coluna.") : QString());
+    }
 }

@@ -10,7 +10,8 @@ class TF_LayoutEtiquetaDetalhe;
 // "Variáveis do ZPL": the columns of the layout's data query as placeholders,
 // kept above the other windows beside the editor; a double click inserts the
 // chosen one into the template being edited. One per editor, shown and
-// hidden while the editor lives.
+// hidden while the editor lives. The list's rows are the columns of the
+// editor's last validation, in order.
 class TF_LayoutEtiquetaDetalheVariaveisZPL : public Form
 {
     Q_OBJECT
@@ -23,6 +24,9 @@ public:
     QLabel *lblObservacao;
 
     void lbCamposZPLDblClick();
+    // Shows in grey italics, with a tool tip, the columns no placeholder of
+    // the template shown uses (the editor's colunasNaoUsadas).
+    void marcaColunasNaoUsadas();
 
 private:
     TF_LayoutEtiquetaDetalhe *m_editor;

@@ -82,10 +82,13 @@ VerificacaoModelo verificarModelo(QStringView modelo, const QStringList &colunas
             usada[m.preenchidoPor / 2] = true;
             continue;
         }
-        MarcadorSemColuna semColuna{m.posicao, m.tamanho, modelo.mid(m.posicao, m.tamanho).toString(), QString()};
+        MarcadorSemColuna semColuna{m.posicao, m.tamanho, modelo.mid(m.posicao, m.tamanho).toString(), QString(),
+                                    QString()};
         for (int i = 0; i < marcadores.size() && semColuna.colunaParecida.isEmpty(); ++i) {
-            if (QStringView(marcadores.at(i)).compare(semColuna.marcador, Qt::CaseInsensitive) == 0)
+            if (QStringView(marcadores.at(i)).compare(semColuna.marcador, Qt::CaseInsensitive) == 0) {
                 semColuna.colunaParecida = colunas.at(i / 2);
+                semColuna.formaDaColuna = marcadores.at(i);
+            }
         }
         verificacao.semColuna.append(semColuna);
     }

@@ -44,8 +44,9 @@ struct MarcadorSemColuna
     qsizetype tamanho;
     QString marcador;
     // The column whose form it equals ignoring letter case, when there is one:
-    // it would be filled if written exactly as that column's form.
+    // it would be filled if written exactly as that column's form (formaDaColuna).
     QString colunaParecida;
+    QString formaDaColuna;
 };
 
 struct VerificacaoModelo

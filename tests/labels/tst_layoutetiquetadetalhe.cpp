@@ -7,8 +7,10 @@
 #include "RadioGroup.h"
 #include "U_LayoutEtiqueta.h"
 #include "U_LayoutEtiquetaDetalhe.h"
+#include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
 #include "U_Rotinas.h"
 #include "codeeditor.h"
+#include "codeeditormarks.h"
 #include "datasource.h"
 #include "dbcheckbox.h"
 #include "dbedit.h"
@@ -20,6 +22,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -118,6 +121,28 @@ private:
     {
         return resolution == 203 ? QStringLiteral("LAYOUT_ETIQUETA")
                                  : QStringLiteral("LAYOUT_ETIQUETA_%1DPI").arg(resolution);
+    }
+
+    // Layout 3 for the placeholder check: two columns, NOME and CODIGO.
+    void addPlaceholderLayout(const QString &z203, const QString &z300)
+    {
+        addLayout(3, "SELECT 'Maria' NOME, 7 CODIGO FROM DUAL", z203, z300, "^XA^XZ");
+        lista->MainTable->close();
+        lista->MainTable->open();
+    }
+
+    void validateQuery()
+    {
+        selectPage(form->tabSQLPrincipal);
+        QTest::mouseClick(form->btnValidaSQL, Qt::LeftButton);
+        QVERIFY2(fixture->messageTexts().contains("SQL validado com sucesso!"),
+                 qPrintable(fixture->messageTexts().join('\n')));
+    }
+
+    void leaveWithoutWriting()
+    {
+        fixture->answers = {int(mrNo)};
+        form->B_Sair->click();
     }
 
 private slots:
@@ -1075,6 +1100,116 @@ private slots:
                  QStringLiteral("1 - it's 'quoted'"));
         QCOMPARE(fixture->host.value("SELECT FORM FROM KORVA.LOG_KORVA").toString(), QStringLiteral("F_LayoutEtiquetaDetalhe"));
         QCOMPARE(fixture->host.value("SELECT USUARIO FROM KORVA.LOG_KORVA").toString(), QStringLiteral("DEMO"));
+    }
+
+    // Which placeholders each page marks once the query is validated, and
+    // what the mouse resting on them says.
+    void marksOnTheTemplateShown_data()
+    {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<QStringList>("marcados");
+        QTest::addColumn<QString>("dica");
+        QTest::newRow("exact placeholders") << "^XA^FD<<NOME>>^FS^FD<<UNICODE CODIGO>>^FS^XZ" << QStringList() << "";
+        QTest::newRow("letter case")
+            << "^XA^FD<<nome>>^FS^FD<<CODIGO>>^FS^XZ" << QStringList{"<<nome>>"}
+            << "<<nome>> não corresponde à coluna NOME: os marcadores são comparados com maiúsculas e minúsculas. "
+               "Escreva <<NOME>>.";
+        QTest::newRow("unicode word in lower case")
+            << "^XA^FD<<unicode NOME>>^FS^XZ" << QStringList{"<<unicode NOME>>"}
+            << "<<unicode NOME>> não corresponde à coluna NOME: os marcadores são comparados com maiúsculas e "
+               "minúsculas. Escreva <<UNICODE NOME>>.";
+        QTest::newRow("no such column, after accents")
+            << "^XA^FDPreço: <<PRECO>>^FS^FD<<NOME>>^FS^XZ" << QStringList{"<<PRECO>>"}
+            << "Nenhuma coluna da consulta de dados preenche <<PRECO>>.";
+        QTest::newRow("case mismatch beside the exact form is filled") << "<<NOME>><<Nome>>" << QStringList() << "";
+    }
+
+    void marksOnTheTemplateShown()
+    {
+        QFETCH(QString, modelo);
+        QFETCH(QStringList, marcados);
+        QFETCH(QString, dica);
+        addPlaceholderLayout(modelo, "^XA^FD<<OUTRO>>^FS^XZ");
+        edit(3, [&] {
+            // Nothing is marked before a validation.
+            selectPage(form->tabCodigoZPL203dpi);
+            QCOMPARE(markedPieces(*form->edtCodigoZPL), QStringList());
+            validateQuery();
+            selectPage(form->tabCodigoZPL203dpi);
+            QCOMPARE(markedPieces(*form->edtCodigoZPL), marcados);
+            if (!marcados.isEmpty()) {
+                const int byte = int(form->edtCodigoZPL->text().toUtf8().indexOf(marcados.first().toUtf8())) + 1;
+                QCOMPARE(toolTipAt(*form->edtCodigoZPL, byte), dica);
+            }
+            // Another page is checked when shown.
+            selectPage(form->tabCodigoZPL300dpi);
+            QCOMPARE(markedPieces(*form->edtCodigoZPL300dpi), QStringList{"<<OUTRO>>"});
+            leaveWithoutWriting();
+        });
+    }
+
+    // Typing moves, adds and removes marks once typing pauses; a failed
+    // validation takes them away.
+    void marksFollowTheTyping()
+    {
+        addPlaceholderLayout("^XA\n^FD<<nome>>^FS\n^XZ", "^XA^XZ");
+        edit(3, [&] {
+            validateQuery();
+            selectPage(form->tabCodigoZPL203dpi);
+            CodeEditor *editor = form->edtCodigoZPL;
+            QCOMPARE(markedPieces(*editor), QStringList{"<<nome>>"});
+            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
+            editor->setFocus();
+            editor->setCursorPosition(1, 0);
+            QTest::keyClicks(editor, "^FD<<PESO>>^FS");
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_COMPARE(markedPieces(*editor), (QStringList{"<<PESO>>", "<<nome>>"}));
+            editor->setSelection(2, 5, 2, 9);   // "nome"
+            QTest::keyClicks(editor, "NOME");
+            QTRY_COMPARE(markedPieces(*editor), QStringList{"<<PESO>>"});
+            QCOMPARE(editor->text(), QStringLiteral("^XA\n^FD<<PESO>>^FS\n^FD<<NOME>>^FS\n^XZ"));
+
+            selectPage(form->tabSQLPrincipal);
+            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            form->edtComandoSQL->setText("SELECT NADA FROM DUAL");
+            QTest::mouseClick(form->btnValidaSQL, Qt::LeftButton);
+            selectPage(form->tabCodigoZPL203dpi);
+            QCOMPARE(markedPieces(*form->edtCodigoZPL), QStringList());
+            leaveWithoutWriting();
+        });
+    }
+
+    // "Variáveis do ZPL" greys the columns no placeholder of the page's
+    // template uses; inserting one from it makes it used, and its exact
+    // form also fills a placeholder differing only in letter case.
+    void variablesWindowGreysUnusedColumns()
+    {
+        addPlaceholderLayout("^XA^FD<<nome>>^FS^FD<<CODIGO>>^FS^XZ", "^XA^XZ");
+        edit(3, [&] {
+            selectPage(form->tabCodigoZPL203dpi);
+            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
+            form->edtCodigoZPL->setCursorPosition(0, 3);
+            QTest::mouseClick(form->btnAdicionarCampos, Qt::LeftButton);
+            QListWidget *campos = form->F_LayoutEtiquetaDetalheVariaveisZPL->lbCamposZPL;
+            QCOMPARE(campos->count(), 2);
+            const auto cinza = [campos](int linha) {
+                const QListWidgetItem *item = campos->item(linha);
+                return item->font().italic() && !item->toolTip().isEmpty()
+                       && item->foreground() == campos->palette().brush(QPalette::Disabled, QPalette::Text);
+            };
+            QCOMPARE(campos->item(0)->text(), QStringLiteral("<<NOME>>"));
+            QVERIFY(cinza(0));
+            QCOMPARE(campos->item(0)->toolTip(), QStringLiteral("Nenhum marcador do código ZPL desta página usa esta coluna."));
+            QVERIFY(!cinza(1));
+            QCOMPARE(markedPieces(*form->edtCodigoZPL), QStringList{"<<nome>>"});
+
+            campos->setCurrentRow(0);
+            emit campos->itemDoubleClicked(campos->item(0));
+            QCOMPARE(form->edtCodigoZPL->text(), QStringLiteral("^XA<<NOME>>^FD<<nome>>^FS^FD<<CODIGO>>^FS^XZ"));
+            QTRY_VERIFY(!cinza(0));
+            QCOMPARE(markedPieces(*form->edtCodigoZPL), QStringList());
+            leaveWithoutWriting();
+        });
     }
 };
 

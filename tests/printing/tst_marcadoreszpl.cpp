@@ -6,13 +6,14 @@
 
 namespace {
 
-// "<<x>>@12" per placeholder without a column, with "~COLUNA" when one differs only in letter case.
+// "<<x>>@12" per placeholder without a column, with "~<<COLUNA>>" (the
+// column's own form) when one differs only in letter case.
 QStringList descreve(const QList<MarcadorSemColuna> &semColuna)
 {
     QStringList linhas;
     for (const MarcadorSemColuna &m : semColuna) {
         linhas << m.marcador + QLatin1Char('@') + QString::number(m.posicao)
-                      + (m.colunaParecida.isEmpty() ? QString() : QLatin1Char('~') + m.colunaParecida);
+                      + (m.colunaParecida.isEmpty() ? QString() : QLatin1Char('~') + m.formaDaColuna);
     }
     return linhas;
 }
@@ -34,12 +35,12 @@ private slots:
         QTest::newRow("exact match") << "^FD<<NOME>>^FS^FD<<CODIGO>>^FS" << nomeCodigo << QStringList()
                                      << QStringList();
         QTest::newRow("case mismatch names the column")
-            << "^FD<<nome>>^FS<<CODIGO>>" << nomeCodigo << QStringList{"<<nome>>@3~NOME"} << QStringList{"NOME"};
+            << "^FD<<nome>>^FS<<CODIGO>>" << nomeCodigo << QStringList{"<<nome>>@3~<<NOME>>"} << QStringList{"NOME"};
         QTest::newRow("case mismatch filled beside the exact form")
             << "<<NOME>><<Nome>><<CODIGO>>" << nomeCodigo << QStringList() << QStringList();
         QTest::newRow("unicode form") << "<<UNICODE NOME>>|<<CODIGO>>" << nomeCodigo << QStringList() << QStringList();
         QTest::newRow("unicode word in lower case")
-            << "<<unicode NOME>> <<CODIGO>>" << nomeCodigo << QStringList{"<<unicode NOME>>@0~NOME"}
+            << "<<unicode NOME>> <<CODIGO>>" << nomeCodigo << QStringList{"<<unicode NOME>>@0~<<UNICODE NOME>>"}
             << QStringList{"NOME"};
         QTest::newRow("no column at all") << "<<PRECO>> <<NOME>>" << nomeCodigo << QStringList{"<<PRECO>>@0"}
                                           << QStringList{"CODIGO"};
@@ -69,8 +70,10 @@ private slots:
         const VerificacaoModelo v = verificarModelo(modelo, colunas);
         QCOMPARE(descreve(v.semColuna), semColuna);
         QCOMPARE(v.colunasNaoUsadas, naoUsadas);
-        for (const MarcadorSemColuna &m : v.semColuna)
+        for (const MarcadorSemColuna &m : v.semColuna) {
             QCOMPARE(modelo.mid(m.posicao, m.tamanho), m.marcador);
+            QVERIFY(m.formaDaColuna.isEmpty() || m.formaDaColuna.contains(m.colunaParecida));
+        }
     }
 };
 

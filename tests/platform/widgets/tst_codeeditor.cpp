@@ -3,12 +3,11 @@
 // and the button-face background for every character. Marks on faulty pieces
 // of the text and their tool tips.
 #include "codeeditor.h"
+#include "codeeditormarks.h"
 #include "sqllexer.h"
 
 #include <QAction>
-#include <QHelpEvent>
 #include <QPalette>
-#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -140,39 +139,6 @@ private slots:
         QCOMPARE(int(styleAt(editor, where + 2)), int(SqlLexer::Keyword));
     }
 
-    // The bytes of the text under a mark, as "from-to" runs.
-    static QStringList markedRuns(CodeEditor &editor)
-    {
-        QStringList runs;
-        int from = -1;
-        for (int position = 0; position <= editor.length(); ++position) {
-            const bool marked = position < editor.length()
-                                && editor.SendScintilla(QsciScintilla::SCI_INDICATORVALUEAT, CodeEditor::MarkIndicator,
-                                                        position) != 0;
-            if (marked && from < 0)
-                from = position;
-            if (!marked && from >= 0) {
-                runs << QStringLiteral("%1-%2").arg(from).arg(position);
-                from = -1;
-            }
-        }
-        return runs;
-    }
-
-    // The tool tip shown when the mouse rests on byte `position`; empty when none.
-    static QString toolTipAt(CodeEditor &editor, int position)
-    {
-        // A tip hidden lingers for a moment.
-        QToolTip::hideText();
-        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
-            return QStringLiteral("(a tip that does not go)");
-        const QPoint point(int(editor.SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, long(position))) + 2,
-                           int(editor.SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, long(position))) + 2);
-        QHelpEvent help(QEvent::ToolTip, point, editor.viewport()->mapToGlobal(point));
-        QCoreApplication::sendEvent(editor.viewport(), &help);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
-    }
-
     // Marks are placed by character, shown under the bytes of those
     // characters, tell their reason on hover, follow the text they are on
     // and go when replaced.
@@ -189,17 +155,18 @@ private slots:
         const int b = int(text.indexOf("<<b>>"));
         editor.setMarks({{a, 5, QStringLiteral("sem coluna a")}, {b, 5, QStringLiteral("sem coluna b")}});
         // "ção" is five bytes for three characters, "€" three for one.
-        QCOMPARE(markedRuns(editor), QStringList({"9-14", "25-30"}));
+        QCOMPARE(markedRuns(editor), (QList<QPair<int, int>>{{9, 14}, {25, 30}}));
+        QCOMPARE(markedPieces(editor), QStringList({"<<a>>", "<<b>>"}));
         QCOMPARE(toolTipAt(editor, 10), QStringLiteral("sem coluna a"));
         QCOMPARE(toolTipAt(editor, 26), QStringLiteral("sem coluna b"));
         QCOMPARE(toolTipAt(editor, 1), QString());
 
         editor.insertAt(QStringLiteral("^XA"), 0, 0);
-        QCOMPARE(markedRuns(editor), QStringList({"12-17", "28-33"}));
+        QCOMPARE(markedRuns(editor), (QList<QPair<int, int>>{{12, 17}, {28, 33}}));
         QCOMPARE(toolTipAt(editor, 13), QStringLiteral("sem coluna a"));
 
         editor.setMarks({});
-        QCOMPARE(markedRuns(editor), QStringList());
+        QCOMPARE(markedRuns(editor), (QList<QPair<int, int>>{}));
         QCOMPARE(toolTipAt(editor, 13), QString());
     }
 
