@@ -15,12 +15,12 @@
 #include "database.h"
 #include "failure.h"
 #include "query.h"
+#include "sqlstatement.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -106,17 +106,6 @@ QString escaped(const QString &value)
             text += c;
     }
     return text;
-}
-
-bool isQuery(const QString &statement)
-{
-    QString text = statement.trimmed();
-    while (text.startsWith(QLatin1String("/*"))) {
-        const int end = text.indexOf(QLatin1String("*/"));
-        text = end < 0 ? QString() : text.mid(end + 2).trimmed();
-    }
-    const QString first = text.section(QRegularExpression(QStringLiteral("[\\s(]")), 0, 0).toUpper();
-    return first == QLatin1String("SELECT") || first == QLatin1String("WITH");
 }
 
 // The host's session on a database file with its current company set, as the
@@ -295,7 +284,7 @@ int runSql(const QStringList &arguments)
                 param.setDataType(it->tipoDados);
                 param.setValue(it->valor);
             }
-            if (!isQuery(statement)) {
+            if (!db::scanStatement(statement).isQuery) {
                 query.execSql();
                 continue;
             }

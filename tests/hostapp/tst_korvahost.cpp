@@ -51,6 +51,23 @@ private slots:
                                        "2\tDISTRIBUIDORA NORTE S.A."}));
     }
 
+    // Whatever shape a query has, its rows are printed (it is never run as a statement).
+    void queriesOfEveryShapePrintRows_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::newRow("in parentheses") << "(select 1 x from dual)";
+        QTest::newRow("after a comment") << "/* uma */ -- e outra\nselect 1 x from dual";
+        QTest::newRow("with") << "with t as (select 1 x from dual) select x from t";
+    }
+
+    void queriesOfEveryShapePrintRows()
+    {
+        QFETCH(QString, statement);
+        const Result r = korvaHost({"sql", "--db", demo, statement});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(rows(r), QStringList({"X", "1"}));
+    }
+
     void bindsAreTypedAsLabelParameters()
     {
         const Result r = korvaHost({"sql", "--db", demo, "--bind", "codigo=1001", "--bind", "dia=15/12/2026",
