@@ -88,12 +88,11 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
         DS_Inconsistencia->model()->setColumnTitle(QLatin1String(coluna.campo), QString::fromUtf8(coluna.titulo));
     cxGrid1DBTableView1->horizontalHeader()->installEventFilter(this);
 
-    lblTotal = new QLabel(this);
-    lblTotal->setObjectName(QStringLiteral("lblTotal"));
     auto *rodape = new QWidget(this);
     rodape->setObjectName(QStringLiteral("Rodape"));
     rodape->setFixedHeight(22);
-    lblTotal->setParent(rodape);
+    lblTotal = new QLabel(rodape);
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
 
     ClientLayout->addWidget(cxGrid1DBTableView1, 1);
     ClientLayout->addWidget(rodape);

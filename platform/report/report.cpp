@@ -75,17 +75,13 @@ QString DataText::text(const PageContext &context) const
 {
     if (!dataSet || context.row < 0)
         return {};
-    const int column = dataSet->fieldNames().indexOf(fieldName, 0);
-    if (column < 0) {
-        // Field names are matched as the database spells them, then without regard to case.
-        const QStringList names = dataSet->fieldNames();
-        for (int i = 0; i < names.size(); ++i) {
-            if (names.at(i).compare(fieldName, Qt::CaseInsensitive) == 0)
-                return db::textOf(dataSet->valueAt(context.row, i));
-        }
-        return {};
+    // Field names are matched without regard to case, as the grids do.
+    const QStringList names = dataSet->fieldNames();
+    for (int i = 0; i < names.size(); ++i) {
+        if (names.at(i).compare(fieldName, Qt::CaseInsensitive) == 0)
+            return db::textOf(dataSet->valueAt(context.row, i));
     }
-    return db::textOf(dataSet->valueAt(context.row, column));
+    return {};
 }
 
 double DataText::heightFor(const PageContext &context) const
