@@ -190,7 +190,7 @@ QSqlRecord OracleDriver::record(const QString &tableName) const
         return {};
     try {
         const TranslatedStatement translated =
-            SqlTranslator::translate(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tableName));
+            m_session->translate(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tableName));
         return SqliteStatement(m_session->handle(), translated.sql).record();
     } catch (const std::exception &) {
         return {};

@@ -24,6 +24,10 @@ namespace {
 constexpr qint64 MaxTextLength = 32767;
 // Numbers up to this magnitude are whole-number results SQLite can keep exactly.
 constexpr double MaxExactInteger = 9.0e15;
+// Dates are held as ISO text. A text value the translator knows to be text
+// (a VARCHAR2 column, a literal, a text function's result) reaches a function
+// with this subtype, so that it is never taken for a date however it looks.
+constexpr unsigned int TextSubtype = 'T';
 
 [[noreturn]] void fail(int code, const char *text) { throw OracleError(code, QString::fromLatin1(text)); }
 [[noreturn]] void invalidNumber() { fail(1722, "invalid number"); }
@@ -72,9 +76,11 @@ public:
         return QString::fromUtf8(text, sqlite3_value_bytes(m_values[i]));
     }
 
+    // The value as a date when it is one: ISO text not known to be text.
     std::optional<QDateTime> dateIfDate(int i) const
     {
-        if (type(i) != SQLITE_TEXT || sqlite3_value_bytes(m_values[i]) != IsoDateLength)
+        if (type(i) != SQLITE_TEXT || sqlite3_value_bytes(m_values[i]) != IsoDateLength
+            || sqlite3_value_subtype(m_values[i]) == TextSubtype)
             return std::nullopt;
         return parseIsoDate(rawText(i));
     }
@@ -183,19 +189,32 @@ public:
     // Oracle has no empty text: it is NULL.
     void setText(const QString &text)
     {
-        if (text.isEmpty())
-            return setNull();
-        const QByteArray utf8 = text.toUtf8();
-        sqlite3_result_text(m_context, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+        setPlainText(text);
+        sqlite3_result_subtype(m_context, TextSubtype);
     }
     void setDate(const QDateTime &date)
     {
         if (!date.isValid() || date.date().year() < 1 || date.date().year() > 9999)
             yearOutOfRange();
-        setText(toIsoDateText(date));
+        setPlainText(toIsoDateText(date));
+    }
+    // The value of argument i, known to be text.
+    void setTextValue(int i)
+    {
+        setValue(i);
+        if (type(i) == SQLITE_TEXT)
+            sqlite3_result_subtype(m_context, TextSubtype);
     }
 
 private:
+    void setPlainText(const QString &text)
+    {
+        if (text.isEmpty())
+            return setNull();
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_result_text(m_context, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    }
+
     sqlite3_context *m_context;
     int m_count;
     sqlite3_value **m_values;
@@ -904,6 +923,8 @@ void toDate(Call &c)
     c.setDate(DateFormatModel::defaultModel().parse(text, today));
 }
 
+void knownText(Call &c) { c.setTextValue(0); }
+
 // A text compared with a value: read as a date (default format) when that value is a date.
 void dateIfDate(Call &c)
 {
@@ -985,6 +1006,7 @@ const FunctionEntry Functions[] = {
     {nullptr, SqlFunction::Extract, 2, 2, Kind::Pure, invoke<extract>},
     {nullptr, SqlFunction::DateIfDate, 2, 2, Kind::Pure, invoke<dateIfDate>},
     {nullptr, SqlFunction::TextOperand, 1, 1, Kind::Pure, invoke<textOperand>},
+    {nullptr, SqlFunction::KnownText, 1, 1, Kind::Pure, invoke<knownText>},
     {"TO_CHAR", SqlFunction::ToChar, 1, 2, Kind::Pure, invoke<toChar>},
     {"TO_DATE", SqlFunction::ToDate, 1, 2, Kind::Session, invoke<toDate>}, // a model without a year uses today's
     {"TO_NUMBER", SqlFunction::ToNumber, 1, 2, Kind::Pure, invoke<toNumber>},

@@ -63,6 +63,7 @@ inline constexpr char ToChar[] = "ora_to_char";
 inline constexpr char ToDate[] = "ora_to_date";
 inline constexpr char DateIfDate[] = "ora_date_if_date";  // (text, other): text read as a date when other is one
 inline constexpr char TextOperand[] = "ora_text_operand";  // (value): ORA-01722 when it is a number
+inline constexpr char KnownText[] = "ora_text";            // (value): a text that is never read as a date
 } // namespace SqlFunction
 
 // How many rows the condition `ROWNUM <op> value` lets through (op one of

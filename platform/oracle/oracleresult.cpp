@@ -60,12 +60,12 @@ bool OracleResult::prepare(const QString &query)
     m_statement = TranslatedStatement();
     clearRows();
     try {
-        m_statement = SqlTranslator::translate(query);
-        m_distinctNames = m_statement.bindNames;
-        m_distinctNames.removeDuplicates();
         Session *current = session();
         if (!current)
             throw notConnected();
+        m_statement = current->translate(query);
+        m_distinctNames = m_statement.bindNames;
+        m_distinctNames.removeDuplicates();
         if (isSqlStatement(m_statement.kind) && m_statement.kind != StatementKind::Ddl)
             prepareOn(*current);
         return true;

@@ -39,7 +39,10 @@ private:
 
 } // namespace
 
-QueryTranslator::QueryTranslator(TokenCursor &cursor) : m_cursor(cursor), m_expressions(cursor, *this) {}
+QueryTranslator::QueryTranslator(TokenCursor &cursor, const ColumnCatalog *catalog)
+    : m_cursor(cursor), m_catalog(catalog), m_expressions(cursor, *this)
+{
+}
 
 QString QueryTranslator::select()
 {

@@ -10,6 +10,7 @@
 
 namespace embeddedoracle {
 
+class ColumnCatalog;
 class TokenCursor;
 
 // A table in a FROM list or as the target of a statement, with the name its
@@ -26,9 +27,11 @@ struct TableReference
 class QueryTranslator
 {
 public:
-    explicit QueryTranslator(TokenCursor &cursor);
+    QueryTranslator(TokenCursor &cursor, const ColumnCatalog *catalog);
 
     ExpressionTranslator &expressions() { return m_expressions; }
+    // The declared columns of the database; nullptr when they are not known.
+    const ColumnCatalog *catalog() const { return m_catalog; }
 
     // [WITH ...] query {UNION|INTERSECT|MINUS query} [ORDER BY ...] at the
     // cursor; the clause of the enclosing expression is kept.
@@ -86,6 +89,7 @@ private:
     static void flattenConjuncts(const SqlExpr &condition, std::vector<SqlExpr> &into);
 
     TokenCursor &m_cursor;
+    const ColumnCatalog *m_catalog;
     ExpressionTranslator m_expressions;
 };
 

@@ -75,12 +75,10 @@ sqlite3 *openConnection(const QString &file, int flags, int busyTimeoutMs)
     return db;
 }
 
-TranslatedStatement translateSingle(const QString &oracleSql)
+void requireSqlStatement(const TranslatedStatement &translated)
 {
-    TranslatedStatement translated = SqlTranslator::translate(oracleSql);
     if (!isSqlStatement(translated.kind))
         throw OracleError(OracleCode::InvalidStatement, QStringLiteral("invalid SQL statement"));
-    return translated;
 }
 
 } // namespace
@@ -231,15 +229,33 @@ void Session::rollback()
 
 int Session::execute(const QString &oracleSql, const QVariantMap &binds)
 {
-    return executeTranslated(translateSingle(oracleSql), BindValues(binds));
+    const TranslatedStatement translated = translate(oracleSql);
+    requireSqlStatement(translated);
+    return executeTranslated(translated, BindValues(binds));
 }
 
 QVariant Session::value(const QString &oracleSql, const QVariantMap &binds)
 {
-    const TranslatedStatement translated = translateSingle(oracleSql);
+    const TranslatedStatement translated = translate(oracleSql);
+    requireSqlStatement(translated);
     SqliteStatement statement(m_db, translated.sql);
     statement.bind(BindValues(binds));
     return statement.step() ? statement.value(0) : QVariant();
+}
+
+TranslatedStatement Session::translate(const QString &oracleSql)
+{
+    return SqlTranslator::translate(oracleSql, catalog());
+}
+
+const ColumnCatalog *Session::catalog()
+{
+    const int version = pragmaValue(m_db, "PRAGMA schema_version").toInt();
+    if (!m_catalog || version != m_catalogSchemaVersion) {
+        m_catalog = ColumnCatalog::read(m_db);
+        m_catalogSchemaVersion = version;
+    }
+    return m_catalog.get();
 }
 
 int Session::executeTranslated(const TranslatedStatement &translated, const BindValues &binds)

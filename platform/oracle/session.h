@@ -1,5 +1,6 @@
 #pragma once
 
+#include "columncatalog.h"
 #include "oraclefunctions.h"
 #include "sqltranslator.h"
 
@@ -78,6 +79,13 @@ public:
     // First column of the first row; an invalid QVariant when there is no row.
     QVariant value(const QString &oracleSql, const QVariantMap &binds = {});
 
+    // Oracle text translated with the declared columns of the database as
+    // they are now. Throws OracleError.
+    TranslatedStatement translate(const QString &oracleSql);
+    // The declared columns, read again when the schema changed (here or in
+    // another session on the file).
+    const ColumnCatalog *catalog();
+
     // A translated statement (DML or DDL) run to its end; returns the rows changed.
     int executeTranslated(const TranslatedStatement &statement, const BindValues &binds);
     // SQLite text without binds (schema and session set-up).
@@ -93,6 +101,8 @@ private:
     sqlite3 *m_db = nullptr;
     sqlite3 *m_reader = nullptr;       // opened with the first query
     QSet<QString> m_sessionQueries;    // queries the read connection cannot run
+    std::shared_ptr<const ColumnCatalog> m_catalog;
+    int m_catalogSchemaVersion = -1;
 };
 
 } // namespace embeddedoracle

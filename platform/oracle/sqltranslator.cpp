@@ -1,6 +1,7 @@
 #include "sqltranslator.h"
 
 #include "blocktranslator.h"
+#include "columncatalog.h"
 #include "ddltranslator.h"
 #include "dmltranslator.h"
 #include "querytranslator.h"
@@ -22,8 +23,8 @@ namespace {
 class StatementTranslator
 {
 public:
-    explicit StatementTranslator(const QString &text)
-        : m_cursor(text), m_queries(m_cursor), m_dml(m_cursor, m_queries), m_ddl(m_cursor, m_queries),
+    StatementTranslator(const QString &text, const ColumnCatalog *catalog)
+        : m_cursor(text), m_queries(m_cursor, catalog), m_dml(m_cursor, m_queries), m_ddl(m_cursor, m_queries),
           m_blocks(m_cursor, m_queries.expressions(), m_dml)
     {
     }
@@ -111,11 +112,14 @@ private:
     BlockTranslator m_blocks;
 };
 
-// The most recently used translations, by their exact text.
+// The identity of the schema a translation was made for, and its text.
+using TranslationKey = std::pair<QByteArray, QString>;
+
+// The most recently used translations, by their exact text and schema.
 class TranslationCache
 {
 public:
-    std::optional<TranslatedStatement> find(const QString &text)
+    std::optional<TranslatedStatement> find(const TranslationKey &text)
     {
         const QMutexLocker locker(&m_mutex);
         const auto it = m_entries.find(text);
@@ -125,7 +129,7 @@ public:
         return it->first;
     }
 
-    void insert(const QString &text, const TranslatedStatement &statement)
+    void insert(const TranslationKey &text, const TranslatedStatement &statement)
     {
         const QMutexLocker locker(&m_mutex);
         if (m_entries.contains(text))
@@ -141,8 +145,8 @@ public:
 private:
     static constexpr size_t Capacity = 4096;
     QMutex m_mutex;
-    std::list<QString> m_order; // most recent first
-    QHash<QString, std::pair<TranslatedStatement, std::list<QString>::iterator>> m_entries;
+    std::list<TranslationKey> m_order; // most recent first
+    QHash<TranslationKey, std::pair<TranslatedStatement, std::list<TranslationKey>::iterator>> m_entries;
 };
 
 TranslationCache &cache()
@@ -153,12 +157,13 @@ TranslationCache &cache()
 
 } // namespace
 
-TranslatedStatement SqlTranslator::translate(const QString &oracleText)
+TranslatedStatement SqlTranslator::translate(const QString &oracleText, const ColumnCatalog *catalog)
 {
-    if (auto cached = cache().find(oracleText))
+    const TranslationKey key{catalog ? catalog->identity() : QByteArray(), oracleText};
+    if (auto cached = cache().find(key))
         return std::move(*cached);
-    const TranslatedStatement statement = StatementTranslator(oracleText).translate();
-    cache().insert(oracleText, statement);
+    const TranslatedStatement statement = StatementTranslator(oracleText, catalog).translate();
+    cache().insert(key, statement);
     return statement;
 }
 

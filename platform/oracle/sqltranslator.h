@@ -10,6 +10,7 @@ namespace embeddedoracle {
 enum class StatementKind { Empty, Select, Insert, Update, Delete, Ddl, Block, SetRole, Commit, Rollback };
 
 struct BlockItem;
+class ColumnCatalog;
 
 // One Oracle statement in the form SQLite runs.
 struct TranslatedStatement
@@ -44,8 +45,10 @@ class SqlTranslator
 {
 public:
     // Throws OracleError with Oracle's code for what it cannot translate.
-    // Results are cached by the exact text, so a statement is translated once.
-    static TranslatedStatement translate(const QString &oracleText);
+    // `catalog` gives the declared types of the columns (none: every column's
+    // type is unknown). Results are cached by the exact text and the schema,
+    // so a statement is translated once.
+    static TranslatedStatement translate(const QString &oracleText, const ColumnCatalog *catalog = nullptr);
 };
 
 } // namespace embeddedoracle
