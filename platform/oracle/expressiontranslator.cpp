@@ -9,6 +9,7 @@
 #include "tokencursor.h"
 
 #include <QDate>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace embeddedoracle {
@@ -54,6 +55,34 @@ SqlExpr makeValue(const QString &sql)
     return result;
 }
 
+// The Oracle type of a built-in's result, by its name: a fixed type, or
+// Expression for the type of its first argument whose type is known.
+ColumnKind builtinResultType(const QString &name)
+{
+    static const QHash<QString, ColumnKind> types = [] {
+        QHash<QString, ColumnKind> map;
+        for (const char *text : {"TO_CHAR", "SUBSTR", "CHR", "UPPER", "LOWER", "INITCAP", "LTRIM", "RTRIM", "REPLACE",
+                                 "LPAD", "RPAD"})
+            map.insert(QLatin1String(text), ColumnKind::Text);
+        for (const char *number : {"TO_NUMBER", "INSTR", "LENGTH", "ASCII", "MOD", "ABS", "CEIL", "FLOOR",
+                                   "MONTHS_BETWEEN", "COUNT", "SUM", "AVG"})
+            map.insert(QLatin1String(number), ColumnKind::Number);
+        for (const char *date : {"TO_DATE", "ADD_MONTHS", "LAST_DAY"})
+            map.insert(QLatin1String(date), ColumnKind::Date);
+        return map;
+    }();
+    return types.value(name, ColumnKind::Expression);
+}
+
+ColumnKind firstKnownType(const std::vector<SqlExpr> &values)
+{
+    for (const SqlExpr &value : values) {
+        if (value.type != ColumnKind::Expression)
+            return value.type;
+    }
+    return ColumnKind::Expression;
+}
+
 // Oracle's way of naming an unknown function or column: "KORVA"."FOO".
 QString invalidIdentifierText(const QStringList &parts)
 {
@@ -77,6 +106,38 @@ void SqlExpr::absorb(const SqlExpr &part)
 ExpressionTranslator::ExpressionTranslator(TokenCursor &cursor, QueryTranslator &queries)
     : m_cursor(cursor), m_queries(queries)
 {
+}
+
+void ExpressionTranslator::beginStatement()
+{
+    m_sequencesDrawn.clear();
+    m_queries.beginStatement();
+}
+
+// The SQL of a value passed to one of the engine's functions: a value known
+// to be text goes marked, so that no function takes it for a date however
+// it looks.
+QString ExpressionTranslator::argument(const SqlExpr &value)
+{
+    const bool text = value.type == ColumnKind::Text || value.type == ColumnKind::Clob;
+    if (!text || value.markedText || (value.stringLiteral && !parseIsoDate(*value.stringLiteral)))
+        return value.sql;
+    return QLatin1String(SqlFunction::KnownText) + QLatin1Char('(') + value.sql + QLatin1Char(')');
+}
+
+// The type of `left op right` for + - * /: a date moved by days, the days
+// between two dates, or a number.
+ColumnKind ExpressionTranslator::arithmeticType(ColumnKind left, const QString &op, ColumnKind right)
+{
+    if (left == ColumnKind::Expression || right == ColumnKind::Expression)
+        return ColumnKind::Expression;
+    const bool leftDate = left == ColumnKind::Date;
+    const bool rightDate = right == ColumnKind::Date;
+    if (op == QLatin1String("+") && (leftDate || rightDate))
+        return ColumnKind::Date;
+    if (op == QLatin1String("-") && leftDate && !rightDate)
+        return ColumnKind::Date;
+    return ColumnKind::Number;
 }
 
 QString ExpressionTranslator::wrapped(const SqlExpr &part, SqlExpr::Level level)
@@ -212,8 +273,8 @@ SqlExpr ExpressionTranslator::predicate()
         SqlExpr low = expression();
         m_cursor.expectWord("AND", 905, "missing keyword");
         SqlExpr high = expression();
-        compareAsDate(low, left);
-        compareAsDate(high, left);
+        compared(left, low);
+        compared(left, high);
         SqlExpr result = makeCondition(
             left.sql + notText + QLatin1String(" BETWEEN ") + low.sql + QLatin1String(" AND ") + high.sql,
             SqlExpr::Predicate);
@@ -237,10 +298,7 @@ SqlExpr ExpressionTranslator::comparison(SqlExpr left)
     SqlExpr right = additive();
     requireValue(left);
     requireValue(right);
-    compareAsDate(left, right);
-    compareAsDate(right, left);
-    compareWithText(left, right);
-    compareWithText(right, left);
+    compared(left, right);
 
     SqlExpr result = makeCondition(left.sql + QLatin1Char(' ') + op + QLatin1Char(' ') + right.sql,
                                                  SqlExpr::Predicate);
@@ -256,13 +314,64 @@ SqlExpr ExpressionTranslator::comparison(SqlExpr left)
     return result;
 }
 
+bool isTextType(ColumnKind type) { return type == ColumnKind::Text || type == ColumnKind::Clob; }
+
+// Two values about to be compared, as Oracle compares them: a text with a
+// number as numbers, a text with a date as dates (the text is converted).
+// Where a side's type is known only when the statement runs, a literal text
+// is read by its look: a date in the default format when the other side
+// turns out to be a date; one that is no number fails against a number.
+void ExpressionTranslator::compared(SqlExpr &left, SqlExpr &right)
+{
+    const auto untypedBind = [](const SqlExpr &value) { return value.isBind && value.type == ColumnKind::Expression; };
+    if ((untypedBind(left) && right.type != ColumnKind::Expression) ||
+        (untypedBind(right) && left.type != ColumnKind::Expression))
+        m_cursor.noteBindTypeMatters();
+    const auto convertible = [](ColumnKind type) { return type == ColumnKind::Number || type == ColumnKind::Date; };
+    if (isTextType(left.type) && convertible(right.type)) {
+        left = converted(left, right.type);
+    } else if (isTextType(right.type) && convertible(left.type)) {
+        right = converted(right, left.type);
+    } else if (left.type == ColumnKind::Expression || right.type == ColumnKind::Expression) {
+        compareAsDate(left, right);
+        compareAsDate(right, left);
+        compareWithText(left, right);
+        compareWithText(right, left);
+    }
+}
+
+// A value converted to a number, a date or a text as Oracle converts one
+// implicitly (a literal text that is a number becomes that number).
+SqlExpr ExpressionTranslator::converted(const SqlExpr &value, ColumnKind type)
+{
+    if (value.isBind && value.type == ColumnKind::Expression && type != ColumnKind::Expression)
+        m_cursor.noteBindTypeMatters();
+    if (value.type == type || value.type == ColumnKind::Expression)
+        return value;
+    if (type == ColumnKind::Number && value.stringLiteral) {
+        if (const std::optional<double> number = parseOracleNumber(*value.stringLiteral)) {
+            SqlExpr literal = makeValue(QString::number(*number, 'g', 17));
+            literal.numberLiteral = number;
+            literal.type = type;
+            return literal;
+        }
+    }
+    const char *function = type == ColumnKind::Number ? SqlFunction::ToNumber
+                           : type == ColumnKind::Date ? SqlFunction::ToDate
+                                                      : SqlFunction::ToChar;
+    SqlExpr result = call(QLatin1String(function), {value});
+    result.type = isTextType(type) ? ColumnKind::Text : type;
+    result.markedText = isTextType(type);
+    return result;
+}
+
 // Oracle reads a text compared with a date in its date format: a literal that
 // looks like one is read as a date when the other side turns out to be a date.
 void ExpressionTranslator::compareAsDate(SqlExpr &text, const SqlExpr &other)
 {
     static const QRegularExpression dateText(
         QStringLiteral("^\\s*\\d{1,2}/\\d{1,2}/\\d{4}(\\s+\\d{1,2}:\\d{1,2}(:\\d{1,2})?)?\\s*$"));
-    if (!text.stringLiteral || other.stringLiteral || other.numberLiteral ||
+    if (!text.stringLiteral || other.stringLiteral || other.numberLiteral || other.type != ColumnKind::Expression ||
         !dateText.match(*text.stringLiteral).hasMatch())
         return;
     text.sql = QLatin1String(SqlFunction::DateIfDate) + QLatin1Char('(') + text.sql + QLatin1String(", ") + other.sql +
@@ -274,7 +383,7 @@ void ExpressionTranslator::compareAsDate(SqlExpr &text, const SqlExpr &other)
 // the other side is checked when the statement runs.
 void ExpressionTranslator::compareWithText(SqlExpr &other, const SqlExpr &text)
 {
-    if (!text.stringLiteral || other.stringLiteral || other.numberLiteral
+    if (!text.stringLiteral || other.stringLiteral || other.numberLiteral || other.type != ColumnKind::Expression
         || text.sql.startsWith(QLatin1String(SqlFunction::DateIfDate))
         || parseOracleNumber(*text.stringLiteral))
         return;
@@ -294,15 +403,21 @@ SqlExpr ExpressionTranslator::inPredicate(SqlExpr left, bool negated)
         list = m_queries.select();
     } else {
         requireValue(left);
-        QStringList items;
+        std::vector<SqlExpr> items;
         do {
-            const SqlExpr item = expression();
-            if (!item.outerJoined.isEmpty())
+            items.push_back(expression());
+            if (!items.back().outerJoined.isEmpty())
                 m_cursor.fail(1719, "outer join operator (+) not allowed in operand of OR or IN");
-            items << item.sql;
-            result.absorb(item);
+            result.absorb(items.back());
         } while (m_cursor.acceptSymbol(","));
-        list = items.join(QLatin1String(", "));
+        // Each item is compared with the value as `=` compares them; a value
+        // converted for one item is converted once for all.
+        QStringList texts;
+        for (SqlExpr &item : items)
+            compared(left, item);
+        for (const SqlExpr &item : items)
+            texts << item.sql;
+        list = texts.join(QLatin1String(", "));
     }
     m_cursor.expectRightParenthesis();
     result.sql = left.sql + (negated ? QLatin1String(" NOT IN (") : QLatin1String(" IN (")) + list + QLatin1Char(')');
@@ -346,14 +461,16 @@ SqlExpr ExpressionTranslator::chained(SqlExpr left, const QString &op, const Sql
     if (sameLevel && left.chainParts.size() + 2 <= MaxArguments)
         result.chainParts = left.chainParts;
     else
-        result.chainParts = QStringList{left.sql};
-    result.chainParts << sqlStringLiteral(op) << right.sql;
+        result.chainParts = QStringList{argument(left)};
+    result.chainParts << sqlStringLiteral(op) << argument(right);
+    result.type = arithmeticType(left.type, op, right.type);
     if (result.chainParts.size() == 3) {
         const char *function = op == QLatin1String("+")   ? SqlFunction::Add
                                : op == QLatin1String("-") ? SqlFunction::Subtract
                                : op == QLatin1String("*") ? SqlFunction::Multiply
                                                           : SqlFunction::Divide;
-        result.sql = QLatin1String(function) + QLatin1Char('(') + left.sql + QLatin1String(", ") + right.sql + QLatin1Char(')');
+        result.sql = QLatin1String(function) + QLatin1Char('(') + result.chainParts.at(0) + QLatin1String(", ") +
+                     result.chainParts.at(2) + QLatin1Char(')');
     } else {
         result.sql = QLatin1String(SqlFunction::Arithmetic) + QLatin1Char('(') + result.chainParts.join(QLatin1String(", ")) +
                      QLatin1Char(')');
@@ -373,9 +490,11 @@ SqlExpr ExpressionTranslator::additive()
         result.absorb(left);
         result.absorb(right);
         if (op == QLatin1String("||")) {
-            result.concatParts = left.concatParts.isEmpty() ? QStringList{left.sql} : left.concatParts;
-            result.concatParts << right.sql;
+            result.concatParts = left.concatParts.isEmpty() ? QStringList{argument(left)} : left.concatParts;
+            result.concatParts << argument(right);
             result.sql = concatenation(result.concatParts);
+            result.type = ColumnKind::Text;
+            result.markedText = true;
         } else {
             result = chained(left, op, right);
         }
@@ -415,8 +534,9 @@ SqlExpr ExpressionTranslator::unary()
         operand.sql = operand.sql.startsWith(QLatin1Char('-')) ? operand.sql.mid(1) : QLatin1Char('-') + operand.sql;
         return operand;
     }
-    SqlExpr result = makeValue(QLatin1String(SqlFunction::Negate) + QLatin1Char('(') + operand.sql + QLatin1Char(')'));
+    SqlExpr result = makeValue(QLatin1String(SqlFunction::Negate) + QLatin1Char('(') + argument(operand) + QLatin1Char(')'));
     result.absorb(operand);
+    result.type = operand.type == ColumnKind::Expression ? ColumnKind::Expression : ColumnKind::Number;
     return result;
 }
 
@@ -428,6 +548,7 @@ SqlExpr ExpressionTranslator::primary()
     case TokenType::Number: {
         SqlExpr result = makeValue(m_cursor.next().text);
         result.numberLiteral = result.sql.toDouble();
+        result.type = ColumnKind::Number;
         return result;
     }
     case TokenType::String: {
@@ -436,6 +557,7 @@ SqlExpr ExpressionTranslator::primary()
             return makeValue(QStringLiteral("NULL")); // '' is NULL in Oracle
         SqlExpr result = makeValue(sqlStringLiteral(text));
         result.stringLiteral = text;
+        result.type = ColumnKind::Text;
         return result;
     }
     case TokenType::Bind: {
@@ -443,6 +565,7 @@ SqlExpr ExpressionTranslator::primary()
         m_cursor.addBind(name);
         SqlExpr result = makeValue(QLatin1Char(':') + name);
         result.isBind = true;
+        result.type = m_cursor.bindType(name);
         return result;
     }
     case TokenType::QuotedName:
@@ -471,7 +594,11 @@ SqlExpr ExpressionTranslator::parenthesized()
     if (m_cursor.atWord("SELECT") || m_cursor.atWord("WITH")) {
         const QString subquery = m_queries.select();
         m_cursor.expectRightParenthesis();
-        return makeValue(QLatin1Char('(') + subquery + QLatin1Char(')'));
+        SqlExpr result = makeValue(QLatin1Char('(') + subquery + QLatin1Char(')'));
+        const ColumnSet &columns = m_queries.lastColumns();
+        if (columns.known && !columns.columns.empty())
+            result.type = columns.columns.front().kind;
+        return result;
     }
     SqlExpr first = orCondition();
     if (m_cursor.atSymbol(",")) {
@@ -519,11 +646,15 @@ SqlExpr ExpressionTranslator::caseExpression()
         sql += QLatin1String(" WHEN ") + when.sql + QLatin1String(" THEN ") + then.sql;
         result.absorb(when);
         result.absorb(then);
+        if (result.type == ColumnKind::Expression)
+            result.type = then.type;
     }
     if (m_cursor.acceptWord("ELSE")) {
         const SqlExpr otherwise = expression();
         sql += QLatin1String(" ELSE ") + otherwise.sql;
         result.absorb(otherwise);
+        if (result.type == ColumnKind::Expression)
+            result.type = otherwise.type;
     }
     m_cursor.expectWord("END", 905, "missing keyword");
     result.sql = sql + QLatin1String(" END");
@@ -538,7 +669,9 @@ SqlExpr ExpressionTranslator::dateLiteral()
     const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid())
         m_cursor.fail(1861, "literal does not match format string");
-    return makeValue(sqlStringLiteral(toIsoDateText(QDateTime(date, QTime(0, 0), Qt::UTC))));
+    SqlExpr result = makeValue(sqlStringLiteral(toIsoDateText(QDateTime(date, QTime(0, 0), Qt::UTC))));
+    result.type = ColumnKind::Date;
+    return result;
 }
 
 SqlExpr ExpressionTranslator::identifier()
@@ -589,6 +722,7 @@ SqlExpr ExpressionTranslator::identifier()
             SqlExpr result = makeValue(QLatin1String(draws ? SqlFunction::NextValue : SqlFunction::CurrentValue) +
                                        QLatin1Char('(') + sqlStringLiteral(sequence) + QLatin1Char(')'));
             result.reportedName = last;
+            result.type = ColumnKind::Number;
             return result;
         }
         const QString qualified = parts.join(QLatin1Char('.'));
@@ -613,12 +747,16 @@ SqlExpr ExpressionTranslator::pseudoColumn(const QString &word)
     result.reportedName = word;
     if (word == QLatin1String("SYSDATE")) {
         result.sql = QLatin1String(SqlFunction::Sysdate) + QLatin1String("()");
+        result.type = ColumnKind::Date;
     } else if (word == QLatin1String("USER")) {
         result.sql = QLatin1String(SqlFunction::User) + QLatin1String("()");
+        result.type = ColumnKind::Text;
+        result.markedText = true;
     } else if (word == QLatin1String("ROWID")) {
         result.sql = word;
     } else if (word == QLatin1String("ROWNUM") && m_clause == Clause::SelectList) {
         result.sql = QStringLiteral("row_number() OVER ()");
+        result.type = ColumnKind::Number;
     } else if (word == QLatin1String("ROWNUM") && m_clause == Clause::Where) {
         result.sql = word;
         result.isRownum = true;
@@ -633,6 +771,7 @@ SqlExpr ExpressionTranslator::columnReference(const QStringList &parts)
 {
     SqlExpr result;
     result.columnName = parts.last();
+    result.type = m_queries.columnType(parts);
     if (parts.size() == 1) {
         result.sql = sqliteName(parts[0]);
     } else {
@@ -685,8 +824,11 @@ SqlExpr ExpressionTranslator::builtinCall(const QString &name)
             result.absorb(argument);
             result.sql = QLatin1String(builtin->sqliteName) + QLatin1Char('(') +
                          (distinct ? QLatin1String("DISTINCT ") : QLatin1String()) + argument.sql + QLatin1Char(')');
+            result.type = argument.type;
         }
         result.aggregate = true;
+        if (builtinResultType(name) != ColumnKind::Expression)
+            result.type = builtinResultType(name);
     } else {
         const std::vector<SqlExpr> args = argumentList();
         if (static_cast<int>(args.size()) < builtin->minArgs)
@@ -694,6 +836,15 @@ SqlExpr ExpressionTranslator::builtinCall(const QString &name)
         if (builtin->maxArgs >= 0 && static_cast<int>(args.size()) > builtin->maxArgs)
             m_cursor.fail(939, "too many arguments for function");
         result = call(QLatin1String(builtin->sqliteName), args);
+        result.type = builtinResultType(name);
+        if (name == QLatin1String("ROUND") || name == QLatin1String("TRUNC")) {
+            // Of a date a date, of anything else a number.
+            const ColumnKind first = args.front().type;
+            result.type = first == ColumnKind::Date || first == ColumnKind::Expression ? first : ColumnKind::Number;
+        } else if (result.type == ColumnKind::Expression) {
+            result.type = firstKnownType(args);
+        }
+        result.markedText = result.type == ColumnKind::Text && QLatin1String(builtin->sqliteName).startsWith(QLatin1String("ora_"));
     }
     if (m_cursor.atWord("OVER") || m_cursor.atWord("KEEP"))
         m_cursor.unimplemented(); // analytic functions
@@ -710,12 +861,19 @@ SqlExpr ExpressionTranslator::routineCall(const QString &qualifiedName, const st
     return call(RoutineCatalog::sqliteName(qualifiedName), args);
 }
 
-// DECODE(x, s1, r1, ..., default): NULL matches NULL, as in Oracle.
+// DECODE(x, s1, r1, ..., default): NULL matches NULL, as in Oracle. The value
+// and the searches are compared as the type of the first search.
 SqlExpr ExpressionTranslator::decode()
 {
-    const std::vector<SqlExpr> args = argumentList();
+    std::vector<SqlExpr> args = argumentList();
     if (args.size() < 3)
         m_cursor.fail(938, "not enough arguments for function");
+    const ColumnKind searchType = args[1].type;
+    if (searchType != ColumnKind::Expression) {
+        args[0] = converted(args[0], searchType);
+        for (size_t i = 3; i + 1 < args.size(); i += 2)
+            args[i] = converted(args[i], searchType);
+    }
     SqlExpr result;
     QString sql = QStringLiteral("CASE");
     for (size_t i = 1; i + 1 < args.size(); i += 2)
@@ -726,6 +884,7 @@ SqlExpr ExpressionTranslator::decode()
     result.sql = sql + QLatin1String(" END");
     for (const SqlExpr &arg : args)
         result.absorb(arg);
+    result.type = args[2].type;
     return result;
 }
 
@@ -740,6 +899,7 @@ SqlExpr ExpressionTranslator::nvl2()
                            args[1].sql + QLatin1String(" ELSE ") + args[2].sql + QLatin1String(" END"));
     for (const SqlExpr &arg : args)
         result.absorb(arg);
+    result.type = args[1].type;
     return result;
 }
 
@@ -771,10 +931,13 @@ SqlExpr ExpressionTranslator::trim()
         }
     }
     m_cursor.expectRightParenthesis();
-    if (mode.isEmpty())
-        return call(QLatin1String(SqlFunction::Trim), {source});
-    return call(QLatin1String(SqlFunction::Trim),
-                {source, makeValue(sqlStringLiteral(mode)), character ? *character : makeValue(QStringLiteral("' '"))});
+    SqlExpr result = mode.isEmpty() ? call(QLatin1String(SqlFunction::Trim), {source})
+                                    : call(QLatin1String(SqlFunction::Trim),
+                                           {source, makeValue(sqlStringLiteral(mode)),
+                                            character ? *character : makeValue(QStringLiteral("' '"))});
+    result.type = ColumnKind::Text;
+    result.markedText = true;
+    return result;
 }
 
 // CAST(x AS type): numbers, texts and dates.
@@ -803,20 +966,27 @@ SqlExpr ExpressionTranslator::cast()
                                       QStringLiteral("NVARCHAR2"), QStringLiteral("NCHAR")};
     if (type.type != TokenType::Word)
         m_cursor.fail(902, "invalid datatype");
-    if (texts.contains(type.text))
-        return call(QLatin1String(SqlFunction::ToChar), {operand});
-    if (type.text == QLatin1String("DATE"))
-        return call(QLatin1String(SqlFunction::ToDate), {operand});
-    const SqlExpr number = call(QLatin1String(SqlFunction::ToNumber), {operand});
-    if (integers.contains(type.text))
-        return call(QLatin1String(findOracleBuiltin(QStringLiteral("ROUND"))->sqliteName), {number});
-    if (numbers.contains(type.text)) {
-        if (!scale)
-            return number;
-        return call(QLatin1String(findOracleBuiltin(QStringLiteral("ROUND"))->sqliteName),
-                    {number, makeValue(QString::number(*scale))});
+    SqlExpr result;
+    if (texts.contains(type.text)) {
+        result = call(QLatin1String(SqlFunction::ToChar), {operand});
+        result.type = ColumnKind::Text;
+        result.markedText = true;
+        return result;
     }
-    m_cursor.fail(902, "invalid datatype");
+    if (type.text == QLatin1String("DATE")) {
+        result = call(QLatin1String(SqlFunction::ToDate), {operand});
+        result.type = ColumnKind::Date;
+        return result;
+    }
+    if (!integers.contains(type.text) && !numbers.contains(type.text))
+        m_cursor.fail(902, "invalid datatype");
+    result = call(QLatin1String(SqlFunction::ToNumber), {operand});
+    if (integers.contains(type.text) || scale) {
+        result = call(QLatin1String(findOracleBuiltin(QStringLiteral("ROUND"))->sqliteName),
+                      {result, makeValue(QString::number(scale.value_or(0)))});
+    }
+    result.type = ColumnKind::Number;
+    return result;
 }
 
 // EXTRACT(YEAR|MONTH|DAY|HOUR|MINUTE|SECOND FROM date)
@@ -831,7 +1001,9 @@ SqlExpr ExpressionTranslator::extract()
     m_cursor.expectWord("FROM", 923, "FROM keyword not found where expected");
     const SqlExpr date = expression();
     m_cursor.expectRightParenthesis();
-    return call(QLatin1String(SqlFunction::Extract), {makeValue(sqlStringLiteral(unit.text)), date});
+    SqlExpr result = call(QLatin1String(SqlFunction::Extract), {makeValue(sqlStringLiteral(unit.text)), date});
+    result.type = ColumnKind::Number;
+    return result;
 }
 
 std::vector<SqlExpr> ExpressionTranslator::argumentList()
@@ -851,8 +1023,10 @@ SqlExpr ExpressionTranslator::call(const QString &function, const std::vector<Sq
 {
     SqlExpr result;
     QStringList texts;
+    // SQLite's own functions (NVL's coalesce, ...) pass values on as they are.
+    const bool engineFunction = function.startsWith(QLatin1String("ora_"));
     for (const SqlExpr &arg : args) {
-        texts << arg.sql;
+        texts << (engineFunction ? argument(arg) : arg.sql);
         result.absorb(arg);
     }
     result.sql = function + QLatin1Char('(') + texts.join(QLatin1String(", ")) + QLatin1Char(')');

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sqlitevalue.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -36,6 +38,10 @@ struct SqlExpr
     QString sql;
     Form form = Form::Value;
     Level level = Primary;
+    // The Oracle type of the value (Expression: not known before it runs).
+    ColumnKind type = ColumnKind::Expression;
+    // A text value that reaches a function marked as text (see SqlFunction::KnownText).
+    bool markedText = false;
 
     QString columnName;        // a plain column reference: the column
     QString reportedName;      // the column name Oracle reports for it, when not the text (NEXTVAL, ...)
@@ -72,7 +78,9 @@ public:
     void setClause(Clause clause) { m_clause = clause; }
     // A new SQL statement starts (in a block, each one): its sequences have
     // not been drawn from yet.
-    void beginStatement() { m_sequencesDrawn.clear(); }
+    void beginStatement();
+    const QSet<QString> &sequencesDrawn() const { return m_sequencesDrawn; }
+    void setSequencesDrawn(const QSet<QString> &drawn) { m_sequencesDrawn = drawn; }
 
     // The SQL of `part` to stand where at most `level` binds.
     static QString wrapped(const SqlExpr &part, SqlExpr::Level level);
@@ -86,6 +94,8 @@ private:
     SqlExpr inPredicate(SqlExpr left, bool negated);
     SqlExpr additive();
     static QString concatenation(const QStringList &parts);
+    static QString argument(const SqlExpr &value);
+    static ColumnKind arithmeticType(ColumnKind left, const QString &op, ColumnKind right);
     static SqlExpr chained(SqlExpr left, const QString &op, const SqlExpr &right);
     SqlExpr multiplicative();
     SqlExpr unary();
@@ -107,6 +117,8 @@ private:
     std::vector<SqlExpr> argumentList();
     SqlExpr call(const QString &function, const std::vector<SqlExpr> &args);
     void requireValue(const SqlExpr &expr) const;
+    void compared(SqlExpr &left, SqlExpr &right);
+    SqlExpr converted(const SqlExpr &value, ColumnKind type);
     static void compareAsDate(SqlExpr &text, const SqlExpr &other);
     static void compareWithText(SqlExpr &other, const SqlExpr &text);
 

@@ -64,10 +64,11 @@ bool OracleResult::prepare(const QString &query)
         if (!current)
             throw notConnected();
         m_statement = current->translate(query);
+        m_oracleText = query;
         m_distinctNames = m_statement.bindNames;
         m_distinctNames.removeDuplicates();
         if (isSqlStatement(m_statement.kind) && m_statement.kind != StatementKind::Ddl)
-            prepareOn(*current);
+            prepareOn(*current, m_statement);
         return true;
     } catch (const std::exception &failure) {
         m_prepareError = asOracleError(failure);
@@ -158,17 +159,28 @@ void OracleResult::execute(Session &current)
 // The SQLite statement on the connection it runs on now: a query moves
 // between the session's connections as a transaction begins and ends, and any
 // statement went with a closed connection.
-void OracleResult::prepareOn(Session &current)
+void OracleResult::prepareOn(Session &current, const TranslatedStatement &statement)
 {
-    if (m_statement.kind == StatementKind::Select)
-        m_sqlite = current.prepareQuery(m_statement.sql, std::move(m_sqlite));
-    else if (!m_sqlite)
-        m_sqlite = std::make_unique<SqliteStatement>(current.handle(), m_statement.sql);
+    if (statement.kind == StatementKind::Select) {
+        m_sqlite = current.prepareQuery(statement.sql, std::move(m_sqlite));
+        m_sqlite->setColumnKinds(statement.columnKinds);
+    } else if (!m_sqlite) {
+        m_sqlite = std::make_unique<SqliteStatement>(current.handle(), statement.sql);
+    }
 }
 
+// A statement whose translation depends on the types of its values is run
+// as translated for the values bound now.
 void OracleResult::runSingleStatement(Session &current, const BindValues &binds)
 {
-    prepareOn(current);
+    if (m_statement.typedByBinds) {
+        const TranslatedStatement typed = current.translate(m_oracleText, &binds);
+        if (m_sqlite && m_sqlite->sql() != typed.sql.toUtf8())
+            m_sqlite.reset();
+        prepareOn(current, typed);
+    } else {
+        prepareOn(current, m_statement);
+    }
     m_sqlite->reset();
     m_sqlite->bind(binds);
     if (m_statement.kind == StatementKind::Select) {

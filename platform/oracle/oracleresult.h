@@ -51,7 +51,7 @@ protected:
 
 private:
     Session *session() const;
-    void prepareOn(Session &session);
+    void prepareOn(Session &session, const TranslatedStatement &statement);
     void execute(Session &session);
     void runSingleStatement(Session &session, const BindValues &binds);
     BindValues currentBinds() const;
@@ -63,6 +63,7 @@ private:
     bool failFetch(const OracleError &error);
 
     TranslatedStatement m_statement;
+    QString m_oracleText;
     std::optional<OracleError> m_prepareError;
     std::unique_ptr<SqliteStatement> m_sqlite;
     QStringList m_distinctNames;

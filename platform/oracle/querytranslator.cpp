@@ -1,11 +1,15 @@
 #include "querytranslator.h"
 
+#include "oracleerror.h"
 #include "oraclefunctions.h"
 #include "sqlnames.h"
 #include "sqlquoting.h"
 #include "tokencursor.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <utility>
 
 namespace embeddedoracle {
 namespace {
@@ -65,9 +69,11 @@ QString QueryTranslator::select()
         terms.push_back(term());
     }
 
+    const ColumnSet columns = terms.front().columns;
     std::vector<OrderItem> order;
     if (m_cursor.acceptWord("ORDER"))
         order = orderBy();
+    m_lastColumns = columns;
     if (m_cursor.atWord("FOR") || m_cursor.atWord("FETCH") || m_cursor.atWord("OFFSET"))
         m_cursor.unimplemented();
 
@@ -89,11 +95,14 @@ QString QueryTranslator::withClause()
 {
     QStringList queries;
     do {
-        QString name = sqliteName(readIdentifier(m_cursor, 903, "invalid table name"));
+        const QString queryName = readIdentifier(m_cursor, 903, "invalid table name");
+        QString name = sqliteName(queryName);
+        QStringList columnNames;
         if (m_cursor.acceptSymbol("(")) {
             QStringList columns;
             do {
-                columns << sqliteName(readIdentifier(m_cursor, 904, "invalid identifier"));
+                columnNames << readIdentifier(m_cursor, 904, "invalid identifier");
+                columns << sqliteName(columnNames.last());
             } while (m_cursor.acceptSymbol(","));
             m_cursor.expectRightParenthesis();
             name += QLatin1String(" (") + columns.join(QLatin1String(", ")) + QLatin1Char(')');
@@ -102,6 +111,13 @@ QString QueryTranslator::withClause()
         m_cursor.expectLeftParenthesis();
         const QString query = select();
         m_cursor.expectRightParenthesis();
+        ColumnSet columns = m_lastColumns;
+        if (!columnNames.isEmpty()) {
+            columns.known = columns.known && columns.columns.size() == size_t(columnNames.size());
+            for (size_t i = 0; columns.known && i < columns.columns.size(); ++i)
+                columns.columns[i].name = columnNames.at(int(i));
+        }
+        m_withQueries.insert(queryName.toUpper(), columns);
         queries << name + QLatin1String(" AS (") + query + QLatin1Char(')');
     } while (m_cursor.acceptSymbol(","));
     return QStringLiteral("WITH ") + queries.join(QLatin1String(", ")) + QLatin1Char(' ');
@@ -113,10 +129,13 @@ QueryTranslator::QueryTerm QueryTranslator::term()
         m_cursor.next();
         QueryTerm result;
         result.parenthesized = select();
+        result.columns = m_lastColumns;
         m_cursor.expectRightParenthesis();
         return result;
     }
-    return {block(), QString()};
+    QueryBlock only = block();
+    const ColumnSet columns = only.columns;
+    return {std::move(only), QString(), columns};
 }
 
 QueryTranslator::QueryBlock QueryTranslator::block()
@@ -127,16 +146,23 @@ QueryTranslator::QueryBlock QueryTranslator::block()
     if (!result.distinct)
         m_cursor.acceptWord("ALL");
 
+    // The select list comes before the FROM list that gives its columns their types.
+    m_scopes.push_back(readScope());
+    const auto leaveScope = qScopeGuard([this] { m_scopes.pop_back(); });
+
     m_expressions.setClause(Clause::SelectList);
     result.items = selectList(&result.aggregate);
+    result.columns = blockColumns(result.items);
     if (m_cursor.atWord("INTO"))
         m_cursor.fail(905, "missing keyword"); // SELECT ... INTO belongs to PL/SQL
     m_cursor.expectWord("FROM", 923, "FROM keyword not found where expected");
 
     m_expressions.setClause(Clause::Other);
+    Scope *const collecting = std::exchange(m_collecting, nullptr);
     do {
         result.from.push_back(fromItem());
     } while (m_cursor.acceptSymbol(","));
+    m_collecting = collecting;
 
     if (m_cursor.acceptWord("WHERE")) {
         m_expressions.setClause(Clause::Where);
@@ -166,7 +192,9 @@ std::vector<QueryTranslator::SelectItem> QueryTranslator::selectList(bool *aggre
     std::vector<SelectItem> items;
     do {
         if (m_cursor.acceptSymbol("*")) {
-            items.push_back({QStringLiteral("*"), QString(), QString()});
+            SelectItem item;
+            item.sql = item.star = QStringLiteral("*");
+            items.push_back(item);
             continue;
         }
         if (atQualifiedStar()) {
@@ -178,7 +206,10 @@ std::vector<QueryTranslator::SelectItem> QueryTranslator::selectList(bool *aggre
             m_cursor.next();
             if (parts.size() > 2)
                 m_cursor.fail(936, "missing expression");
-            items.push_back({sqliteName(parts.last()) + QLatin1String(".*"), QString(), QString()});
+            SelectItem item;
+            item.sql = sqliteName(parts.last()) + QLatin1String(".*");
+            item.star = parts.last();
+            items.push_back(item);
             continue;
         }
 
@@ -197,6 +228,7 @@ std::vector<QueryTranslator::SelectItem> QueryTranslator::selectList(bool *aggre
 
         SelectItem item;
         item.expressionSql = expr.sql;
+        item.type = expr.type;
         if (alias)
             item.outputName = *alias;
         else if (!expr.columnName.isEmpty())
@@ -279,11 +311,13 @@ TableReference QueryTranslator::tableItem()
             m_cursor.unimplemented(); // a parenthesized join
         m_cursor.next();
         result.sql = QLatin1Char('(') + select() + QLatin1Char(')');
+        const ColumnSet columns = m_lastColumns;
         m_cursor.expectRightParenthesis();
         if (const auto alias = tableAlias()) {
             result.sql += QLatin1String(" AS ") + sqliteName(*alias);
             result.qualifier = *alias;
         }
+        addToScope(result.qualifier, columns);
         return result;
     }
     if ((m_cursor.atWord("TABLE") || m_cursor.atWord("LATERAL")) && m_cursor.atSymbol("(", 1))
@@ -294,7 +328,121 @@ TableReference QueryTranslator::tableItem()
     result.qualifier = alias ? *alias : table.lastPart;
     if (alias || table.qualified)
         result.sql += QLatin1String(" AS ") + sqliteName(result.qualifier);
+    addToScope(result.qualifier, tableColumns(table));
     return result;
+}
+
+// The tables of the FROM list ahead, read before the select list is: the
+// cursor comes back to where it was, and what reading them met (binds,
+// sequences, errors) is forgotten, to be met again in order. A FROM list is
+// read ahead once: nested subqueries read theirs once each, not once per
+// level around them.
+QueryTranslator::Scope QueryTranslator::readScope()
+{
+    const int start = m_cursor.index();
+    const auto known = m_readScopes.constFind(start);
+    if (known != m_readScopes.constEnd())
+        return *known;
+    const qsizetype binds = m_cursor.binds().size();
+    const QSet<QString> drawn = m_expressions.sequencesDrawn();
+    const Clause clause = m_expressions.clause();
+    Scope scope;
+    Scope *const outer = std::exchange(m_collecting, &scope);
+    try {
+        int depth = 0;
+        while (!m_cursor.atEnd() && !(depth == 0 && m_cursor.atWord("FROM"))) {
+            if (m_cursor.atSymbol("("))
+                ++depth;
+            else if (m_cursor.atSymbol(")") && --depth < 0)
+                break;
+            m_cursor.next();
+        }
+        if (m_cursor.acceptWord("FROM")) {
+            m_expressions.setClause(Clause::Other);
+            do {
+                fromItem();
+            } while (m_cursor.acceptSymbol(","));
+        }
+    } catch (const OracleError &) {
+        scope.clear();
+    }
+    m_collecting = outer;
+    m_cursor.rewind(start, binds);
+    m_expressions.setSequencesDrawn(drawn);
+    m_expressions.setClause(clause);
+    m_readScopes.insert(start, scope);
+    return scope;
+}
+
+ColumnSet QueryTranslator::tableColumns(const ObjectName &table) const
+{
+    if (!table.qualified) {
+        const auto named = m_withQueries.constFind(table.name.toUpper());
+        if (named != m_withQueries.constEnd())
+            return *named;
+    }
+    const std::vector<DeclaredColumn> *columns = m_catalog ? m_catalog->table(table.name) : nullptr;
+    return columns ? ColumnSet{*columns, true} : ColumnSet{};
+}
+
+void QueryTranslator::addToScope(const QString &qualifier, const ColumnSet &columns)
+{
+    if (m_collecting)
+        m_collecting->push_back({qualifier, columns});
+}
+
+// The result columns of a select list, `*` and `q.*` taken from the FROM list.
+ColumnSet QueryTranslator::blockColumns(const std::vector<SelectItem> &items) const
+{
+    ColumnSet result;
+    result.known = true;
+    for (const SelectItem &item : items) {
+        if (item.star.isEmpty()) {
+            DeclaredColumn column;
+            column.name = item.outputName;
+            column.kind = item.type;
+            result.columns.push_back(column);
+            continue;
+        }
+        for (const ScopeTable &table : m_scopes.back()) {
+            if (item.star != QLatin1String("*") && table.qualifier.compare(item.star, Qt::CaseInsensitive) != 0)
+                continue;
+            result.known = result.known && table.columns.known;
+            result.columns.insert(result.columns.end(), table.columns.columns.begin(), table.columns.columns.end());
+        }
+    }
+    return result;
+}
+
+ColumnKind QueryTranslator::columnType(const QStringList &parts) const
+{
+    const QString &name = parts.last();
+    const QString qualifier = parts.size() > 1 ? parts.at(parts.size() - 2) : QString();
+    for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
+        bool unknownTable = false;
+        for (const ScopeTable &table : *scope) {
+            if (!qualifier.isEmpty() && table.qualifier.compare(qualifier, Qt::CaseInsensitive) != 0)
+                continue;
+            if (!table.columns.known) {
+                unknownTable = true;
+                continue;
+            }
+            for (const DeclaredColumn &column : table.columns.columns) {
+                if (column.name.compare(name, Qt::CaseInsensitive) == 0)
+                    return column.kind;
+            }
+        }
+        if (unknownTable)
+            return ColumnKind::Expression;
+    }
+    return ColumnKind::Expression;
+}
+
+void QueryTranslator::beginStatement()
+{
+    m_scopes.clear();
+    m_withQueries.clear();
+    m_readScopes.clear();
 }
 
 std::optional<QString> QueryTranslator::tableAlias()
@@ -311,7 +459,11 @@ TableReference QueryTranslator::targetTable()
 {
     if (m_cursor.atSymbol("("))
         m_cursor.unimplemented(); // DML on a subquery
-    return tableItem();
+    m_scopes.emplace_back();
+    Scope *const outer = std::exchange(m_collecting, &m_scopes.back());
+    TableReference table = tableItem();
+    m_collecting = outer;
+    return table;
 }
 
 std::vector<QueryTranslator::OrderItem> QueryTranslator::orderBy()

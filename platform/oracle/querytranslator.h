@@ -1,5 +1,6 @@
 #pragma once
 
+#include "columncatalog.h"
 #include "expressiontranslator.h"
 
 #include <QString>
@@ -12,6 +13,7 @@ namespace embeddedoracle {
 
 class ColumnCatalog;
 class TokenCursor;
+struct ObjectName;
 
 // A table in a FROM list or as the target of a statement, with the name its
 // columns are qualified by.
@@ -20,6 +22,15 @@ struct TableReference
     QString sql;       // "\"KORVA_FIS.EMPRESA\" AS EMPRESA", "(SELECT ...) AS T", "DUAL"
     QString qualifier; // explicit alias, else the table's own name; empty for an unnamed subquery
     bool ansiJoin = false;
+};
+
+// The columns of a query's result or of a table as a query sees them;
+// `known` is false when they cannot be told (a table not in the catalogue,
+// `*` over such a table).
+struct ColumnSet
+{
+    std::vector<DeclaredColumn> columns;
+    bool known = false;
 };
 
 // Translates SELECT statements: schemas, implicit aliases, the outer-join mark,
@@ -37,8 +48,18 @@ public:
     // cursor; the clause of the enclosing expression is kept.
     QString select();
 
-    // `name [alias]`, as UPDATE and DELETE name their table.
+    // `name [alias]`, as UPDATE and DELETE name their table; its columns are
+    // in scope for the expressions of the statement from then on.
     TableReference targetTable();
+
+    // The Oracle type of a column reference (col, alias.col, schema.table.col)
+    // in the query being read, or of its enclosing queries; Expression when
+    // it cannot be told.
+    ColumnKind columnType(const QStringList &parts) const;
+    // A new statement starts: no query is being read.
+    void beginStatement();
+    // The result columns of the last query select() read.
+    const ColumnSet &lastColumns() const { return m_lastColumns; }
 
 private:
     struct SelectItem
@@ -46,7 +67,16 @@ private:
         QString sql;
         QString expressionSql;
         QString outputName;
+        ColumnKind type = ColumnKind::Expression;
+        QString star; // "*" or the qualifier of "q.*"
     };
+    // A table of a FROM list with the name its columns are qualified by.
+    struct ScopeTable
+    {
+        QString qualifier;
+        ColumnSet columns;
+    };
+    using Scope = std::vector<ScopeTable>;
     struct OrderItem
     {
         SqlExpr expr;
@@ -62,11 +92,13 @@ private:
         QString groupBy;
         QString having;
         bool aggregate = false;
+        ColumnSet columns;
     };
     struct QueryTerm
     {
         std::optional<QueryBlock> block;
         QString parenthesized; // ( query ) as a member of a set operation
+        ColumnSet columns;
     };
 
     QString withClause();
@@ -77,6 +109,10 @@ private:
     TableReference fromItem();
     TableReference tableItem();
     std::optional<QString> tableAlias();
+    Scope readScope();
+    ColumnSet tableColumns(const ObjectName &table) const;
+    ColumnSet blockColumns(const std::vector<SelectItem> &items) const;
+    void addToScope(const QString &qualifier, const ColumnSet &columns);
     std::vector<OrderItem> orderBy();
 
     QString emitBlock(const QueryBlock &block, const std::vector<OrderItem> &order);
@@ -91,6 +127,11 @@ private:
     TokenCursor &m_cursor;
     const ColumnCatalog *m_catalog;
     ExpressionTranslator m_expressions;
+    std::vector<Scope> m_scopes;         // the FROM lists of the queries being read, innermost last
+    Scope *m_collecting = nullptr;       // where the tables of a FROM list being read go
+    QHash<QString, ColumnSet> m_withQueries; // the named queries of WITH, by upper-case name
+    QHash<int, Scope> m_readScopes;          // FROM lists read ahead, by the token the select list starts at
+    ColumnSet m_lastColumns;
 };
 
 } // namespace embeddedoracle

@@ -229,23 +229,33 @@ void Session::rollback()
 
 int Session::execute(const QString &oracleSql, const QVariantMap &binds)
 {
-    const TranslatedStatement translated = translate(oracleSql);
+    const BindValues values(binds);
+    const TranslatedStatement translated = translate(oracleSql, &values);
     requireSqlStatement(translated);
-    return executeTranslated(translated, BindValues(binds));
+    return executeTranslated(translated, values);
 }
 
 QVariant Session::value(const QString &oracleSql, const QVariantMap &binds)
 {
-    const TranslatedStatement translated = translate(oracleSql);
+    const BindValues values(binds);
+    const TranslatedStatement translated = translate(oracleSql, &values);
     requireSqlStatement(translated);
     SqliteStatement statement(m_db, translated.sql);
-    statement.bind(BindValues(binds));
+    statement.bind(values);
     return statement.step() ? statement.value(0) : QVariant();
 }
 
-TranslatedStatement Session::translate(const QString &oracleSql)
+TranslatedStatement Session::translate(const QString &oracleSql, const BindValues *binds)
 {
-    return SqlTranslator::translate(oracleSql, catalog());
+    TranslatedStatement translated = SqlTranslator::translate(oracleSql, catalog());
+    if (!binds || !translated.typedByBinds)
+        return translated;
+    QHash<QString, ColumnKind> types;
+    for (const QString &name : translated.bindNames) {
+        if (binds->contains(name))
+            types.insert(name, valueKind(binds->value(name)));
+    }
+    return SqlTranslator::translate(oracleSql, catalog(), types);
 }
 
 const ColumnCatalog *Session::catalog()

@@ -80,8 +80,9 @@ public:
     QVariant value(const QString &oracleSql, const QVariantMap &binds = {});
 
     // Oracle text translated with the declared columns of the database as
-    // they are now. Throws OracleError.
-    TranslatedStatement translate(const QString &oracleSql);
+    // they are now and, where they matter, the types of the values bound.
+    // Throws OracleError.
+    TranslatedStatement translate(const QString &oracleSql, const BindValues *binds = nullptr);
     // The declared columns, read again when the schema changed (here or in
     // another session on the file).
     const ColumnCatalog *catalog();

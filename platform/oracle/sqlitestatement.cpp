@@ -42,8 +42,20 @@ void SqliteStatement::readColumns()
     const int columns = sqlite3_column_count(m_statement);
     m_kinds.clear();
     m_kinds.reserve(size_t(columns));
-    for (int i = 0; i < columns; ++i)
-        m_kinds.push_back(columnKind(sqlite3_column_decltype(m_statement, i)));
+    for (int i = 0; i < columns; ++i) {
+        ColumnKind kind = columnKind(sqlite3_column_decltype(m_statement, i));
+        if (kind == ColumnKind::Expression && size_t(i) < m_translatedKinds.size())
+            kind = m_translatedKinds[size_t(i)];
+        m_kinds.push_back(kind);
+    }
+}
+
+void SqliteStatement::setColumnKinds(const std::vector<ColumnKind> &kinds)
+{
+    if (kinds == m_translatedKinds)
+        return;
+    m_translatedKinds = kinds;
+    readColumns();
 }
 
 void SqliteStatement::prepare()
@@ -125,7 +137,7 @@ QSqlRecord SqliteStatement::record() const
         return *m_declaredRecord;
     QSqlRecord record;
     for (int i = 0; i < columnCount(); ++i) {
-        record.append(describeColumn(QString::fromUtf8(sqlite3_column_name(m_statement, i)),
+        record.append(describeColumn(QString::fromUtf8(sqlite3_column_name(m_statement, i)), m_kinds[size_t(i)],
                                      sqlite3_column_decltype(m_statement, i),
                                      m_hasRow ? sqlite3_column_value(m_statement, i) : nullptr));
     }

@@ -25,6 +25,7 @@ public:
     SqliteStatement &operator=(const SqliteStatement &) = delete;
 
     sqlite3 *connection() const { return m_db; }
+    const QByteArray &sql() const { return m_sql; }
 
     // Binds every parameter (":NAME") to the value of its name.
     void bind(const BindValues &values);
@@ -32,6 +33,10 @@ public:
     bool step();
     // Back before the first row; bound values are kept.
     void reset();
+
+    // The Oracle types of the result columns as the translation knows them
+    // (Expression where it does not): they type the columns SQLite declares no type for.
+    void setColumnKinds(const std::vector<ColumnKind> &kinds);
 
     int columnCount() const;
     // Column names as SQLite reports them, typed by the current row when the
@@ -50,6 +55,7 @@ private:
     QByteArray m_sql;
     sqlite3_stmt *m_statement = nullptr;
     std::vector<ColumnKind> m_kinds;
+    std::vector<ColumnKind> m_translatedKinds;
     int m_compilations = 0;   // SQLite's count of compilations when the columns were read
     mutable std::optional<QSqlRecord> m_declaredRecord;
     bool m_hasRow = false;

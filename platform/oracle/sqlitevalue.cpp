@@ -86,6 +86,24 @@ ColumnKind columnKind(const char *declaredType)
     return ColumnKind::Text;
 }
 
+ColumnKind valueKind(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return ColumnKind::Expression;
+    switch (value.metaType().id()) {
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        return ColumnKind::Date;
+    case QMetaType::QByteArray:
+        return ColumnKind::Blob;
+    case QMetaType::QString:
+    case QMetaType::QChar:
+        return value.toString().isEmpty() ? ColumnKind::Expression : ColumnKind::Text;
+    default:
+        return value.canConvert<double>() ? ColumnKind::Number : ColumnKind::Expression;
+    }
+}
+
 bool isNullValue(sqlite3_value *value)
 {
     const int type = sqlite3_value_type(value);
@@ -123,9 +141,8 @@ QVariant readValue(sqlite3_value *value, ColumnKind kind)
     }
 }
 
-QSqlField describeColumn(const QString &name, const char *declaredType, sqlite3_value *current)
+QSqlField describeColumn(const QString &name, ColumnKind kind, const char *declaredType, sqlite3_value *current)
 {
-    ColumnKind kind = columnKind(declaredType);
     QMetaType type;
     int oracleType = OciType::Character;
     if (kind == ColumnKind::Expression && current && !isNullValue(current)) {

@@ -14,6 +14,8 @@ namespace embeddedoracle {
 enum class ColumnKind { Number, Text, Date, Clob, Blob, Expression };
 
 ColumnKind columnKind(const char *declaredType);
+// The Oracle type of a value bound from Qt; Expression for NULL.
+ColumnKind valueKind(const QVariant &value);
 
 // The external type codes of Oracle's call interface, as Qt's QOCI driver
 // reports them in QSqlField::typeID(): callers tell large texts apart by them.
@@ -30,9 +32,9 @@ inline constexpr int Blob = 113;
 QVariant readValue(sqlite3_value *value, ColumnKind kind);
 bool isNullValue(sqlite3_value *value);
 
-// The field of a result column; `current` is the column's value in the current
-// row (null when there is none), which types an expression column.
-QSqlField describeColumn(const QString &name, const char *declaredType, sqlite3_value *current);
+// The field of a result column of that kind; `current` is the column's value in
+// the current row (null when there is none), which types an Expression column.
+QSqlField describeColumn(const QString &name, ColumnKind kind, const char *declaredType, sqlite3_value *current);
 
 // A value as Oracle would store it: an empty text or byte array is NULL, a
 // whole double an integer, dates the ISO text 'YYYY-MM-DD HH:MM:SS'.

@@ -23,10 +23,11 @@ namespace {
 class StatementTranslator
 {
 public:
-    StatementTranslator(const QString &text, const ColumnCatalog *catalog)
+    StatementTranslator(const QString &text, const ColumnCatalog *catalog, const QHash<QString, ColumnKind> &bindTypes)
         : m_cursor(text), m_queries(m_cursor, catalog), m_dml(m_cursor, m_queries), m_ddl(m_cursor, m_queries),
           m_blocks(m_cursor, m_queries.expressions(), m_dml)
     {
+        m_cursor.setBindTypes(bindTypes);
     }
 
     TranslatedStatement translate()
@@ -49,6 +50,7 @@ public:
                 m_cursor.fail(933, "SQL command not properly ended");
         }
         result.bindNames = m_cursor.binds();
+        result.typedByBinds = m_cursor.bindTypeMatters();
         return result;
     }
 
@@ -58,6 +60,11 @@ private:
         if (m_cursor.atWord("SELECT") || m_cursor.atWord("WITH") || m_cursor.atSymbol("(")) {
             result.kind = StatementKind::Select;
             result.sql = m_queries.select();
+            const ColumnSet &columns = m_queries.lastColumns();
+            if (columns.known) {
+                for (const DeclaredColumn &column : columns.columns)
+                    result.columnKinds.push_back(column.kind);
+            }
         } else if (m_dml.atStatement()) {
             result = m_dml.translate();
         } else if (m_ddl.atStatement()) {
@@ -159,10 +166,21 @@ TranslationCache &cache()
 
 TranslatedStatement SqlTranslator::translate(const QString &oracleText, const ColumnCatalog *catalog)
 {
-    const TranslationKey key{catalog ? catalog->identity() : QByteArray(), oracleText};
+    return translate(oracleText, catalog, {});
+}
+
+TranslatedStatement SqlTranslator::translate(const QString &oracleText, const ColumnCatalog *catalog,
+                                             const QHash<QString, ColumnKind> &bindTypes)
+{
+    QByteArray identity = catalog ? catalog->identity() : QByteArray();
+    QStringList names = bindTypes.keys();
+    names.sort();
+    for (const QString &name : names)
+        identity += ':' + name.toUtf8() + '=' + QByteArray::number(int(bindTypes.value(name)));
+    const TranslationKey key{identity, oracleText};
     if (auto cached = cache().find(key))
         return std::move(*cached);
-    const TranslatedStatement statement = StatementTranslator(oracleText, catalog).translate();
+    const TranslatedStatement statement = StatementTranslator(oracleText, catalog, bindTypes).translate();
     cache().insert(key, statement);
     return statement;
 }

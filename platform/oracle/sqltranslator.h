@@ -1,5 +1,8 @@
 #pragma once
 
+#include "sqlitevalue.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +24,10 @@ struct TranslatedStatement
     // parameter. Ddl may hold several statements separated by ";" (run them all).
     QString sql;
     QStringList bindNames;        // the binds of the Oracle text in order, one per occurrence
+    std::vector<ColumnKind> columnKinds; // Select: the Oracle type of each result column, when known
+    // The types of the bound values decide how values compare: translate
+    // again with them (SqlTranslator::translate with bindTypes) to run it.
+    bool typedByBinds = false;
     QString roleName;             // SetRole: SET ROLE <role> IDENTIFIED BY <password>
     QString rolePassword;
     std::vector<BlockItem> block; // Block: the statements of BEGIN ... END;
@@ -49,6 +56,9 @@ public:
     // type is unknown). Results are cached by the exact text and the schema,
     // so a statement is translated once.
     static TranslatedStatement translate(const QString &oracleText, const ColumnCatalog *catalog = nullptr);
+    // The same, for values of these types bound by name.
+    static TranslatedStatement translate(const QString &oracleText, const ColumnCatalog *catalog,
+                                         const QHash<QString, ColumnKind> &bindTypes);
 };
 
 } // namespace embeddedoracle

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "sqlitevalue.h"
 #include "sqltokenizer.h"
+
+#include <QHash>
 
 #include <QStringList>
 
@@ -18,6 +21,13 @@ public:
     const Token &peek(int ahead = 0) const;
     const Token &next();
     int index() const { return m_index; }
+    // Goes back to a token read before, forgetting the binds met since (a
+    // translator that reads ahead to learn something comes back this way).
+    void rewind(int index, qsizetype bindCount)
+    {
+        m_index = index;
+        m_binds.resize(bindCount);
+    }
 
     bool atEnd() const { return peek().type == TokenType::End; }
     bool atWord(const char *upperWord, int ahead = 0) const { return peek(ahead).isWord(upperWord); }
@@ -57,12 +67,23 @@ public:
     void addBind(const QString &name) { m_binds.append(name); }
     const QStringList &binds() const { return m_binds; }
 
+    // The Oracle types of the values bound for this run, by bind name; a
+    // bind without one is of a type known only when the statement runs.
+    void setBindTypes(const QHash<QString, ColumnKind> &types) { m_bindTypes = types; }
+    ColumnKind bindType(const QString &name) const { return m_bindTypes.value(name, ColumnKind::Expression); }
+    // A bind's type would change the translation: the statement is
+    // translated again once the values are bound.
+    void noteBindTypeMatters() { m_bindTypeMatters = true; }
+    bool bindTypeMatters() const { return m_bindTypeMatters; }
+
 private:
     QString m_text;
     std::vector<Token> m_tokens;
     int m_index = 0;
     int m_depth = 0;
     QStringList m_binds;
+    QHash<QString, ColumnKind> m_bindTypes;
+    bool m_bindTypeMatters = false;
 };
 
 } // namespace embeddedoracle

@@ -228,7 +228,7 @@ private slots:
              "--bind", "z2=" + modelos.at(1), "--bind", "z3=" + modelos.at(2),
              "insert into korva_ven.layout_exp (id_layout_exp, codigo_empresa, descricao, ativo, id_idioma, "
              "novo_layout, sql, layout_etiqueta, layout_etiqueta_300dpi, layout_etiqueta_600dpi) "
-             "values (:id, 1, 'CHECK', 'S', 1, 1, :sql, :z1, :z2, :z3)"});
+             "values (:id, 1, 'CHECK', 1, 1, 1, :sql, :z1, :z2, :z3)"});
         QVERIFY2(inserted.exitCode == 0, qPrintable(inserted.err));
         QStringList arguments{"check", "--db", demo, "--layout", id};
         for (const QString &bind : binds)
