@@ -34,4 +34,10 @@ QVariant BindValues::value(const QString &name) const
     return *it;
 }
 
+ColumnKind BindValues::kind(const QString &name) const
+{
+    const auto it = m_values.constFind(key(name));
+    return it == m_values.cend() ? ColumnKind::Expression : valueKind(*it);
+}
+
 } // namespace embeddedoracle

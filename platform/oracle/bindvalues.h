@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sqlitevalue.h"
+
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -19,6 +21,9 @@ public:
     bool contains(const QString &name) const;
     // Throws OracleError ORA-01008 when the name has no value.
     QVariant value(const QString &name) const;
+    // The Oracle type of the value bound to the name; Expression when it is
+    // NULL or there is none.
+    ColumnKind kind(const QString &name) const;
     void clear() { m_values.clear(); }
 
     static QString key(const QString &name);

@@ -323,10 +323,8 @@ bool isTextType(ColumnKind type) { return type == ColumnKind::Text || type == Co
 // turns out to be a date; one that is no number fails against a number.
 void ExpressionTranslator::compared(SqlExpr &left, SqlExpr &right)
 {
-    const auto untypedBind = [](const SqlExpr &value) { return value.isBind && value.type == ColumnKind::Expression; };
-    if ((untypedBind(left) && right.type != ColumnKind::Expression) ||
-        (untypedBind(right) && left.type != ColumnKind::Expression))
-        m_cursor.noteBindTypeMatters();
+    noteBindAgainst(left, right.type);
+    noteBindAgainst(right, left.type);
     const auto convertible = [](ColumnKind type) { return type == ColumnKind::Number || type == ColumnKind::Date; };
     if (isTextType(left.type) && convertible(right.type)) {
         left = converted(left, right.type);
@@ -340,12 +338,20 @@ void ExpressionTranslator::compared(SqlExpr &left, SqlExpr &right)
     }
 }
 
+// A bind whose type is not known yet meets a value of a known type: when
+// its value turns out to be of another type, the statement is translated
+// again for it.
+void ExpressionTranslator::noteBindAgainst(const SqlExpr &value, ColumnKind other)
+{
+    if (value.isBind && value.type == ColumnKind::Expression && other != ColumnKind::Expression)
+        m_cursor.noteBindTypeMatters(value.sql.mid(1), other);
+}
+
 // A value converted to a number, a date or a text as Oracle converts one
 // implicitly (a literal text that is a number becomes that number).
 SqlExpr ExpressionTranslator::converted(const SqlExpr &value, ColumnKind type)
 {
-    if (value.isBind && value.type == ColumnKind::Expression && type != ColumnKind::Expression)
-        m_cursor.noteBindTypeMatters();
+    noteBindAgainst(value, type);
     if (value.type == type || value.type == ColumnKind::Expression)
         return value;
     if (type == ColumnKind::Number && value.stringLiteral) {

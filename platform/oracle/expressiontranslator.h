@@ -118,6 +118,7 @@ private:
     SqlExpr call(const QString &function, const std::vector<SqlExpr> &args);
     void requireValue(const SqlExpr &expr) const;
     void compared(SqlExpr &left, SqlExpr &right);
+    void noteBindAgainst(const SqlExpr &value, ColumnKind other);
     SqlExpr converted(const SqlExpr &value, ColumnKind type);
     static void compareAsDate(SqlExpr &text, const SqlExpr &other);
     static void compareWithText(SqlExpr &other, const SqlExpr &text);

@@ -63,10 +63,11 @@ bool OracleResult::prepare(const QString &query)
         Session *current = session();
         if (!current)
             throw notConnected();
-        m_statement = current->translate(query);
         m_oracleText = query;
-        m_distinctNames = m_statement.bindNames;
-        m_distinctNames.removeDuplicates();
+        translate(*current);
+        // A query checks the declared columns when it runs (runSingleStatement).
+        if (m_statement.kind != StatementKind::Select && current->refreshCatalog(current->handle()))
+            translate(*current);
         if (isSqlStatement(m_statement.kind) && m_statement.kind != StatementKind::Ddl)
             prepareOn(*current, m_statement);
         return true;
@@ -74,6 +75,17 @@ bool OracleResult::prepare(const QString &query)
         m_prepareError = asOracleError(failure);
     }
     return fail(*m_prepareError);
+}
+
+void OracleResult::translate(Session &current)
+{
+    m_statement = current.translate(m_oracleText);
+    m_typed = TranslatedStatement();
+    m_typedKinds.clear();
+    m_preparedKinds.clear();
+    m_sqlite.reset();
+    m_distinctNames = m_statement.bindNames;
+    m_distinctNames.removeDuplicates();
 }
 
 bool OracleResult::reset(const QString &query)
@@ -169,29 +181,50 @@ void OracleResult::prepareOn(Session &current, const TranslatedStatement &statem
     }
 }
 
-// A statement whose translation depends on the types of its values is run
-// as translated for the values bound now.
 void OracleResult::runSingleStatement(Session &current, const BindValues &binds)
 {
-    if (m_statement.typedByBinds) {
-        const TranslatedStatement typed = current.translate(m_oracleText, &binds);
-        if (m_sqlite && m_sqlite->sql() != typed.sql.toUtf8())
-            m_sqlite.reset();
-        prepareOn(current, typed);
-    } else {
-        prepareOn(current, m_statement);
-    }
-    m_sqlite->reset();
-    m_sqlite->bind(binds);
+    prepareFor(current, binds);
     if (m_statement.kind == StatementKind::Select) {
         setSelect(true);
         startRows();
+        // The query was translated with the declared columns as last read;
+        // whether they still stand is asked inside its own read, where asking
+        // costs next to nothing, when the statement is new or SQLite compiled
+        // it again for a changed schema. When they changed, it runs again as
+        // translated now.
+        if (m_sqlite->takeCompiledAnew() && current.refreshCatalog(m_sqlite->connection())) {
+            translate(current);
+            prepareFor(current, binds);
+            startRows();
+        }
         m_record = m_sqlite->record();
         return;
     }
     while (m_sqlite->step()) {
     }
     m_rowsAffected = m_sqlite->changes();
+}
+
+// The statement prepared with the values bound. One whose translation
+// depends on the types of its values is run as translated for those.
+void OracleResult::prepareFor(Session &current, const BindValues &binds)
+{
+    const QHash<QString, ColumnKind> kinds = m_statement.typedBinds.isEmpty()
+                                                 ? QHash<QString, ColumnKind>()
+                                                 : Session::decidingBindTypes(m_statement, binds);
+    if (!kinds.isEmpty() && kinds != m_typedKinds) {
+        m_typed = current.translate(m_oracleText, &binds);
+        m_typedKinds = kinds;
+    }
+    const TranslatedStatement &statement = kinds.isEmpty() ? m_statement : m_typed;
+    if (kinds != m_preparedKinds) {
+        if (m_sqlite && m_sqlite->sql() != statement.sql.toUtf8())
+            m_sqlite.reset();
+        m_preparedKinds = kinds;
+    }
+    prepareOn(current, statement);
+    m_sqlite->reset();
+    m_sqlite->bind(binds);
 }
 
 // The first row is read at once, so that an error of the query shows at exec().

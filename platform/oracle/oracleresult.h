@@ -51,6 +51,8 @@ protected:
 
 private:
     Session *session() const;
+    void translate(Session &session);
+    void prepareFor(Session &session, const BindValues &binds);
     void prepareOn(Session &session, const TranslatedStatement &statement);
     void execute(Session &session);
     void runSingleStatement(Session &session, const BindValues &binds);
@@ -64,6 +66,12 @@ private:
 
     TranslatedStatement m_statement;
     QString m_oracleText;
+    // A statement typed by its binds: the translation for the types bound
+    // last, those types, and the types m_sqlite was prepared for (none:
+    // as m_statement).
+    TranslatedStatement m_typed;
+    QHash<QString, ColumnKind> m_typedKinds;
+    QHash<QString, ColumnKind> m_preparedKinds;
     std::optional<OracleError> m_prepareError;
     std::unique_ptr<SqliteStatement> m_sqlite;
     QStringList m_distinctNames;

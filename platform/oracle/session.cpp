@@ -75,6 +75,21 @@ sqlite3 *openConnection(const QString &file, int flags, int busyTimeoutMs)
     return db;
 }
 
+// The schema version `db` sees; -1 when it cannot be read.
+int schemaVersion(sqlite3 *db)
+{
+    static const QByteArray pragma("PRAGMA schema_version");
+    sqlite3_stmt *statement = StatementCache::take(db, pragma);
+    if (!statement) {
+        const int rc = sqlite3_prepare_v2(db, pragma.constData(), int(pragma.size()), &statement, nullptr);
+        if (rc != SQLITE_OK)
+            throw oracleErrorFromSqlite(db, rc);
+    }
+    const int version = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    StatementCache::give(db, pragma, statement);
+    return version;
+}
+
 void requireSqlStatement(const TranslatedStatement &translated)
 {
     if (!isSqlStatement(translated.kind))
@@ -229,6 +244,7 @@ void Session::rollback()
 
 int Session::execute(const QString &oracleSql, const QVariantMap &binds)
 {
+    refreshCatalog(m_db);
     const BindValues values(binds);
     const TranslatedStatement translated = translate(oracleSql, &values);
     requireSqlStatement(translated);
@@ -237,6 +253,7 @@ int Session::execute(const QString &oracleSql, const QVariantMap &binds)
 
 QVariant Session::value(const QString &oracleSql, const QVariantMap &binds)
 {
+    refreshCatalog(m_db);
     const BindValues values(binds);
     const TranslatedStatement translated = translate(oracleSql, &values);
     requireSqlStatement(translated);
@@ -248,24 +265,44 @@ QVariant Session::value(const QString &oracleSql, const QVariantMap &binds)
 TranslatedStatement Session::translate(const QString &oracleSql, const BindValues *binds)
 {
     TranslatedStatement translated = SqlTranslator::translate(oracleSql, catalog());
-    if (!binds || !translated.typedByBinds)
-        return translated;
+    const QHash<QString, ColumnKind> types = binds ? decidingBindTypes(translated, *binds) : QHash<QString, ColumnKind>();
+    return types.isEmpty() ? translated : SqlTranslator::translate(oracleSql, catalog(), types);
+}
+
+QHash<QString, ColumnKind> Session::decidingBindTypes(const TranslatedStatement &statement, const BindValues &binds)
+{
+    const auto deciding = [&binds](const QString &name, ColumnKind same) {
+        const ColumnKind type = binds.kind(name);
+        return type != ColumnKind::Expression && type != same;
+    };
     QHash<QString, ColumnKind> types;
-    for (const QString &name : translated.bindNames) {
-        if (binds->contains(name))
-            types.insert(name, valueKind(binds->value(name)));
+    for (auto it = statement.typedBinds.cbegin(); it != statement.typedBinds.cend(); ++it) {
+        if (deciding(it.key(), it.value())) {
+            for (auto bind = statement.typedBinds.cbegin(); bind != statement.typedBinds.cend(); ++bind)
+                types.insert(bind.key(), binds.kind(bind.key()));
+            break;
+        }
     }
-    return SqlTranslator::translate(oracleSql, catalog(), types);
+    return types;
 }
 
 const ColumnCatalog *Session::catalog()
 {
-    const int version = pragmaValue(m_db, "PRAGMA schema_version").toInt();
-    if (!m_catalog || version != m_catalogSchemaVersion) {
-        m_catalog = ColumnCatalog::read(m_db);
-        m_catalogSchemaVersion = version;
-    }
+    if (!m_catalog)
+        refreshCatalog(m_db);
     return m_catalog.get();
+}
+
+bool Session::refreshCatalog(sqlite3 *db)
+{
+    const int version = schemaVersion(db);
+    if (m_catalog && version == m_catalogSchemaVersion)
+        return false;
+    std::shared_ptr<const ColumnCatalog> fresh = ColumnCatalog::read(db);
+    const bool changed = !m_catalog || fresh->identity() != m_catalog->identity();
+    m_catalog = std::move(fresh);
+    m_catalogSchemaVersion = version;
+    return changed;
 }
 
 int Session::executeTranslated(const TranslatedStatement &translated, const BindValues &binds)

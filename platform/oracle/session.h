@@ -83,9 +83,16 @@ public:
     // they are now and, where they matter, the types of the values bound.
     // Throws OracleError.
     TranslatedStatement translate(const QString &oracleSql, const BindValues *binds = nullptr);
-    // The declared columns, read again when the schema changed (here or in
-    // another session on the file).
+    // The types of the values bound for `statement` when one of them changes
+    // its translation (see TranslatedStatement::typedBinds); empty otherwise.
+    static QHash<QString, ColumnKind> decidingBindTypes(const TranslatedStatement &statement, const BindValues &binds);
+    // The declared columns as last read (translations are made with them).
     const ColumnCatalog *catalog();
+    // Reads the declared columns again when the schema `db` sees (one of the
+    // session's connections) changed since they were read, here or in
+    // another session on the file; true when they differ now. Asking is
+    // cheap while a statement runs on `db`, a read of the file otherwise.
+    bool refreshCatalog(sqlite3 *db);
 
     // A translated statement (DML or DDL) run to its end; returns the rows changed.
     int executeTranslated(const TranslatedStatement &statement, const BindValues &binds);

@@ -96,8 +96,10 @@ bool SqliteStatement::step()
     const int rc = sqlite3_step(m_statement);
     if (!m_stepped) {
         m_stepped = true;
-        if (sqlite3_stmt_status(m_statement, SQLITE_STMTSTATUS_REPREPARE, 0) != m_compilations)
+        if (sqlite3_stmt_status(m_statement, SQLITE_STMTSTATUS_REPREPARE, 0) != m_compilations) {
             readColumns();
+            m_compiledAnew = true;
+        }
     }
     m_hasRow = rc == SQLITE_ROW;
     if (rc == SQLITE_ROW)

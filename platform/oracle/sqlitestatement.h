@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -44,6 +45,10 @@ public:
     QSqlRecord record() const;
     QVariant value(int column) const;
     bool isNull(int column) const;
+    // True once after this object first stepped the statement and after
+    // SQLite compiled it again for a changed schema: what the statement was
+    // translated with may be out of date then.
+    bool takeCompiledAnew() { return std::exchange(m_compiledAnew, false); }
     // Rows changed by the statement, when it is an INSERT, UPDATE or DELETE.
     int changes() const;
 
@@ -60,6 +65,7 @@ private:
     mutable std::optional<QSqlRecord> m_declaredRecord;
     bool m_hasRow = false;
     bool m_stepped = false;   // stepped since the last reset: columns are current
+    bool m_compiledAnew = true;
 };
 
 } // namespace embeddedoracle

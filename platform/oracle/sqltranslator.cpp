@@ -50,7 +50,7 @@ public:
                 m_cursor.fail(933, "SQL command not properly ended");
         }
         result.bindNames = m_cursor.binds();
-        result.typedByBinds = m_cursor.bindTypeMatters();
+        result.typedBinds = m_cursor.typedBinds();
         return result;
     }
 

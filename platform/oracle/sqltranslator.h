@@ -25,9 +25,11 @@ struct TranslatedStatement
     QString sql;
     QStringList bindNames;        // the binds of the Oracle text in order, one per occurrence
     std::vector<ColumnKind> columnKinds; // Select: the Oracle type of each result column, when known
-    // The types of the bound values decide how values compare: translate
-    // again with them (SqlTranslator::translate with bindTypes) to run it.
-    bool typedByBinds = false;
+    // Binds whose types decide how values compare, each with the type it
+    // is compared with: bound with another type, the statement runs as
+    // translated again for the types bound (SqlTranslator::translate with
+    // bindTypes). Expression: any type decides.
+    QHash<QString, ColumnKind> typedBinds;
     QString roleName;             // SetRole: SET ROLE <role> IDENTIFIED BY <password>
     QString rolePassword;
     std::vector<BlockItem> block; // Block: the statements of BEGIN ... END;

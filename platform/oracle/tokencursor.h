@@ -71,10 +71,14 @@ public:
     // bind without one is of a type known only when the statement runs.
     void setBindTypes(const QHash<QString, ColumnKind> &types) { m_bindTypes = types; }
     ColumnKind bindType(const QString &name) const { return m_bindTypes.value(name, ColumnKind::Expression); }
-    // A bind's type would change the translation: the statement is
-    // translated again once the values are bound.
-    void noteBindTypeMatters() { m_bindTypeMatters = true; }
-    bool bindTypeMatters() const { return m_bindTypeMatters; }
+    // The type of a bind would change the translation unless it is `same`
+    // (the type of what it is compared with; Expression: any type would).
+    void noteBindTypeMatters(const QString &name, ColumnKind same)
+    {
+        const auto known = m_typedBinds.constFind(name);
+        m_typedBinds.insert(name, known == m_typedBinds.constEnd() || *known == same ? same : ColumnKind::Expression);
+    }
+    const QHash<QString, ColumnKind> &typedBinds() const { return m_typedBinds; }
 
 private:
     QString m_text;
@@ -83,7 +87,7 @@ private:
     int m_depth = 0;
     QStringList m_binds;
     QHash<QString, ColumnKind> m_bindTypes;
-    bool m_bindTypeMatters = false;
+    QHash<QString, ColumnKind> m_typedBinds;
 };
 
 } // namespace embeddedoracle

@@ -87,6 +87,26 @@ private slots:
 
     // Queries that need what only their session has: the uncommitted writes
     // of its transaction, its temporary tables, its sequence values.
+    // A session types the columns of a table as the table is declared now,
+    // also when another session replaced it since the session last read it.
+    void columnsAreTypedAsAnotherSessionRedeclaredThem()
+    {
+        QSqlDatabase session = db->connection();
+        QSqlDatabase other = db->openSession("OUTRO");
+        const QString query = QStringLiteral("SELECT NVL(C, C), SUBSTR(C, 1, 4) FROM KORVA.TIPOS");
+        QCOMPARE(run(other, "CREATE TABLE KORVA.TIPOS (C VARCHAR2(30))"), QString());
+        QCOMPARE(run(other, "INSERT INTO KORVA.TIPOS VALUES ('2024-01-31 10:20:30')"), QString());
+        QCOMPARE(value(session, query).typeId(), QMetaType::QString);
+        QCOMPARE(value(session, query).toString(), QStringLiteral("2024-01-31 10:20:30"));
+
+        QCOMPARE(run(other, "DROP TABLE KORVA.TIPOS"), QString());
+        QCOMPARE(run(other, "CREATE TABLE KORVA.TIPOS (C DATE)"), QString());
+        QCOMPARE(run(other, "INSERT INTO KORVA.TIPOS VALUES (TO_DATE('31/01/2024 10:20:30', 'DD/MM/YYYY HH24:MI:SS'))"),
+                 QString());
+        QCOMPARE(value(session, query).typeId(), QMetaType::QDateTime);
+        QCOMPARE(value(session, query).toDateTime(), QDateTime(QDate(2024, 1, 31), QTime(10, 20, 30)));
+    }
+
     void queriesSeeTheSessionsOwnData()
     {
         QSqlDatabase session = db->connection();
