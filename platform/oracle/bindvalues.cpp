@@ -2,6 +2,8 @@
 
 #include "errormapping.h"
 
+#include <algorithm>
+
 namespace embeddedoracle {
 
 BindValues::BindValues(const QVariantMap &values)
@@ -10,10 +12,18 @@ BindValues::BindValues(const QVariantMap &values)
         set(it.key(), it.value());
 }
 
+// ":NAME": the form Qt's callers and SQLite mostly name a bind in already,
+// which is then used as it is, without a copy (this runs for every bind of
+// every execution).
 QString BindValues::key(const QString &name)
 {
+    const bool plain = name.startsWith(QLatin1Char(':'))
+                       && std::none_of(name.cbegin() + 1, name.cend(),
+                                       [](QChar c) { return c.isLower() || c.isSpace() || c == QLatin1Char(':'); });
+    if (plain)
+        return name;
     const QString trimmed = name.trimmed();
-    return (trimmed.startsWith(QLatin1Char(':')) ? trimmed.mid(1) : trimmed).toUpper();
+    return QLatin1Char(':') + (trimmed.startsWith(QLatin1Char(':')) ? trimmed.mid(1) : trimmed).toUpper();
 }
 
 void BindValues::set(const QString &name, const QVariant &value)

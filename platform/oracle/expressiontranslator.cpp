@@ -1029,10 +1029,8 @@ SqlExpr ExpressionTranslator::call(const QString &function, const std::vector<Sq
 {
     SqlExpr result;
     QStringList texts;
-    // SQLite's own functions (NVL's coalesce, ...) pass values on as they are.
-    const bool engineFunction = function.startsWith(QLatin1String("ora_"));
     for (const SqlExpr &arg : args) {
-        texts << (engineFunction ? argument(arg) : arg.sql);
+        texts << argument(arg);
         result.absorb(arg);
     }
     result.sql = function + QLatin1Char('(') + texts.join(QLatin1String(", ")) + QLatin1Char(')');

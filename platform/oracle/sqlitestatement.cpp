@@ -44,7 +44,9 @@ void SqliteStatement::readColumns()
     m_kinds.reserve(size_t(columns));
     for (int i = 0; i < columns; ++i) {
         ColumnKind kind = columnKind(sqlite3_column_decltype(m_statement, i));
-        if (kind == ColumnKind::Expression && size_t(i) < m_translatedKinds.size())
+        // Kinds for another number of columns (a join that merges columns
+        // under `*`) are not the columns' own.
+        if (kind == ColumnKind::Expression && m_translatedKinds.size() == size_t(columns))
             kind = m_translatedKinds[size_t(i)];
         m_kinds.push_back(kind);
     }

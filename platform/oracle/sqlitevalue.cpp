@@ -137,7 +137,7 @@ QVariant readValue(sqlite3_value *value, ColumnKind kind)
     case SQLITE_BLOB:
         return bytesOf(value);
     default:
-        return dateOrText(textOf(value));
+        return sqlite3_value_subtype(value) == TextSubtype ? QVariant(textOf(value)) : dateOrText(textOf(value));
     }
 }
 

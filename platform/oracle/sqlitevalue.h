@@ -14,6 +14,11 @@ namespace embeddedoracle {
 enum class ColumnKind { Number, Text, Date, Clob, Blob, Expression };
 
 ColumnKind columnKind(const char *declaredType);
+
+// Dates are held as ISO text. A text value known to be text (a VARCHAR2
+// column, a literal, a text function's result) reaches a function with this
+// subtype, so that it is never taken for a date however it looks.
+inline constexpr unsigned int TextSubtype = 'T';
 // The Oracle type of a value bound from Qt; Expression for NULL.
 ColumnKind valueKind(const QVariant &value);
 
