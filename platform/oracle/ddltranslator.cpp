@@ -151,10 +151,14 @@ QString DdlTranslator::columnType()
     if (m_cursor.acceptSymbol("(")) {
         while (!m_cursor.acceptSymbol(")")) {
             const Token &token = m_cursor.peek();
-            if (token.type == TokenType::Number || token.isSymbol("*"))
+            if (token.type == TokenType::Number || token.isSymbol("*")) {
                 args << token.text;
-            else if (!token.isSymbol(",") && !token.isWord("BYTE") && !token.isWord("CHAR"))
+            } else if (token.isSymbol("-") && m_cursor.peek(1).type == TokenType::Number) {
+                m_cursor.next();
+                args << QLatin1Char('-') + m_cursor.peek().text; // a negative scale: NUMBER(5,-2)
+            } else if (!token.isSymbol(",") && !token.isWord("BYTE") && !token.isWord("CHAR")) {
                 m_cursor.fail(907, "missing right parenthesis");
+            }
             m_cursor.next();
         }
     }

@@ -5,6 +5,7 @@
 #include "numberformatmodel.h"
 #include "oracleerror.h"
 #include "oracleformat.h"
+#include "sqlitevalue.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -24,10 +25,6 @@ namespace {
 constexpr qint64 MaxTextLength = 32767;
 // Numbers up to this magnitude are whole-number results SQLite can keep exactly.
 constexpr double MaxExactInteger = 9.0e15;
-// Dates are held as ISO text. A text value the translator knows to be text
-// (a VARCHAR2 column, a literal, a text function's result) reaches a function
-// with this subtype, so that it is never taken for a date however it looks.
-constexpr unsigned int TextSubtype = 'T';
 
 [[noreturn]] void fail(int code, const char *text) { throw OracleError(code, QString::fromLatin1(text)); }
 [[noreturn]] void invalidNumber() { fail(1722, "invalid number"); }
@@ -955,6 +952,50 @@ void toNumber(Call &c)
     c.setNumber(c.number(0));
 }
 
+// --- declared columns ----------------------------------------------------------------
+
+// The value as a column declared that way stores it (see ColumnCheck); the
+// column's name is only read for a message.
+void columnValue(Call &c)
+{
+    if (c.isNull(0))
+        return c.setNull();
+    const auto check = static_cast<ColumnCheck>(c.whole(1));
+    const qint64 size = c.count() > 3 ? c.whole(3) : 0;
+    switch (check) {
+    case ColumnCheck::Text:
+    case ColumnCheck::GivenText: {
+        const bool kept = c.type(0) == SQLITE_TEXT && (check == ColumnCheck::GivenText || !c.dateIfDate(0));
+        const QString text = kept ? c.rawText(0) : c.text(0);
+        // Never fewer UTF-16 units than characters: most texts are told by their size.
+        if (size > 0 && text.size() > size) {
+            const qint64 characters = text.toUcs4().size();
+            if (characters > size) {
+                throw OracleError(12899, QStringLiteral("value too large for column %1 (actual: %2, maximum: %3)")
+                                             .arg(c.rawText(2)).arg(characters).arg(size));
+            }
+        }
+        return kept ? c.setValue(0) : c.setText(text);
+    }
+    case ColumnCheck::Number: {
+        const Number number = c.number(0);
+        if (size == 0)
+            return c.setNumber(number);
+        const qint64 scale = c.count() > 4 ? c.whole(4) : 0;
+        const bool exact = number.isInteger && scale >= 0;
+        const double value = exact ? number.value() : roundDecimal(number.value(), static_cast<int>(scale));
+        if (std::fabs(value) >= std::pow(10.0, static_cast<double>(size - scale)))
+            fail(1438, "value larger than specified precision allowed for this column");
+        return exact ? c.setNumber(number) : c.setNumber(value);
+    }
+    case ColumnCheck::Date:
+        if (c.dateIfDate(0))
+            return c.setValue(0);
+        return c.setDate(c.date(0));
+    }
+    fail(600, "internal error code");
+}
+
 // --- registration ------------------------------------------------------------------
 
 using Implementation = void (*)(Call &);
@@ -1007,6 +1048,7 @@ const FunctionEntry Functions[] = {
     {nullptr, SqlFunction::DateIfDate, 2, 2, Kind::Pure, invoke<dateIfDate>},
     {nullptr, SqlFunction::TextOperand, 1, 1, Kind::Pure, invoke<textOperand>},
     {nullptr, SqlFunction::KnownText, 1, 1, Kind::Pure, invoke<knownText>},
+    {nullptr, SqlFunction::ColumnValue, 3, 5, Kind::Session, invoke<columnValue>}, // a date without a year takes today's
     {"TO_CHAR", SqlFunction::ToChar, 1, 2, Kind::Pure, invoke<toChar>},
     {"TO_DATE", SqlFunction::ToDate, 1, 2, Kind::Session, invoke<toDate>}, // a model without a year uses today's
     {"TO_NUMBER", SqlFunction::ToNumber, 1, 2, Kind::Pure, invoke<toNumber>},

@@ -64,7 +64,17 @@ inline constexpr char ToDate[] = "ora_to_date";
 inline constexpr char DateIfDate[] = "ora_date_if_date";  // (text, other): text read as a date when other is one
 inline constexpr char TextOperand[] = "ora_text_operand";  // (value): ORA-01722 when it is a number
 inline constexpr char KnownText[] = "ora_text";            // (value): a text that is never read as a date
+inline constexpr char ColumnValue[] = "ora_column_value";  // (value, ColumnCheck, '"S"."T"."C"' [, size [, scale]])
 } // namespace SqlFunction
+
+// How SqlFunction::ColumnValue makes a value what its column stores, or
+// refuses it as Oracle does. Size and scale are the column's (0 when none).
+enum class ColumnCheck {
+    Text = 1,      // VARCHAR2(size): the text Oracle makes of the value, at most size characters
+    GivenText = 2, // as Text, but a text stays as it is (a literal, a bind, a text column): never read as a date
+    Number = 3,    // NUMBER(size, scale): rounded to scale, at most size - scale digits before the point
+    Date = 4,      // DATE: a date, or a text in the default date format
+};
 
 // How many rows the condition `ROWNUM <op> value` lets through (op one of
 // "<=", "<", "=", ">=", ">", "<>"); -1 when it does not limit them.

@@ -1,7 +1,8 @@
 // What the embedded database promises to Oracle users: each row is an Oracle
 // statement with the answer Oracle gives (from its documented semantics), run
 // through the real driver on a new database. An answer is the first row's
-// values joined by " | " (dates as YYYY-MM-DD HH24:MI:SS, NULL as "NULL"),
+// values joined by " | " (dates as "DATE YYYY-MM-DD HH24:MI:SS", so that a
+// date and a text in that form differ; NULL as "NULL"),
 // "ok" for a statement that is not a query, or the ORA- code of the error.
 // Where the embedded database deliberately does not follow Oracle, the row
 // expects the ORA- refusal. Rows marked with a gap are known differences still
@@ -23,7 +24,7 @@ QString textOf(const QVariant &value)
     if (value.isNull())
         return QStringLiteral("NULL");
     if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        return value.toDateTime().toString(QStringLiteral("'DATE 'yyyy-MM-dd hh:mm:ss"));
     if (value.typeId() == QMetaType::QDate)
         return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
     if (value.typeId() == QMetaType::Double)
@@ -73,38 +74,62 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("gap");   // a known difference still to close, or empty
 
-        const QString typed = QStringLiteral("values are typed by the look of their text");
-        const QString compared = QStringLiteral("numbers and texts compare as SQLite does");
-        const QString sized = QStringLiteral("declared types, lengths and scales are not enforced");
         const auto row = [](const char *name, const QStringList &statements, const QString &expected,
                             const QString &gap = QString()) {
             QTest::newRow(name) << statements << expected << gap;
         };
 
         // Typing of values.
-        row("substr of a date-like text is text", {"SELECT SUBSTR('2024-01-31 10:20:30', 1, 10) FROM DUAL"}, "2024-01-31",
-            typed);
+        row("substr of a date-like text is text", {"SELECT SUBSTR('2024-01-31 10:20:30', 1, 10) FROM DUAL"}, "2024-01-31");
         row("date-like text read from a VARCHAR2 column",
             {"CREATE TABLE KORVA.CONF_T (TXT VARCHAR2(30))", "INSERT INTO KORVA.CONF_T VALUES ('2024-01-31 10:20:30')",
              "SELECT SUBSTR(TXT, 1, 10) FROM KORVA.CONF_T"},
-            "2024-01-31", typed);
-        row("date-like text plus a number", {"SELECT '2024-01-31 10:20:30' + 1 FROM DUAL"}, "ORA-01722", typed);
+            "2024-01-31");
+        row("date-like text plus a number", {"SELECT '2024-01-31 10:20:30' + 1 FROM DUAL"}, "ORA-01722");
+        const QStringList dateLikeText{"CREATE TABLE KORVA.CONF_T (TXT VARCHAR2(30))",
+                                       "INSERT INTO KORVA.CONF_T VALUES ('2024-01-31 10:20:30')"};
+        row("date-like text column stays text", dateLikeText + QStringList{"SELECT NVL(TXT, 'x'), TXT FROM KORVA.CONF_T"},
+            "2024-01-31 10:20:30 | 2024-01-31 10:20:30");
+        row("date-like text concatenated", dateLikeText + QStringList{"SELECT TXT || '!' FROM KORVA.CONF_T"},
+            "2024-01-31 10:20:30!");
+        row("date-like text through a subquery",
+            dateLikeText + QStringList{"SELECT SUBSTR(T, 1, 4) FROM (SELECT TXT T FROM KORVA.CONF_T)"}, "2024");
+        row("date-like text through a scalar subquery",
+            dateLikeText + QStringList{"SELECT SUBSTR((SELECT TXT FROM KORVA.CONF_T), 1, 4) FROM DUAL"}, "2024");
+        row("date-like text through a WITH query",
+            dateLikeText + QStringList{"WITH Q AS (SELECT TXT FROM KORVA.CONF_T) SELECT LENGTH(TXT) FROM Q"}, "19");
+        row("date-like text column plus a number", dateLikeText + QStringList{"SELECT TXT + 1 FROM KORVA.CONF_T"},
+            "ORA-01722");
+        row("a date is a date", {"SELECT NVL(TO_DATE('31/01/2024', 'DD/MM/YYYY'), SYSDATE) FROM DUAL"},
+            "DATE 2024-01-31 00:00:00");
         row("number text plus a number", {"SELECT '41' + 1 FROM DUAL"}, "42");
         row("two number texts added", {"SELECT '1' + '2' FROM DUAL"}, "3");
         row("date plus a number", {"SELECT TO_CHAR(TO_DATE('31/01/2024', 'DD/MM/YYYY') + 1, 'DD/MM/YYYY') FROM DUAL"},
             "01/02/2024");
 
         // Implicit conversion: a number compared with a text converts the text.
-        row("1 = '1'", {"SELECT CASE WHEN 1 = '1' THEN 'Y' ELSE 'N' END FROM DUAL"}, "Y", compared);
-        row("10 > '9'", {"SELECT CASE WHEN 10 > '9' THEN 'Y' ELSE 'N' END FROM DUAL"}, "Y", compared);
-        row("'a' = 1", {"SELECT CASE WHEN 'a' = 1 THEN 'Y' ELSE 'N' END FROM DUAL"}, "ORA-01722", compared);
+        row("1 = '1'", {"SELECT CASE WHEN 1 = '1' THEN 'Y' ELSE 'N' END FROM DUAL"}, "Y");
+        row("10 > '9'", {"SELECT CASE WHEN 10 > '9' THEN 'Y' ELSE 'N' END FROM DUAL"}, "Y");
+        row("'a' = 1", {"SELECT CASE WHEN 'a' = 1 THEN 'Y' ELSE 'N' END FROM DUAL"}, "ORA-01722");
         row("VARCHAR2 code against a number",
             {"CREATE TABLE KORVA.CONF_EAN (EAN13 VARCHAR2(13))", "INSERT INTO KORVA.CONF_EAN VALUES ('0789123450001')",
              "SELECT COUNT(*) FROM KORVA.CONF_EAN WHERE EAN13 = 789123450001"},
-            "1", compared);
-        row("DECODE converts the searches to the first's type", {"SELECT DECODE(1, '1', 'y', 'n') FROM DUAL"}, "y",
-            compared);
-        row("IN with texts against a number", {"SELECT COUNT(*) FROM DUAL WHERE 2 IN ('1', '2')"}, "1", compared);
+            "1");
+        row("DECODE converts the searches to the first's type", {"SELECT DECODE(1, '1', 'y', 'n') FROM DUAL"}, "y");
+        row("IN with texts against a number", {"SELECT COUNT(*) FROM DUAL WHERE 2 IN ('1', '2')"}, "1");
+        row("BETWEEN texts as numbers", {"SELECT COUNT(*) FROM DUAL WHERE 5 BETWEEN '1' AND '10'"}, "1");
+        row("VARCHAR2 column ordered against a number",
+            {"CREATE TABLE KORVA.CONF_EAN (EAN13 VARCHAR2(13))", "INSERT INTO KORVA.CONF_EAN VALUES ('0789123450001')",
+             "SELECT COUNT(*) FROM KORVA.CONF_EAN WHERE EAN13 > 9"},
+            "1");
+        row("VARCHAR2 column that is no number against a number",
+            {"CREATE TABLE KORVA.CONF_EAN (EAN13 VARCHAR2(13))", "INSERT INTO KORVA.CONF_EAN VALUES ('caixa')",
+             "SELECT COUNT(*) FROM KORVA.CONF_EAN WHERE EAN13 = 1"},
+            "ORA-01722");
+        row("DATE column against a text in the default format",
+            {"CREATE TABLE KORVA.CONF_D (DIA DATE)", "INSERT INTO KORVA.CONF_D VALUES (TO_DATE('31/01/2024', 'DD/MM/YYYY'))",
+             "SELECT COUNT(*) FROM KORVA.CONF_D WHERE DIA = '31/01/2024'"},
+            "1");
 
         // ROWNUM numbers the rows before ORDER BY sorts them.
         const QStringList numbers{"CREATE TABLE KORVA.CONF_N (X NUMBER)", "INSERT INTO KORVA.CONF_N VALUES (1)",
@@ -123,15 +148,46 @@ private slots:
         // Declared column types, lengths, precisions and scales.
         const QString table = QStringLiteral(
             "CREATE TABLE KORVA.CONF_C (UN VARCHAR2(3), QT NUMBER(5), PESO NUMBER(10,3), DIA DATE)");
-        row("text longer than its column", {table, "INSERT INTO KORVA.CONF_C (UN) VALUES ('KILOGRAMS')"}, "ORA-12899",
-            sized);
-        row("number beyond its precision", {table, "INSERT INTO KORVA.CONF_C (QT) VALUES (123456789)"}, "ORA-01438",
-            sized);
-        row("text into a number column", {table, "INSERT INTO KORVA.CONF_C (QT) VALUES ('abc')"}, "ORA-01722", sized);
+        row("text longer than its column", {table, "INSERT INTO KORVA.CONF_C (UN) VALUES ('KILOGRAMS')"}, "ORA-12899");
+        row("number beyond its precision", {table, "INSERT INTO KORVA.CONF_C (QT) VALUES (123456789)"}, "ORA-01438");
+        row("text into a number column", {table, "INSERT INTO KORVA.CONF_C (QT) VALUES ('abc')"}, "ORA-01722");
         row("number rounded to its scale",
-            {table, "INSERT INTO KORVA.CONF_C (PESO) VALUES (1.23456)", "SELECT PESO FROM KORVA.CONF_C"}, "1.235", sized);
-        row("garbage into a date column", {table, "INSERT INTO KORVA.CONF_C (DIA) VALUES ('garbage')"}, "ORA-01858",
-            sized);
+            {table, "INSERT INTO KORVA.CONF_C (PESO) VALUES (1.23456)", "SELECT PESO FROM KORVA.CONF_C"}, "1.235");
+        row("garbage into a date column", {table, "INSERT INTO KORVA.CONF_C (DIA) VALUES ('garbage')"}, "ORA-01858");
+        row("values without a column list", {table, "INSERT INTO KORVA.CONF_C VALUES ('KILOS', 1, 1, NULL)"},
+            "ORA-12899");
+        row("update beyond the length", {table, "INSERT INTO KORVA.CONF_C (UN) VALUES ('KG')",
+                                         "UPDATE KORVA.CONF_C SET UN = UN || 'KG'"}, "ORA-12899");
+        row("update of several columns by a query",
+            {table, "INSERT INTO KORVA.CONF_C (UN) VALUES ('KG')",
+             "UPDATE KORVA.CONF_C SET (QT, UN) = (SELECT 1, 'KILOS' FROM DUAL)"}, "ORA-12899");
+        row("insert of a query beyond the length",
+            {table, "INSERT INTO KORVA.CONF_C (UN) VALUES ('KG')",
+             "INSERT INTO KORVA.CONF_C (UN) SELECT UN || UN FROM KORVA.CONF_C"}, "ORA-12899");
+        row("number beyond its precision once rounded",
+            {table, "INSERT INTO KORVA.CONF_C (PESO) VALUES (9999999.9996)"}, "ORA-01438");
+        row("number text converted and rounded",
+            {table, "INSERT INTO KORVA.CONF_C (QT) VALUES (' 42 ')", "UPDATE KORVA.CONF_C SET PESO = '2.0005'",
+             "SELECT QT + 1, PESO FROM KORVA.CONF_C"}, "43 | 2.001");
+        row("rounding to a negative scale",
+            {"CREATE TABLE KORVA.CONF_R (R NUMBER(5,-2), S NUMBER(5,-2))",
+             "INSERT INTO KORVA.CONF_R VALUES (1250, -1250)", "SELECT R, S FROM KORVA.CONF_R"}, "1300 | -1300");
+        row("number into a text column", {table, "INSERT INTO KORVA.CONF_C (UN) VALUES (0.5)", "SELECT UN FROM KORVA.CONF_C"},
+            ".5");
+        row("characters counted, not UTF-16 units",
+            {table, "INSERT INTO KORVA.CONF_C (UN) VALUES ('a' || '" + Emoji + Emoji + "')",
+             "SELECT LENGTH(UN) FROM KORVA.CONF_C"}, "3");
+        row("date text in the default format into a date column",
+            {table, "INSERT INTO KORVA.CONF_C (DIA) VALUES ('31/01/2024 10:20:30')", "SELECT DIA FROM KORVA.CONF_C"},
+            "DATE 2024-01-31 10:20:30");
+        row("date kept in a date column",
+            {table, "INSERT INTO KORVA.CONF_C (DIA) SELECT TO_DATE('31/01/2024', 'DD/MM/YYYY') FROM DUAL",
+             "SELECT DIA FROM KORVA.CONF_C"}, "DATE 2024-01-31 00:00:00");
+        row("date into a number column", {table, "INSERT INTO KORVA.CONF_C (QT) VALUES (SYSDATE)"}, "ORA-00932");
+        row("number into a date column", {table, "INSERT INTO KORVA.CONF_C (DIA) VALUES (5)"}, "ORA-00932");
+        row("NULL into every column",
+            {table, "INSERT INTO KORVA.CONF_C SELECT NULL, NULL, NULL, NULL FROM DUAL",
+             "SELECT UN, QT, PESO, DIA FROM KORVA.CONF_C"}, "NULL | NULL | NULL | NULL");
 
         // Statement shapes.
         row("two blocks in one statement", {"BEGIN NULL; END; BEGIN NULL; END;"}, "ORA-06550");
@@ -200,6 +256,50 @@ private slots:
         if (!gap.isEmpty())
             QEXPECT_FAIL("", qPrintable(gap), Continue);
         QCOMPARE(actual, expected);
+    }
+
+    // A bound value has the type it was bound with, as in Oracle: the same
+    // query compares it with a column as a number, a text or a date, one run
+    // after the other on one prepared statement.
+    void boundValuesKeepTheirType()
+    {
+        TestDatabase database;
+        QSqlQuery setUp(database.connection());
+        for (const char *statement :
+             {"CREATE TABLE KORVA.CONF_B (EAN13 VARCHAR2(13), QT NUMBER(5), DIA DATE)",
+              "INSERT INTO KORVA.CONF_B VALUES ('0789123450001', 5, TO_DATE('31/01/2024', 'DD/MM/YYYY'))"})
+            QVERIFY2(setUp.exec(QString::fromLatin1(statement)), qPrintable(setUp.lastError().text()));
+
+        const struct
+        {
+            const char *condition;
+            QVariant value;
+            QString expected;
+        } cases[] = {
+            {"EAN13 = :V", 789123450001.0, "1"},              // the text column read as a number
+            {"EAN13 = :V", QStringLiteral("0789123450001"), "1"},
+            {"EAN13 = :V", QStringLiteral("789123450001"), "0"}, // texts compare as texts
+            {"QT = :V", QStringLiteral("5"), "1"},            // the text read as a number
+            {"QT = :V", QStringLiteral("cinco"), "ORA-01722"},
+            {"DIA = :V", QDateTime(QDate(2024, 1, 31), QTime(0, 0)), "1"},
+            {"DIA = :V", QStringLiteral("31/01/2024"), "1"},  // the text read in the default date format
+            {"EAN13 IN (:V, 'x')", 789123450001.0, "1"},
+            {"DECODE(:V, EAN13, 1, 0) = 1", QStringLiteral("0789123450001"), "1"},
+        };
+        QSqlQuery query(database.connection());
+        QString prepared;
+        for (const auto &test : cases) {
+            const QString text = QStringLiteral("SELECT COUNT(*) FROM KORVA.CONF_B WHERE ") + QLatin1String(test.condition);
+            if (text != prepared) {
+                QVERIFY2(query.prepare(text), qPrintable(query.lastError().text()));
+                prepared = text;
+            }
+            query.bindValue(QStringLiteral(":V"), test.value);
+            const QString actual = !query.exec() ? errorCode(query.lastError())
+                                   : query.next() ? textOf(query.value(0))
+                                                  : QStringLiteral("no rows");
+            QCOMPARE(actual, test.expected);
+        }
     }
 };
 

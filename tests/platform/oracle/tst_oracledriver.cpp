@@ -507,6 +507,62 @@ private slots:
                  QVariant(QStringLiteral("14/07/2026 08:30")));
     }
 
+    // A bound value, inserted or set, becomes what its column stores, or is
+    // refused with Oracle's error.
+    void boundValuesTakeTheirColumnsType_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("bound");
+        QTest::addColumn<QVariant>("read");   // what the column gives back
+        QTest::addColumn<QString>("error");   // or the error, when not empty
+        const QDateTime moment(QDate(2026, 7, 14), QTime(8, 30, 15));
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const auto row = [](const char *name, const QString &column, const QVariant &bound, const QVariant &read,
+                            const QString &error = QString()) {
+            QTest::newRow(name) << column << bound << read << error;
+        };
+        row("date and time into a date", "DIA", moment, moment);
+        row("day into a date", "DIA", QDate(2026, 3, 4), QDateTime(QDate(2026, 3, 4), QTime(0, 0)));
+        row("date text into a date", "DIA", "14/07/2026 08:30:15", moment);
+        row("other text into a date", "DIA", "amanhã", {}, "ORA-01858");
+        row("number into a date", "DIA", 5.0, {}, "ORA-00932");
+        row("text", "TXT", "Ação 'x'", "Ação 'x'");
+        row("text like a date stays text", "TXT", "2026-07-14 08:30:15", "2026-07-14 08:30:15");
+        row("text beyond the length", "TXT", QString(21, 'x'), {}, "ORA-12899");
+        row("characters counted, not UTF-16 units", "TXT", emoji.repeated(20), emoji.repeated(20));
+        row("number into a text", "TXT", 0.5, ".5");
+        row("number", "QT", 2.25, 2.25);
+        row("number rounded to the scale", "QT", 2.255, 2.26);
+        row("number text", "QT", " 42 ", 42.0);
+        row("other text into a number", "QT", "abc", {}, "ORA-01722");
+        row("number beyond the precision", "QT", 1000, {}, "ORA-01438");
+        row("date into a number", "QT", moment, {}, "ORA-00932");
+    }
+
+    void boundValuesTakeTheirColumnsType()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, bound);
+        QFETCH(QVariant, read);
+        QFETCH(QString, error);
+        db->exec("CREATE TABLE KORVA.VALORES (ID NUMBER, TXT VARCHAR2(20), QT NUMBER(5,2), DIA DATE)");
+        db->exec("INSERT INTO KORVA.VALORES (ID) VALUES (1)");
+        const QStringList statements{"INSERT INTO KORVA.VALORES (ID, %1) VALUES (2, :V)",
+                                     "UPDATE KORVA.VALORES SET %1 = :V WHERE ID = 1"};
+        for (const QString &statement : statements) {
+            const Outcome outcome = run(connection(), statement.arg(column), {{"V", bound}});
+            if (!error.isEmpty()) {
+                QVERIFY2(outcome.error.startsWith(error), qPrintable(statement + ": " + outcome.error));
+                continue;
+            }
+            QVERIFY2(outcome.ok, qPrintable(statement + ": " + outcome.error));
+        }
+        if (error.isEmpty()) {
+            QCOMPARE(value("SELECT " + column + " FROM KORVA.VALORES WHERE ID = 1"), read);
+            QCOMPARE(value("SELECT " + column + " FROM KORVA.VALORES WHERE ID = 2"), read);
+        }
+    }
+
     void largeTextsInAndOut()
     {
         QString text;
