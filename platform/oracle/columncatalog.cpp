@@ -3,7 +3,6 @@
 #include "failure.h"
 
 #include <QCryptographicHash>
-#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -55,11 +54,10 @@ DeclaredColumn ColumnCatalog::parseType(const QString &declaredType)
     DeclaredColumn column;
     const QString type = declaredType.trimmed().toUpper();
     column.kind = type.isEmpty() ? ColumnKind::Expression : columnKind(type.toLatin1().constData());
-    static const QRegularExpression sizes(QStringLiteral("\\(\\s*(\\d+)\\s*(?:,\\s*(-?\\d+)\\s*)?\\)"));
-    const QRegularExpressionMatch match = sizes.match(type);
-    if (match.hasMatch() && (column.kind == ColumnKind::Text || column.kind == ColumnKind::Number)) {
-        column.size = match.captured(1).toInt();
-        column.scale = match.captured(2).toInt();
+    if (column.kind == ColumnKind::Text || column.kind == ColumnKind::Number) {
+        const TypeSizes sizes = typeSizes(type);
+        column.size = sizes.size;
+        column.scale = sizes.scale;
     }
     return column;
 }

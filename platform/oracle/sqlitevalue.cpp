@@ -53,19 +53,30 @@ QVariant dateOrText(const QString &text)
     return date ? QVariant(*date) : QVariant(text);
 }
 
-// Parenthesised sizes of a declared type: "VARCHAR2(60)" -> 60, "NUMBER(10,3)" -> 10, 3.
 void setSizes(QSqlField &field, const QString &typeName)
 {
-    static const QRegularExpression sizes(QStringLiteral("\\(\\s*(\\d+)\\s*(?:,\\s*(\\d+)\\s*)?\\)"));
-    const QRegularExpressionMatch match = sizes.match(typeName);
-    if (!match.hasMatch())
+    const TypeSizes sizes = typeSizes(typeName);
+    if (sizes.size == 0)
         return;
-    field.setLength(match.captured(1).toInt());
-    if (match.hasCaptured(2))
-        field.setPrecision(match.captured(2).toInt());
+    field.setLength(sizes.size);
+    if (sizes.hasScale)
+        field.setPrecision(sizes.scale);
 }
 
 } // namespace
+
+TypeSizes typeSizes(const QString &declaredType)
+{
+    static const QRegularExpression sizes(QStringLiteral("\\(\\s*(\\d+)\\s*(?:,\\s*(-?\\d+)\\s*)?\\)"));
+    const QRegularExpressionMatch match = sizes.match(declaredType);
+    TypeSizes result;
+    if (match.hasMatch()) {
+        result.size = match.captured(1).toInt();
+        result.hasScale = match.hasCaptured(2);
+        result.scale = match.captured(2).toInt();
+    }
+    return result;
+}
 
 ColumnKind columnKind(const char *declaredType)
 {

@@ -15,6 +15,16 @@ enum class ColumnKind { Number, Text, Date, Clob, Blob, Expression };
 
 ColumnKind columnKind(const char *declaredType);
 
+// The parenthesised sizes of a declared type: "VARCHAR2(60)" is 60,
+// "NUMBER(10,3)" 10 and 3, "NUMBER(5,-2)" 5 and -2; 0 where there are none.
+struct TypeSizes
+{
+    int size = 0;
+    int scale = 0;
+    bool hasScale = false;
+};
+TypeSizes typeSizes(const QString &declaredType);
+
 // Dates are held as ISO text. A text value known to be text (a VARCHAR2
 // column, a literal, a text function's result) reaches a function with this
 // subtype, so that it is never taken for a date however it looks.
