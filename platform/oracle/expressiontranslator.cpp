@@ -344,7 +344,7 @@ void ExpressionTranslator::compared(SqlExpr &left, SqlExpr &right)
 void ExpressionTranslator::noteBindAgainst(const SqlExpr &value, ColumnKind other)
 {
     if (value.isBind && value.type == ColumnKind::Expression && other != ColumnKind::Expression)
-        m_cursor.noteBindTypeMatters(value.sql.mid(1), other);
+        m_cursor.noteBindTypeMatters(value.sql, other);
 }
 
 // A value converted to a number, a date or a text as Oracle converts one
@@ -571,7 +571,7 @@ SqlExpr ExpressionTranslator::primary()
         m_cursor.addBind(name);
         SqlExpr result = makeValue(QLatin1Char(':') + name);
         result.isBind = true;
-        result.type = m_cursor.bindType(name);
+        result.type = m_cursor.bindType(result.sql);
         return result;
     }
     case TokenType::QuotedName:

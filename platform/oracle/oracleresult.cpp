@@ -192,10 +192,14 @@ void OracleResult::runSingleStatement(Session &current, const BindValues &binds)
         // costs next to nothing, when the statement is new or SQLite compiled
         // it again for a changed schema. When they changed, it runs again as
         // translated now.
-        if (m_sqlite->takeCompiledAnew() && current.refreshCatalog(m_sqlite->connection())) {
-            translate(current);
-            prepareFor(current, binds);
-            startRows();
+        if (m_sqlite->compiledAnew()) {
+            const bool changed = current.refreshCatalog(m_sqlite->connection());
+            m_sqlite->markChecked();
+            if (changed) {
+                translate(current);
+                prepareFor(current, binds);
+                startRows();
+            }
         }
         m_record = m_sqlite->record();
         return;

@@ -27,9 +27,11 @@ SqliteStatement::SqliteStatement(sqlite3 *db, const QString &sql) : m_db(db), m_
 {
     if (!db)
         throw notConnected();
-    m_statement = StatementCache::take(db, m_sql);
+    bool checked = false;
+    m_statement = StatementCache::take(db, m_sql, &checked);
     if (!m_statement)
         prepare();
+    m_compiledAnew = !checked;
     readColumns();
 }
 
@@ -77,17 +79,24 @@ void SqliteStatement::prepare()
 }
 SqliteStatement::~SqliteStatement()
 {
-    StatementCache::give(m_db, m_sql, m_statement);
+    StatementCache::give(m_db, m_sql, m_statement, !m_compiledAnew);
 }
 
 void SqliteStatement::bind(const BindValues &values)
 {
-    const int count = sqlite3_bind_parameter_count(m_statement);
-    for (int i = 1; i <= count; ++i) {
-        const char *name = sqlite3_bind_parameter_name(m_statement, i);
-        if (!name)
-            throw OracleError(OracleCode::NotAllVariablesBound, QStringLiteral("not all variables bound"));
-        const int rc = bindValue(m_statement, i, values.value(QString::fromUtf8(name)));
+    if (!m_parameters) {
+        QStringList names;
+        const int count = sqlite3_bind_parameter_count(m_statement);
+        for (int i = 1; i <= count; ++i) {
+            const char *name = sqlite3_bind_parameter_name(m_statement, i);
+            if (!name)
+                throw OracleError(OracleCode::NotAllVariablesBound, QStringLiteral("not all variables bound"));
+            names.append(QString::fromUtf8(name));
+        }
+        m_parameters = names;
+    }
+    for (int i = 0; i < m_parameters->size(); ++i) {
+        const int rc = bindValue(m_statement, i + 1, values.value(m_parameters->at(i)));
         if (rc != SQLITE_OK)
             throw oracleErrorFromSqlite(m_db, rc);
     }

@@ -3,9 +3,9 @@
 #include "sqlitevalue.h"
 
 #include <QSqlRecord>
+#include <QStringList>
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -45,10 +45,11 @@ public:
     QSqlRecord record() const;
     QVariant value(int column) const;
     bool isNull(int column) const;
-    // True once after this object first stepped the statement and after
-    // SQLite compiled it again for a changed schema: what the statement was
-    // translated with may be out of date then.
-    bool takeCompiledAnew() { return std::exchange(m_compiledAnew, false); }
+    // True when the statement is new and after SQLite compiled it again for a
+    // changed schema, until markChecked(): what the statement was translated
+    // with may be out of date then. The cache keeps the mark.
+    bool compiledAnew() const { return m_compiledAnew; }
+    void markChecked() { m_compiledAnew = false; }
     // Rows changed by the statement, when it is an INSERT, UPDATE or DELETE.
     int changes() const;
 
@@ -63,6 +64,7 @@ private:
     std::vector<ColumnKind> m_translatedKinds;
     int m_compilations = 0;   // SQLite's count of compilations when the columns were read
     mutable std::optional<QSqlRecord> m_declaredRecord;
+    std::optional<QStringList> m_parameters;   // names by position, read once: they stay with the text
     bool m_hasRow = false;
     bool m_stepped = false;   // stepped since the last reset: columns are current
     bool m_compiledAnew = true;

@@ -108,8 +108,16 @@ ColumnKind valueKind(const QVariant &value)
     case QMetaType::QByteArray:
         return ColumnKind::Blob;
     case QMetaType::QString:
+        return static_cast<const QString *>(value.constData())->isEmpty() ? ColumnKind::Expression
+                                                                           : ColumnKind::Text;
     case QMetaType::QChar:
-        return value.toString().isEmpty() ? ColumnKind::Expression : ColumnKind::Text;
+        return ColumnKind::Text;
+    // The common numbers are told without the conversion machinery: this is
+    // asked for each bound value of each execution.
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return ColumnKind::Number;
     default:
         return value.canConvert<double>() ? ColumnKind::Number : ColumnKind::Expression;
     }

@@ -11,9 +11,15 @@ namespace {
 // Enough for every statement a screen runs; beyond it statements are compiled anew.
 constexpr int MaxIdlePerConnection = 128;
 
+struct Kept
+{
+    sqlite3_stmt *statement;
+    bool checked;
+};
+
 struct Idle
 {
-    QMultiHash<QByteArray, sqlite3_stmt *> statements;
+    QMultiHash<QByteArray, Kept> statements;
 };
 
 QMutex &mutex()
@@ -30,8 +36,10 @@ QHash<sqlite3 *, Idle> &connections()
 
 } // namespace
 
-sqlite3_stmt *take(sqlite3 *db, const QByteArray &sql)
+sqlite3_stmt *take(sqlite3 *db, const QByteArray &sql, bool *checked)
 {
+    if (checked)
+        *checked = false;
     QMutexLocker lock(&mutex());
     auto connection = connections().find(db);
     if (connection == connections().end())
@@ -39,12 +47,14 @@ sqlite3_stmt *take(sqlite3 *db, const QByteArray &sql)
     auto it = connection->statements.find(sql);
     if (it == connection->statements.end())
         return nullptr;
-    sqlite3_stmt *statement = it.value();
+    const Kept kept = it.value();
     connection->statements.erase(it);
-    return statement;
+    if (checked)
+        *checked = kept.checked;
+    return kept.statement;
 }
 
-void give(sqlite3 *db, const QByteArray &sql, sqlite3_stmt *statement)
+void give(sqlite3 *db, const QByteArray &sql, sqlite3_stmt *statement, bool checked)
 {
     if (!statement)
         return;
@@ -56,7 +66,7 @@ void give(sqlite3 *db, const QByteArray &sql, sqlite3_stmt *statement)
         sqlite3_finalize(statement);
         return;
     }
-    idle.statements.insert(sql, statement);
+    idle.statements.insert(sql, Kept{statement, checked});
 }
 
 void clear(sqlite3 *db)
@@ -65,8 +75,8 @@ void clear(sqlite3 *db)
     const auto connection = connections().find(db);
     if (connection == connections().end())
         return;
-    for (sqlite3_stmt *statement : std::as_const(connection->statements))
-        sqlite3_finalize(statement);
+    for (const Kept &kept : std::as_const(connection->statements))
+        sqlite3_finalize(kept.statement);
     connections().erase(connection);
 }
 

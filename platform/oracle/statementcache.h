@@ -13,9 +13,11 @@ namespace embeddedoracle {
 namespace StatementCache {
 
 // A prepared statement for exactly this text, or nullptr when none is idle.
-sqlite3_stmt *take(sqlite3 *db, const QByteArray &sql);
-// Keeps the statement for a later take(), or finalizes it when the cache is full.
-void give(sqlite3 *db, const QByteArray &sql, sqlite3_stmt *statement);
+// `checked`, when given, tells whether its user said so when giving it back.
+sqlite3_stmt *take(sqlite3 *db, const QByteArray &sql, bool *checked = nullptr);
+// Keeps the statement for a later take(), or finalizes it when the cache is
+// full. `checked`: what the statement was made from was found current.
+void give(sqlite3 *db, const QByteArray &sql, sqlite3_stmt *statement, bool checked = false);
 // Finalizes every statement kept for the connection; called before it closes.
 void clear(sqlite3 *db);
 

@@ -67,8 +67,9 @@ public:
     void addBind(const QString &name) { m_binds.append(name); }
     const QStringList &binds() const { return m_binds; }
 
-    // The Oracle types of the values bound for this run, by bind name; a
-    // bind without one is of a type known only when the statement runs.
+    // The Oracle types of the values bound for this run, by bind name in
+    // the form BindValues keys it (":NAME"); a bind without one is of a type
+    // known only when the statement runs.
     void setBindTypes(const QHash<QString, ColumnKind> &types) { m_bindTypes = types; }
     ColumnKind bindType(const QString &name) const { return m_bindTypes.value(name, ColumnKind::Expression); }
     // The type of a bind would change the translation unless it is `same`
