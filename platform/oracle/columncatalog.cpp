@@ -1,54 +1,11 @@
 #include "columncatalog.h"
 
-#include "failure.h"
+#include "sqlitestatement.h"
+#include "sqlquoting.h"
 
 #include <QCryptographicHash>
 
-#include <sqlite3.h>
-
 namespace embeddedoracle {
-namespace {
-
-class Rows
-{
-public:
-    Rows(sqlite3 *db, const QByteArray &sql) : m_db(db)
-    {
-        if (sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &m_statement, nullptr) != SQLITE_OK)
-            failed();
-    }
-    ~Rows() { sqlite3_finalize(m_statement); }
-    Rows(const Rows &) = delete;
-    Rows &operator=(const Rows &) = delete;
-
-    bool next()
-    {
-        const int rc = sqlite3_step(m_statement);
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc != SQLITE_DONE)
-            failed();
-        return false;
-    }
-    QString text(int column) const
-    {
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
-                                 sqlite3_column_bytes(m_statement, column));
-    }
-
-private:
-    [[noreturn]] void failed() const
-    {
-        throw Failure(QStringLiteral("The columns of the database could not be read: %1")
-                          .arg(QString::fromUtf8(sqlite3_errmsg(m_db))));
-    }
-
-    sqlite3 *m_db;
-    sqlite3_stmt *m_statement = nullptr;
-};
-
-} // namespace
-
 DeclaredColumn ColumnCatalog::parseType(const QString &declaredType)
 {
     DeclaredColumn column;
@@ -67,24 +24,27 @@ std::shared_ptr<const ColumnCatalog> ColumnCatalog::read(sqlite3 *db)
     auto catalog = std::make_shared<ColumnCatalog>();
     QCryptographicHash identity(QCryptographicHash::Sha1);
     QStringList names;
+    // Names and types are read as the texts they are, never as dates by their look.
+    const std::vector<ColumnKind> texts{ColumnKind::Text, ColumnKind::Text};
     {
-        Rows objects(db, "SELECT name, sql FROM sqlite_schema WHERE type IN ('table', 'view') ORDER BY name");
-        while (objects.next()) {
-            names << objects.text(0);
-            identity.addData(objects.text(0).toUtf8());
+        SqliteStatement objects(db, QStringLiteral("SELECT name, sql FROM sqlite_schema "
+                                                   "WHERE type IN ('table', 'view') ORDER BY name"));
+        objects.setColumnKinds(texts);
+        while (objects.step()) {
+            names << objects.value(0).toString();
+            identity.addData(names.last().toUtf8());
             identity.addData(QByteArrayView("\n"));
-            identity.addData(objects.text(1).toUtf8());
+            identity.addData(objects.value(1).toString().toUtf8());
             identity.addData(QByteArrayView("\n"));
         }
     }
     for (const QString &name : names) {
-        QString quoted = name;
-        quoted.replace(QLatin1Char('\''), QLatin1String("''"));
-        Rows columns(db, "SELECT name, type FROM pragma_table_info('" + quoted.toUtf8() + "')");
+        SqliteStatement columns(db, QStringLiteral("SELECT name, type FROM pragma_table_info(%1)").arg(sqlStringLiteral(name)));
+        columns.setColumnKinds(texts);
         std::vector<DeclaredColumn> declared;
-        while (columns.next()) {
-            DeclaredColumn column = parseType(columns.text(1));
-            column.name = columns.text(0);
+        while (columns.step()) {
+            DeclaredColumn column = parseType(columns.value(1).toString());
+            column.name = columns.value(0).toString();
             declared.push_back(column);
         }
         catalog->m_tables.insert(name.toUpper(), declared);

@@ -30,7 +30,7 @@ struct DeclaredColumn
 class ColumnCatalog
 {
 public:
-    // Reads the tables and views of `db`. Throws Failure when it cannot.
+    // Reads the tables and views of `db`. Throws OracleError when it cannot.
     static std::shared_ptr<const ColumnCatalog> read(sqlite3 *db);
 
     // The columns of a table or view by its SQLite name ("KORVA_FIS.EMPRESA",

@@ -18,7 +18,7 @@ std::optional<ColumnCheck> checkFor(const DeclaredColumn &column, ColumnKind typ
 {
     switch (column.kind) {
     case ColumnKind::Text:
-        if (givenText || type == ColumnKind::Text || type == ColumnKind::Clob)
+        if (givenText || isTextKind(type))
             return column.size > 0 ? std::optional(ColumnCheck::GivenText) : std::nullopt;
         return ColumnCheck::Text;
     case ColumnKind::Number:

@@ -119,8 +119,7 @@ void ExpressionTranslator::beginStatement()
 // it looks.
 QString ExpressionTranslator::argument(const SqlExpr &value)
 {
-    const bool text = value.type == ColumnKind::Text || value.type == ColumnKind::Clob;
-    if (!text || value.markedText || (value.stringLiteral && !parseIsoDate(*value.stringLiteral)))
+    if (!isTextKind(value.type) || value.markedText || (value.stringLiteral && !parseIsoDate(*value.stringLiteral)))
         return value.sql;
     return QLatin1String(SqlFunction::KnownText) + QLatin1Char('(') + value.sql + QLatin1Char(')');
 }
@@ -314,8 +313,6 @@ SqlExpr ExpressionTranslator::comparison(SqlExpr left)
     return result;
 }
 
-bool isTextType(ColumnKind type) { return type == ColumnKind::Text || type == ColumnKind::Clob; }
-
 // Two values about to be compared, as Oracle compares them: a text with a
 // number as numbers, a text with a date as dates (the text is converted).
 // Where a side's type is known only when the statement runs, a literal text
@@ -326,9 +323,9 @@ void ExpressionTranslator::compared(SqlExpr &left, SqlExpr &right)
     noteBindAgainst(left, right.type);
     noteBindAgainst(right, left.type);
     const auto convertible = [](ColumnKind type) { return type == ColumnKind::Number || type == ColumnKind::Date; };
-    if (isTextType(left.type) && convertible(right.type)) {
+    if (isTextKind(left.type) && convertible(right.type)) {
         left = converted(left, right.type);
-    } else if (isTextType(right.type) && convertible(left.type)) {
+    } else if (isTextKind(right.type) && convertible(left.type)) {
         right = converted(right, left.type);
     } else if (left.type == ColumnKind::Expression || right.type == ColumnKind::Expression) {
         compareAsDate(left, right);
@@ -366,8 +363,8 @@ SqlExpr ExpressionTranslator::converted(const SqlExpr &value, ColumnKind type)
                            : type == ColumnKind::Date ? SqlFunction::ToDate
                                                       : SqlFunction::ToChar;
     SqlExpr result = call(QLatin1String(function), {value});
-    result.type = isTextType(type) ? ColumnKind::Text : type;
-    result.markedText = isTextType(type);
+    result.type = isTextKind(type) ? ColumnKind::Text : type;
+    result.markedText = isTextKind(type);
     return result;
 }
 

@@ -213,11 +213,9 @@ void OracleResult::runSingleStatement(Session &current, const BindValues &binds)
 // depends on the types of its values is run as translated for those.
 void OracleResult::prepareFor(Session &current, const BindValues &binds)
 {
-    const QHash<QString, ColumnKind> kinds = m_statement.typedBinds.isEmpty()
-                                                 ? QHash<QString, ColumnKind>()
-                                                 : Session::decidingBindTypes(m_statement, binds);
+    const QHash<QString, ColumnKind> kinds = Session::decidingBindTypes(m_statement, binds);
     if (!kinds.isEmpty() && kinds != m_typedKinds) {
-        m_typed = current.translate(m_oracleText, &binds);
+        m_typed = current.translate(m_oracleText, kinds);
         m_typedKinds = kinds;
     }
     const TranslatedStatement &statement = kinds.isEmpty() ? m_statement : m_typed;

@@ -78,22 +78,8 @@ sqlite3 *openConnection(const QString &file, int flags, int busyTimeoutMs)
 // The schema version `db` sees; -1 when it cannot be read.
 int schemaVersion(sqlite3 *db)
 {
-    static const QByteArray pragma("PRAGMA schema_version");
-    sqlite3_stmt *statement = StatementCache::take(db, pragma);
-    if (!statement) {
-        const int rc = sqlite3_prepare_v2(db, pragma.constData(), int(pragma.size()), &statement, nullptr);
-        if (rc != SQLITE_OK)
-            throw oracleErrorFromSqlite(db, rc);
-    }
-    const int version = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
-    StatementCache::give(db, pragma, statement);
-    return version;
-}
-
-void requireSqlStatement(const TranslatedStatement &translated)
-{
-    if (!isSqlStatement(translated.kind))
-        throw OracleError(OracleCode::InvalidStatement, QStringLiteral("invalid SQL statement"));
+    SqliteStatement pragma(db, QStringLiteral("PRAGMA schema_version"));
+    return pragma.step() ? pragma.value(0).toInt() : -1;
 }
 
 } // namespace
@@ -242,31 +228,35 @@ void Session::rollback()
         executeScript(QStringLiteral("ROLLBACK"));
 }
 
-int Session::execute(const QString &oracleSql, const QVariantMap &binds)
+TranslatedStatement Session::translateToRun(const QString &oracleSql, const BindValues &binds)
 {
     refreshCatalog(m_db);
+    TranslatedStatement translated = translate(oracleSql);
+    const QHash<QString, ColumnKind> types = decidingBindTypes(translated, binds);
+    if (!types.isEmpty())
+        translated = translate(oracleSql, types);
+    if (!isSqlStatement(translated.kind))
+        throw OracleError(OracleCode::InvalidStatement, QStringLiteral("invalid SQL statement"));
+    return translated;
+}
+
+int Session::execute(const QString &oracleSql, const QVariantMap &binds)
+{
     const BindValues values(binds);
-    const TranslatedStatement translated = translate(oracleSql, &values);
-    requireSqlStatement(translated);
-    return executeTranslated(translated, values);
+    return executeTranslated(translateToRun(oracleSql, values), values);
 }
 
 QVariant Session::value(const QString &oracleSql, const QVariantMap &binds)
 {
-    refreshCatalog(m_db);
     const BindValues values(binds);
-    const TranslatedStatement translated = translate(oracleSql, &values);
-    requireSqlStatement(translated);
-    SqliteStatement statement(m_db, translated.sql);
+    SqliteStatement statement(m_db, translateToRun(oracleSql, values).sql);
     statement.bind(values);
     return statement.step() ? statement.value(0) : QVariant();
 }
 
-TranslatedStatement Session::translate(const QString &oracleSql, const BindValues *binds)
+TranslatedStatement Session::translate(const QString &oracleSql, const QHash<QString, ColumnKind> &bindTypes)
 {
-    TranslatedStatement translated = SqlTranslator::translate(oracleSql, catalog());
-    const QHash<QString, ColumnKind> types = binds ? decidingBindTypes(translated, *binds) : QHash<QString, ColumnKind>();
-    return types.isEmpty() ? translated : SqlTranslator::translate(oracleSql, catalog(), types);
+    return SqlTranslator::translate(oracleSql, catalog(), bindTypes);
 }
 
 QHash<QString, ColumnKind> Session::decidingBindTypes(const TranslatedStatement &statement, const BindValues &binds)

@@ -79,10 +79,9 @@ public:
     // First column of the first row; an invalid QVariant when there is no row.
     QVariant value(const QString &oracleSql, const QVariantMap &binds = {});
 
-    // Oracle text translated with the declared columns of the database as
-    // they are now and, where they matter, the types of the values bound.
-    // Throws OracleError.
-    TranslatedStatement translate(const QString &oracleSql, const BindValues *binds = nullptr);
+    // Oracle text translated with the declared columns as last read and for
+    // values bound of these types (see decidingBindTypes). Throws OracleError.
+    TranslatedStatement translate(const QString &oracleSql, const QHash<QString, ColumnKind> &bindTypes = {});
     // The types of the values bound for `statement` when one of them changes
     // its translation (see TranslatedStatement::typedBinds); empty otherwise.
     static QHash<QString, ColumnKind> decidingBindTypes(const TranslatedStatement &statement, const BindValues &binds);
@@ -102,6 +101,9 @@ public:
 private:
     void installServerFunctions(sqlite3 *db);
     sqlite3 *reader();
+    // One SQL statement of Oracle text, translated for the declared columns
+    // as they stand now and for the values bound.
+    TranslatedStatement translateToRun(const QString &oracleSql, const BindValues &binds);
 
     SessionInfo m_info;
     QVariant m_company;

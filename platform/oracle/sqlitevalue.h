@@ -13,6 +13,9 @@ namespace embeddedoracle {
 // was declared with. Expression columns (no declared type) are typed by value.
 enum class ColumnKind { Number, Text, Date, Clob, Blob, Expression };
 
+// VARCHAR2 and CLOB: the kinds Oracle compares and converts as text.
+inline bool isTextKind(ColumnKind kind) { return kind == ColumnKind::Text || kind == ColumnKind::Clob; }
+
 ColumnKind columnKind(const char *declaredType);
 
 // The parenthesised sizes of a declared type: "VARCHAR2(60)" is 60,

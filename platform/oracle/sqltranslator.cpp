@@ -164,11 +164,6 @@ TranslationCache &cache()
 
 } // namespace
 
-TranslatedStatement SqlTranslator::translate(const QString &oracleText, const ColumnCatalog *catalog)
-{
-    return translate(oracleText, catalog, {});
-}
-
 TranslatedStatement SqlTranslator::translate(const QString &oracleText, const ColumnCatalog *catalog,
                                              const QHash<QString, ColumnKind> &bindTypes)
 {

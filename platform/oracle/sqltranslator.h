@@ -55,12 +55,11 @@ class SqlTranslator
 public:
     // Throws OracleError with Oracle's code for what it cannot translate.
     // `catalog` gives the declared types of the columns (none: every column's
-    // type is unknown). Results are cached by the exact text and the schema,
+    // type is unknown); `bindTypes` the types of values bound, by name.
+    // Results are cached by the exact text, the schema and the bound types,
     // so a statement is translated once.
-    static TranslatedStatement translate(const QString &oracleText, const ColumnCatalog *catalog = nullptr);
-    // The same, for values of these types bound by name.
-    static TranslatedStatement translate(const QString &oracleText, const ColumnCatalog *catalog,
-                                         const QHash<QString, ColumnKind> &bindTypes);
+    static TranslatedStatement translate(const QString &oracleText, const ColumnCatalog *catalog = nullptr,
+                                         const QHash<QString, ColumnKind> &bindTypes = {});
 };
 
 } // namespace embeddedoracle

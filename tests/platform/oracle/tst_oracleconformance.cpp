@@ -111,21 +111,20 @@ private slots:
         row("1 = '1'", {"SELECT CASE WHEN 1 = '1' THEN 'Y' ELSE 'N' END FROM DUAL"}, "Y");
         row("10 > '9'", {"SELECT CASE WHEN 10 > '9' THEN 'Y' ELSE 'N' END FROM DUAL"}, "Y");
         row("'a' = 1", {"SELECT CASE WHEN 'a' = 1 THEN 'Y' ELSE 'N' END FROM DUAL"}, "ORA-01722");
+        const auto codes = [](const char *code, const char *query) {
+            return QStringList{"CREATE TABLE KORVA.CONF_EAN (EAN13 VARCHAR2(13))",
+                               QStringLiteral("INSERT INTO KORVA.CONF_EAN VALUES ('%1')").arg(QLatin1String(code)),
+                               QLatin1String(query)};
+        };
         row("VARCHAR2 code against a number",
-            {"CREATE TABLE KORVA.CONF_EAN (EAN13 VARCHAR2(13))", "INSERT INTO KORVA.CONF_EAN VALUES ('0789123450001')",
-             "SELECT COUNT(*) FROM KORVA.CONF_EAN WHERE EAN13 = 789123450001"},
-            "1");
+            codes("0789123450001", "SELECT COUNT(*) FROM KORVA.CONF_EAN WHERE EAN13 = 789123450001"), "1");
         row("DECODE converts the searches to the first's type", {"SELECT DECODE(1, '1', 'y', 'n') FROM DUAL"}, "y");
         row("IN with texts against a number", {"SELECT COUNT(*) FROM DUAL WHERE 2 IN ('1', '2')"}, "1");
         row("BETWEEN texts as numbers", {"SELECT COUNT(*) FROM DUAL WHERE 5 BETWEEN '1' AND '10'"}, "1");
         row("VARCHAR2 column ordered against a number",
-            {"CREATE TABLE KORVA.CONF_EAN (EAN13 VARCHAR2(13))", "INSERT INTO KORVA.CONF_EAN VALUES ('0789123450001')",
-             "SELECT COUNT(*) FROM KORVA.CONF_EAN WHERE EAN13 > 9"},
-            "1");
+            codes("0789123450001", "SELECT COUNT(*) FROM KORVA.CONF_EAN WHERE EAN13 > 9"), "1");
         row("VARCHAR2 column that is no number against a number",
-            {"CREATE TABLE KORVA.CONF_EAN (EAN13 VARCHAR2(13))", "INSERT INTO KORVA.CONF_EAN VALUES ('caixa')",
-             "SELECT COUNT(*) FROM KORVA.CONF_EAN WHERE EAN13 = 1"},
-            "ORA-01722");
+            codes("caixa", "SELECT COUNT(*) FROM KORVA.CONF_EAN WHERE EAN13 = 1"), "ORA-01722");
         row("DATE column against a text in the default format",
             {"CREATE TABLE KORVA.CONF_D (DIA DATE)", "INSERT INTO KORVA.CONF_D VALUES (TO_DATE('31/01/2024', 'DD/MM/YYYY'))",
              "SELECT COUNT(*) FROM KORVA.CONF_D WHERE DIA = '31/01/2024'"},
