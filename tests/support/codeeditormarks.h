@@ -1,7 +1,7 @@
 #pragma once
 
-// What a user sees of a code editor's marks: the byte runs under them and
-// the tool tip shown when the mouse rests on a byte.
+// What a user sees of a code editor: the style of each byte, the byte runs
+// under its marks and the tool tip shown when the mouse rests on a byte.
 #include "codeeditor.h"
 
 #include <QHelpEvent>
@@ -9,6 +9,42 @@
 #include <QPair>
 #include <QToolTip>
 #include <QtTest>
+
+// An unlocked editor showing `text`, styled to the end.
+inline void openStyled(CodeEditor &editor, const QString &text)
+{
+    editor.resize(600, 300);
+    editor.show();
+    editor.setText(text);
+    editor.setLocked(false);
+    editor.recolor();
+}
+
+// The style of every byte, one character each ('0' + style).
+inline QByteArray stylesOf(CodeEditor &editor)
+{
+    QByteArray styles;
+    for (int position = 0; position < editor.length(); ++position)
+        styles += char('0' + editor.SendScintilla(QsciScintilla::SCI_GETSTYLEAT, position));
+    return styles;
+}
+
+// What is wrong with the style of `piece` (its first occurrence after
+// `after`): empty when each of its bytes has `style`.
+inline QString pieceStyleFault(CodeEditor &editor, const QString &piece, const QString &after, int style)
+{
+    const QByteArray bytes = editor.text().toUtf8();
+    const QByteArray before = after.toUtf8();
+    const qsizetype from = bytes.indexOf(piece.toUtf8(), bytes.indexOf(before) + before.size());
+    if (from < 0)
+        return QStringLiteral("no %1 after %2").arg(piece, after);
+    const QByteArray styles = stylesOf(editor);
+    for (qsizetype position = from; position < from + piece.toUtf8().size(); ++position) {
+        if (styles[position] - '0' != style)
+            return QStringLiteral("%1 at %2: %3").arg(piece).arg(position).arg(QString::fromLatin1(styles));
+    }
+    return QString();
+}
 
 // The runs of marked bytes, as [from, to).
 inline QList<QPair<int, int>> markedRuns(CodeEditor &editor)

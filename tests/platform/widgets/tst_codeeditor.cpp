@@ -104,16 +104,9 @@ private slots:
         QFETCH(QString, after);
         QFETCH(int, style);
         CodeEditor editor;
-        editor.resize(600, 300);
-        editor.show();
-        editor.setText(text);
-        editor.setLocked(false);
-        editor.recolor();
-        const QByteArray bytes = text.toUtf8();
-        const int from = int(bytes.indexOf(piece.toUtf8(), bytes.indexOf(after.toUtf8())));
-        QVERIFY(from >= 0);
-        for (int position = from; position < from + piece.toUtf8().size(); ++position)
-            QCOMPARE(int(styleAt(editor, position)), style);
+        openStyled(editor, text);
+        const QString fault = pieceStyleFault(editor, piece, after, style);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // A brace typed at the top turns the text after it into a comment, and

@@ -2,32 +2,11 @@
 // is styled as, and that styling again only from a change gives what styling
 // the whole text gives.
 #include "codeeditor.h"
+#include "codeeditormarks.h"
 #include "zpllexer.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
-
-namespace {
-
-QByteArray stylesOf(CodeEditor &editor)
-{
-    QByteArray styles;
-    for (int position = 0; position < editor.length(); ++position)
-        styles += char('0' + editor.SendScintilla(QsciScintilla::SCI_GETSTYLEAT, position));
-    return styles;
-}
-
-// An unlocked ZPL editor holding `text`, styled to the end.
-void open(CodeEditor &editor, const QString &text)
-{
-    editor.resize(600, 300);
-    editor.show();
-    editor.setText(text);
-    editor.setLocked(false);
-    editor.recolor();
-}
-
-} // namespace
 
 class TestZplLexer : public QObject
 {
@@ -81,13 +60,9 @@ private slots:
         QFETCH(QString, after);
         QFETCH(int, style);
         CodeEditor editor(nullptr, CodeEditor::Language::Zpl);
-        open(editor, text);
-        const QByteArray bytes = text.toUtf8();
-        const int from = int(bytes.indexOf(piece.toUtf8(), bytes.indexOf(after.toUtf8()) + after.toUtf8().size()));
-        QVERIFY(from >= 0);
-        const QByteArray styles = stylesOf(editor);
-        for (int position = from; position < from + piece.toUtf8().size(); ++position)
-            QVERIFY2(styles[position] - '0' == style, qPrintable(QStringLiteral("%1 at %2: %3").arg(piece).arg(position).arg(QString::fromLatin1(styles))));
+        openStyled(editor, text);
+        const QString fault = pieceStyleFault(editor, piece, after, style);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // Edits styled from the change on, as typing does, leave the styles that
@@ -99,7 +74,7 @@ private slots:
                                  "^CC!", "!FD", "!FS", "^CC^", "~CT#", "#JA", "^FX x", "\n", "\r\n", ",", "ção"};
         QRandomGenerator random(20261215);
         CodeEditor typed(nullptr, CodeEditor::Language::Zpl);
-        open(typed, QStringLiteral("^XA\n^FO1,1^FD<<A>>^FS\n~DGR:B.GRF,2,1,\nFFFF\n^XZ\n"));
+        openStyled(typed, QStringLiteral("^XA\n^FO1,1^FD<<A>>^FS\n~DGR:B.GRF,2,1,\nFFFF\n^XZ\n"));
         CodeEditor fresh(nullptr, CodeEditor::Language::Zpl);
         for (int edit = 0; edit < 300; ++edit) {
             const int length = typed.length();
