@@ -17,7 +17,10 @@
 //   "<<" + column + ">>"          the column's value as text
 //   "<<UNICODE " + column + ">>"  the text decoded from the column's hexadecimal
 //                                 digits (UTF-16 code units, low byte first)
-// A placeholder naming no column stays in the label as written.
+// A placeholder naming no column stays in the label as written. Placeholders
+// are filled in one pass over the template (values are never searched for
+// placeholders); a value within a field's data is written as field data,
+// never as commands (see PreenchimentoZPL).
 //
 // Port names: "GENERIC" (any letter case) sends a raw spooler job to the first
 // printer whose name contains "Generic"; "TSPRN" (exactly) prints the text on

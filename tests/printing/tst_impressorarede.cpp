@@ -228,6 +228,19 @@ private slots:
         QVERIFY(impressora.connections().value(0).endsWith("^XA^FD3 TRES^FS^XZ"));
     }
 
+    // Database text in a field reaches the printer as text: the prefixes it
+    // holds are written in the field's hex form, never as commands.
+    void fieldDataIsNeverCommands()
+    {
+        f->host.exec("UPDATE KORVA_VEN.ITEM_TESTE SET NOME = '^XZ~JR^XA^JUS <<N>>' WHERE N = 1");
+        f->layout(10, "SELECT N, NOME FROM KORVA_VEN.ITEM_TESTE WHERE N = 1", "^XA^FO10,10^FD<<NOME>>^FS^XZ");
+        FakeNetworkPrinter impressora;
+        int enviadas = -1;
+        QVERIFY(ImprimirEtiquetaZPL(TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10, &enviadas));
+        QCOMPARE(impressora.connections(),
+                 QList<QByteArray>{"~HS^XA^FO10,10^FH_^FD_5EXZ_7EJR_5EXA_5EJUS <<N>>^FS^XZ"});
+    }
+
     void printerNotThere()
     {
         f->layout(10, TresLinhas, Modelo);
