@@ -903,29 +903,6 @@ private slots:
         }
     }
 
-    // Adding the first package to a new layout saves the row first, with the
-    // description still being typed in its field.
-    void grfLinkOfANewLayoutKeepsTheDescriptionBeingTyped()
-    {
-        fixture->host.exec("INSERT INTO KORVA_PCP.PACOTE_GRF (ID_PACOTE_GRF, DESCRICAO) VALUES (20, 'SELO SIF')");
-        naPesquisa = [](TF_PesquisaGlobal5 *pesquisa) {
-            pesquisa->Word_Search->setFocus();
-            QTest::keyClicks(pesquisa->Word_Search, "SELO");
-            QTest::keyClick(pesquisa->Word_Search, Qt::Key_Return);
-        };
-        edit(0, [&] {
-            typeInto(form->edtDescricao, "NOVO COM GRF");
-            selectPage(form->TBS_GRF);
-            QCOMPARE(QApplication::focusWidget(), form->edtDescricao);
-            QTest::mouseClick(form->B_Adiciona, Qt::LeftButton);
-            QCOMPARE(form->Q_PacotesGRF->recordCount(), 1);
-            QCOMPARE(form->edtDescricao->text(), QStringLiteral("NOVO COM GRF"));
-            QTest::mouseClick(form->B_Grava, Qt::LeftButton);
-        });
-        QVERIFY2(fixture->messages.empty(), qPrintable(fixture->messageTexts().join('\n')));
-        QCOMPARE(texto(100, "DESCRICAO"), QStringLiteral("NOVO COM GRF"));
-    }
-
     // A link the database refuses (its package was removed meanwhile) is
     // reported and not listed.
     void grfLinkRefusedIsNotListed()
@@ -1037,9 +1014,18 @@ private slots:
         QCOMPARE(fixture->host.value("SELECT ID_LAYOUT_EXP FROM KORVA_VEN.LAYOUT_EXP_GRF").toInt(), 1);
     }
 
-    // A new layout is saved before its first link, which needs the row.
+    // A new layout is saved before its first link, which needs the row, with
+    // what is typed in it: a description still being typed in its field too.
+    void grfLinkOfANewLayoutSavesItFirst_data()
+    {
+        QTest::addColumn<bool>("comConsulta");
+        QTest::newRow("with a data query typed") << true;
+        QTest::newRow("description still in its field") << false;
+    }
+
     void grfLinkOfANewLayoutSavesItFirst()
     {
+        QFETCH(bool, comConsulta);
         fixture->host.exec("INSERT INTO KORVA_PCP.PACOTE_GRF (ID_PACOTE_GRF, DESCRICAO) VALUES (20, 'SELO SIF')");
         naPesquisa = [](TF_PesquisaGlobal5 *pesquisa) {
             pesquisa->Word_Search->setFocus();
@@ -1048,17 +1034,23 @@ private slots:
         };
         edit(0, [&] {
             typeInto(form->edtDescricao, "NOVO COM GRF");
-            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
-            typeInto(form->edtComandoSQL, "SELECT 5 F FROM DUAL");
+            if (comConsulta) {
+                QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+                typeInto(form->edtComandoSQL, "SELECT 5 F FROM DUAL");
+            }
             selectPage(form->TBS_GRF);
+            if (!comConsulta)
+                QCOMPARE(QApplication::focusWidget(), form->edtDescricao);
             QTest::mouseClick(form->B_Adiciona, Qt::LeftButton);
             QCOMPARE(form->Q_PacotesGRF->recordCount(), 1);
+            QCOMPARE(form->edtDescricao->text(), QStringLiteral("NOVO COM GRF"));
             QCOMPARE(lista->MainTable->state(), db::DataSetState::Edit);
             form->B_Sair->click();
         });
         QVERIFY2(fixture->messages.size() <= 1, qPrintable(fixture->messageTexts().join('\n')));
         QCOMPARE(texto(100, "DESCRICAO"), QStringLiteral("NOVO COM GRF"));
-        QCOMPARE(texto(100, "SQL"), QStringLiteral("SELECT 5 F FROM DUAL"));
+        if (comConsulta)
+            QCOMPARE(texto(100, "SQL"), QStringLiteral("SELECT 5 F FROM DUAL"));
         QCOMPARE(fixture->host.value("SELECT ID_LAYOUT_EXP FROM KORVA_VEN.LAYOUT_EXP_GRF").toInt(), 100);
     }
 
