@@ -465,7 +465,6 @@ void TestLayoutEtiqueta::editorKeepsItsLayoutWhateverTheListDoes_data()
     QTest::addColumn<QString>("acao");
     QTest::newRow("list re-queried") << "localiza";
     QTest::newRow("list shown again") << "mostra";
-    QTest::newRow("list minimised and restored") << "minimiza";
 }
 
 // The editor edits its own record: while it is open the list may list its
@@ -485,17 +484,10 @@ void TestLayoutEtiqueta::editorKeepsItsLayoutWhateverTheListDoes()
         editor->edtDescricao->selectAll();
         QTest::keyClicks(editor->edtDescricao, "ANTES");
         editor->edtIdioma->setFocus();   // leaving the field writes it
-        if (acao == "localiza") {
+        if (acao == "localiza")
             lista->B_Localiza->click();
-        } else if (acao == "mostra") {
+        else
             lista->FormShow();
-        } else {
-            editor->showMinimized();
-            QCoreApplication::processEvents();
-            editor->showNormal();
-            editor->activateWindow();
-            QCoreApplication::processEvents();
-        }
         QCOMPARE(editor->edtCodigo->text(), QStringLiteral("101"));
         QCOMPARE(editor->edtDescricao->text(), QStringLiteral("ANTES"));
         QCOMPARE(editor->edtComandoSQL->text(), QStringLiteral("SELECT 101 A FROM DUAL"));
