@@ -220,11 +220,14 @@ void TF_LayoutEtiqueta::leLayout(const QVariant &idLayoutExp)
 
 void TF_LayoutEtiqueta::mostraLayoutEditado()
 {
-    // Empty when a new layout was left without saving.
+    // Whatever was not saved is dropped; empty when a new layout was left
+    // without saving.
+    Q_Layout->cancelUpdates();
     if (Q_Layout->isEmpty())
         return;
     Q_Layout->last();
     const double idLayoutExp = Q_Layout->fieldByName(QStringLiteral("ID_LAYOUT_EXP")).asFloat();
+    segueSituacao();
     B_LocalizaClick();
     posicionaLayout(idLayoutExp);
 }
@@ -294,16 +297,17 @@ void TF_LayoutEtiqueta::Q_LayoutAfterPost()
     const double idLayoutExp = Q_Layout->fieldByName(QStringLiteral("ID_LAYOUT_EXP")).asFloat();
     F_LayoutEtiquetaDetalhe->gravarSQL(idLayoutExp);
     F_LayoutEtiquetaDetalhe->gravarZPL(idLayoutExp);
+    segueSituacao();
+}
 
-    const db::Field &ativo = Q_Layout->fieldByName(QStringLiteral("ATIVO"));
-    const QVariant novo = ativo.value();
-    const QVariant lido = ativo.oldValue();   // empty for a new row: differs from 0 and from 1
-    if (novo.isNull() || (!lido.isNull() && lido.toDouble() == novo.toDouble()))
+void TF_LayoutEtiqueta::segueSituacao()
+{
+    const QVariant ativo = Q_Layout->fieldByName(QStringLiteral("ATIVO")).value();
+    if (ativo.isNull())
         return;
-    // The list follows the layout to its situation; it is listed again when
-    // the editor returns, with the row saved.
+    // Only the choice follows; the rows are listed again when the editor returns.
     const QSignalBlocker bloqueio(RgSituacao);
-    RgSituacao->setItemIndex(novo.toDouble() == 1 ? ItemAtivo : ItemInativo);
+    RgSituacao->setItemIndex(ativo.toDouble() == 1 ? ItemAtivo : ItemInativo);
 }
 
 void TF_LayoutEtiqueta::posicionaLayout(double idLayoutExp)

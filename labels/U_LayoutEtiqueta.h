@@ -78,8 +78,11 @@ private:
     void consulta(double codigoEmpresa);
     // Reads layout `idLayoutExp` (none: an empty record) into Q_Layout.
     void leLayout(const QVariant &idLayoutExp);
-    // Lists the layouts again on the one the editor saved last.
+    // Lists the layouts again, in the situation of the layout the editor
+    // edited last, standing on it.
     void mostraLayoutEditado();
+    // Shows the situation of the layout in Q_Layout as chosen.
+    void segueSituacao();
     // Makes layout `idLayoutExp` the current row, when the list shows it.
     void posicionaLayout(double idLayoutExp);
     void mostraColunas();
