@@ -107,16 +107,18 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
     // The layouts' statement is wrapped so that the filter and the column-title
     // sort, which add their clauses after the markers and name the columns as
     // the list shows them, work on it.
-    MainTable->setSql(QStringList{
-        QStringLiteral("SELECT * FROM ("),
+    // A layout row as the list and the editor read it, before their own conditions.
+    const QStringList linhaLayout{
         QStringLiteral("SELECT l.id_layout_exp,"), QStringLiteral("l.codigo_empresa,"), QStringLiteral("l.descricao,"),
         QStringLiteral("l.ativo,"), QStringLiteral("l.id_idioma,"), QStringLiteral("l.data_ultima_impressao,"),
         QStringLiteral("l.novo_layout,"), QStringLiteral("i.descricao descricao_idioma"),
         QStringLiteral("FROM korva_ven.layout_exp l,"), QStringLiteral("korva_pcp.idioma i"),
-        QStringLiteral("WHERE i.id_idioma(+) = l.id_idioma"), QStringLiteral("AND l.novo_layout = 1"),
-        QStringLiteral("AND l.ativo = :ativo"), QStringLiteral("AND l.codigo_empresa = :codigo_empresa"),
-        QStringLiteral(")"), QStringLiteral("/* Clausula WHERE */"), QStringLiteral("/* Clausula ORDER BY */"),
-        QStringLiteral("ORDER BY ID_LAYOUT_EXP ASC")});
+        QStringLiteral("WHERE i.id_idioma(+) = l.id_idioma")};
+    MainTable->setSql(QStringList{QStringLiteral("SELECT * FROM (")} + linhaLayout
+                      + QStringList{QStringLiteral("AND l.novo_layout = 1"), QStringLiteral("AND l.ativo = :ativo"),
+                                    QStringLiteral("AND l.codigo_empresa = :codigo_empresa"), QStringLiteral(")"),
+                                    QStringLiteral("/* Clausula WHERE */"), QStringLiteral("/* Clausula ORDER BY */"),
+                                    QStringLiteral("ORDER BY ID_LAYOUT_EXP ASC")});
     MainTable->paramByName(QStringLiteral("ativo")).setDataType(db::FieldType::Float);
     MainTable->paramByName(QStringLiteral("codigo_empresa")).setDataType(db::FieldType::Float);
 
@@ -130,12 +132,7 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
     Q_Layout->setObjectName(QStringLiteral("Q_Layout"));
     Q_Layout->setDatabaseName(QStringLiteral("Data_Base"));
     Q_Layout->setCachedUpdates(true);
-    Q_Layout->setSql(QStringList{
-        QStringLiteral("SELECT l.id_layout_exp,"), QStringLiteral("l.codigo_empresa,"), QStringLiteral("l.descricao,"),
-        QStringLiteral("l.ativo,"), QStringLiteral("l.id_idioma,"), QStringLiteral("l.data_ultima_impressao,"),
-        QStringLiteral("l.novo_layout,"), QStringLiteral("i.descricao descricao_idioma"),
-        QStringLiteral("FROM korva_ven.layout_exp l,"), QStringLiteral("korva_pcp.idioma i"),
-        QStringLiteral("WHERE i.id_idioma(+) = l.id_idioma"), QStringLiteral("AND l.id_layout_exp = :id_layout_exp")});
+    Q_Layout->setSql(linhaLayout + QStringList{QStringLiteral("AND l.id_layout_exp = :id_layout_exp")});
     Q_Layout->paramByName(QStringLiteral("id_layout_exp")).setDataType(db::FieldType::Float);
     Q_Layout->setUpdateObject(UPD_MainTable);
     Q_Layout->afterInsert = [this](db::Query &) { Q_LayoutAfterInsert(); };
