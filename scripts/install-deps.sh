@@ -14,6 +14,7 @@ packages=(
   libcups2-dev cups cups-client cups-bsd poppler-utils
   libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  fonts-symbola
 )
 
 missing=()
