@@ -1,5 +1,6 @@
 #include "expressiontranslator.h"
 
+#include "oracleaggregates.h"
 #include "oraclefunctions.h"
 #include "oracleformat.h"
 #include "querytranslator.h"
@@ -100,6 +101,8 @@ void SqlExpr::absorb(const SqlExpr &part)
     outerJoined.unite(part.outerJoined);
     outerJoinInOr = outerJoinInOr || part.outerJoinInOr;
     aggregate = aggregate || part.aggregate;
+    for (QStringList path : part.columnPaths)
+        columnPaths.push_back(path << part.sql);
     misplacedRownum = misplacedRownum || part.misplacedRownum || part.isRownum || part.rownum.has_value();
 }
 
@@ -597,8 +600,16 @@ SqlExpr ExpressionTranslator::parenthesized()
     if (m_cursor.atWord("SELECT") || m_cursor.atWord("WITH")) {
         const QString subquery = m_queries.select();
         m_cursor.expectRightParenthesis();
-        SqlExpr result = makeValue(QLatin1Char('(') + subquery + QLatin1Char(')'));
         const ColumnSet &columns = m_queries.lastColumns();
+        if (columns.known && columns.columns.size() > 1)
+            m_cursor.fail(913, "too many values");
+        // A query of one column gives one value: a second row is ORA-01427
+        // when it comes (two rows are fetched at most).
+        const bool single = columns.known && columns.columns.size() == 1;
+        SqlExpr result = makeValue(single ? QStringLiteral("(WITH \"ora$row\"(v) AS (%1) SELECT %2(v) FROM "
+                                                          "(SELECT v FROM \"ora$row\" LIMIT 2))")
+                                                .arg(subquery, QLatin1String(SqlAggregate::SingleRow))
+                                          : QLatin1Char('(') + subquery + QLatin1Char(')'));
         if (columns.known && !columns.columns.empty())
             result.type = columns.columns.front().kind;
         return result;
@@ -620,6 +631,8 @@ SqlExpr ExpressionTranslator::parenthesized()
         return list;
     }
     m_cursor.expectRightParenthesis();
+    for (QStringList &path : first.columnPaths)
+        path << first.sql;
     first.sql = QLatin1Char('(') + first.sql + QLatin1Char(')');
     first.level = SqlExpr::Primary;
     first.concatParts.clear();
@@ -774,7 +787,12 @@ SqlExpr ExpressionTranslator::columnReference(const QStringList &parts)
 {
     SqlExpr result;
     result.columnName = parts.last();
-    result.type = m_queries.columnType(parts);
+    const QueryTranslator::ColumnResolution column = m_queries.resolveColumn(parts);
+    if (column.state == QueryTranslator::ColumnResolution::Missing)
+        m_cursor.failText(904, invalidIdentifierText(parts));
+    result.type = column.type;
+    if (!column.outer)
+        result.columnPaths.emplace_back();
     if (parts.size() == 1) {
         result.sql = sqliteName(parts[0]);
     } else {
@@ -825,6 +843,7 @@ SqlExpr ExpressionTranslator::builtinCall(const QString &name)
             const SqlExpr argument = expression();
             m_cursor.expectRightParenthesis();
             result.absorb(argument);
+            result.columnPaths.clear(); // the columns of an aggregate's argument need no grouping
             result.sql = QLatin1String(builtin->sqliteName) + QLatin1Char('(') +
                          (distinct ? QLatin1String("DISTINCT ") : QLatin1String()) + argument.sql + QLatin1Char(')');
             result.type = argument.type;

@@ -56,6 +56,10 @@ struct SqlExpr
     bool isRownum = false;          // bare ROWNUM in a WHERE clause
     bool misplacedRownum = false;   // ROWNUM inside something else in a WHERE clause
     bool aggregate = false;
+    // For each column of its own query it reads outside an aggregate: the
+    // SQL of the parts that enclose that column, innermost first. Grouping
+    // allows the column when the column or one of these is grouped by.
+    std::vector<QStringList> columnPaths;
     QSet<QString> qualifiers;       // table qualifiers of its column references
     QSet<QString> outerJoined;      // qualifiers of columns marked (+)
     bool outerJoinInOr = false;     // a (+) inside OR or IN

@@ -3,6 +3,7 @@
 #include "dateformatmodel.h"
 #include "failure.h"
 #include "numberformatmodel.h"
+#include "oracleaggregates.h"
 #include "oracleerror.h"
 #include "oracleformat.h"
 #include "sqlitevalue.h"
@@ -1119,6 +1120,11 @@ qint64 rownumLimit(double value, const QString &op)
     return static_cast<qint64>(value) - 1;
 }
 
+QString oracleText(sqlite3_value *value)
+{
+    return Call(nullptr, 1, &value).text(0);
+}
+
 const OracleBuiltin *findOracleBuiltin(const QString &upperName)
 {
     static const QHash<QString, OracleBuiltin> builtins = [] {
@@ -1151,6 +1157,7 @@ void installOracleFunctions(sqlite3 *db, const SessionInfo *info, FunctionSet se
                               .arg(QLatin1String(entry.sqliteName), QString::fromUtf8(sqlite3_errmsg(db))));
         }
     }
+    installOracleAggregates(db);
     exec(db, "PRAGMA case_sensitive_like = ON");
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);

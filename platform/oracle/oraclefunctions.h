@@ -3,6 +3,7 @@
 #include <QString>
 
 struct sqlite3;
+struct sqlite3_value;
 
 namespace embeddedoracle {
 
@@ -28,6 +29,9 @@ void installOracleFunctions(sqlite3 *db, const SessionInfo *info, FunctionSet se
 // Creates the engine's own tables when they are missing: DUAL (one row, DUMMY
 // 'X') and the table of sequences used by NEXTVAL and CURRVAL. Throws Failure.
 void installEngineTables(sqlite3 *db);
+
+// The text Oracle makes of a value where no format is given (as || does).
+QString oracleText(sqlite3_value *value);
 
 // An Oracle built-in function and the SQLite function that runs it.
 struct OracleBuiltin

@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace embeddedoracle {
@@ -69,10 +70,17 @@ QString QueryTranslator::select()
         terms.push_back(term());
     }
 
+    checkSetOperands(terms, m_cursor);
     const ColumnSet columns = terms.front().columns;
     std::vector<OrderItem> order;
-    if (m_cursor.acceptWord("ORDER"))
+    if (m_cursor.acceptWord("ORDER")) {
+        // ORDER BY sees the names of the result columns and, below a single
+        // query, its FROM list.
+        m_scopes.push_back(orderScope(terms));
+        const auto leaveScope = qScopeGuard([this] { m_scopes.pop_back(); });
         order = orderBy();
+        checkOrder(terms, order);
+    }
     m_lastColumns = columns;
     if (m_cursor.atWord("FOR") || m_cursor.atWord("FETCH") || m_cursor.atWord("OFFSET"))
         m_cursor.unimplemented();
@@ -166,7 +174,10 @@ QueryTranslator::QueryBlock QueryTranslator::block()
 
     if (m_cursor.acceptWord("WHERE")) {
         m_expressions.setClause(Clause::Where);
-        flattenConjuncts(m_expressions.condition(), result.where);
+        const SqlExpr where = m_expressions.condition();
+        if (where.aggregate)
+            m_cursor.fail(934, "group function is not allowed here");
+        flattenConjuncts(where, result.where);
         m_expressions.setClause(Clause::Other);
     }
     if (m_cursor.atWord("CONNECT") || m_cursor.atWord("START"))
@@ -176,14 +187,25 @@ QueryTranslator::QueryBlock QueryTranslator::block()
         QStringList expressions;
         do {
             expressions << m_expressions.expression().sql;
+            result.groups.insert(expressions.last());
         } while (m_cursor.acceptSymbol(","));
         result.groupBy = expressions.join(QLatin1String(", "));
     }
+    std::optional<SqlExpr> having;
     if (m_cursor.acceptWord("HAVING")) {
-        const SqlExpr having = m_expressions.condition();
-        result.having = having.sql;
-        result.aggregate = result.aggregate || having.aggregate;
+        having = m_expressions.condition();
+        result.having = having->sql;
+        result.aggregate = result.aggregate || having->aggregate;
     }
+    if (result.grouped()) {
+        for (const SelectItem &item : result.items) {
+            if (item.star.isEmpty())
+                checkGrouping(item.expressionSql, item.columnPaths, result);
+        }
+        if (having)
+            checkGrouping(*having, result);
+    }
+    result.scope = m_scopes.back();
     return result;
 }
 
@@ -229,6 +251,7 @@ std::vector<QueryTranslator::SelectItem> QueryTranslator::selectList(bool *aggre
         SelectItem item;
         item.expressionSql = expr.sql;
         item.type = expr.type;
+        item.columnPaths = expr.columnPaths;
         if (alias)
             item.outputName = *alias;
         else if (!expr.columnName.isEmpty())
@@ -348,6 +371,7 @@ QueryTranslator::Scope QueryTranslator::readScope()
     const Clause clause = m_expressions.clause();
     Scope scope;
     Scope *const outer = std::exchange(m_collecting, &scope);
+    ++m_readingAhead;
     try {
         int depth = 0;
         while (!m_cursor.atEnd() && !(depth == 0 && m_cursor.atWord("FROM"))) {
@@ -366,6 +390,7 @@ QueryTranslator::Scope QueryTranslator::readScope()
     } catch (const OracleError &) {
         scope.clear();
     }
+    --m_readingAhead;
     m_collecting = outer;
     m_cursor.rewind(start, binds);
     m_expressions.setSequencesDrawn(drawn);
@@ -414,28 +439,127 @@ ColumnSet QueryTranslator::blockColumns(const std::vector<SelectItem> &items) co
     return result;
 }
 
-ColumnKind QueryTranslator::columnType(const QStringList &parts) const
+QueryTranslator::ColumnResolution QueryTranslator::resolveColumn(const QStringList &parts) const
 {
     const QString &name = parts.last();
     const QString qualifier = parts.size() > 1 ? parts.at(parts.size() - 2) : QString();
+    ColumnResolution result;
     for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
+        // A FROM list that could not be read tells nothing.
+        if (scope->empty())
+            return result;
         bool unknownTable = false;
         for (const ScopeTable &table : *scope) {
-            if (!qualifier.isEmpty() && table.qualifier.compare(qualifier, Qt::CaseInsensitive) != 0)
+            if (!qualifier.isEmpty() && table.qualifier != qualifier)
                 continue;
             if (!table.columns.known) {
                 unknownTable = true;
                 continue;
             }
             for (const DeclaredColumn &column : table.columns.columns) {
-                if (column.name.compare(name, Qt::CaseInsensitive) == 0)
-                    return column.kind;
+                if (column.name == name) {
+                    result.state = ColumnResolution::Found;
+                    result.type = column.kind;
+                    result.outer = scope != m_scopes.rbegin();
+                    return result;
+                }
             }
         }
         if (unknownTable)
-            return ColumnKind::Expression;
+            return result;
     }
-    return ColumnKind::Expression;
+    if (!m_scopes.empty() && m_readingAhead == 0)
+        result.state = ColumnResolution::Missing;
+    return result;
+}
+
+void QueryTranslator::checkGrouping(const SqlExpr &expr, const QueryBlock &block) const
+{
+    checkGrouping(expr.sql, expr.columnPaths, block);
+}
+
+// Below GROUP BY (or an aggregate without it) a value is grouped, made by an
+// aggregate or built of such values and constants: every column read outside
+// an aggregate must be a grouped expression or lie inside one.
+void QueryTranslator::checkGrouping(const QString &sql, const std::vector<QStringList> &columnPaths,
+                                    const QueryBlock &block) const
+{
+    const auto grouped = [&block](const QString &part) {
+        return block.groups.contains(part) || block.groups.contains(QLatin1Char('(') + part + QLatin1Char(')'));
+    };
+    if (grouped(sql))
+        return;
+    for (const QStringList &path : columnPaths) {
+        if (std::none_of(path.begin(), path.end(), grouped)) {
+            if (block.groupBy.isEmpty())
+                m_cursor.fail(937, "not a single-group group function");
+            m_cursor.fail(979, "not a GROUP BY expression");
+        }
+    }
+}
+
+// The queries of a set operation give as many columns, each of one type
+// group (numbers, texts, dates) in all of them.
+void QueryTranslator::checkSetOperands(const std::vector<QueryTerm> &terms, TokenCursor &cursor)
+{
+    const auto group = [](ColumnKind kind) { return kind == ColumnKind::Clob ? ColumnKind::Text : kind; };
+    const ColumnSet &first = terms.front().columns;
+    for (size_t i = 1; i < terms.size() && first.known; ++i) {
+        const ColumnSet &other = terms[i].columns;
+        if (!other.known)
+            continue;
+        if (other.columns.size() != first.columns.size())
+            cursor.fail(1789, "query block has incorrect number of result columns");
+        for (size_t c = 0; c < first.columns.size(); ++c) {
+            const ColumnKind a = group(first.columns[c].kind);
+            const ColumnKind b = group(other.columns[c].kind);
+            if (a != ColumnKind::Expression && b != ColumnKind::Expression && a != b)
+                cursor.fail(1790, "expression must have same datatype as corresponding expression");
+        }
+    }
+}
+
+// The names ORDER BY can use: the result columns first, then the FROM list
+// of a single query.
+QueryTranslator::Scope QueryTranslator::orderScope(const std::vector<QueryTerm> &terms)
+{
+    const QueryTerm &first = terms.front();
+    Scope scope{{QString(), first.columns}};
+    if (terms.size() == 1 && first.block)
+        scope.insert(scope.end(), first.block->scope.begin(), first.block->scope.end());
+    return scope;
+}
+
+// ORDER BY n names a result column; below DISTINCT an item is one of the
+// result; below grouping it is grouped as the result is.
+void QueryTranslator::checkOrder(const std::vector<QueryTerm> &terms, const std::vector<OrderItem> &order) const
+{
+    const QueryTerm &first = terms.front();
+    const ColumnSet &columns = first.columns;
+    for (const OrderItem &item : order) {
+        const SqlExpr &expr = item.expr;
+        if (expr.numberLiteral) {
+            const double position = *expr.numberLiteral;
+            if (columns.known && position == std::trunc(position) &&
+                (position < 1 || position > double(columns.columns.size())))
+                m_cursor.fail(1785, "ORDER BY item must be the number of a SELECT-list expression");
+            continue;
+        }
+        if (terms.size() > 1 || !first.block)
+            continue;
+        const QueryBlock &block = *first.block;
+        const bool resultName =
+            !expr.columnName.isEmpty() && std::any_of(columns.columns.begin(), columns.columns.end(),
+                                                      [&expr](const DeclaredColumn &c) { return c.name == expr.columnName; });
+        if (resultName)
+            continue;
+        if (block.distinct && columns.known &&
+            std::none_of(block.items.begin(), block.items.end(),
+                         [&expr](const SelectItem &s) { return s.expressionSql == expr.sql; }))
+            m_cursor.fail(1791, "not a SELECTed expression");
+        if (block.grouped())
+            checkGrouping(expr, block);
+    }
 }
 
 void QueryTranslator::beginStatement()

@@ -300,6 +300,81 @@ private slots:
             QCOMPARE(actual, test.expected);
         }
     }
+
+    // Oracle's checks of a query, the everyday functions and the data
+    // dictionary, on a small table of items.
+    void checksFunctionsAndDictionary_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QString>("expected");
+
+        const QStringList items{
+            "CREATE TABLE KORVA.CONF_I (COD NUMBER(5) NOT NULL, DESCR VARCHAR2(30), GRUPO VARCHAR2(10), "
+            "PESO NUMBER(10,3), DIA DATE)",
+            "INSERT INTO KORVA.CONF_I VALUES (1, 'Caixa', 'A', 0.1, TO_DATE('31/01/2024', 'DD/MM/YYYY'))",
+            "INSERT INTO KORVA.CONF_I VALUES (2, 'Saco', 'A', 0.2, TO_DATE('29/02/2024 10:30', 'DD/MM/YYYY HH24:MI'))",
+            "INSERT INTO KORVA.CONF_I VALUES (3, 'Palete', 'B', NULL, TO_DATE('15/03/2024', 'DD/MM/YYYY'))"};
+        const auto row = [&items](const char *name, const char *query, const QString &expected) {
+            QTest::newRow(name) << items + QStringList{QString::fromUtf8(query)} << expected;
+        };
+
+        // Grouping.
+        row("column missing from GROUP BY", "SELECT GRUPO, DESCR, COUNT(*) FROM KORVA.CONF_I GROUP BY GRUPO", "ORA-00979");
+        row("aggregate beside a plain column", "SELECT DESCR, COUNT(*) FROM KORVA.CONF_I", "ORA-00937");
+        row("expression on a grouped column",
+            "SELECT UPPER(GRUPO) || ':' || COUNT(*) FROM KORVA.CONF_I GROUP BY GRUPO ORDER BY 1", "A:2");
+        row("expression grouped as a whole", "SELECT (COD + 1) * 2 FROM KORVA.CONF_I GROUP BY COD + 1 ORDER BY 1", "4");
+        row("HAVING on a column not grouped", "SELECT GRUPO FROM KORVA.CONF_I GROUP BY GRUPO HAVING DESCR = 'x'",
+            "ORA-00979");
+        row("ORDER BY a column not grouped", "SELECT GRUPO, COUNT(*) FROM KORVA.CONF_I GROUP BY GRUPO ORDER BY DESCR",
+            "ORA-00979");
+        row("ORDER BY the alias of an aggregate",
+            "SELECT GRUPO, COUNT(*) N FROM KORVA.CONF_I GROUP BY GRUPO ORDER BY N DESC, GRUPO", "A | 2");
+        row("aggregate in WHERE", "SELECT COUNT(*) FROM KORVA.CONF_I WHERE COUNT(*) > 1", "ORA-00934");
+        row("outer column in a grouped subquery",
+            "SELECT COD, (SELECT COUNT(*) + A.COD FROM KORVA.CONF_I B WHERE B.GRUPO = A.GRUPO) FROM KORVA.CONF_I A "
+            "ORDER BY COD", "1 | 3");
+
+        // A subquery for one value gives one row.
+        row("scalar subquery of two rows", "SELECT (SELECT DESCR FROM KORVA.CONF_I WHERE GRUPO = 'A') FROM DUAL",
+            "ORA-01427");
+        row("comparison with a subquery of two rows",
+            "SELECT COUNT(*) FROM DUAL WHERE 'Caixa' = (SELECT DESCR FROM KORVA.CONF_I WHERE GRUPO = 'A')", "ORA-01427");
+        row("scalar subquery of one row", "SELECT (SELECT DESCR FROM KORVA.CONF_I WHERE COD = 3) FROM DUAL", "Palete");
+        row("scalar subquery of no row", "SELECT (SELECT DESCR FROM KORVA.CONF_I WHERE COD = 9) FROM DUAL", "NULL");
+        row("subquery of two columns for one value", "SELECT (SELECT COD, DESCR FROM KORVA.CONF_I) FROM DUAL",
+            "ORA-00913");
+
+        // Names.
+        row("alias in WHERE", "SELECT COD * 2 DOBRO FROM KORVA.CONF_I WHERE DOBRO > 2", "ORA-00904");
+        row("alias in ORDER BY", "SELECT COD * 2 DOBRO FROM KORVA.CONF_I ORDER BY DOBRO DESC", "6");
+        row("alias in GROUP BY", "SELECT GRUPO G FROM KORVA.CONF_I GROUP BY G", "ORA-00904");
+        row("quoted name of another case", "SELECT \"descr\" FROM KORVA.CONF_I", "ORA-00904");
+        row("quoted name in its case", "SELECT \"DESCR\" FROM KORVA.CONF_I WHERE COD = 1", "Caixa");
+        row("unknown column", "SELECT DESCRICAO FROM KORVA.CONF_I", "ORA-00904");
+
+        // ORDER BY.
+        row("DISTINCT ordered by a column not selected", "SELECT DISTINCT GRUPO FROM KORVA.CONF_I ORDER BY COD",
+            "ORA-01791");
+        row("DISTINCT ordered by a selected column", "SELECT DISTINCT GRUPO FROM KORVA.CONF_I ORDER BY GRUPO DESC", "B");
+        row("ORDER BY beyond the select list", "SELECT COD, DESCR FROM KORVA.CONF_I ORDER BY 3", "ORA-01785");
+
+        // Set operations.
+        row("text and number in a UNION", "SELECT 'TODOS' FROM DUAL UNION SELECT COD FROM KORVA.CONF_I", "ORA-01790");
+        row("date and text in a UNION ALL", "SELECT DIA FROM KORVA.CONF_I UNION ALL SELECT 'x' FROM DUAL", "ORA-01790");
+        row("NULL beside a number in a UNION", "SELECT NULL FROM DUAL UNION SELECT COD FROM KORVA.CONF_I ORDER BY 1", "1");
+        row("UNION of different column counts", "SELECT COD FROM KORVA.CONF_I UNION SELECT 1, 2 FROM DUAL", "ORA-01789");
+        row("ORDER BY a name that is not a result column of a UNION",
+            "SELECT COD FROM KORVA.CONF_I UNION SELECT 9 FROM DUAL ORDER BY DESCR", "ORA-00904");
+    }
+
+    void checksFunctionsAndDictionary()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QString, expected);
+        TestDatabase database;
+        QCOMPARE(answer(database.connection(), statements), expected);
+    }
 };
 
 QTEST_MAIN(TestOracleConformance)

@@ -1122,11 +1122,13 @@ void tst_SqlTranslator::errors()
 }
 
 // Names the translation cannot know fail in SQLite with its own words, which
-// the driver turns into ORA-00904 and ORA-00942.
+// the driver turns into ORA-00904 and ORA-00942. A qualifier that names no
+// table of the query is known to be wrong without the tables' columns.
 void tst_SqlTranslator::unknownNamesFailWhenRun()
 {
     QVERIFY(db().error("SELECT nao_existe FROM DUAL").contains("no such column"));
-    QVERIFY(db().error("SELECT x.descricao FROM korva_pcp.idioma i").contains("no such column"));
+    QCOMPARE(db().error("SELECT x.descricao FROM korva_pcp.idioma i"),
+             QStringLiteral("ORA-00904: \"X\".\"DESCRICAO\": invalid identifier"));
     QVERIFY(db().error("SELECT * FROM korva.nao_existe").contains("no such table"));
     QCOMPARE(db().error("SELECT NAO_EXISTE(1) FROM DUAL"), QStringLiteral("ORA-00904: \"NAO_EXISTE\": invalid identifier"));
     QCOMPARE(db().error("SELECT KORVA.NAO_EXISTE(1) FROM DUAL"),
