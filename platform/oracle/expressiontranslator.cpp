@@ -63,12 +63,13 @@ ColumnKind builtinResultType(const QString &name)
     static const QHash<QString, ColumnKind> types = [] {
         QHash<QString, ColumnKind> map;
         for (const char *text : {"TO_CHAR", "SUBSTR", "CHR", "UPPER", "LOWER", "INITCAP", "LTRIM", "RTRIM", "REPLACE",
-                                 "LPAD", "RPAD"})
+                                 "LPAD", "RPAD", "CONCAT", "TRANSLATE", "REGEXP_SUBSTR", "REGEXP_REPLACE"})
             map.insert(QLatin1String(text), ColumnKind::Text);
         for (const char *number : {"TO_NUMBER", "INSTR", "LENGTH", "ASCII", "MOD", "ABS", "CEIL", "FLOOR",
-                                   "MONTHS_BETWEEN", "COUNT", "SUM", "AVG"})
+                                   "MONTHS_BETWEEN", "COUNT", "SUM", "AVG", "SIGN", "SQRT", "POWER", "REMAINDER",
+                                   "REGEXP_INSTR", "REGEXP_COUNT"})
             map.insert(QLatin1String(number), ColumnKind::Number);
-        for (const char *date : {"TO_DATE", "ADD_MONTHS", "LAST_DAY"})
+        for (const char *date : {"TO_DATE", "ADD_MONTHS", "LAST_DAY", "NEXT_DAY"})
             map.insert(QLatin1String(date), ColumnKind::Date);
         return map;
     }();
@@ -707,7 +708,8 @@ SqlExpr ExpressionTranslator::identifier()
 
     static const QStringList pseudoColumns = {QStringLiteral("SYSDATE"), QStringLiteral("USER"),
                                               QStringLiteral("ROWNUM"),  QStringLiteral("ROWID"),
-                                              QStringLiteral("LEVEL"),   QStringLiteral("UID")};
+                                              QStringLiteral("LEVEL"),   QStringLiteral("UID"),
+                                              QStringLiteral("CURRENT_DATE")};
     const QString &last = parts.last();
     const bool word = parts.size() == 1 && !firstQuoted;
     if (word && isReservedWord(last) && !pseudoColumns.contains(last))
@@ -761,7 +763,8 @@ SqlExpr ExpressionTranslator::pseudoColumn(const QString &word)
 {
     SqlExpr result;
     result.reportedName = word;
-    if (word == QLatin1String("SYSDATE")) {
+    // The session's time zone is the database's: CURRENT_DATE is SYSDATE.
+    if (word == QLatin1String("SYSDATE") || word == QLatin1String("CURRENT_DATE")) {
         result.sql = QLatin1String(SqlFunction::Sysdate) + QLatin1String("()");
         result.type = ColumnKind::Date;
     } else if (word == QLatin1String("USER")) {

@@ -2,6 +2,7 @@
 
 #include "dateformatmodel.h"
 #include "failure.h"
+#include "nlsparameters.h"
 #include "numberformatmodel.h"
 #include "oracleaggregates.h"
 #include "oracleerror.h"
@@ -891,20 +892,22 @@ void extract(Call &c)
 
 // --- conversions --------------------------------------------------------------------
 
+// TO_CHAR(value [, format [, NLS parameters]])
 void toChar(Call &c)
 {
     if (c.anyNull())
         return c.setNull();
-    const bool formatted = c.count() == 2;
+    const bool formatted = c.count() >= 2;
+    const NlsParameters nls = c.count() == 3 ? NlsParameters::parse(c.text(2)) : NlsParameters();
     if (c.isNumeric(0)) {
         if (formatted)
-            return c.setText(NumberFormatModel(c.text(1)).format(c.real(0)));
+            return c.setText(NumberFormatModel(c.text(1), nls).format(c.real(0)));
         return c.setText(c.text(0));
     }
     if (const auto date = c.dateIfDate(0))
-        return c.setText(formatted ? DateFormatModel(c.text(1)).format(*date) : oracleDateText(*date));
+        return c.setText(formatted ? DateFormatModel(c.text(1)).format(*date, *nls.language) : oracleDateText(*date));
     if (formatted && c.type(0) == SQLITE_TEXT)
-        return c.setText(NumberFormatModel(c.text(1)).format(c.real(0)));
+        return c.setText(NumberFormatModel(c.text(1), nls).format(c.real(0)));
     c.setText(c.text(0));
 }
 
@@ -997,6 +1000,89 @@ void columnValue(Call &c)
     fail(600, "internal error code");
 }
 
+// --- text, numbers and dates beyond the first set --------------------------------------
+
+// TRANSLATE(text, from, to): each character of `from` becomes the one at its
+// place in `to`, or goes when `to` is shorter.
+void translate(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const std::u32string from = c.characters(1);
+    const std::u32string to = c.characters(2);
+    std::u32string result;
+    for (const char32_t ch : c.characters(0)) {
+        const size_t at = from.find(ch);
+        if (at == std::u32string::npos)
+            result += ch;
+        else if (at < to.size())
+            result += to[at];
+    }
+    c.setCharacters(result);
+}
+
+[[noreturn]] void argumentOutOfRange(double value)
+{
+    throw OracleError(1428, QStringLiteral("argument '%1' is out of range").arg(oracleNumberText(value)));
+}
+
+void sign(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const double x = c.real(0);
+    c.setInteger(x > 0 ? 1 : x < 0 ? -1 : 0);
+}
+
+void squareRoot(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const double x = c.real(0);
+    if (x < 0)
+        argumentOutOfRange(x);
+    c.setNumber(std::sqrt(x));
+}
+
+// POWER(m, n): a negative m takes only a whole n.
+void power(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const double m = c.real(0);
+    const double n = c.real(1);
+    if ((m < 0 && n != std::trunc(n)) || (m == 0 && n < 0))
+        argumentOutOfRange(m);
+    c.setNumber(std::pow(m, n));
+}
+
+// REMAINDER(m, n): m - n * N, N the whole number nearest m / n (the even one
+// of two as near).
+void remainderFunction(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const double m = c.real(0);
+    const double n = c.real(1);
+    if (n == 0)
+        fail(1476, "divisor is equal to zero");
+    c.setNumber(std::remainder(m, n));
+}
+
+// NEXT_DAY(date, day name): the first later date on that day of the week, at
+// the same time.
+void nextDay(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const QDateTime date = c.date(0);
+    const int wanted = DateLanguage::english().dayOfWeek(c.text(1));
+    int days = (wanted - date.date().dayOfWeek()) % 7;
+    if (days <= 0)
+        days += 7;
+    c.setDate(date.addDays(days));
+}
+
 // --- registration ------------------------------------------------------------------
 
 using Implementation = void (*)(Call &);
@@ -1050,7 +1136,7 @@ const FunctionEntry Functions[] = {
     {nullptr, SqlFunction::TextOperand, 1, 1, Kind::Pure, invoke<textOperand>},
     {nullptr, SqlFunction::KnownText, 1, 1, Kind::Pure, invoke<knownText>},
     {nullptr, SqlFunction::ColumnValue, 3, 5, Kind::Session, invoke<columnValue>}, // a date without a year takes today's
-    {"TO_CHAR", SqlFunction::ToChar, 1, 2, Kind::Pure, invoke<toChar>},
+    {"TO_CHAR", SqlFunction::ToChar, 1, 3, Kind::Pure, invoke<toChar>},
     {"TO_DATE", SqlFunction::ToDate, 1, 2, Kind::Session, invoke<toDate>}, // a model without a year uses today's
     {"TO_NUMBER", SqlFunction::ToNumber, 1, 2, Kind::Pure, invoke<toNumber>},
     {"SUBSTR", "ora_substr", 2, 3, Kind::Pure, invoke<substr>},
@@ -1077,6 +1163,13 @@ const FunctionEntry Functions[] = {
     {"ADD_MONTHS", "ora_add_months", 2, 2, Kind::Session, invoke<addMonths>}, // text dates read with today's defaults
     {"LAST_DAY", "ora_last_day", 1, 1, Kind::Session, invoke<lastDay>},
     {"MONTHS_BETWEEN", "ora_months_between", 2, 2, Kind::Session, invoke<monthsBetween>},
+    {"NEXT_DAY", "ora_next_day", 2, 2, Kind::Session, invoke<nextDay>},
+    {"CONCAT", SqlFunction::Concat, 2, 2, Kind::Pure, invoke<concat>},
+    {"TRANSLATE", "ora_translate", 3, 3, Kind::Pure, invoke<translate>},
+    {"SIGN", "ora_sign", 1, 1, Kind::Pure, invoke<sign>},
+    {"SQRT", "ora_sqrt", 1, 1, Kind::Pure, invoke<squareRoot>},
+    {"POWER", "ora_power", 2, 2, Kind::Pure, invoke<power>},
+    {"REMAINDER", "ora_remainder", 2, 2, Kind::Pure, invoke<remainderFunction>},
     {"NVL", "coalesce", 2, 2, Kind::SqliteOwn, nullptr},
     {"COALESCE", "coalesce", 2, -1, Kind::SqliteOwn, nullptr},
     {"NULLIF", "nullif", 2, 2, Kind::SqliteOwn, nullptr},

@@ -366,6 +366,33 @@ private slots:
         row("UNION of different column counts", "SELECT COD FROM KORVA.CONF_I UNION SELECT 1, 2 FROM DUAL", "ORA-01789");
         row("ORDER BY a name that is not a result column of a UNION",
             "SELECT COD FROM KORVA.CONF_I UNION SELECT 9 FROM DUAL ORDER BY DESCR", "ORA-00904");
+
+        // Everyday functions.
+        row("CONCAT", "SELECT CONCAT('Lote ', COD), CONCAT(NULL, 'x') FROM KORVA.CONF_I WHERE COD = 1", "Lote 1 | x");
+        row("TRANSLATE", "SELECT TRANSLATE('12.345,67', '.,', ',.'), TRANSLATE('A-B-C', 'A-', 'a') FROM DUAL",
+            "12,345.67 | aBC");
+        row("NEXT_DAY", "SELECT NEXT_DAY(DIA, 'MONDAY'), NEXT_DAY(DIA, 'wed') FROM KORVA.CONF_I WHERE COD = 1",
+            "DATE 2024-02-05 00:00:00 | DATE 2024-02-07 00:00:00");
+        row("NEXT_DAY of no day", "SELECT NEXT_DAY(DIA, 'SEGUNDA') FROM KORVA.CONF_I", "ORA-01846");
+        row("REMAINDER", "SELECT REMAINDER(11, 4), REMAINDER(10, 4), MOD(11, 4) FROM DUAL", "-1 | 2 | 3");
+        row("REMAINDER by zero", "SELECT REMAINDER(11, 0) FROM DUAL", "ORA-01476");
+        row("POWER, SIGN and SQRT", "SELECT POWER(2, 10), SIGN(-5), SIGN(0), SQRT(16) FROM DUAL", "1024 | -1 | 0 | 4");
+        row("SQRT of a negative number", "SELECT SQRT(-1) FROM DUAL", "ORA-01428");
+        row("POWER of a negative number to a fraction", "SELECT POWER(-8, 0.5) FROM DUAL", "ORA-01428");
+        row("CURRENT_DATE", "SELECT CASE WHEN ABS(CURRENT_DATE - SYSDATE) < 1 / 1440 THEN 'Y' ELSE 'N' END FROM DUAL", "Y");
+        row("ISO year and week", "SELECT TO_CHAR(TO_DATE('01/01/2021', 'DD/MM/YYYY'), 'IYYY-IW'), "
+            "TO_CHAR(TO_DATE('31/12/2024', 'DD/MM/YYYY'), 'IYYY\"W\"IW') FROM DUAL", "2020-53 | 2025W01");
+        row("TO_CHAR with the numeric characters given",
+            "SELECT TO_CHAR(1234.5, 'FM9G999D00', 'NLS_NUMERIC_CHARACTERS='',.''') FROM DUAL", "1.234,50");
+        row("currency in ten places", "SELECT TO_CHAR(-10000, 'L99G999D99MI') FROM DUAL", "         $10,000.00-");
+        row("currency given",
+            "SELECT TO_CHAR(1234.5, 'FML9G999D00', 'NLS_NUMERIC_CHARACTERS='',.'' NLS_CURRENCY=''R$''') FROM DUAL",
+            "R$1.234,50");
+        row("date language given",
+            "SELECT TO_CHAR(DIA, 'FMDay, DD \"de\" Month', 'NLS_DATE_LANGUAGE=''BRAZILIAN PORTUGUESE'''), "
+            "TO_CHAR(DIA, 'DY', 'NLS_DATE_LANGUAGE=SPANISH') FROM KORVA.CONF_I WHERE COD = 1",
+            "Quarta-feira, 31 de Janeiro | MIÉ");
+        row("unknown NLS parameter", "SELECT TO_CHAR(1, '9', 'NLS_SORT=BINARY') FROM DUAL", "ORA-12702");
     }
 
     void checksFunctionsAndDictionary()
