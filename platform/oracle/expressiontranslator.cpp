@@ -1,5 +1,6 @@
 #include "expressiontranslator.h"
 
+#include "analytictranslator.h"
 #include "oracleaggregates.h"
 #include "oraclefunctions.h"
 #include "oracleformat.h"
@@ -118,9 +119,6 @@ void ExpressionTranslator::beginStatement()
     m_queries.beginStatement();
 }
 
-// The SQL of a value passed to one of the engine's functions: a value known
-// to be text goes marked, so that no function takes it for a date however
-// it looks.
 QString ExpressionTranslator::argument(const SqlExpr &value)
 {
     if (!isTextKind(value.type) || value.markedText || (value.stringLiteral && !parseIsoDate(*value.stringLiteral)))
@@ -820,6 +818,10 @@ SqlExpr ExpressionTranslator::functionCall(const QStringList &parts, bool quoted
             return cast();
         if (name == QLatin1String("EXTRACT"))
             return extract();
+        if (name == QLatin1String("LISTAGG"))
+            return AnalyticTranslator(m_cursor, m_queries).listagg();
+        if (AnalyticTranslator::isAnalyticFunction(name))
+            return AnalyticTranslator(m_cursor, m_queries).function(name);
         if (findOracleBuiltin(name))
             return builtinCall(name);
     }
@@ -835,15 +837,18 @@ SqlExpr ExpressionTranslator::builtinCall(const QString &name)
     SqlExpr result;
     if (builtin->aggregate) {
         m_cursor.expectLeftParenthesis();
+        std::vector<SqlExpr> arguments;
+        bool distinct = false;
         if (name == QLatin1String("COUNT") && m_cursor.atSymbol("*") && m_cursor.atSymbol(")", 1)) {
             m_cursor.next();
             m_cursor.next();
             result.sql = QStringLiteral("count(*)");
         } else {
-            const bool distinct = m_cursor.acceptWord("DISTINCT") || m_cursor.acceptWord("UNIQUE");
+            distinct = m_cursor.acceptWord("DISTINCT") || m_cursor.acceptWord("UNIQUE");
             if (!distinct)
                 m_cursor.acceptWord("ALL");
-            const SqlExpr argument = expression();
+            arguments.push_back(expression());
+            const SqlExpr &argument = arguments.back();
             m_cursor.expectRightParenthesis();
             result.absorb(argument);
             result.columnPaths.clear(); // the columns of an aggregate's argument need no grouping
@@ -854,6 +859,11 @@ SqlExpr ExpressionTranslator::builtinCall(const QString &name)
         result.aggregate = true;
         if (builtinResultType(name) != ColumnKind::Expression)
             result.type = builtinResultType(name);
+        if (m_cursor.atWord("OVER")) {
+            if (distinct)
+                m_cursor.unimplemented(); // DISTINCT in a window
+            return AnalyticTranslator(m_cursor, m_queries).windowed(result.sql, arguments, result.type);
+        }
     } else {
         const std::vector<SqlExpr> args = argumentList();
         if (static_cast<int>(args.size()) < builtin->minArgs)

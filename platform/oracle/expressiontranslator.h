@@ -88,6 +88,10 @@ public:
 
     // The SQL of `part` to stand where at most `level` binds.
     static QString wrapped(const SqlExpr &part, SqlExpr::Level level);
+    // The SQL of a value passed to one of the engine's functions: a value
+    // known to be text goes marked, so that no function takes it for a date
+    // however it looks.
+    static QString argument(const SqlExpr &value);
 
 private:
     SqlExpr orCondition();
@@ -98,7 +102,6 @@ private:
     SqlExpr inPredicate(SqlExpr left, bool negated);
     SqlExpr additive();
     static QString concatenation(const QStringList &parts);
-    static QString argument(const SqlExpr &value);
     static ColumnKind arithmeticType(ColumnKind left, const QString &op, ColumnKind right);
     static SqlExpr chained(SqlExpr left, const QString &op, const SqlExpr &right);
     SqlExpr multiplicative();

@@ -393,6 +393,43 @@ private slots:
             "TO_CHAR(DIA, 'DY', 'NLS_DATE_LANGUAGE=SPANISH') FROM KORVA.CONF_I WHERE COD = 1",
             "Quarta-feira, 31 de Janeiro | MIÉ");
         row("unknown NLS parameter", "SELECT TO_CHAR(1, '9', 'NLS_SORT=BINARY') FROM DUAL", "ORA-12702");
+
+        // Analytic functions and LISTAGG.
+        row("ROW_NUMBER by partition",
+            "SELECT COD, ROW_NUMBER() OVER (PARTITION BY GRUPO ORDER BY COD DESC) FROM KORVA.CONF_I ORDER BY COD", "1 | 2");
+        row("RANK and DENSE_RANK",
+            "SELECT RANK() OVER (ORDER BY GRUPO), DENSE_RANK() OVER (ORDER BY GRUPO) FROM KORVA.CONF_I ORDER BY COD DESC",
+            "3 | 2");
+        row("LAG and LEAD",
+            "SELECT LAG(DESCR) OVER (ORDER BY COD), LEAD(DESCR, 1, '-') OVER (ORDER BY COD) FROM KORVA.CONF_I ORDER BY COD",
+            "NULL | Saco");
+        row("FIRST_VALUE and LAST_VALUE over the partition",
+            "SELECT FIRST_VALUE(DESCR) OVER (PARTITION BY GRUPO ORDER BY COD), LAST_VALUE(DESCR) OVER (PARTITION BY "
+            "GRUPO ORDER BY COD ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING) FROM KORVA.CONF_I ORDER BY COD",
+            "Caixa | Saco");
+        row("SUM over a window of rows and COUNT by partition",
+            "SELECT COD, SUM(COD) OVER (ORDER BY COD ROWS BETWEEN 1 PRECEDING AND CURRENT ROW), "
+            "COUNT(*) OVER (PARTITION BY GRUPO) FROM KORVA.CONF_I ORDER BY COD DESC", "3 | 5 | 1");
+        row("MAX, MIN and AVG over the whole result",
+            "SELECT MAX(DIA) OVER (), MIN(PESO) OVER (PARTITION BY GRUPO), AVG(COD) OVER () FROM KORVA.CONF_I ORDER BY COD",
+            "DATE 2024-03-15 00:00:00 | 0.1 | 2");
+        row("analytic over a grouped result",
+            "SELECT GRUPO, SUM(COUNT(*)) OVER () FROM KORVA.CONF_I GROUP BY GRUPO ORDER BY GRUPO", "A | 3");
+        row("ROW_NUMBER without ORDER BY", "SELECT ROW_NUMBER() OVER () FROM KORVA.CONF_I", "ORA-30485");
+        row("analytic function in WHERE",
+            "SELECT COD FROM KORVA.CONF_I WHERE ROW_NUMBER() OVER (ORDER BY COD) = 1", "ORA-30483");
+        row("analytic over a column not grouped",
+            "SELECT GRUPO, ROW_NUMBER() OVER (ORDER BY COD) FROM KORVA.CONF_I GROUP BY GRUPO", "ORA-00979");
+        row("LISTAGG by group",
+            "SELECT GRUPO, LISTAGG(DESCR, ', ') WITHIN GROUP (ORDER BY DESCR DESC) FROM KORVA.CONF_I GROUP BY GRUPO "
+            "ORDER BY GRUPO", "A | Saco, Caixa");
+        row("LISTAGG of numbers without a delimiter", "SELECT LISTAGG(COD) WITHIN GROUP (ORDER BY COD) FROM KORVA.CONF_I",
+            "123");
+        row("LISTAGG ordered by a key with NULLs",
+            "SELECT LISTAGG(COD, '-') WITHIN GROUP (ORDER BY PESO), LISTAGG(COD, '-') WITHIN GROUP (ORDER BY PESO DESC) "
+            "FROM KORVA.CONF_I", "1-2-3 | 3-2-1");
+        row("LISTAGG beside a column not grouped",
+            "SELECT DESCR, LISTAGG(COD) WITHIN GROUP (ORDER BY COD) FROM KORVA.CONF_I", "ORA-00937");
     }
 
     void checksFunctionsAndDictionary()
