@@ -822,6 +822,12 @@ SqlExpr ExpressionTranslator::functionCall(const QStringList &parts, bool quoted
             return AnalyticTranslator(m_cursor, m_queries).listagg();
         if (AnalyticTranslator::isAnalyticFunction(name))
             return AnalyticTranslator(m_cursor, m_queries).function(name);
+        if (name == QLatin1String("REGEXP_LIKE")) {
+            SqlExpr condition = builtinCall(name);
+            condition.form = SqlExpr::Form::Condition;
+            condition.level = SqlExpr::Predicate;
+            return condition;
+        }
         if (findOracleBuiltin(name))
             return builtinCall(name);
     }

@@ -7,6 +7,7 @@
 #include "oracleaggregates.h"
 #include "oracleerror.h"
 #include "oracleformat.h"
+#include "oracleregex.h"
 #include "sqlitevalue.h"
 
 #include <QByteArray>
@@ -1083,6 +1084,84 @@ void nextDay(Call &c)
     c.setDate(date.addDays(days));
 }
 
+// --- regular expressions ---------------------------------------------------------------
+
+// The regular expression of arguments 1 (pattern) and `parameter` (match
+// parameter, when given and not NULL).
+OracleRegex regexOf(const Call &c, int parameter)
+{
+    return OracleRegex(c.text(1), c.count() > parameter && !c.isNull(parameter) ? c.text(parameter) : QString());
+}
+
+// A whole-number argument, `otherwise` when it is not given.
+qint64 wholeOr(const Call &c, int i, qint64 otherwise) { return c.count() > i ? c.whole(i) : otherwise; }
+
+// Whether an argument other than the match parameter `parameter` is NULL.
+bool nullBeside(const Call &c, int parameter)
+{
+    for (int i = 0; i < c.count(); ++i) {
+        if (i != parameter && c.isNull(i))
+            return true;
+    }
+    return false;
+}
+
+// REGEXP_LIKE(text, pattern [, match parameter]): a condition.
+void regexpLike(Call &c)
+{
+    if (c.isNull(0) || c.isNull(1))
+        return c.setNull();
+    c.setInteger(regexOf(c, 2).matches(c.text(0)) ? 1 : 0);
+}
+
+// REGEXP_SUBSTR(text, pattern [, position [, occurrence [, match parameter [, subexpression]]]])
+void regexpSubstr(Call &c)
+{
+    if (nullBeside(c, 4))
+        return c.setNull();
+    const std::optional<QString> found =
+        regexOf(c, 4).substring(c.text(0), wholeOr(c, 2, 1), wholeOr(c, 3, 1), wholeOr(c, 5, 0));
+    if (!found)
+        return c.setNull();
+    c.setText(*found);
+}
+
+// REGEXP_INSTR(text, pattern [, position [, occurrence [, return option [, match parameter [, subexpression]]]]])
+void regexpInstr(Call &c)
+{
+    if (nullBeside(c, 5))
+        return c.setNull();
+    const qint64 returnOption = wholeOr(c, 4, 0);
+    if (returnOption != 0 && returnOption != 1)
+        throw OracleError(1428, QStringLiteral("argument '%1' is out of range").arg(returnOption));
+    c.setInteger(regexOf(c, 5).position(c.text(0), wholeOr(c, 2, 1), wholeOr(c, 3, 1), returnOption == 1,
+                                        wholeOr(c, 6, 0)));
+}
+
+// REGEXP_REPLACE(text, pattern [, replacement [, position [, occurrence [, match parameter]]]]):
+// no pattern leaves the text as it is, no replacement removes the matches.
+void regexpReplace(Call &c)
+{
+    if (c.isNull(0))
+        return c.setNull();
+    if (c.isNull(1))
+        return c.setText(c.text(0));
+    for (int i = 3; i < std::min(c.count(), 5); ++i) {
+        if (c.isNull(i))
+            return c.setNull();
+    }
+    const QString replacement = c.count() > 2 && !c.isNull(2) ? c.text(2) : QString();
+    c.setText(regexOf(c, 5).replaced(c.text(0), replacement, wholeOr(c, 3, 1), wholeOr(c, 4, 0)));
+}
+
+// REGEXP_COUNT(text, pattern [, position [, match parameter]])
+void regexpCount(Call &c)
+{
+    if (c.isNull(0) || c.isNull(1) || (c.count() > 2 && c.isNull(2)))
+        return c.setNull();
+    c.setInteger(regexOf(c, 3).count(c.text(0), wholeOr(c, 2, 1)));
+}
+
 // --- registration ------------------------------------------------------------------
 
 using Implementation = void (*)(Call &);
@@ -1170,6 +1249,11 @@ const FunctionEntry Functions[] = {
     {"SQRT", "ora_sqrt", 1, 1, Kind::Pure, invoke<squareRoot>},
     {"POWER", "ora_power", 2, 2, Kind::Pure, invoke<power>},
     {"REMAINDER", "ora_remainder", 2, 2, Kind::Pure, invoke<remainderFunction>},
+    {"REGEXP_LIKE", "ora_regexp_like", 2, 3, Kind::Pure, invoke<regexpLike>},
+    {"REGEXP_SUBSTR", "ora_regexp_substr", 2, 6, Kind::Pure, invoke<regexpSubstr>},
+    {"REGEXP_INSTR", "ora_regexp_instr", 2, 7, Kind::Pure, invoke<regexpInstr>},
+    {"REGEXP_REPLACE", "ora_regexp_replace", 2, 6, Kind::Pure, invoke<regexpReplace>},
+    {"REGEXP_COUNT", "ora_regexp_count", 2, 4, Kind::Pure, invoke<regexpCount>},
     {"NVL", "coalesce", 2, 2, Kind::SqliteOwn, nullptr},
     {"COALESCE", "coalesce", 2, -1, Kind::SqliteOwn, nullptr},
     {"NULLIF", "nullif", 2, 2, Kind::SqliteOwn, nullptr},

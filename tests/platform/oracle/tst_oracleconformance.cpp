@@ -428,6 +428,22 @@ private slots:
         row("LISTAGG ordered by a key with NULLs",
             "SELECT LISTAGG(COD, '-') WITHIN GROUP (ORDER BY PESO), LISTAGG(COD, '-') WITHIN GROUP (ORDER BY PESO DESC) "
             "FROM KORVA.CONF_I", "1-2-3 | 3-2-1");
+        row("REGEXP_LIKE with a POSIX class", "SELECT COUNT(*) FROM KORVA.CONF_I WHERE REGEXP_LIKE(DESCR, '^[[:upper:]][a-z]+$')",
+            "3");
+        row("REGEXP_LIKE ignoring case",
+            "SELECT COUNT(*) FROM KORVA.CONF_I WHERE REGEXP_LIKE(DESCR, '^CAIXA$', 'i') OR REGEXP_LIKE(DESCR, '^SACO$')", "1");
+        row("REGEXP_SUBSTR", "SELECT REGEXP_SUBSTR('Lote: AB-1234/7', '[0-9]+'), REGEXP_SUBSTR('Lote: AB-1234/7', '\\d+', 1, 2), "
+            "REGEXP_SUBSTR('AB-1234', '([A-Z]+)-([0-9]+)', 1, 1, NULL, 2), REGEXP_SUBSTR('AB', '[0-9]') FROM DUAL",
+            "1234 | 7 | 1234 | NULL");
+        row("REGEXP_INSTR", "SELECT REGEXP_INSTR('Lote: AB-1234', '[0-9]+'), REGEXP_INSTR('Lote: AB-1234', '[0-9]+', 1, 1, 1), "
+            "REGEXP_INSTR('a\xF0\x9F\x98\x80" "b', 'b') FROM DUAL", "10 | 14 | 3");
+        row("REGEXP_REPLACE", "SELECT REGEXP_REPLACE('(11) 9876-5432', '[^0-9]'), "
+            "REGEXP_REPLACE('2024-01-31', '([0-9]{4})-([0-9]{2})-([0-9]{2})', '\\3/\\2/\\1'), "
+            "REGEXP_REPLACE('a.b.c', '\\.', '-', 1, 2) FROM DUAL", "1198765432 | 31/01/2024 | a.b-c");
+        row("REGEXP_COUNT", "SELECT REGEXP_COUNT('a,b,,c', ','), REGEXP_COUNT('Aa', 'a', 1, 'i') FROM DUAL", "3 | 2");
+        row("REGEXP_LIKE with an unknown match parameter", "SELECT COUNT(*) FROM KORVA.CONF_I WHERE REGEXP_LIKE(DESCR, 'a', 'z')",
+            "ORA-01760");
+        row("regular expression with an unmatched parenthesis", "SELECT REGEXP_SUBSTR('a', '(a') FROM DUAL", "ORA-12725");
         row("LISTAGG beside a column not grouped",
             "SELECT DESCR, LISTAGG(COD) WITHIN GROUP (ORDER BY COD) FROM KORVA.CONF_I", "ORA-00937");
     }
