@@ -1,5 +1,6 @@
 #include "oraclefunctions.h"
 
+#include "datadictionary.h"
 #include "dateformatmodel.h"
 #include "failure.h"
 #include "nlsparameters.h"
@@ -1335,6 +1336,7 @@ void installOracleFunctions(sqlite3 *db, const SessionInfo *info, FunctionSet se
         }
     }
     installOracleAggregates(db);
+    DataDictionary::installFunctions(db);
     exec(db, "PRAGMA case_sensitive_like = ON");
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);

@@ -1,5 +1,6 @@
 #include "querytranslator.h"
 
+#include "datadictionary.h"
 #include "oracleerror.h"
 #include "oraclefunctions.h"
 #include "sqlnames.h"
@@ -346,12 +347,14 @@ TableReference QueryTranslator::tableItem()
     if ((m_cursor.atWord("TABLE") || m_cursor.atWord("LATERAL")) && m_cursor.atSymbol("(", 1))
         m_cursor.unimplemented();
     const ObjectName table = readObjectName(m_cursor);
-    result.sql = table.sql();
+    const std::optional<DataDictionary::View> dictionary =
+        m_catalog && m_catalog->table(table.name) ? std::nullopt : DataDictionary::view(table.name);
+    result.sql = dictionary ? QLatin1Char('(') + dictionary->sql + QLatin1Char(')') : table.sql();
     const auto alias = tableAlias();
     result.qualifier = alias ? *alias : table.lastPart;
-    if (alias || table.qualified)
+    if (alias || table.qualified || dictionary)
         result.sql += QLatin1String(" AS ") + sqliteName(result.qualifier);
-    addToScope(result.qualifier, tableColumns(table));
+    addToScope(result.qualifier, dictionary ? ColumnSet{dictionary->columns, true} : tableColumns(table));
     return result;
 }
 

@@ -446,6 +446,43 @@ private slots:
         row("regular expression with an unmatched parenthesis", "SELECT REGEXP_SUBSTR('a', '(a') FROM DUAL", "ORA-12725");
         row("LISTAGG beside a column not grouped",
             "SELECT DESCR, LISTAGG(COD) WITHIN GROUP (ORDER BY COD) FROM KORVA.CONF_I", "ORA-00937");
+
+        // The data dictionary.
+        row("ALL_TABLES", "SELECT TABLE_NAME FROM ALL_TABLES WHERE OWNER = 'KORVA' AND TABLE_NAME = 'CONF_I'", "CONF_I");
+        row("ALL_TABLES lists DUAL but not the engine's tables",
+            "SELECT COUNT(*) FROM SYS.ALL_TABLES T WHERE T.OWNER = 'SYS' AND T.TABLE_NAME = 'DUAL' "
+            "OR T.TABLE_NAME LIKE '%SEQ$' OR LOWER(T.TABLE_NAME) LIKE 'sqlite%' OR LOWER(T.TABLE_NAME) = 'korva_role'", "1");
+        row("the host's tables in ALL_TABLES",
+            "SELECT COUNT(*) FROM ALL_TABLES WHERE OWNER = 'KORVA_VEN' AND TABLE_NAME IN ('LAYOUT_EXP', 'LAYOUT_EXP_GRF')",
+            "2");
+        row("ALL_TAB_COLUMNS of a NUMBER with a scale",
+            "SELECT COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, NULLABLE, COLUMN_ID "
+            "FROM ALL_TAB_COLUMNS WHERE OWNER = 'KORVA' AND TABLE_NAME = 'CONF_I' AND COLUMN_NAME = 'PESO'",
+            "PESO | NUMBER | 22 | 10 | 3 | Y | 4");
+        row("ALL_TAB_COLUMNS of a NUMBER NOT NULL",
+            "SELECT DATA_TYPE, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, NULLABLE, COLUMN_ID FROM ALL_TAB_COLUMNS "
+            "WHERE TABLE_NAME = 'CONF_I' AND COLUMN_NAME = 'COD'", "NUMBER | 22 | 5 | 0 | N | 1");
+        row("ALL_TAB_COLUMNS of a VARCHAR2 and a DATE",
+            "SELECT A.DATA_TYPE, A.DATA_LENGTH, A.DATA_PRECISION, B.DATA_TYPE, B.DATA_LENGTH FROM ALL_TAB_COLUMNS A, "
+            "ALL_TAB_COLUMNS B WHERE A.TABLE_NAME = 'CONF_I' AND A.COLUMN_NAME = 'DESCR' AND B.TABLE_NAME = 'CONF_I' "
+            "AND B.COLUMN_NAME = 'DIA'", "VARCHAR2 | 30 | NULL | DATE | 7");
+        row("a primary key is not nullable",
+            "SELECT NULLABLE FROM ALL_TAB_COLUMNS WHERE OWNER = 'KORVA_FIS' AND TABLE_NAME = 'EMPRESA' "
+            "AND COLUMN_NAME = 'CODIGO_EMPRESA'", "N");
+        row("dictionary columns keep their types",
+            "SELECT COUNT(*) FROM ALL_TAB_COLUMNS WHERE TABLE_NAME = 'CONF_I' AND DATA_PRECISION > 4", "2");
+        row("a column the dictionary view does not have", "SELECT NUM_ROWZ FROM ALL_TABLES", "ORA-00904");
+        row("sequences in ALL_OBJECTS",
+            "SELECT OBJECT_TYPE, STATUS FROM ALL_OBJECTS WHERE OWNER = 'KORVA_VEN' AND OBJECT_NAME = 'SQ_LAYOUT_EXP'",
+            "SEQUENCE | VALID");
+        row("packages and tables in ALL_OBJECTS",
+            "SELECT LISTAGG(OBJECT_TYPE, ',') WITHIN GROUP (ORDER BY OBJECT_TYPE) FROM ALL_OBJECTS "
+            "WHERE OWNER = 'KORVA' AND OBJECT_NAME IN ('PKG_KORVA', 'CONF_I')", "PACKAGE,TABLE");
+        QTest::newRow("USER_TABLES and USER_TAB_COLUMNS")
+            << QStringList{"CREATE TABLE CONF_U (A VARCHAR2(5))",
+                           "SELECT T.TABLE_NAME, C.COLUMN_NAME, C.DATA_LENGTH FROM USER_TABLES T, USER_TAB_COLUMNS C "
+                           "WHERE C.TABLE_NAME = T.TABLE_NAME"}
+            << "CONF_U | A | 5";
     }
 
     void checksFunctionsAndDictionary()

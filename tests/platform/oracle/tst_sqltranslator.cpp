@@ -1077,7 +1077,8 @@ void tst_SqlTranslator::errors_data()
     add("SELECT NAO_EXISTE(1) FROM DUAL", "ORA-00904");
     add("SELECT KORVA.NAO_EXISTE(1) FROM DUAL", "ORA-00904");
     add("SELECT a.b.c.d FROM DUAL", "ORA-00904");
-    add("SELECT COUNT(*) OVER () FROM DUAL", "ORA-03001");
+    add("SELECT COUNT(DISTINCT dummy) OVER () FROM DUAL", "ORA-03001");
+    add("SELECT LISTAGG(dummy) WITHIN GROUP (ORDER BY dummy) OVER () FROM DUAL", "ORA-03001");
     add("INSERT korva.log_korva VALUES (1)", "ORA-00925");
     add("INSERT INTO korva.log_korva (usuario, form) VALUES (1)", "ORA-00947");
     add("INSERT INTO korva.log_korva (usuario) VALUES (1, 2)", "ORA-00913");
