@@ -489,6 +489,10 @@ SqlExpr ExpressionTranslator::additive()
     while (m_cursor.atSymbol("+") || m_cursor.atSymbol("-") || m_cursor.atSymbol("||")) {
         const QString op = m_cursor.next().text;
         const SqlExpr right = multiplicative();
+        if (left.interval || right.interval) {
+            left = movedByInterval(left, op, right);
+            continue;
+        }
         requireValue(left);
         requireValue(right);
         SqlExpr result;
@@ -505,7 +509,27 @@ SqlExpr ExpressionTranslator::additive()
         }
         left = result;
     }
+    if (left.interval)
+        m_cursor.unimplemented(); // an interval as a value of its own
     return left;
+}
+
+// A date moved by an interval: date + interval, interval + date, date - interval.
+SqlExpr ExpressionTranslator::movedByInterval(const SqlExpr &left, const QString &op, const SqlExpr &right)
+{
+    if ((left.interval && right.interval) || op == QLatin1String("||") || (left.interval && op == QLatin1String("-")))
+        m_cursor.unimplemented(); // arithmetic of intervals
+    const SqlExpr &date = left.interval ? right : left;
+    const IntervalValue &interval = left.interval ? *left.interval : *right.interval;
+    requireValue(date);
+    if (date.type == ColumnKind::Number || isTextKind(date.type))
+        m_cursor.fail(30081, "invalid data type for datetime/interval arithmetic");
+    const int sign = op == QLatin1String("-") ? -1 : 1;
+    SqlExpr result = call(QLatin1String(SqlFunction::AddInterval),
+                          {date, makeValue(QString::number(sign * interval.months)),
+                           makeValue(QString::number(sign * interval.seconds, 'g', 17))});
+    result.type = ColumnKind::Date;
+    return result;
 }
 
 SqlExpr ExpressionTranslator::multiplicative()
@@ -514,6 +538,8 @@ SqlExpr ExpressionTranslator::multiplicative()
     while (m_cursor.atSymbol("*") || m_cursor.atSymbol("/")) {
         const QString op = m_cursor.next().text;
         const SqlExpr right = unary();
+        if (left.interval || right.interval)
+            m_cursor.unimplemented(); // arithmetic of intervals
         requireValue(left);
         requireValue(right);
         left = chained(left, op, right);
@@ -534,6 +560,8 @@ SqlExpr ExpressionTranslator::unary()
     m_cursor.next(); // the minus
     SqlExpr operand = unary();
     requireValue(operand);
+    if (operand.interval)
+        m_cursor.unimplemented(); // arithmetic of intervals
     if (operand.numberLiteral) {
         operand.numberLiteral = -*operand.numberLiteral;
         operand.sql = operand.sql.startsWith(QLatin1Char('-')) ? operand.sql.mid(1) : QLatin1Char('-') + operand.sql;
@@ -582,6 +610,12 @@ SqlExpr ExpressionTranslator::primary()
             return caseExpression();
         if (token.isWord("DATE") && m_cursor.peek(1).type == TokenType::String)
             return dateLiteral();
+        if (token.isWord("INTERVAL") && m_cursor.peek(1).type == TokenType::String) {
+            m_cursor.next();
+            SqlExpr interval;
+            interval.interval = readIntervalLiteral(m_cursor);
+            return interval;
+        }
         return identifier();
     case TokenType::Symbol:
         if (token.isSymbol("("))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "intervalliteral.h"
 #include "sqlitevalue.h"
 
 #include <QSet>
@@ -46,6 +47,7 @@ struct SqlExpr
     QString columnName;        // a plain column reference: the column
     QString reportedName;      // the column name Oracle reports for it, when not the text (NEXTVAL, ...)
     std::optional<double> numberLiteral;
+    std::optional<IntervalValue> interval; // an INTERVAL literal: no value of its own, it moves a date
     std::optional<QString> stringLiteral;
     bool isBind = false;
     QStringList concatParts;   // a || b || c: the parts, so a chain makes one call
@@ -104,6 +106,7 @@ private:
     static QString concatenation(const QStringList &parts);
     static ColumnKind arithmeticType(ColumnKind left, const QString &op, ColumnKind right);
     static SqlExpr chained(SqlExpr left, const QString &op, const SqlExpr &right);
+    SqlExpr movedByInterval(const SqlExpr &left, const QString &op, const SqlExpr &right);
     SqlExpr multiplicative();
     SqlExpr unary();
     SqlExpr primary();

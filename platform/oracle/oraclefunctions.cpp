@@ -1085,6 +1085,31 @@ void nextDay(Call &c)
     c.setDate(date.addDays(days));
 }
 
+// A date moved by an interval: the months first (to a day the month lacks is
+// ORA-01839, unlike ADD_MONTHS), then the seconds.
+void addInterval(Call &c)
+{
+    if (c.isNull(0))
+        return c.setNull();
+    const QDateTime date = c.date(0);
+    const qint64 months = c.whole(1);
+    QDate day = date.date();
+    if (months != 0) {
+        const qint64 index = qint64(day.year()) * 12 + day.month() - 1 + months;
+        const qint64 year = index >= 0 ? index / 12 : (index - 11) / 12;
+        if (year < 1 || year > 9999)
+            yearOutOfRange();
+        const int month = int(index - year * 12) + 1;
+        if (day.day() > QDate(int(year), month, 1).daysInMonth())
+            fail(1839, "date not valid for month specified");
+        day = QDate(int(year), month, day.day());
+    }
+    const double seconds = c.real(2);
+    if (std::fabs(seconds) > 4.0e6 * 86400.0)
+        yearOutOfRange();
+    c.setDate(QDateTime(day, date.time(), Qt::UTC).addSecs(std::llround(seconds)));
+}
+
 // --- regular expressions ---------------------------------------------------------------
 
 // The regular expression of arguments 1 (pattern) and `parameter` (match
@@ -1212,6 +1237,7 @@ const FunctionEntry Functions[] = {
     {nullptr, SqlFunction::RownumLimit, 2, 2, Kind::Pure, invoke<rownumLimitFunction>},
     {nullptr, SqlFunction::Trim, 1, 3, Kind::Pure, invoke<trim>},
     {nullptr, SqlFunction::Extract, 2, 2, Kind::Pure, invoke<extract>},
+    {nullptr, SqlFunction::AddInterval, 3, 3, Kind::Session, invoke<addInterval>}, // a text date takes today's defaults
     {nullptr, SqlFunction::DateIfDate, 2, 2, Kind::Pure, invoke<dateIfDate>},
     {nullptr, SqlFunction::TextOperand, 1, 1, Kind::Pure, invoke<textOperand>},
     {nullptr, SqlFunction::KnownText, 1, 1, Kind::Pure, invoke<knownText>},

@@ -62,6 +62,7 @@ inline constexpr char DropSequence[] = "ora_drop_sequence";     // (name)
 inline constexpr char RownumLimit[] = "ora_rownum_limit";       // (value, 'operator')
 inline constexpr char Trim[] = "ora_trim";               // (text [, 'L'|'T'|'B', character])
 inline constexpr char Extract[] = "ora_extract";         // ('YEAR'|'MONTH'|..., date)
+inline constexpr char AddInterval[] = "ora_add_interval"; // (date, months, seconds): date moved by an interval
 inline constexpr char ToNumber[] = "ora_to_number";
 inline constexpr char ToChar[] = "ora_to_char";
 inline constexpr char ToDate[] = "ora_to_date";

@@ -394,6 +394,21 @@ private slots:
             "Quarta-feira, 31 de Janeiro | MIÉ");
         row("unknown NLS parameter", "SELECT TO_CHAR(1, '9', 'NLS_SORT=BINARY') FROM DUAL", "ORA-12702");
 
+        // Intervals move dates.
+        row("a day and hours", "SELECT DIA + INTERVAL '1' DAY, DIA - INTERVAL '2' HOUR FROM KORVA.CONF_I WHERE COD = 1",
+            "DATE 2024-02-01 00:00:00 | DATE 2024-01-30 22:00:00");
+        row("years and months", "SELECT INTERVAL '1-2' YEAR TO MONTH + DIA FROM KORVA.CONF_I WHERE COD = 3",
+            "DATE 2025-05-15 00:00:00");
+        row("a month to a day the month lacks", "SELECT DIA + INTERVAL '1' MONTH FROM KORVA.CONF_I WHERE COD = 1", "ORA-01839");
+        row("days to seconds", "SELECT DIA + INTERVAL '1 12:30:15' DAY TO SECOND FROM KORVA.CONF_I WHERE COD = 1",
+            "DATE 2024-02-01 12:30:15");
+        row("a leading field beyond its precision", "SELECT DIA + INTERVAL '100' DAY FROM KORVA.CONF_I", "ORA-01873");
+        row("a leading precision given", "SELECT DIA + INTERVAL '100' DAY(3) FROM KORVA.CONF_I WHERE COD = 1",
+            "DATE 2024-05-10 00:00:00");
+        row("minutes out of range", "SELECT SYSDATE + INTERVAL '1:70' HOUR TO MINUTE FROM DUAL", "ORA-01851");
+        row("a number plus an interval", "SELECT 1 + INTERVAL '1' DAY FROM DUAL", "ORA-30081");
+        row("interval in a chain", "SELECT ROUND((SYSDATE + INTERVAL '30' MINUTE - SYSDATE) * 1440) FROM DUAL", "30");
+
         // Analytic functions and LISTAGG.
         row("ROW_NUMBER by partition",
             "SELECT COD, ROW_NUMBER() OVER (PARTITION BY GRUPO ORDER BY COD DESC) FROM KORVA.CONF_I ORDER BY COD", "1 | 2");
