@@ -2,6 +2,9 @@
 
 #include "oracleerror.h"
 
+#include <QHash>
+#include <QPair>
+
 namespace embeddedoracle {
 namespace {
 
@@ -68,8 +71,23 @@ OracleRegex::OracleRegex(const QString &pattern, const QString &matchParameter)
     }
     if (ignoreCase)
         options |= QRegularExpression::CaseInsensitiveOption;
+    // A query calls the functions once per row with the same pattern: the
+    // patterns compiled last are kept.
+    constexpr qsizetype KeptPatterns = 64;
+    static thread_local QHash<QPair<QString, int>, QRegularExpression> compiled;
+    const QPair<QString, int> key(pattern, int(options));
+    const auto known = compiled.constFind(key);
+    if (known != compiled.constEnd()) {
+        m_regex = *known;
+        return;
+    }
     m_regex = QRegularExpression(pattern, options);
-    if (!m_regex.isValid()) {
+    m_regex.optimize();
+    if (m_regex.isValid()) {
+        if (compiled.size() >= KeptPatterns)
+            compiled.clear();
+        compiled.insert(key, m_regex);
+    } else {
         const QString error = m_regex.errorString();
         if (error.contains(QLatin1String("parenthes")))
             throw OracleError(12725, QStringLiteral("unmatched parentheses in regular expression"));

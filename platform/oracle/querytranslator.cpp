@@ -347,6 +347,10 @@ TableReference QueryTranslator::tableItem()
     if ((m_cursor.atWord("TABLE") || m_cursor.atWord("LATERAL")) && m_cursor.atSymbol("(", 1))
         m_cursor.unimplemented();
     const ObjectName table = readObjectName(m_cursor);
+    // Names are exact, as in Oracle: "empresa" in quotes is no table EMPRESA.
+    const QString created = m_catalog ? m_catalog->createdName(table.name) : QString();
+    if (!created.isEmpty() && created != table.name)
+        m_cursor.fail(942, "table or view does not exist");
     const std::optional<DataDictionary::View> dictionary =
         m_catalog && m_catalog->table(table.name) ? std::nullopt : DataDictionary::view(table.name);
     result.sql = dictionary ? QLatin1Char('(') + dictionary->sql + QLatin1Char(')') : table.sql();

@@ -352,6 +352,8 @@ private slots:
         row("quoted name of another case", "SELECT \"descr\" FROM KORVA.CONF_I", "ORA-00904");
         row("quoted name in its case", "SELECT \"DESCR\" FROM KORVA.CONF_I WHERE COD = 1", "Caixa");
         row("unknown column", "SELECT DESCRICAO FROM KORVA.CONF_I", "ORA-00904");
+        row("quoted table name of another case", "SELECT COUNT(*) FROM KORVA.\"conf_i\"", "ORA-00942");
+        row("quoted table name in its case", "SELECT COUNT(*) FROM \"KORVA\".\"CONF_I\"", "3");
 
         // ORDER BY.
         row("DISTINCT ordered by a column not selected", "SELECT DISTINCT GRUPO FROM KORVA.CONF_I ORDER BY COD",
