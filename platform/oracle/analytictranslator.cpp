@@ -214,7 +214,7 @@ SqlExpr AnalyticTranslator::listagg()
         result.absorb(item.expr);
     }
     result.sql = QLatin1String(SqlAggregate::ListAgg) + QLatin1Char('(') + args.join(QLatin1String(", ")) + QLatin1Char(')');
-    result.columnPaths.clear(); // the columns inside an aggregate need no grouping
+    result.columnUses.clear(); // the columns inside an aggregate need no grouping
     result.aggregate = true;
     result.type = ColumnKind::Text;
     result.markedText = true;

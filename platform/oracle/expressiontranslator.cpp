@@ -103,8 +103,8 @@ void SqlExpr::absorb(const SqlExpr &part)
     outerJoined.unite(part.outerJoined);
     outerJoinInOr = outerJoinInOr || part.outerJoinInOr;
     aggregate = aggregate || part.aggregate;
-    for (QStringList path : part.columnPaths)
-        columnPaths.push_back(path << part.sql);
+    if (part.ownColumn || !part.columnUses.empty())
+        columnUses.push_back(std::make_shared<const ColumnUse>(part.columnUse()));
     misplacedRownum = misplacedRownum || part.misplacedRownum || part.isRownum || part.rownum.has_value();
 }
 
@@ -664,8 +664,10 @@ SqlExpr ExpressionTranslator::parenthesized()
         return list;
     }
     m_cursor.expectRightParenthesis();
-    for (QStringList &path : first.columnPaths)
-        path << first.sql;
+    if (first.ownColumn || !first.columnUses.empty()) {
+        first.columnUses = {std::make_shared<const ColumnUse>(first.columnUse())};
+        first.ownColumn = false;
+    }
     first.sql = QLatin1Char('(') + first.sql + QLatin1Char(')');
     first.level = SqlExpr::Primary;
     first.concatParts.clear();
@@ -827,7 +829,7 @@ SqlExpr ExpressionTranslator::columnReference(const QStringList &parts)
         m_cursor.failText(904, invalidIdentifierText(parts));
     result.type = column.type;
     if (!column.outer)
-        result.columnPaths.emplace_back();
+        result.ownColumn = true;
     if (parts.size() == 1) {
         result.sql = sqliteName(parts[0]);
     } else {
@@ -891,7 +893,7 @@ SqlExpr ExpressionTranslator::builtinCall(const QString &name)
             const SqlExpr &argument = arguments.back();
             m_cursor.expectRightParenthesis();
             result.absorb(argument);
-            result.columnPaths.clear(); // the columns of an aggregate's argument need no grouping
+            result.columnUses.clear(); // the columns of an aggregate's argument need no grouping
             result.sql = QLatin1String(builtin->sqliteName) + QLatin1Char('(') +
                          (distinct ? QLatin1String("DISTINCT ") : QLatin1String()) + argument.sql + QLatin1Char(')');
             result.type = argument.type;

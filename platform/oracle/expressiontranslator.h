@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,16 @@ struct RownumCondition
     QString op;                    // <=, <, =, >=, >, <>
     QString valueSql;              // a number or a bind
     std::optional<double> literal; // the number, when it is one
+};
+
+// A part of an expression that reads columns of its own query outside an
+// aggregate: below grouping each such column must be grouped or lie inside a
+// grouped part.
+struct ColumnUse
+{
+    QString sql;
+    bool column = false; // the column reference itself
+    std::vector<std::shared_ptr<const ColumnUse>> parts;
 };
 
 // A translated expression or condition and what the query translator needs to
@@ -58,10 +69,9 @@ struct SqlExpr
     bool isRownum = false;          // bare ROWNUM in a WHERE clause
     bool misplacedRownum = false;   // ROWNUM inside something else in a WHERE clause
     bool aggregate = false;
-    // For each column of its own query it reads outside an aggregate: the
-    // SQL of the parts that enclose that column, innermost first. Grouping
-    // allows the column when the column or one of these is grouped by.
-    std::vector<QStringList> columnPaths;
+    bool ownColumn = false;         // a column of its own query
+    std::vector<std::shared_ptr<const ColumnUse>> columnUses; // its parts that read such columns
+    ColumnUse columnUse() const { return {sql, ownColumn, columnUses}; }
     QSet<QString> qualifiers;       // table qualifiers of its column references
     QSet<QString> outerJoined;      // qualifiers of columns marked (+)
     bool outerJoinInOr = false;     // a (+) inside OR or IN

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace embeddedoracle {
@@ -201,10 +202,10 @@ QueryTranslator::QueryBlock QueryTranslator::block()
     if (result.grouped()) {
         for (const SelectItem &item : result.items) {
             if (item.star.isEmpty())
-                checkGrouping(item.expressionSql, item.columnPaths, result);
+                checkGrouping(item.columnUse, result);
         }
         if (having)
-            checkGrouping(*having, result);
+            checkGrouping(having->columnUse(), result);
     }
     result.scope = m_scopes.back();
     return result;
@@ -252,7 +253,7 @@ std::vector<QueryTranslator::SelectItem> QueryTranslator::selectList(bool *aggre
         SelectItem item;
         item.expressionSql = expr.sql;
         item.type = expr.type;
-        item.columnPaths = expr.columnPaths;
+        item.columnUse = expr.columnUse();
         if (alias)
             item.outputName = *alias;
         else if (!expr.columnName.isEmpty())
@@ -480,29 +481,22 @@ QueryTranslator::ColumnResolution QueryTranslator::resolveColumn(const QStringLi
     return result;
 }
 
-void QueryTranslator::checkGrouping(const SqlExpr &expr, const QueryBlock &block) const
-{
-    checkGrouping(expr.sql, expr.columnPaths, block);
-}
-
 // Below GROUP BY (or an aggregate without it) a value is grouped, made by an
 // aggregate or built of such values and constants: every column read outside
 // an aggregate must be a grouped expression or lie inside one.
-void QueryTranslator::checkGrouping(const QString &sql, const std::vector<QStringList> &columnPaths,
-                                    const QueryBlock &block) const
+void QueryTranslator::checkGrouping(const ColumnUse &use, const QueryBlock &block) const
 {
-    const auto grouped = [&block](const QString &part) {
-        return block.groups.contains(part) || block.groups.contains(QLatin1Char('(') + part + QLatin1Char(')'));
+    const std::function<bool(const ColumnUse &)> covered = [&](const ColumnUse &part) {
+        if (block.groups.contains(part.sql) || block.groups.contains(QLatin1Char('(') + part.sql + QLatin1Char(')')))
+            return true;
+        return !part.column && std::all_of(part.parts.begin(), part.parts.end(),
+                                           [&](const std::shared_ptr<const ColumnUse> &p) { return covered(*p); });
     };
-    if (grouped(sql))
+    if (covered(use))
         return;
-    for (const QStringList &path : columnPaths) {
-        if (std::none_of(path.begin(), path.end(), grouped)) {
-            if (block.groupBy.isEmpty())
-                m_cursor.fail(937, "not a single-group group function");
-            m_cursor.fail(979, "not a GROUP BY expression");
-        }
-    }
+    if (block.groupBy.isEmpty())
+        m_cursor.fail(937, "not a single-group group function");
+    m_cursor.fail(979, "not a GROUP BY expression");
 }
 
 // The queries of a set operation give as many columns, each of one type
@@ -565,7 +559,7 @@ void QueryTranslator::checkOrder(const std::vector<QueryTerm> &terms, const std:
                          [&expr](const SelectItem &s) { return s.expressionSql == expr.sql; }))
             m_cursor.fail(1791, "not a SELECTed expression");
         if (block.grouped())
-            checkGrouping(expr, block);
+            checkGrouping(expr.columnUse(), block);
     }
 }
 

@@ -88,7 +88,7 @@ private:
         QString outputName;
         ColumnKind type = ColumnKind::Expression;
         QString star; // "*" or the qualifier of "q.*"
-        std::vector<QStringList> columnPaths; // see SqlExpr::columnPaths
+        ColumnUse columnUse; // see SqlExpr::columnUses
     };
     // A table of a FROM list with the name its columns are qualified by.
     struct ScopeTable
@@ -130,8 +130,7 @@ private:
     ColumnSet tableColumns(const ObjectName &table) const;
     ColumnSet blockColumns(const std::vector<SelectItem> &items) const;
     void addToScope(const QString &qualifier, const ColumnSet &columns);
-    void checkGrouping(const SqlExpr &expr, const QueryBlock &block) const;
-    void checkGrouping(const QString &sql, const std::vector<QStringList> &columnPaths, const QueryBlock &block) const;
+    void checkGrouping(const ColumnUse &use, const QueryBlock &block) const;
     static void checkSetOperands(const std::vector<QueryTerm> &terms, TokenCursor &cursor);
     static Scope orderScope(const std::vector<QueryTerm> &terms);
     void checkOrder(const std::vector<QueryTerm> &terms, const std::vector<OrderItem> &order) const;
