@@ -828,8 +828,8 @@ SqlExpr ExpressionTranslator::columnReference(const QStringList &parts)
     if (column.state == QueryTranslator::ColumnResolution::Missing)
         m_cursor.failText(904, invalidIdentifierText(parts));
     result.type = column.type;
-    if (!column.outer)
-        result.ownColumn = true;
+    result.ownColumn = column.grouping;
+    result.columnKey = column.key;
     if (parts.size() == 1) {
         result.sql = sqliteName(parts[0]);
     } else {

@@ -35,6 +35,7 @@ struct ColumnUse
 {
     QString sql;
     bool column = false; // the column reference itself
+    QString key;         // a column: see SqlExpr::columnKey
     std::vector<std::shared_ptr<const ColumnUse>> parts;
 };
 
@@ -70,8 +71,9 @@ struct SqlExpr
     bool misplacedRownum = false;   // ROWNUM inside something else in a WHERE clause
     bool aggregate = false;
     bool ownColumn = false;         // a column of its own query
+    QString columnKey;              // a column known by its table: the same however it is written (T.A, A)
     std::vector<std::shared_ptr<const ColumnUse>> columnUses; // its parts that read such columns
-    ColumnUse columnUse() const { return {sql, ownColumn, columnUses}; }
+    ColumnUse columnUse() const { return {sql, ownColumn, columnKey, columnUses}; }
     QSet<QString> qualifiers;       // table qualifiers of its column references
     QSet<QString> outerJoined;      // qualifiers of columns marked (+)
     bool outerJoinInOr = false;     // a (+) inside OR or IN

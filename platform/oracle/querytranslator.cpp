@@ -188,8 +188,11 @@ QueryTranslator::QueryBlock QueryTranslator::block()
         m_cursor.expectWord("BY", 924, "missing BY keyword");
         QStringList expressions;
         do {
-            expressions << m_expressions.expression().sql;
-            result.groups.insert(expressions.last());
+            const SqlExpr grouped = m_expressions.expression();
+            expressions << grouped.sql;
+            result.groups.insert(grouped.sql);
+            if (!grouped.columnKey.isEmpty())
+                result.groups.insert(grouped.columnKey);
         } while (m_cursor.acceptSymbol(","));
         result.groupBy = expressions.join(QLatin1String(", "));
     }
@@ -468,7 +471,8 @@ QueryTranslator::ColumnResolution QueryTranslator::resolveColumn(const QStringLi
                 if (column.name == name) {
                     result.state = ColumnResolution::Found;
                     result.type = column.kind;
-                    result.outer = scope != m_scopes.rbegin();
+                    result.grouping = scope == m_scopes.rbegin() && !table.results;
+                    result.key = table.qualifier + QLatin1Char('.') + name;
                     return result;
                 }
             }
@@ -487,7 +491,8 @@ QueryTranslator::ColumnResolution QueryTranslator::resolveColumn(const QStringLi
 void QueryTranslator::checkGrouping(const ColumnUse &use, const QueryBlock &block) const
 {
     const std::function<bool(const ColumnUse &)> covered = [&](const ColumnUse &part) {
-        if (block.groups.contains(part.sql) || block.groups.contains(QLatin1Char('(') + part.sql + QLatin1Char(')')))
+        if (block.groups.contains(part.sql) || block.groups.contains(QLatin1Char('(') + part.sql + QLatin1Char(')')) ||
+            (!part.key.isEmpty() && block.groups.contains(part.key)))
             return true;
         return !part.column && std::all_of(part.parts.begin(), part.parts.end(),
                                            [&](const std::shared_ptr<const ColumnUse> &p) { return covered(*p); });
@@ -525,7 +530,7 @@ void QueryTranslator::checkSetOperands(const std::vector<QueryTerm> &terms, Toke
 QueryTranslator::Scope QueryTranslator::orderScope(const std::vector<QueryTerm> &terms)
 {
     const QueryTerm &first = terms.front();
-    Scope scope{{QString(), first.columns}};
+    Scope scope{{QString(), first.columns, true}};
     if (terms.size() == 1 && first.block)
         scope.insert(scope.end(), first.block->scope.begin(), first.block->scope.end());
     return scope;

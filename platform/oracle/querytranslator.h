@@ -60,7 +60,10 @@ public:
     {
         enum State { Found, Missing, Unknown } state = Unknown; // Unknown: a table's columns are not known
         ColumnKind type = ColumnKind::Expression;
-        bool outer = false; // a column of an enclosing query
+        // Found in a table of the query being read (not of an enclosing one,
+        // not a result column named in ORDER BY): it takes part in grouping.
+        bool grouping = false;
+        QString key; // Found: the table and the column, the same however the reference is written
     };
     ColumnResolution resolveColumn(const QStringList &parts) const;
     // A new statement starts: no query is being read.
@@ -95,6 +98,7 @@ private:
     {
         QString qualifier;
         ColumnSet columns;
+        bool results = false; // the result columns, as ORDER BY sees them
     };
     using Scope = std::vector<ScopeTable>;
     struct QueryBlock

@@ -330,6 +330,12 @@ private slots:
             "ORA-00979");
         row("ORDER BY the alias of an aggregate",
             "SELECT GRUPO, COUNT(*) N FROM KORVA.CONF_I GROUP BY GRUPO ORDER BY N DESC, GRUPO", "A | 2");
+        row("grouped column written another way",
+            "SELECT I.GRUPO, COUNT(*) FROM KORVA.CONF_I I GROUP BY GRUPO ORDER BY KORVA.CONF_I.GRUPO", "ORA-00904");
+        row("grouped column qualified in the select list",
+            "SELECT I.GRUPO, COUNT(*) FROM KORVA.CONF_I I GROUP BY GRUPO ORDER BY I.GRUPO DESC", "B | 1");
+        row("ORDER BY an expression of result columns",
+            "SELECT GRUPO, COUNT(*) N FROM KORVA.CONF_I GROUP BY GRUPO ORDER BY N * -1, GRUPO", "A | 2");
         row("aggregate in WHERE", "SELECT COUNT(*) FROM KORVA.CONF_I WHERE COUNT(*) > 1", "ORA-00934");
         row("outer column in a grouped subquery",
             "SELECT COD, (SELECT COUNT(*) + A.COD FROM KORVA.CONF_I B WHERE B.GRUPO = A.GRUPO) FROM KORVA.CONF_I A "
