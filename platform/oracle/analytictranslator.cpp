@@ -37,21 +37,6 @@ const QHash<QString, Analytic> &analytics()
     return functions;
 }
 
-// Restores the clause of the expression around a window once it is read.
-class ClauseKeeper
-{
-public:
-    explicit ClauseKeeper(ExpressionTranslator &expressions)
-        : m_expressions(expressions), m_saved(expressions.clause()) {}
-    ~ClauseKeeper() { m_expressions.setClause(m_saved); }
-    ClauseKeeper(const ClauseKeeper &) = delete;
-    ClauseKeeper &operator=(const ClauseKeeper &) = delete;
-
-private:
-    ExpressionTranslator &m_expressions;
-    Clause m_saved;
-};
-
 } // namespace
 
 AnalyticTranslator::AnalyticTranslator(TokenCursor &cursor, QueryTranslator &queries)
@@ -116,7 +101,7 @@ QString AnalyticTranslator::over(SqlExpr &into, bool orderRequired)
     if (m_queries.expressions().clause() == Clause::Where)
         m_cursor.fail(30483, "window functions are not allowed here");
     ExpressionTranslator &expressions = m_queries.expressions();
-    const ClauseKeeper keeper(expressions);
+    const ClauseScope scope(expressions);
     expressions.setClause(Clause::Other);
     m_cursor.expectLeftParenthesis();
     QStringList parts;
@@ -194,7 +179,7 @@ SqlExpr AnalyticTranslator::listagg()
     m_cursor.expectWord("ORDER", 30491, "missing ORDER BY clause");
     std::vector<QueryTranslator::OrderItem> order;
     {
-        const ClauseKeeper keeper(expressions);
+        const ClauseScope scope(expressions);
         order = m_queries.orderBy();
     }
     m_cursor.expectRightParenthesis();

@@ -153,4 +153,20 @@ private:
     QSet<QString> m_sequencesDrawn;
 };
 
+// Restores the clause of the enclosing expression when a part read in a
+// clause of its own (a subquery, a window) ends.
+class ClauseScope
+{
+public:
+    explicit ClauseScope(ExpressionTranslator &expressions)
+        : m_expressions(expressions), m_saved(expressions.clause()) {}
+    ~ClauseScope() { m_expressions.setClause(m_saved); }
+    ClauseScope(const ClauseScope &) = delete;
+    ClauseScope &operator=(const ClauseScope &) = delete;
+
+private:
+    ExpressionTranslator &m_expressions;
+    Clause m_saved;
+};
+
 } // namespace embeddedoracle

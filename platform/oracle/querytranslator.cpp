@@ -29,21 +29,6 @@ bool endsTableReference(const QString &word)
     return isReservedWord(word) || words.contains(word);
 }
 
-// Restores the clause of the enclosing expression when a subquery ends.
-class ClauseScope
-{
-public:
-    explicit ClauseScope(ExpressionTranslator &expressions)
-        : m_expressions(expressions), m_saved(expressions.clause()) {}
-    ~ClauseScope() { m_expressions.setClause(m_saved); }
-    ClauseScope(const ClauseScope &) = delete;
-    ClauseScope &operator=(const ClauseScope &) = delete;
-
-private:
-    ExpressionTranslator &m_expressions;
-    Clause m_saved;
-};
-
 } // namespace
 
 QueryTranslator::QueryTranslator(TokenCursor &cursor, const ColumnCatalog *catalog)

@@ -366,6 +366,7 @@ private slots:
             "ORA-01791");
         row("DISTINCT ordered by a selected column", "SELECT DISTINCT GRUPO FROM KORVA.CONF_I ORDER BY GRUPO DESC", "B");
         row("ORDER BY beyond the select list", "SELECT COD, DESCR FROM KORVA.CONF_I ORDER BY 3", "ORA-01785");
+        row("ORDER BY beyond the columns of a session table", "SELECT * FROM KORVA.KORVA_SESSION ORDER BY 9", "ORA-01785");
 
         // Set operations.
         row("text and number in a UNION", "SELECT 'TODOS' FROM DUAL UNION SELECT COD FROM KORVA.CONF_I", "ORA-01790");
