@@ -72,6 +72,8 @@ OracleError statementError(const QString &message)
         return OracleError(933, QStringLiteral("SQL command not properly ended"));
     if (message.contains(QLatin1String("already exists")))
         return OracleError(955, QStringLiteral("name is already used by an existing object"));
+    if (message.contains(QLatin1String("ORDER BY term out of range")))
+        return OracleError(1785, QStringLiteral("ORDER BY item must be the number of a SELECT-list expression"));
     if (message.contains(QLatin1String("datatype mismatch")))
         return OracleError(932, QStringLiteral("inconsistent datatypes"));
     QRegularExpressionMatch count = valueCount.match(message);
