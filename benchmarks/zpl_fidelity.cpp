@@ -80,10 +80,14 @@ int main(int argc, char **argv)
     std::sort(shares.begin(), shares.end());
     const int n = int(shares.size());
     const double median = n % 2 ? shares[n / 2] : (shares[n / 2 - 1] + shares[n / 2]) / 2;
-    out << QStringLiteral("labels %1, median %2 %, at or above 15 % %3, worst %4 %\n")
+    double sum = 0;
+    for (double share : std::as_const(shares))
+        sum += share;
+    out << QStringLiteral("labels %1, median %2 %, mean %5 %, at or above 15 % %3, worst %4 %\n")
                .arg(n)
                .arg(median * 100, 0, 'f', 2)
                .arg(atOrAbove15)
-               .arg(shares.last() * 100, 0, 'f', 2);
+               .arg(shares.last() * 100, 0, 'f', 2)
+               .arg(sum / n * 100, 0, 'f', 2);
     return 0;
 }

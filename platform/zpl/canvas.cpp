@@ -1,6 +1,10 @@
 #include "canvas.h"
 
-#include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+#include <cmath>
 
 namespace zpl {
 
@@ -42,19 +46,74 @@ void Canvas::drawMask(const QImage &mask, const QPoint &at, Ink ink)
 
 void Canvas::fillPath(const QPainterPath &path, const QTransform &transform, Ink ink)
 {
-    const QPainterPath mapped = transform.map(path);
-    const QRect bounds = mapped.boundingRect().toAlignedRect().intersected(m_image.rect());
-    if (bounds.isEmpty())
-        return;
-    QImage mask(bounds.size(), QImage::Format_Alpha8);
-    mask.fill(0);
+    // A scanline fill of the flattened outline, sampled at dot centres.
+    struct Edge
     {
-        QPainter painter(&mask);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(-bounds.topLeft());
-        painter.fillPath(mapped, Qt::black);
+        double top, bottom, xTop, slope;
+        int direction;
+    };
+    std::vector<Edge> edges;
+    const QList<QPolygonF> polygons = path.toSubpathPolygons(transform);
+    for (const QPolygonF &polygon : polygons) {
+        const int n = int(polygon.size());
+        for (int i = 0; i < n; ++i) {
+            const QPointF a = polygon[i];
+            const QPointF b = polygon[(i + 1) % n];
+            if (a.y() == b.y() || !std::isfinite(a.x()) || !std::isfinite(b.x()))
+                continue;
+            const bool down = b.y() > a.y();
+            const QPointF &top = down ? a : b;
+            const QPointF &bottom = down ? b : a;
+            edges.push_back({top.y(), bottom.y(), top.x(), (bottom.x() - top.x()) / (bottom.y() - top.y()),
+                             down ? 1 : -1});
+        }
     }
-    drawMask(mask, bounds.topLeft(), ink);
+    if (edges.empty())
+        return;
+    std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.top < b.top; });
+    double bottomMost = edges.front().bottom;
+    for (const Edge &e : edges)
+        bottomMost = std::max(bottomMost, e.bottom);
+    const int firstRow = std::max(0, int(std::ceil(edges.front().top - 0.5)));
+    const int lastRow = std::min(m_image.height() - 1, int(std::floor(bottomMost - 0.5)));
+    const bool winding = path.fillRule() == Qt::WindingFill;
+    const int width = m_image.width();
+
+    std::vector<const Edge *> active;
+    std::vector<std::pair<double, int>> crossings;
+    size_t next = 0;
+    for (int y = firstRow; y <= lastRow; ++y) {
+        const double centre = y + 0.5;
+        while (next < edges.size() && edges[next].top <= centre)
+            active.push_back(&edges[next++]);
+        crossings.clear();
+        for (size_t i = 0; i < active.size();) {
+            const Edge *e = active[i];
+            if (e->bottom <= centre) {
+                active[i] = active.back();
+                active.pop_back();
+                continue;
+            }
+            crossings.emplace_back(e->xTop + (centre - e->top) * e->slope, e->direction);
+            ++i;
+        }
+        if (crossings.size() < 2)
+            continue;
+        std::sort(crossings.begin(), crossings.end());
+        uchar *row = m_image.scanLine(y);
+        int count = 0;
+        for (size_t i = 0; i + 1 < crossings.size(); ++i) {
+            count += crossings[i].second;
+            const bool inside = winding ? count != 0 : (count & 1) != 0;
+            if (!inside)
+                continue;
+            // Dots whose centre lies between the two crossings.
+            const double from = std::max(-1.0, std::ceil(crossings[i].first - 0.5));
+            const double to = std::min(double(width), std::ceil(crossings[i + 1].first - 0.5));
+            for (int x = std::max(0, int(from)); x < int(to); ++x)
+                applyDot(row[x], ink);
+        }
+    }
 }
 
 void Canvas::drawBitmap(const QByteArray &bits, int bytesPerRow, int rows, const QPoint &at, int scaleX, int scaleY,

@@ -1,8 +1,7 @@
 #pragma once
-// The label's picture while it is drawn: 8-bit grey, white paper, black dots.
-// Every element is drawn as a coverage mask that is made into whole dots (a
-// thermal printer has no grey), then laid on the picture as black, white, or
-// reversed (^FR, ^LR: each dot flips).
+// The label's picture while it is drawn: 8-bit grey, white paper, black dots
+// (a thermal printer has no grey). Every element is laid on the picture as
+// black, white, or reversed (^FR, ^LR: each of its dots flips once).
 #include <QImage>
 #include <QPainterPath>
 #include <QRect>
@@ -21,7 +20,8 @@ public:
     // Lays the dots of `mask` (Format_Alpha8; a dot where coverage is at least
     // half) with its top-left corner at `at`.
     void drawMask(const QImage &mask, const QPoint &at, Ink ink);
-    // Fills `path` (odd-even) after `transform`.
+    // Fills `path` after `transform` with its fill rule: a dot is inside when
+    // its centre is.
     void fillPath(const QPainterPath &path, const QTransform &transform, Ink ink);
     // A 1-bit bitmap (MSB first, `bytesPerRow` per row, set bits are black),
     // each dot magnified to `scaleX` x `scaleY` dots.

@@ -57,11 +57,11 @@ void drawDiagonal(Canvas &canvas, QPoint at, int width, int height, int thicknes
     const double y = at.y();
     QPolygonF polygon;
     if (leansRight) {
-        polygon << QPointF(x, y + height) << QPointF(x + thickness, y + height) << QPointF(x + width, y)
-                << QPointF(x + width - thickness, y);
+        polygon << QPointF(x, y + height) << QPointF(x + thickness, y + height)
+                << QPointF(x + width + thickness, y) << QPointF(x + width, y);
     } else {
-        polygon << QPointF(x, y) << QPointF(x + thickness, y) << QPointF(x + width, y + height)
-                << QPointF(x + width - thickness, y + height);
+        polygon << QPointF(x, y) << QPointF(x + thickness, y) << QPointF(x + width + thickness, y + height)
+                << QPointF(x + width, y + height);
     }
     QPainterPath path;
     path.addPolygon(polygon);

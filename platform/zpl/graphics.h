@@ -10,8 +10,9 @@ namespace zpl {
 void drawBox(Canvas &canvas, QPoint at, int width, int height, int thickness, int rounding, Ink ink);
 // ^GE (and ^GC with width = height): an ellipse's ring.
 void drawEllipse(Canvas &canvas, QPoint at, int width, int height, int thickness, Ink ink);
-// ^GD: a line `thickness` dots wide across a `width` x `height` box, leaning
-// right ('/') or left ('\').
+// ^GD: a band `thickness` dots wide (across) from one corner of a `width` x
+// `height` box to the other, leaning right ('/') or left ('\\'); it reaches
+// `thickness` past the box's far side, as the printer draws it.
 void drawDiagonal(Canvas &canvas, QPoint at, int width, int height, int thickness, bool leansRight, Ink ink);
 
 } // namespace zpl

@@ -174,8 +174,9 @@ void Interpreter::execute(const Command &command)
 void Interpreter::startLabel(const Command &command)
 {
     if (m_label.open) {
-        warn(command, QStringLiteral("a new label starts before ^XZ closed the last one"));
-        endLabel(command);
+        // The label goes on, as on the printer.
+        warn(command, QStringLiteral("^XA inside a label; ignored"));
+        return;
     }
     m_label = Label();
     m_label.open = true;

@@ -16,12 +16,13 @@ void TextPainter::appendLine(QPainterPath &path, const QString &text, const Font
 {
     QList<quint32> glyphs;
     QList<double> advances;
-    font.face->shape(text, glyphs, advances);
+    QList<double> offsets;
+    font.face->shape(text, glyphs, advances, &offsets);
     const double scale = font.emSize / FontFace::UnitsPerEm;
     double pen = x;
     for (int i = 0; i < glyphs.size(); ++i) {
         const QPainterPath &glyph = font.face->glyphPath(glyphs[i]);
-        double glyphX = pen;
+        double glyphX = pen + offsets[i] * scale * font.scaleX;
         if (font.fixedAdvance > 0) {
             // Centre the glyph in its fixed cell.
             glyphX += (font.fixedAdvance - advances[i] * scale * font.scaleX) / 2;
