@@ -13,6 +13,7 @@ packages=(
   libsqlite3-dev
   libcups2-dev cups cups-client cups-bsd poppler-utils
   libbenchmark-dev
+  libzint-dev libzxing-dev
   xvfb xauth fonts-dejavu-core
 )
 
