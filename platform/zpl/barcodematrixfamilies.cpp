@@ -1,5 +1,6 @@
 // The two-dimensional and stacked symbologies: each command's parameters and
 // field data syntax mapped onto zint's options.
+#include "barcodeaztec.h"
 #include "barcodefamilies.h"
 #include "barcodematrix.h"
 #include "barcodeparameters.h"
@@ -114,7 +115,8 @@ BarcodeSymbol drawQrCode(const BarcodeField &field)
         warnings.append(QStringLiteral("QR model 1 drawn as model 2"));
     const int magnification = parameters.integer(2, defaultMagnification(field.dotsPerMm), 1, 10);
     const QChar defaultLevel = parameters.choice(3, QStringLiteral("HQML"), QLatin1Char('Q'));
-    const int mask = parameters.integer(4, 7, 0, 7);
+    // A mask given is used; without one the encoder chooses, as the printer does.
+    const int mask = parameters.integer(4, -1, 0, 7);
     const QrData qr = readQrData(field.data, defaultLevel, warnings);
 
     ZintRequest request;
@@ -122,7 +124,8 @@ BarcodeSymbol drawQrCode(const BarcodeField &field)
     request.inputMode = UNICODE_MODE;
     request.data = qr.data;
     request.option1 = int(QStringLiteral("LMQH").indexOf(qr.level)) + 1;
-    request.option3 = (mask + 1) << 8;
+    if (mask >= 0)
+        request.option3 = (mask + 1) << 8;
     ZintResult encoded = encodeWithZint(request);
     if (!encoded.error.isEmpty())
         return failed(encoded.error, warnings);
@@ -259,10 +262,20 @@ BarcodeSymbol drawAztec(const BarcodeField &field)
     request.symbology = BARCODE_AZTEC;
     request.data = field.data.toUtf8();
     if (code >= 1 && code <= 99) {
-        // zint's error correction levels are 10, 23, 36 and 50 % (plus three code words).
+        const ZintResult smallest = encodeWithZint(request);
+        const std::optional<AztecLayout> layout = smallest.error.isEmpty() ? readAztecModeMessage(smallest.grid) : std::nullopt;
+        if (layout) {
+            for (int size : aztecSizesFor(layout->dataBits(), code)) {
+                ZintRequest sized = request;
+                sized.option2 = size;
+                const ZintResult encoded = encodeWithZint(sized);
+                if (encoded.error.isEmpty())
+                    return drawMatrix(encoded.grid, magnification, orientation, warnings);
+            }
+        }
+        // zint's own levels: 10, 23, 36 and 50 % plus three code words.
         request.option1 = code <= 10 ? 1 : code <= 23 ? 2 : code <= 36 ? 3 : 4;
-        if (code > 50)
-            warnings.append(QStringLiteral("Aztec error correction %1 % drawn at 50 %").arg(code));
+        warnings.append(QStringLiteral("Aztec error correction %1 % drawn at zint's level %2").arg(code).arg(request.option1));
     } else if (code >= 101 && code <= 104) {
         request.option2 = code - 100;
     } else if (code >= 201 && code <= 232) {

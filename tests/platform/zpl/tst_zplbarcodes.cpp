@@ -88,6 +88,10 @@ private slots:
     void decodesToFieldData();
     void qrFieldDataSyntax_data();
     void qrFieldDataSyntax();
+    void qrCodeSitsWhereThePrinterPutsIt_data();
+    void qrCodeSitsWhereThePrinterPutsIt();
+    void aztecErrorCorrectionChoosesTheSize_data();
+    void aztecErrorCorrectionChoosesTheSize();
     void code128BarsAreWholeModules_data();
     void code128BarsAreWholeModules();
     void twoWidthSymbologiesUseTheRatio_data();
@@ -227,6 +231,54 @@ void TestZplBarcodes::qrFieldDataSyntax()
     QVERIFY(result.isValid());
     QCOMPARE(QString::fromStdString(result.text()), expected);
     QCOMPARE(QString::fromStdString(result.ecLevel()), level);
+}
+
+void TestZplBarcodes::qrCodeSitsWhereThePrinterPutsIt_data()
+{
+    // At ^FO the symbol starts the ^BY height lower; ^FT names a point three
+    // modules below it. HELLO WORLD is a 21-module symbol.
+    QTest::addColumn<int>("byHeight");
+    QTest::addColumn<int>("magnification");
+    QTest::newRow("^BY height 10, magnification 5") << 10 << 5;
+    QTest::newRow("^BY height 100, magnification 8") << 100 << 8;
+}
+
+void TestZplBarcodes::qrCodeSitsWhereThePrinterPutsIt()
+{
+    QFETCH(int, byHeight);
+    QFETCH(int, magnification);
+    const BarcodeSymbol symbol = drawBarcode(field(QStringLiteral("BQ"), QStringLiteral("N,2,%1").arg(magnification),
+                                                   QStringLiteral("MA,HELLO WORLD"), 3, 2.0, byHeight));
+    QCOMPARE(symbol.image.size(), QSize(21 * magnification, 21 * magnification));
+    QCOMPARE(symbol.fieldOriginAnchor, QPoint(0, -byHeight));
+    QCOMPARE(symbol.typesetAnchor, QPoint(0, 24 * magnification));
+}
+
+void TestZplBarcodes::aztecErrorCorrectionChoosesTheSize_data()
+{
+    // The smallest symbol leaving the share to error correction, as the
+    // reference renderer sizes these fields.
+    QTest::addColumn<QString>("parameters");
+    QTest::addColumn<int>("modules");
+    QTest::newRow("23 %: compact, 3 layers") << "N,5,,23" << 23;
+    QTest::newRow("45 %: compact, 4 layers") << "N,5,,45" << 27;
+    QTest::newRow("70 %: 5 layers") << "N,5,,70" << 37;
+    QTest::newRow("95 %: 15 layers") << "N,5,,95" << 79;
+    QTest::newRow("size 203: 3 layers") << "N,5,,203" << 27;
+    QTest::newRow("size 101: compact, 1 layer") << "N,5,,101" << 15;
+}
+
+void TestZplBarcodes::aztecErrorCorrectionChoosesTheSize()
+{
+    QFETCH(QString, parameters);
+    QFETCH(int, modules);
+    const QString data = parameters.endsWith(QLatin1String("101")) ? QStringLiteral("P1") : QStringLiteral("Part:123;Warehouse:BYZA;Position:12-12-1");
+    const BarcodeSymbol symbol = drawBarcode(field(QStringLiteral("BO"), parameters, data));
+    QVERIFY2(symbol.error.isEmpty(), qPrintable(symbol.error));
+    QVERIFY2(symbol.warnings.isEmpty(), qPrintable(symbol.warnings.join(QLatin1Char(';'))));
+    QCOMPARE(symbol.image.size(), QSize(modules * 5, modules * 5));
+    const ZXing::Result result = decode(symbol.image, ZXing::BarcodeFormat::Aztec);
+    QCOMPARE(QString::fromStdString(result.text()), data);
 }
 
 void TestZplBarcodes::code128BarsAreWholeModules_data()
