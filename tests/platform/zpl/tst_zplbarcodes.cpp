@@ -366,7 +366,8 @@ void TestZplBarcodes::undecodableSymbologiesHaveTheirSize_data()
     QTest::newRow("codablock") << "BB" << "N,10,Y,,3" << "CODABLOCK TEXT 12345" << 2 << QSize();
     QTest::newRow("micropdf417") << "BF" << "N,4,10" << "MICRO PDF 417" << 2 << QSize();
     QTest::newRow("tlc39") << "BT" << "N,2,2,40" << "123456,ABCDEFGH" << 2 << QSize();
-    QTest::newRow("maxicode") << "BD" << "4" << "MAXICODE TEST" << 2 << QSize(200, 193);
+    // MaxiCode: its fixed size of about 25 x 24 mm, at 8 dots/mm.
+    QTest::newRow("maxicode") << "BD" << "4" << "MAXICODE TEST" << 2 << QSize(202, 195);
 }
 
 void TestZplBarcodes::undecodableSymbologiesHaveTheirSize()
