@@ -12,6 +12,7 @@ packages=(
   libsqlite3-dev
   libcups2-dev cups cups-client cups-bsd poppler-utils
   libbenchmark-dev
+  libzint-dev libzxing-dev
   xvfb xauth fonts-dejavu-core
   zlib1g-dev fonts-urw-base35
 )

@@ -1,17 +1,65 @@
 #include "barcode.h"
+#include "barcodefamilies.h"
+
+#include <QHash>
 
 namespace zpl {
 
-BarcodeSymbol drawBarcode(const BarcodeField &)
+namespace {
+
+using DrawFunction = BarcodeSymbol (*)(const BarcodeField &);
+
+const QHash<QString, DrawFunction> &drawFunctions()
 {
-    BarcodeSymbol symbol;
-    symbol.error = QStringLiteral("bar codes are not drawn yet");
-    return symbol;
+    static const QHash<QString, DrawFunction> functions{
+        {QStringLiteral("BC"), drawCode128},
+        {QStringLiteral("BE"), drawEan13},
+        {QStringLiteral("B8"), drawEan8},
+        {QStringLiteral("BU"), drawUpcA},
+        {QStringLiteral("B9"), drawUpcE},
+        {QStringLiteral("BS"), drawUpcEanExtension},
+        {QStringLiteral("B3"), drawCode39},
+        {QStringLiteral("BA"), drawCode93},
+        {QStringLiteral("B2"), drawInterleaved2of5},
+        {QStringLiteral("BK"), drawCodabar},
+        {QStringLiteral("BI"), drawIndustrial2of5},
+        {QStringLiteral("BJ"), drawStandard2of5},
+        {QStringLiteral("BM"), drawMsi},
+        {QStringLiteral("B1"), drawCode11},
+        {QStringLiteral("BP"), drawPlessey},
+        {QStringLiteral("BZ"), drawPostal},
+        {QStringLiteral("BR"), drawDataBar},
+        {QStringLiteral("BT"), drawTlc39},
+        {QStringLiteral("BQ"), drawQrCode},
+        {QStringLiteral("BX"), drawDataMatrix},
+        {QStringLiteral("B7"), drawPdf417},
+        {QStringLiteral("BF"), drawMicroPdf417},
+        {QStringLiteral("BB"), drawCodablock},
+        {QStringLiteral("BO"), drawAztec},
+        {QStringLiteral("BD"), drawMaxiCode},
+    };
+    return functions;
 }
+
+} // namespace
 
 bool isBarcodeCommand(const QString &command)
 {
-    return command.size() == 2 && command[0] == u'B' && command != QLatin1String("BY");
+    return drawFunctions().contains(command.toUpper());
+}
+
+BarcodeSymbol drawBarcode(const BarcodeField &field)
+{
+    const DrawFunction draw = drawFunctions().value(field.command.toUpper());
+    if (!draw) {
+        BarcodeSymbol symbol;
+        symbol.error = QStringLiteral("^%1 is not a bar code command").arg(field.command);
+        return symbol;
+    }
+    BarcodeSymbol symbol = draw(field);
+    if (!symbol.error.isEmpty())
+        symbol.image = QImage();
+    return symbol;
 }
 
 } // namespace zpl
