@@ -11,16 +11,11 @@ namespace zpl {
 namespace {
 
 // Measured against the reference pictures: the size at which the stand-in
-// face's letters match font 0's for a given ^A height, its horizontal stretch,
-// and where the baseline sits in the cell.
-double tune(const char *name, double fallback)
-{
-    const QByteArray v = qgetenv(name);
-    return v.isEmpty() ? fallback : v.toDouble();
-}
-const double SansEmPerHeight = tune("ZT_EM", 1.04);
-const double SansStretch = tune("ZT_STRETCH", 1.0);
-const double SansBaseline = tune("ZT_BASE", 0.76);
+// face's letters match font 0's for a given ^A height, and where the baseline
+// sits in the cell. The width (^A's second size) stretches the letters by
+// width / height.
+constexpr double SansEmPerHeight = 1.04;
+constexpr double SansBaseline = 0.76;
 
 // The bitmap fonts' letters fill this share of their cell's height.
 constexpr double MonoCapShare = 0.75;
@@ -79,27 +74,13 @@ bool FontFace::load(const QStringList &fileNames)
     return false;
 }
 
-void FontFace::shape(const QString &text, QList<quint32> &glyphs, QList<double> &advances,
-                     QList<double> *offsets) const
+void FontFace::shape(const QString &text, QList<quint32> &glyphs, QList<double> &advances) const
 {
     glyphs = m_font.glyphIndexesForString(text);
     const QList<QPointF> points = m_font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
     advances.resize(points.size());
-    if (offsets)
-        offsets->fill(0.0, points.size());
-    double figure = -1;
-    for (int i = 0; i < points.size(); ++i) {
+    for (int i = 0; i < points.size(); ++i)
         advances[i] = points[i].x();
-        if (m_figureWidthSpaces && glyphs.size() == text.size() && (text[i] == u' ' || text[i] == u'-')) {
-            if (figure < 0) {
-                const QList<quint32> zero = m_font.glyphIndexesForString(QStringLiteral("0"));
-                figure = m_font.advancesForGlyphIndexes(zero, QRawFont::UseDesignMetrics).value(0).x();
-            }
-            if (offsets)
-                (*offsets)[i] = (figure - advances[i]) / 2;
-            advances[i] = figure;
-        }
-    }
 }
 
 double FontFace::advance(const QString &text) const
@@ -129,10 +110,8 @@ FontLibrary &FontLibrary::instance()
 
 FontLibrary::FontLibrary()
 {
-    if (!qgetenv("ZT_FONT").isEmpty()) m_sans.load({QString::fromLocal8Bit(qgetenv("ZT_FONT"))});
-    else m_sans.load({QStringLiteral("NimbusSansNarrow-Bold.otf"), QStringLiteral("NimbusSansNarrow-Bold.t1"),
+    m_sans.load({QStringLiteral("NimbusSansNarrow-Bold.otf"), QStringLiteral("NimbusSansNarrow-Bold.t1"),
                  QStringLiteral("DejaVuSansCondensed-Bold.ttf")});
-    m_sans.setFigureWidthSpaces(true);
     m_mono.load({QStringLiteral("DejaVuSansMono.ttf"), QStringLiteral("NimbusMonoPS-Regular.otf")});
 }
 
@@ -159,7 +138,7 @@ FontMetrics FontLibrary::metrics(QChar name, int height, int width, int dotsPerM
         const double cap = m_mono.capHeight() > 0 ? m_mono.capHeight() : 0.73 * FontFace::UnitsPerEm;
         m.emSize = m.cellHeight * MonoCapShare * FontFace::UnitsPerEm / cap;
         const double glyphWidth = m_mono.advance(QStringLiteral("M")) * m.emSize / FontFace::UnitsPerEm;
-        m.scaleX = glyphWidth > 0 ? baseWidth * mw / glyphWidth : 1;
+        m.scaleX = glyphWidth > 0 ? m.fixedAdvance / glyphWidth : 1;
         m.baseline = m.cellHeight * MonoCapShare;
         return m;
     }
@@ -173,7 +152,7 @@ FontMetrics FontLibrary::metrics(QChar name, int height, int width, int dotsPerM
     m.face = &m_sans;
     m.cellHeight = h;
     m.emSize = h * SansEmPerHeight;
-    m.scaleX = SansStretch * double(w) / h;
+    m.scaleX = double(w) / h;
     m.baseline = h * SansBaseline;
     return m;
 }

@@ -18,13 +18,8 @@ public:
 
     bool load(const QStringList &fileNames);
     bool isValid() const { return m_font.isValid(); }
-    // The space and the hyphen take a figure's width, as in the printer's
-    // font 0 (the hyphen centred in it).
-    void setFigureWidthSpaces(bool on) { m_figureWidthSpaces = on; }
-    // Glyphs of `text` with their advances and where each glyph starts within
-    // its advance, at one unit per UnitsPerEm of size.
-    void shape(const QString &text, QList<quint32> &glyphs, QList<double> &advances,
-               QList<double> *offsets = nullptr) const;
+    // Glyphs of `text` with their advances, at one unit per UnitsPerEm of size.
+    void shape(const QString &text, QList<quint32> &glyphs, QList<double> &advances) const;
     double advance(const QString &text) const;
     const QPainterPath &glyphPath(quint32 glyph) const;
     double ascent() const { return m_font.ascent(); }
@@ -32,7 +27,6 @@ public:
 
 private:
     QRawFont m_font;
-    bool m_figureWidthSpaces = false;
     mutable QHash<quint32, QPainterPath> m_paths;
 };
 

@@ -298,8 +298,10 @@ void Interpreter::executeInLabel(const Command &command)
     } else if (name == "PM") {
         if (letterOr(p, 0, 'N') == 'Y')
             warn(command, QStringLiteral("mirror printing is not drawn"));
-    } else if (name == "PW" || name == "LL") {
-        // The picture has the size the caller asked for, as the reference does.
+    } else if (name == "PW") {
+        m_printWidth = qMax(0, toDots(numberOr(p, 0, 0)));
+    } else if (name == "LL") {
+        // The picture has the length the caller asked for, as the reference does.
     } else if (name == "MU") {
         measurementUnits(command);
     } else if (name == "BY") {
@@ -415,8 +417,13 @@ void Interpreter::fieldBlock(const Command &command, TextBlock::Kind kind)
 
 QPoint Interpreter::fieldPosition(const Field &field) const
 {
-    const QPoint p = field.autoPosition ? m_nextTypeset : field.position + m_labelHome;
-    return field.autoPosition ? p : QPoint(p.x() - m_labelShift, p.y() + m_labelTop);
+    if (field.autoPosition)
+        return m_nextTypeset;
+    const QPoint p = field.position + m_labelHome;
+    // A print width narrower than the picture is centred in it, as the
+    // reference draws it.
+    const int offset = m_printWidth > 0 ? qMax(0, m_canvasSize.width() - m_printWidth) / 2 : 0;
+    return QPoint(p.x() - m_labelShift + offset, p.y() + m_labelTop);
 }
 
 Ink Interpreter::ink(const Field &field) const

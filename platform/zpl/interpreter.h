@@ -97,6 +97,7 @@ private:
     // The printer's state, kept from label to label.
     QPoint m_labelHome;
     int m_labelShift = 0;
+    int m_printWidth = 0; // ^PW; 0: the picture's width
     int m_labelTop = 0;
     bool m_inverted = false;
     bool m_mirrored = false;

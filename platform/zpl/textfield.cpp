@@ -4,11 +4,27 @@
 
 namespace zpl {
 
-double TextPainter::width(const QString &text, const FontMetrics &font) const
+namespace {
+
+// A glyph's advance in dots.
+double advanceDots(double units, const FontMetrics &font)
 {
     if (font.fixedAdvance > 0)
-        return font.fixedAdvance * text.size();
-    return font.face->advance(text) * font.emSize / FontFace::UnitsPerEm * font.scaleX;
+        return font.fixedAdvance;
+    return units * font.emSize / FontFace::UnitsPerEm * font.scaleX;
+}
+
+} // namespace
+
+double TextPainter::width(const QString &text, const FontMetrics &font) const
+{
+    QList<quint32> glyphs;
+    QList<double> advances;
+    font.face->shape(text, glyphs, advances);
+    double sum = 0;
+    for (double a : std::as_const(advances))
+        sum += advanceDots(a, font);
+    return sum;
 }
 
 void TextPainter::appendLine(QPainterPath &path, const QString &text, const FontMetrics &font, double x,
@@ -16,24 +32,19 @@ void TextPainter::appendLine(QPainterPath &path, const QString &text, const Font
 {
     QList<quint32> glyphs;
     QList<double> advances;
-    QList<double> offsets;
-    font.face->shape(text, glyphs, advances, &offsets);
+    font.face->shape(text, glyphs, advances);
     const double scale = font.emSize / FontFace::UnitsPerEm;
     double pen = x;
     for (int i = 0; i < glyphs.size(); ++i) {
         const QPainterPath &glyph = font.face->glyphPath(glyphs[i]);
-        double glyphX = pen + offsets[i] * scale * font.scaleX;
-        if (font.fixedAdvance > 0) {
-            // Centre the glyph in its fixed cell.
-            glyphX += (font.fixedAdvance - advances[i] * scale * font.scaleX) / 2;
-        }
+        const double glyphX = pen;
         if (!glyph.isEmpty()) {
             QTransform t;
             t.translate(glyphX, baseline);
             t.scale(scale * font.scaleX, scale);
             path.addPath(t.map(glyph));
         }
-        pen += font.fixedAdvance > 0 ? font.fixedAdvance : advances[i] * scale * font.scaleX;
+        pen += advanceDots(advances[i], font);
         if (i < text.size() && text[i] == u' ')
             pen += extraPerSpace;
     }
