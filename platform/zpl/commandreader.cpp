@@ -69,8 +69,16 @@ bool CommandReader::next(Command &command)
         advance(1);
     }
 
-    const bool dataOnly = endsOnlyAtFormatPrefix(command.name);
     const int start = m_pos;
+    if (command.name == "CC" || command.name == "CT" || command.name == "CD") {
+        // One character, which takes effect at once: the text after it is
+        // already read with the new prefix or delimiter.
+        command.parameters = m_text.mid(start, 1);
+        advance(command.parameters.size());
+        applyPrefixChange(command);
+        return true;
+    }
+    const bool dataOnly = endsOnlyAtFormatPrefix(command.name);
     int end = start;
     if (command.name == "GF") {
         // A binary graphic carries its bytes raw after the fourth parameter.
@@ -102,7 +110,6 @@ bool CommandReader::next(Command &command)
             command.parameters += c;
     }
     advance(end - start);
-    applyPrefixChange(command);
     return true;
 }
 

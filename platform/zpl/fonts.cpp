@@ -74,13 +74,26 @@ bool FontFace::load(const QStringList &fileNames)
     return false;
 }
 
-void FontFace::shape(const QString &text, QList<quint32> &glyphs, QList<double> &advances) const
+void FontFace::shape(const QString &text, QList<quint32> &glyphs, QList<double> &advances,
+                     QList<double> *offsets) const
 {
     glyphs = m_font.glyphIndexesForString(text);
     const QList<QPointF> points = m_font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
     advances.resize(points.size());
-    for (int i = 0; i < points.size(); ++i)
+    if (offsets)
+        offsets->fill(0.0, points.size());
+    for (int i = 0; i < points.size(); ++i) {
         advances[i] = points[i].x();
+        if (m_figureWidthHyphen && glyphs.size() == text.size() && text[i] == u'-') {
+            const double figure = m_font.advancesForGlyphIndexes(m_font.glyphIndexesForString(QStringLiteral("0")),
+                                                                 QRawFont::UseDesignMetrics)
+                                      .value(0)
+                                      .x();
+            if (offsets)
+                (*offsets)[i] = (figure - advances[i]) / 2;
+            advances[i] = figure;
+        }
+    }
 }
 
 double FontFace::advance(const QString &text) const
@@ -112,6 +125,7 @@ FontLibrary::FontLibrary()
 {
     m_sans.load({QStringLiteral("NimbusSansNarrow-Bold.otf"), QStringLiteral("NimbusSansNarrow-Bold.t1"),
                  QStringLiteral("DejaVuSansCondensed-Bold.ttf")});
+    m_sans.setFigureWidthHyphen(true);
     m_mono.load({QStringLiteral("DejaVuSansMono.ttf"), QStringLiteral("NimbusMonoPS-Regular.otf")});
 }
 

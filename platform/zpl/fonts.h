@@ -18,8 +18,12 @@ public:
 
     bool load(const QStringList &fileNames);
     bool isValid() const { return m_font.isValid(); }
-    // Glyphs of `text` with their advances, at one unit per UnitsPerEm of size.
-    void shape(const QString &text, QList<quint32> &glyphs, QList<double> &advances) const;
+    // The hyphen takes a figure's width, as in the printer's font 0.
+    void setFigureWidthHyphen(bool on) { m_figureWidthHyphen = on; }
+    // Glyphs of `text` with their advances and where each glyph starts within
+    // its advance, at one unit per UnitsPerEm of size.
+    void shape(const QString &text, QList<quint32> &glyphs, QList<double> &advances,
+               QList<double> *offsets = nullptr) const;
     double advance(const QString &text) const;
     const QPainterPath &glyphPath(quint32 glyph) const;
     double ascent() const { return m_font.ascent(); }
@@ -27,6 +31,7 @@ public:
 
 private:
     QRawFont m_font;
+    bool m_figureWidthHyphen = false;
     mutable QHash<quint32, QPainterPath> m_paths;
 };
 

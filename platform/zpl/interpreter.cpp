@@ -246,8 +246,9 @@ void Interpreter::executeInLabel(const Command &command)
             m_field.position = QPoint(toDots(numberOr(p, 0, 0)), toDots(numberOr(p, 1, 0)));
         }
         m_field.hasPosition = true;
-        if (numberOr(p, 2, 0) == 1)
-            warn(command, QStringLiteral("right justification of the field is not supported; drawn left justified"));
+        const QByteArray justification = param(p, 2);
+        m_field.rightJustified = justification.isEmpty() ? m_rightJustified : numberOr(p, 2, 0) == 1;
+        m_field.positionCommand = command;
     } else if (name == "FD" || name == "FV") {
         m_field.data = command.parameters;
         m_field.hasData = true;
@@ -273,6 +274,8 @@ void Interpreter::executeInLabel(const Command &command)
     } else if (name == "FW") {
         if (auto o = orientationOf(letterOr(p, 0, 'N')))
             m_fieldOrientation = *o;
+        if (!param(p, 1).isEmpty())
+            m_rightJustified = numberOr(p, 1, 0) == 1;
     } else if (name == "FB") {
         fieldBlock(command, TextBlock::Kind::Field);
     } else if (name == "TB") {
@@ -507,6 +510,13 @@ void Interpreter::drawText(const Command &command, Field &field, const QString &
     placement.position = fieldPosition(field);
     placement.typeset = field.typeset;
     placement.orientation = field.orientation.value_or(m_fieldOrientation);
+    if (field.rightJustified) {
+        if (placement.orientation == Orientation::Normal)
+            placement.rightJustified = true;
+        else
+            warn(field.positionCommand, QStringLiteral("right justification of a turned field is not supported; "
+                                                       "drawn left justified"));
+    }
     const int maxLines = qMax(m_canvasSize.width(), m_canvasSize.height()) / qMax(1, int(font.cellHeight)) + 2;
     QStringList notes;
     TextPainter painter(*m_canvas, maxLines);
@@ -521,6 +531,13 @@ void Interpreter::drawGraphic(const Command &command, Field &field)
     Q_UNUSED(command)
     const QList<QByteArray> &p = field.kindParameters;
     QPoint at = fieldPosition(field);
+    // ^FT names the bottom-left corner; a right-justified field its right end.
+    auto place = [&](int width, int height) {
+        if (field.typeset)
+            at.ry() -= height;
+        if (field.rightJustified)
+            at.rx() -= width;
+    };
     auto colour = [&](int index) {
         const Ink base = ink(field);
         if (letterOr(p, index, 'B') == 'W')
@@ -532,15 +549,13 @@ void Interpreter::drawGraphic(const Command &command, Field &field)
         const int t = qMax(1, toDots(numberOr(p, 2, 1)));
         const int w = qMax(t, toDots(numberOr(p, 0, t)));
         const int h = qMax(t, toDots(numberOr(p, 1, t)));
-        if (field.typeset)
-            at.ry() -= h;
+        place(w, h);
         drawBox(*m_canvas, at, w, h, t, qBound(0, int(numberOr(p, 4, 0)), 8), colour(3));
         break;
     }
     case FieldKind::Circle: {
         const int d = qMax(3, toDots(numberOr(p, 0, 3)));
-        if (field.typeset)
-            at.ry() -= d;
+        place(d, d);
         drawEllipse(*m_canvas, at, d, d, qMax(1, toDots(numberOr(p, 1, 1))), colour(2));
         break;
     }
@@ -548,8 +563,7 @@ void Interpreter::drawGraphic(const Command &command, Field &field)
         const int t = qMax(1, toDots(numberOr(p, 2, 1)));
         const int w = qMax(3, toDots(numberOr(p, 0, t)));
         const int h = qMax(3, toDots(numberOr(p, 1, t)));
-        if (field.typeset)
-            at.ry() -= h;
+        place(w, h);
         drawEllipse(*m_canvas, at, w, h, t, colour(3));
         break;
     }
@@ -557,16 +571,14 @@ void Interpreter::drawGraphic(const Command &command, Field &field)
         const int t = qMax(1, toDots(numberOr(p, 2, 1)));
         const int w = qMax(3, toDots(numberOr(p, 0, t)));
         const int h = qMax(3, toDots(numberOr(p, 1, t)));
-        if (field.typeset)
-            at.ry() -= h;
+        place(w + t, h);
         const char lean = letterOr(p, 4, 'R');
         drawDiagonal(*m_canvas, at, w, h, t, lean != 'L' && lean != '\\', colour(3));
         break;
     }
     case FieldKind::Graphic:
         if (!field.bitmap.isNull()) {
-            if (field.typeset)
-                at.ry() -= field.bitmap.rows * field.magnifyY;
+            place(field.bitmap.bytesPerRow * 8 * field.magnifyX, field.bitmap.rows * field.magnifyY);
             m_canvas->drawBitmap(field.bitmap.bits, field.bitmap.bytesPerRow, field.bitmap.rows, at, field.magnifyX,
                                  field.magnifyY, ink(field));
         }
@@ -594,6 +606,9 @@ void Interpreter::drawBarcodeField(const Command &command, Field &field, const Q
         warn(field.kindCommand, symbol.error.isEmpty() ? QStringLiteral("bar code not drawn") : symbol.error);
         return;
     }
+    if (field.rightJustified)
+        warn(field.positionCommand, QStringLiteral("right justification of a bar code is not supported; drawn left "
+                                                   "justified"));
     const QPoint at = fieldPosition(field) - (field.typeset ? symbol.typesetAnchor : symbol.fieldOriginAnchor);
     QImage mask(symbol.image.size(), QImage::Format_Alpha8);
     const QImage grey = symbol.image.convertToFormat(QImage::Format_Grayscale8);

@@ -32,6 +32,8 @@ private:
         bool hasPosition = false;
         bool typeset = false;
         bool autoPosition = false;
+        bool rightJustified = false; // ^FO/^FT's third parameter: the position is the field's right end
+        Command positionCommand;
         bool hasFont = false;
         QChar fontName;
         int fontHeight = 0;
@@ -106,6 +108,7 @@ private:
     double m_unitScale = 1.0; // ^MUD's conversion between densities
     BarcodeDefaults m_barcodeDefaults;
     Orientation m_fieldOrientation = Orientation::Normal;
+    bool m_rightJustified = false; // ^FW's default justification
     QChar m_defaultFont = u'A';
     int m_defaultFontHeight = 0;
     int m_defaultFontWidth = 0;

@@ -32,12 +32,13 @@ void TextPainter::appendLine(QPainterPath &path, const QString &text, const Font
 {
     QList<quint32> glyphs;
     QList<double> advances;
-    font.face->shape(text, glyphs, advances);
+    QList<double> offsets;
+    font.face->shape(text, glyphs, advances, &offsets);
     const double scale = font.emSize / FontFace::UnitsPerEm;
     double pen = x;
     for (int i = 0; i < glyphs.size(); ++i) {
         const QPainterPath &glyph = font.face->glyphPath(glyphs[i]);
-        const double glyphX = pen;
+        const double glyphX = pen + offsets[i] * scale * font.scaleX;
         if (!glyph.isEmpty()) {
             QTransform t;
             t.translate(glyphX, baseline);
@@ -162,7 +163,7 @@ QPoint TextPainter::draw(const QString &text, const FontMetrics &font, const Tex
     const double anchorY = (lineCount > 0 ? lineCount - 1 : 0) * lineHeight + font.baseline;
 
     QTransform frame;
-    const double x = placement.position.x();
+    const double x = placement.position.x() - (placement.rightJustified ? blockWidth : 0);
     const double y = placement.position.y();
     if (placement.typeset) {
         // The baseline's start (of the last line for a block) sits on the position.

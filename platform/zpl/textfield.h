@@ -28,6 +28,7 @@ struct TextPlacement
 {
     QPoint position;
     bool typeset = false; // ^FT
+    bool rightJustified = false; // the position is the right end of an upright field
     Orientation orientation = Orientation::Normal;
 };
 

@@ -79,6 +79,7 @@ private slots:
     void characterSetsAndHexEscapes_data();
     void characterSetsAndHexEscapes();
     void warningsNameWhereAndWhat();
+    void prefixChangesTakeEffectAtOnce();
     void corpusLabels_data();
     void corpusLabels();
     void badInputEndsInAPictureOrARefusal_data();
@@ -105,6 +106,11 @@ void TestZplRenderer::boxGeometry_data()
         auto inches = [dpmm](double value) { return qRound(value * 25.4 * dpmm); };
         row("^MU inches") << QByteArray("^XA^MUI^FO0.5,0.25^GB1,0.5,0.5^FS^XZ") << dpmm
                           << QRect(inches(0.5), inches(0.25), inches(1), inches(0.5)) << false;
+        row("^FO right-justified") << QByteArray("^XA^FO40,20,1^GB30,40,30^FS^XZ") << dpmm << QRect(10, 20, 30, 40)
+                                   << false;
+        const int margin = (50 * dpmm - 300) / 2;
+        row("^PW centred") << QByteArray("^XA^PW300^FO10,20^GB30,40,30^FS^XZ") << dpmm
+                           << QRect(10 + margin, 20, 30, 40) << false;
         row("^GB side shorter than its border") << QByteArray("^XA^FO10,20^GB0,40,3^FS^XZ") << dpmm
                                                << QRect(10, 20, 3, 40) << false;
     }
@@ -212,6 +218,7 @@ void TestZplRenderer::fieldBlockJustificationAndLines_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("lines");
     QTest::addColumn<QString>("justified"); // L, C or R
+    QTest::newRow("right-justified line") << QByteArray("") << QByteArray("AB") << 1 << "R";
     QTest::newRow("left") << QByteArray("^FB300,3,0,L") << QByteArray("AB") << 1 << "L";
     QTest::newRow("centre") << QByteArray("^FB300,3,0,C") << QByteArray("AB") << 1 << "C";
     QTest::newRow("right") << QByteArray("^FB300,3,0,R") << QByteArray("AB") << 1 << "R";
@@ -227,7 +234,9 @@ void TestZplRenderer::fieldBlockJustificationAndLines()
     QFETCH(QByteArray, text);
     QFETCH(int, lines);
     QFETCH(QString, justified);
-    const zpl::RenderResult result = draw("^XA^FO100,100^A0N,40,40" + block + "^FD" + text + "^FS^XZ");
+    // Without a block, the field is right-justified at the block's right end.
+    const QByteArray position = block.isEmpty() ? "^FO400,100,1" : "^FO100,100";
+    const zpl::RenderResult result = draw("^XA" + position + "^A0N,40,40" + block + "^FD" + text + "^FS^XZ");
     QVERIFY(result.ok());
     const QRect ink = inkBounds(result.image);
     const int spacing = block.endsWith(",20,L") ? 20 : 0;
@@ -351,6 +360,18 @@ void TestZplRenderer::warningsNameWhereAndWhat()
     QCOMPARE(result.warnings[1].column, 3);
     QCOMPARE(result.warnings[1].command, QStringLiteral("^PM"));
     QVERIFY(result.warnings[0].toString().startsWith("line 2, column 7: ^ZZ: "));
+}
+
+void TestZplRenderer::prefixChangesTakeEffectAtOnce()
+{
+    // After ^CC- and ~CT+ the old prefixes are text: "^" and "~" in the data
+    // are drawn, and the fields split where the new prefixes say.
+    const zpl::RenderResult changed = draw("^XA^CC-~CT+\n-FO10,10-GB5,5,5-FS-FO20,20-A0N,30-FDa^b~c-FS-XZ");
+    const zpl::RenderResult plain = draw("^XA^FO10,10^GB5,5,5^FS^FO20,20^A0N,30^FH^FDa_5Eb_7Ec^FS^XZ");
+    QVERIFY(changed.ok() && plain.ok());
+    QVERIFY2(changed.warnings.isEmpty(), qPrintable(changed.warnings.value(0).toString()));
+    QCOMPARE(changed.labelCount, 1);
+    QCOMPARE(changed.image, plain.image);
 }
 
 void TestZplRenderer::corpusLabels_data()
