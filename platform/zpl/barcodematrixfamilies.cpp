@@ -161,6 +161,8 @@ BarcodeSymbol drawDataMatrix(const BarcodeField &field)
 
     ZintRequest request;
     request.symbology = BARCODE_DATAMATRIX;
+    // The ISO look-ahead encodation, which the reference renderer's symbols follow.
+    request.inputMode = FAST_MODE;
     request.data = unescapeDataMatrix(field.data.toUtf8(), escape.isEmpty() ? '~' : escape.at(0).toLatin1(), warnings);
     if (rows || columns) {
         request.option2 = dataMatrixSize(rows, columns);
