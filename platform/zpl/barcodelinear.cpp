@@ -16,6 +16,7 @@ LinearField readLinearField(const BarcodeField &field, const BarcodeParameters &
         linear.height = parameters.integer(heightIndex, linear.height, 1, 32000);
     linear.printInterpretation = printIndex >= 0 ? parameters.flag(printIndex, printByDefault) : printByDefault;
     linear.interpretationAbove = aboveIndex >= 0 && parameters.flag(aboveIndex, false);
+    linear.dotsPerMm = field.dotsPerMm;
     return linear;
 }
 
@@ -61,7 +62,9 @@ BarcodeSymbol drawEncodedLinear(const LinearField &linear, ZintResult encoded, b
         if (!linear.interpretationAbove)
             drawing.text = text.pieces;
         drawing.textPixelSize = interpretationPixelSize(linear.moduleDots);
-        drawing.textGap = linear.interpretationAbove ? 6 * linear.moduleDots : text.gapBelowModules * linear.moduleDots;
+        const int gapBelow = text.gapBelowModules ? *text.gapBelowModules * linear.moduleDots
+                                                  : int(std::lround(0.75 * linear.dotsPerMm));
+        drawing.textGap = linear.interpretationAbove ? 6 * linear.moduleDots : gapBelow;
     }
     symbol = orientSymbol(paintSymbol(drawing), linear.orientation);
     symbol.warnings = warnings;

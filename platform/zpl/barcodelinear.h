@@ -5,6 +5,8 @@
 #include "barcodepainter.h"
 #include "barcodeparameters.h"
 
+#include <optional>
+
 namespace zpl {
 
 struct LinearField
@@ -15,6 +17,7 @@ struct LinearField
     int height = 10;
     bool printInterpretation = true;
     bool interpretationAbove = false;
+    int dotsPerMm = 8;
 };
 
 // Reads orientation (always the first parameter) and the height and
@@ -28,7 +31,8 @@ struct LinearText
     QString line;                // empty: zint's human-readable text
     std::vector<TextPiece> pieces; // set: the line in pieces (EAN and UPC digit groups)
     std::vector<std::pair<int, int>> guardColumns;
-    int gapBelowModules = 3;     // between bars and digits, in modules
+    // Between bars and digits below them, in modules; unset: 0.75 mm whatever the module width.
+    std::optional<int> gapBelowModules;
 };
 
 // Encodes and draws a linear symbol. twoWidths: the symbology's elements are
