@@ -43,6 +43,14 @@ const QHash<QString, DrawFunction> &drawFunctions()
 
 } // namespace
 
+BarcodeSymbol failedField(const QString &error, const QStringList &warnings)
+{
+    BarcodeSymbol symbol;
+    symbol.error = error;
+    symbol.warnings = warnings;
+    return symbol;
+}
+
 bool isBarcodeCommand(const QString &command)
 {
     return drawFunctions().contains(command.toUpper());
@@ -51,11 +59,8 @@ bool isBarcodeCommand(const QString &command)
 BarcodeSymbol drawBarcode(const BarcodeField &field)
 {
     const DrawFunction draw = drawFunctions().value(field.command.toUpper());
-    if (!draw) {
-        BarcodeSymbol symbol;
-        symbol.error = QStringLiteral("^%1 is not a bar code command").arg(field.command);
-        return symbol;
-    }
+    if (!draw)
+        return failedField(QStringLiteral("^%1 is not a bar code command").arg(field.command), {});
     BarcodeSymbol symbol = draw(field);
     if (!symbol.error.isEmpty())
         symbol.image = QImage();

@@ -5,6 +5,7 @@
 #include "barcodepainter.h"
 #include "barcodeparameters.h"
 
+#include <functional>
 #include <optional>
 
 namespace zpl {
@@ -42,6 +43,14 @@ BarcodeSymbol drawLinear(const LinearField &linear, const ZintRequest &request, 
 // The same for a symbol already encoded.
 BarcodeSymbol drawEncodedLinear(const LinearField &linear, ZintResult encoded, bool twoWidths,
                                 const LinearText &text, QStringList warnings);
+
+// The request for a symbology of zint, with its option 2.
+ZintRequest linearRequest(int symbology, const QString &data, int option2 = 0);
+
+// The commands written o,h,f,g (height at index 1) or o,e,h,f,g (height at 2):
+// reads those and draws what the request built from the parameters encodes.
+using LinearRequestFor = std::function<ZintRequest(const BarcodeParameters &, QStringList &warnings)>;
+BarcodeSymbol drawPlainLinear(const BarcodeField &field, int heightIndex, bool twoWidths, const LinearRequestFor &requestFor);
 
 // Keeps only digits; notes what was dropped.
 QString digitsOnly(const QString &data, QStringList &warnings);

@@ -59,7 +59,7 @@ std::vector<PlacedText> placeText(const SymbolDrawing &drawing, const QRect &bar
     std::vector<TextPiece> pieces = drawing.text;
     if (pieces.empty())
         pieces.push_back({drawing.line, bars.width() / 2.0, 0});
-    const int below = bars.bottom() + 1 + (drawing.guardColumns.empty() ? 0 : 0);
+    const int below = bars.bottom() + 1;
     for (const TextPiece &piece : pieces) {
         if (piece.text.isEmpty())
             continue;
