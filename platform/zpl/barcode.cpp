@@ -1,5 +1,6 @@
 #include "barcode.h"
 #include "barcodefamilies.h"
+#include "barcodepainter.h"
 
 #include <QHash>
 
@@ -64,6 +65,8 @@ BarcodeSymbol drawBarcode(const BarcodeField &field)
     BarcodeSymbol symbol = draw(field);
     if (!symbol.error.isEmpty())
         symbol.image = QImage();
+    else if (symbol.image.isNull())
+        symbol.error = QStringLiteral("the bar code would be larger than any label (more than %1 dots)").arg(maximumSymbolDots);
     return symbol;
 }
 

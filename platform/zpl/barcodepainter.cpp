@@ -122,7 +122,11 @@ DrawnSymbol paintSymbol(const SymbolDrawing &drawing)
     for (const PlacedText &t : text)
         extent |= t.box;
 
+    if (qint64(extent.width()) * extent.height() > maximumSymbolDots)
+        return drawn;
     QImage image(extent.size(), QImage::Format_Grayscale8);
+    if (image.isNull())
+        return drawn;
     image.fill(255);
     const QPoint offset = -extent.topLeft();
     for (size_t row = 0; row < drawing.grid.rows.size(); ++row) {
