@@ -1,5 +1,6 @@
 #include "barcode.h"
 #include "barcodefamilies.h"
+#include "barcodepainter.h"
 
 #include <QHash>
 
@@ -43,6 +44,14 @@ const QHash<QString, DrawFunction> &drawFunctions()
 
 } // namespace
 
+BarcodeSymbol failedField(const QString &error, const QStringList &warnings)
+{
+    BarcodeSymbol symbol;
+    symbol.error = error;
+    symbol.warnings = warnings;
+    return symbol;
+}
+
 bool isBarcodeCommand(const QString &command)
 {
     return drawFunctions().contains(command.toUpper());
@@ -51,14 +60,13 @@ bool isBarcodeCommand(const QString &command)
 BarcodeSymbol drawBarcode(const BarcodeField &field)
 {
     const DrawFunction draw = drawFunctions().value(field.command.toUpper());
-    if (!draw) {
-        BarcodeSymbol symbol;
-        symbol.error = QStringLiteral("^%1 is not a bar code command").arg(field.command);
-        return symbol;
-    }
+    if (!draw)
+        return failedField(QStringLiteral("^%1 is not a bar code command").arg(field.command), {});
     BarcodeSymbol symbol = draw(field);
     if (!symbol.error.isEmpty())
         symbol.image = QImage();
+    else if (symbol.image.isNull())
+        symbol.error = QStringLiteral("the bar code would be larger than any label (more than %1 dots)").arg(maximumSymbolDots);
     return symbol;
 }
 

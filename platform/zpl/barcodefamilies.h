@@ -5,6 +5,9 @@
 
 namespace zpl {
 
+// A field that could not be drawn: no picture, the reason and the notes so far.
+BarcodeSymbol failedField(const QString &error, const QStringList &warnings);
+
 // Linear symbologies.
 BarcodeSymbol drawCode128(const BarcodeField &field);
 BarcodeSymbol drawEan13(const BarcodeField &field);

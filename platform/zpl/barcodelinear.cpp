@@ -1,4 +1,5 @@
 #include "barcodelinear.h"
+#include "barcodefamilies.h"
 
 #include <cmath>
 
@@ -16,6 +17,7 @@ LinearField readLinearField(const BarcodeField &field, const BarcodeParameters &
         linear.height = parameters.integer(heightIndex, linear.height, 1, 32000);
     linear.printInterpretation = printIndex >= 0 ? parameters.flag(printIndex, printByDefault) : printByDefault;
     linear.interpretationAbove = aboveIndex >= 0 && parameters.flag(aboveIndex, false);
+    linear.dotsPerMm = field.dotsPerMm;
     return linear;
 }
 
@@ -28,12 +30,8 @@ BarcodeSymbol drawLinear(const LinearField &linear, const ZintRequest &request, 
 BarcodeSymbol drawEncodedLinear(const LinearField &linear, ZintResult encoded, bool twoWidths,
                                 const LinearText &text, QStringList warnings)
 {
-    BarcodeSymbol symbol;
-    if (!encoded.error.isEmpty()) {
-        symbol.error = encoded.error;
-        symbol.warnings = warnings;
-        return symbol;
-    }
+    if (!encoded.error.isEmpty())
+        return failedField(encoded.error, warnings);
     if (!encoded.warning.isEmpty())
         warnings.append(encoded.warning);
 
@@ -61,11 +59,31 @@ BarcodeSymbol drawEncodedLinear(const LinearField &linear, ZintResult encoded, b
         if (!linear.interpretationAbove)
             drawing.text = text.pieces;
         drawing.textPixelSize = interpretationPixelSize(linear.moduleDots);
-        drawing.textGap = linear.interpretationAbove ? 6 * linear.moduleDots : text.gapBelowModules * linear.moduleDots;
+        const int gapBelow = text.gapBelowModules ? *text.gapBelowModules * linear.moduleDots
+                                                  : int(std::lround(0.75 * linear.dotsPerMm));
+        drawing.textGap = linear.interpretationAbove ? 6 * linear.moduleDots : gapBelow;
     }
-    symbol = orientSymbol(paintSymbol(drawing), linear.orientation);
+    BarcodeSymbol symbol = orientSymbol(paintSymbol(drawing), linear.orientation);
     symbol.warnings = warnings;
     return symbol;
+}
+
+ZintRequest linearRequest(int symbology, const QString &data, int option2)
+{
+    ZintRequest request;
+    request.symbology = symbology;
+    request.data = data.toLatin1();
+    request.option2 = option2;
+    return request;
+}
+
+BarcodeSymbol drawPlainLinear(const BarcodeField &field, int heightIndex, bool twoWidths, const LinearRequestFor &requestFor)
+{
+    QStringList warnings;
+    const BarcodeParameters parameters(field.parameters, &warnings);
+    const LinearField linear = readLinearField(field, parameters, heightIndex, heightIndex + 1, heightIndex + 2);
+    const ZintRequest request = requestFor(parameters, warnings);
+    return drawLinear(linear, request, twoWidths, LinearText(), warnings);
 }
 
 QString digitsOnly(const QString &data, QStringList &warnings)

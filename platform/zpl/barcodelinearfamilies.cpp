@@ -7,130 +7,97 @@
 
 namespace zpl {
 
-namespace {
-
-ZintRequest request(int symbology, const QString &data, int option2 = 0)
-{
-    ZintRequest r;
-    r.symbology = symbology;
-    r.data = data.toLatin1();
-    r.option2 = option2;
-    return r;
-}
-
-// The commands written o,h,f,g whose symbology has narrow and wide elements.
-BarcodeSymbol drawTwoWidthOhfg(const BarcodeField &field, int symbology)
-{
-    QStringList warnings;
-    const BarcodeParameters parameters(field.parameters, &warnings);
-    const LinearField linear = readLinearField(field, parameters, 1, 2, 3);
-    return drawLinear(linear, request(symbology, field.data), true, LinearText(), warnings);
-}
-
-} // namespace
-
 BarcodeSymbol drawCode39(const BarcodeField &field)
 {
-    QStringList warnings;
-    const BarcodeParameters parameters(field.parameters, &warnings);
-    const LinearField linear = readLinearField(field, parameters, 2, 3, 4);
-    const bool checkDigit = parameters.flag(1, false);
-    return drawLinear(linear, request(BARCODE_CODE39, field.data, checkDigit ? 1 : 0), true, LinearText(), warnings);
+    return drawPlainLinear(field, 2, true, [&](const BarcodeParameters &parameters, QStringList &) {
+        const bool checkDigit = parameters.flag(1, false);
+        return linearRequest(BARCODE_CODE39, field.data, checkDigit ? 1 : 0);
+    });
 }
 
 BarcodeSymbol drawCode93(const BarcodeField &field)
 {
-    QStringList warnings;
-    const BarcodeParameters parameters(field.parameters, &warnings);
-    const LinearField linear = readLinearField(field, parameters, 1, 2, 3);
-    // The two check characters are always encoded; the flag prints them.
-    const bool printCheckDigits = parameters.flag(4, false);
-    return drawLinear(linear, request(BARCODE_CODE93, field.data, printCheckDigits ? 1 : 0), false, LinearText(),
-                      warnings);
+    return drawPlainLinear(field, 1, false, [&](const BarcodeParameters &parameters, QStringList &) {
+        // The two check characters are always encoded; the flag prints them.
+        const bool printCheckDigits = parameters.flag(4, false);
+        return linearRequest(BARCODE_CODE93, field.data, printCheckDigits ? 1 : 0);
+    });
 }
 
 BarcodeSymbol drawInterleaved2of5(const BarcodeField &field)
 {
-    QStringList warnings;
-    const BarcodeParameters parameters(field.parameters, &warnings);
-    const LinearField linear = readLinearField(field, parameters, 1, 2, 3);
-    const bool checkDigit = parameters.flag(4, false);
-    return drawLinear(linear, request(BARCODE_C25INTER, digitsOnly(field.data, warnings), checkDigit ? 1 : 0), true,
-                      LinearText(), warnings);
+    return drawPlainLinear(field, 1, true, [&](const BarcodeParameters &parameters, QStringList &warnings) {
+        const bool checkDigit = parameters.flag(4, false);
+        return linearRequest(BARCODE_C25INTER, digitsOnly(field.data, warnings), checkDigit ? 1 : 0);
+    });
 }
 
 BarcodeSymbol drawCodabar(const BarcodeField &field)
 {
-    QStringList warnings;
-    const BarcodeParameters parameters(field.parameters, &warnings);
-    const LinearField linear = readLinearField(field, parameters, 2, 3, 4);
-    if (parameters.flag(1, false))
-        warnings.append(QStringLiteral("Codabar has no check digit here, none added"));
-    const QChar start = parameters.choice(5, QStringLiteral("ABCD"), QLatin1Char('A'));
-    const QChar stop = parameters.choice(6, QStringLiteral("ABCD"), QLatin1Char('A'));
-    return drawLinear(linear, request(BARCODE_CODABAR, start + field.data + stop), true, LinearText(), warnings);
+    return drawPlainLinear(field, 2, true, [&](const BarcodeParameters &parameters, QStringList &warnings) {
+        if (parameters.flag(1, false))
+            warnings.append(QStringLiteral("Codabar has no check digit here, none added"));
+        const QChar start = parameters.choice(5, QStringLiteral("ABCD"), QLatin1Char('A'));
+        const QChar stop = parameters.choice(6, QStringLiteral("ABCD"), QLatin1Char('A'));
+        return linearRequest(BARCODE_CODABAR, start + field.data + stop);
+    });
 }
 
 BarcodeSymbol drawIndustrial2of5(const BarcodeField &field)
 {
-    return drawTwoWidthOhfg(field, BARCODE_C25IND);
+    return drawPlainLinear(field, 1, true, [&](const BarcodeParameters &, QStringList &) {
+        return linearRequest(BARCODE_C25IND, field.data);
+    });
 }
 
 BarcodeSymbol drawStandard2of5(const BarcodeField &field)
 {
-    return drawTwoWidthOhfg(field, BARCODE_C25STANDARD);
+    return drawPlainLinear(field, 1, true, [&](const BarcodeParameters &, QStringList &) {
+        return linearRequest(BARCODE_C25STANDARD, field.data);
+    });
 }
 
 BarcodeSymbol drawMsi(const BarcodeField &field)
 {
-    QStringList warnings;
-    const BarcodeParameters parameters(field.parameters, &warnings);
-    const LinearField linear = readLinearField(field, parameters, 2, 3, 4);
-    // A: none, B: one mod 10, C: two mod 10, D: mod 11 then mod 10; zint hides
-    // the check digits from the text when 10 is added.
-    const QChar check = parameters.choice(1, QStringLiteral("ABCD"), QLatin1Char('B'));
-    const int scheme = check == QLatin1Char('A') ? 0 : check == QLatin1Char('B') ? 1 : check == QLatin1Char('C') ? 2 : 4;
-    const bool printCheckDigits = parameters.flag(5, false);
-    return drawLinear(linear, request(BARCODE_MSI_PLESSEY, digitsOnly(field.data, warnings),
-                                      scheme + (printCheckDigits || scheme == 0 ? 0 : 10)),
-                      true, LinearText(), warnings);
+    return drawPlainLinear(field, 2, true, [&](const BarcodeParameters &parameters, QStringList &warnings) {
+        // A: none, B: one mod 10, C: two mod 10, D: mod 11 then mod 10; zint
+        // hides the check digits from the text when 10 is added.
+        const QChar check = parameters.choice(1, QStringLiteral("ABCD"), QLatin1Char('B'));
+        const int scheme = check == QLatin1Char('A') ? 0 : check == QLatin1Char('B') ? 1 : check == QLatin1Char('C') ? 2 : 4;
+        const bool printCheckDigits = parameters.flag(5, false);
+        return linearRequest(BARCODE_MSI_PLESSEY, digitsOnly(field.data, warnings),
+                             scheme + (printCheckDigits || scheme == 0 ? 0 : 10));
+    });
 }
 
 BarcodeSymbol drawCode11(const BarcodeField &field)
 {
-    QStringList warnings;
-    const BarcodeParameters parameters(field.parameters, &warnings);
-    const LinearField linear = readLinearField(field, parameters, 2, 3, 4);
-    // Y: one check digit, N (the default): two.
-    const bool oneCheckDigit = parameters.flag(1, false);
-    return drawLinear(linear, request(BARCODE_CODE11, field.data, oneCheckDigit ? 1 : 0), true, LinearText(), warnings);
+    return drawPlainLinear(field, 2, true, [&](const BarcodeParameters &parameters, QStringList &) {
+        // Y: one check digit, N (the default): two.
+        const bool oneCheckDigit = parameters.flag(1, false);
+        return linearRequest(BARCODE_CODE11, field.data, oneCheckDigit ? 1 : 0);
+    });
 }
 
 BarcodeSymbol drawPlessey(const BarcodeField &field)
 {
-    QStringList warnings;
-    const BarcodeParameters parameters(field.parameters, &warnings);
-    const LinearField linear = readLinearField(field, parameters, 2, 3, 4);
-    if (parameters.flag(1, false))
-        warnings.append(QStringLiteral("Plessey check digit not printed in the interpretation line"));
-    return drawLinear(linear, request(BARCODE_PLESSEY, field.data), true, LinearText(), warnings);
+    return drawPlainLinear(field, 2, true, [&](const BarcodeParameters &parameters, QStringList &warnings) {
+        if (parameters.flag(1, false))
+            warnings.append(QStringLiteral("Plessey check digit not printed in the interpretation line"));
+        return linearRequest(BARCODE_PLESSEY, field.data);
+    });
 }
 
 BarcodeSymbol drawPostal(const BarcodeField &field)
 {
-    QStringList warnings;
-    const BarcodeParameters parameters(field.parameters, &warnings);
-    const LinearField linear = readLinearField(field, parameters, 1, 2, 3);
-    const int type = parameters.integer(4, 0, 0, 3);
-    int symbology = BARCODE_POSTNET;
-    if (type == 1)
-        symbology = BARCODE_PLANET;
-    else if (type == 3)
-        symbology = BARCODE_USPS_IMAIL;
-    else if (type == 2)
-        warnings.append(QStringLiteral("postal bar code type 2 is reserved, drawn as POSTNET"));
-    return drawLinear(linear, request(symbology, symbology == BARCODE_USPS_IMAIL ? field.data : digitsOnly(field.data, warnings)),
-                      false, LinearText(), warnings);
+    return drawPlainLinear(field, 1, false, [&](const BarcodeParameters &parameters, QStringList &warnings) {
+        const int type = parameters.integer(4, 0, 0, 3);
+        if (type == 3)
+            return linearRequest(BARCODE_USPS_IMAIL, field.data);
+        if (type == 2)
+            warnings.append(QStringLiteral("postal bar code type 2 is reserved, drawn as POSTNET"));
+        return linearRequest(type == 1 ? BARCODE_PLANET : BARCODE_POSTNET, digitsOnly(field.data, warnings));
+    });
 }
 
 BarcodeSymbol drawDataBar(const BarcodeField &field)
@@ -139,8 +106,7 @@ BarcodeSymbol drawDataBar(const BarcodeField &field)
     const BarcodeParameters parameters(field.parameters, &warnings);
     LinearField linear = readLinearField(field, parameters, -1, -1, -1, false);
     const int type = parameters.integer(1, 1, 1, 12);
-    const int defaultMagnification = field.dotsPerMm >= 24 ? 6 : field.dotsPerMm >= 12 ? 3 : 2;
-    linear.moduleDots = parameters.integer(2, defaultMagnification, 1, 10);
+    linear.moduleDots = parameters.integer(2, defaultMagnification(field.dotsPerMm), 1, 10);
     linear.height = parameters.integer(4, 25, 1, 32000);
     const int segments = parameters.integer(5, 22, 2, 22);
 
@@ -187,7 +153,7 @@ BarcodeSymbol drawTlc39(const BarcodeField &field)
     const QString eci = comma < 0 ? field.data : field.data.left(comma);
     if (comma >= 0)
         warnings.append(QStringLiteral("the MicroPDF417 part of TLC39 (\"%1\") is not drawn").arg(field.data.mid(comma + 1)));
-    return drawLinear(linear, request(BARCODE_CODE39, eci), true, LinearText(), warnings);
+    return drawLinear(linear, linearRequest(BARCODE_CODE39, eci), true, LinearText(), warnings);
 }
 
 } // namespace zpl

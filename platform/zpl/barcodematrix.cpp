@@ -37,6 +37,10 @@ BarcodeSymbol drawMaxiCodeGrid(const ModuleGrid &grid, int dotsPerMm, const QStr
     const double top = radius + dotsPerMm / 4.0;
     const int width = int(std::lround(left + pitch * 29.55));
     const int height = int(std::lround(top + radius + rowPitch * 32));
+    BarcodeSymbol symbol;
+    symbol.warnings = warnings;
+    if (qint64(width) * height > maximumSymbolDots)
+        return symbol;
     QImage image(width, height, QImage::Format_Grayscale8);
     image.fill(255);
     QPainter painter(&image);
@@ -66,10 +70,8 @@ BarcodeSymbol drawMaxiCodeGrid(const ModuleGrid &grid, int dotsPerMm, const QStr
         painter.drawEllipse(centre, rings[i] * pitch, rings[i] * pitch);
     }
     painter.end();
-    BarcodeSymbol symbol;
     symbol.image = image;
     symbol.typesetAnchor = QPoint(0, height);
-    symbol.warnings = warnings;
     return symbol;
 }
 

@@ -11,20 +11,6 @@ namespace zpl {
 
 namespace {
 
-// The printer's default magnification for QR and Aztec: 2 at 8 dots/mm, 3 at 12, 6 at 24.
-int defaultMagnification(int dotsPerMm)
-{
-    return dotsPerMm >= 24 ? 6 : dotsPerMm >= 12 ? 3 : 2;
-}
-
-BarcodeSymbol failed(const QString &error, const QStringList &warnings)
-{
-    BarcodeSymbol symbol;
-    symbol.error = error;
-    symbol.warnings = warnings;
-    return symbol;
-}
-
 // QR field data starts with the error correction level and the input mode:
 // "QA," is level Q, automatic; "MM,N123" level M, manual, numeric.
 struct QrData
@@ -103,6 +89,21 @@ QByteArray unescapeDataMatrix(const QByteArray &data, char escape, QStringList &
     return out;
 }
 
+// Encodes a stacked symbology and draws its rows at the height the parameter
+// at rowHeightIndex gives, or else defaultRowHeight (0: the ^BY height shared by the rows).
+BarcodeSymbol drawStackedField(const BarcodeField &field, const BarcodeParameters &parameters, const ZintRequest &request,
+                               int rowHeightIndex, int defaultRowHeight, const QStringList &warnings)
+{
+    const ZintResult encoded = encodeWithZint(request);
+    if (!encoded.error.isEmpty())
+        return failedField(encoded.error, warnings);
+    const int rows = std::max(1, int(encoded.grid.rows.size()));
+    const int fallback = defaultRowHeight ? defaultRowHeight : std::max(1, field.defaults.height / rows);
+    const int rowHeight = parameters.integer(rowHeightIndex, fallback, 1, 9999);
+    return drawStacked(encoded.grid, std::max(1, field.defaults.moduleWidth), rowHeight,
+                       parameters.orientation(0, field.fieldOrientation), warnings);
+}
+
 } // namespace
 
 BarcodeSymbol drawQrCode(const BarcodeField &field)
@@ -128,7 +129,7 @@ BarcodeSymbol drawQrCode(const BarcodeField &field)
         request.option3 = (mask + 1) << 8;
     ZintResult encoded = encodeWithZint(request);
     if (!encoded.error.isEmpty())
-        return failed(encoded.error, warnings);
+        return failedField(encoded.error, warnings);
     // The printer raises the error correction as far as the symbol's size allows.
     for (int level = request.option1 + 1; level <= 4; ++level) {
         ZintRequest higher = request;
@@ -161,6 +162,8 @@ BarcodeSymbol drawDataMatrix(const BarcodeField &field)
 
     ZintRequest request;
     request.symbology = BARCODE_DATAMATRIX;
+    // The ISO look-ahead encodation, which the reference renderer's symbols follow.
+    request.inputMode = FAST_MODE;
     request.data = unescapeDataMatrix(field.data.toUtf8(), escape.isEmpty() ? '~' : escape.at(0).toLatin1(), warnings);
     if (rows || columns) {
         request.option2 = dataMatrixSize(rows, columns);
@@ -171,7 +174,7 @@ BarcodeSymbol drawDataMatrix(const BarcodeField &field)
         request.option3 = DM_SQUARE;
     const ZintResult encoded = encodeWithZint(request);
     if (!encoded.error.isEmpty())
-        return failed(encoded.error, warnings);
+        return failedField(encoded.error, warnings);
     // Without an element size the ^BY height is the symbol's approximate height.
     const int module = parameters.integer(1, 0, 0, 9999) > 0
         ? parameters.integer(1, 0, 0, 9999)
@@ -183,7 +186,6 @@ BarcodeSymbol drawPdf417(const BarcodeField &field)
 {
     QStringList warnings;
     const BarcodeParameters parameters(field.parameters, &warnings);
-    const Orientation orientation = parameters.orientation(0, field.fieldOrientation);
     ZintRequest request;
     request.symbology = parameters.flag(5, false) ? BARCODE_PDF417COMP : BARCODE_PDF417;
     request.data = field.data.toUtf8();
@@ -192,20 +194,13 @@ BarcodeSymbol drawPdf417(const BarcodeField &field)
     request.option3 = parameters.integer(4, 0, 0, 90);
     if (request.option3 && request.option3 < 3)
         request.option3 = 3;
-    const ZintResult encoded = encodeWithZint(request);
-    if (!encoded.error.isEmpty())
-        return failed(encoded.error, warnings);
-    // Without a row height the ^BY height is the whole symbol's.
-    const int rows = std::max(1, int(encoded.grid.rows.size()));
-    const int rowHeight = parameters.integer(1, std::max(1, field.defaults.height / rows), 1, 9999);
-    return drawStacked(encoded.grid, std::max(1, field.defaults.moduleWidth), rowHeight, orientation, warnings);
+    return drawStackedField(field, parameters, request, 1, 0, warnings);
 }
 
 BarcodeSymbol drawMicroPdf417(const BarcodeField &field)
 {
     QStringList warnings;
     const BarcodeParameters parameters(field.parameters, &warnings);
-    const Orientation orientation = parameters.orientation(0, field.fieldOrientation);
     ZintRequest request;
     request.symbology = BARCODE_MICROPDF417;
     request.data = field.data.toUtf8();
@@ -215,19 +210,13 @@ BarcodeSymbol drawMicroPdf417(const BarcodeField &field)
         request.option2 = mode <= 5 ? 1 : mode <= 12 ? 2 : mode <= 22 ? 3 : 4;
         warnings.append(QStringLiteral("MicroPDF417 mode %1: %2 columns, the rows follow the data").arg(mode).arg(request.option2));
     }
-    const ZintResult encoded = encodeWithZint(request);
-    if (!encoded.error.isEmpty())
-        return failed(encoded.error, warnings);
-    const int rows = std::max(1, int(encoded.grid.rows.size()));
-    const int rowHeight = parameters.integer(1, std::max(1, field.defaults.height / rows), 1, 9999);
-    return drawStacked(encoded.grid, std::max(1, field.defaults.moduleWidth), rowHeight, orientation, warnings);
+    return drawStackedField(field, parameters, request, 1, 0, warnings);
 }
 
 BarcodeSymbol drawCodablock(const BarcodeField &field)
 {
     QStringList warnings;
     const BarcodeParameters parameters(field.parameters, &warnings);
-    const Orientation orientation = parameters.orientation(0, field.fieldOrientation);
     const QChar mode = parameters.choice(5, QStringLiteral("AEF"), QLatin1Char('F'));
     if (mode != QLatin1Char('F'))
         warnings.append(QStringLiteral("CODABLOCK %1 drawn as CODABLOCK F").arg(mode));
@@ -239,11 +228,7 @@ BarcodeSymbol drawCodablock(const BarcodeField &field)
     const int characters = parameters.integer(3, 0, 2, 62);
     if (characters)
         request.option2 = characters + 5;
-    const ZintResult encoded = encodeWithZint(request);
-    if (!encoded.error.isEmpty())
-        return failed(encoded.error, warnings);
-    const int rowHeight = parameters.integer(1, 8, 2, 9999);
-    return drawStacked(encoded.grid, std::max(1, field.defaults.moduleWidth), rowHeight, orientation, warnings);
+    return drawStackedField(field, parameters, request, 1, 8, warnings);
 }
 
 BarcodeSymbol drawAztec(const BarcodeField &field)
@@ -287,7 +272,7 @@ BarcodeSymbol drawAztec(const BarcodeField &field)
     }
     const ZintResult encoded = encodeWithZint(request);
     if (!encoded.error.isEmpty())
-        return failed(encoded.error, warnings);
+        return failedField(encoded.error, warnings);
     return drawMatrix(encoded.grid, magnification, orientation, warnings);
 }
 
@@ -307,7 +292,7 @@ BarcodeSymbol drawMaxiCode(const BarcodeField &field)
         // (3), postal code (9 digits in mode 2, 6 characters in mode 3).
         const int postalLength = mode == 2 ? 9 : 6;
         if (data.size() < 6 + postalLength)
-            return failed(QStringLiteral("MaxiCode mode %1 needs class, country and postal code first").arg(mode), warnings);
+            return failedField(QStringLiteral("MaxiCode mode %1 needs class, country and postal code first").arg(mode), warnings);
         const QString service = data.left(3);
         const QString country = data.mid(3, 3);
         const QString postal = data.mid(6, postalLength);
@@ -319,7 +304,7 @@ BarcodeSymbol drawMaxiCode(const BarcodeField &field)
         warnings.append(QStringLiteral("MaxiCode symbol %1 of %2: structured append not encoded").arg(number).arg(total));
     const ZintResult encoded = encodeWithZint(request);
     if (!encoded.error.isEmpty())
-        return failed(encoded.error, warnings);
+        return failedField(encoded.error, warnings);
     return drawMaxiCodeGrid(encoded.grid, field.dotsPerMm, warnings);
 }
 

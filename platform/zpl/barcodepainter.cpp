@@ -59,7 +59,7 @@ std::vector<PlacedText> placeText(const SymbolDrawing &drawing, const QRect &bar
     std::vector<TextPiece> pieces = drawing.text;
     if (pieces.empty())
         pieces.push_back({drawing.line, bars.width() / 2.0, 0});
-    const int below = bars.bottom() + 1 + (drawing.guardColumns.empty() ? 0 : 0);
+    const int below = bars.bottom() + 1;
     for (const TextPiece &piece : pieces) {
         if (piece.text.isEmpty())
             continue;
@@ -122,7 +122,11 @@ DrawnSymbol paintSymbol(const SymbolDrawing &drawing)
     for (const PlacedText &t : text)
         extent |= t.box;
 
+    if (qint64(extent.width()) * extent.height() > maximumSymbolDots)
+        return drawn;
     QImage image(extent.size(), QImage::Format_Grayscale8);
+    if (image.isNull())
+        return drawn;
     image.fill(255);
     const QPoint offset = -extent.topLeft();
     for (size_t row = 0; row < drawing.grid.rows.size(); ++row) {

@@ -43,6 +43,10 @@ struct DrawnSymbol
     QRect bars;
 };
 
+// Symbols above this many dots (a square of about 6300 dots, larger than any
+// label's bar code) are not drawn: the picture stays null.
+constexpr qint64 maximumSymbolDots = 40'000'000;
+
 DrawnSymbol paintSymbol(const SymbolDrawing &drawing);
 
 // Rotates a drawn symbol and places the anchors: ^FO at the top-left corner of

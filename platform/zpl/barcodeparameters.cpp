@@ -75,4 +75,9 @@ Orientation BarcodeParameters::orientation(int index, Orientation fallback) cons
     }
 }
 
+int defaultMagnification(int dotsPerMm)
+{
+    return dotsPerMm >= 24 ? 6 : dotsPerMm >= 12 ? 3 : 2;
+}
+
 } // namespace zpl

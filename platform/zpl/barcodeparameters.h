@@ -29,4 +29,8 @@ private:
     QStringList *m_warnings;
 };
 
+// The printer's default magnification of QR, Aztec and DataBar modules: 2 dots
+// at 8 dots/mm, 3 at 12, 6 at 24.
+int defaultMagnification(int dotsPerMm);
+
 } // namespace zpl

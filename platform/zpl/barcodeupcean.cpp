@@ -9,15 +9,47 @@ namespace zpl {
 
 namespace {
 
-// Centre of a digit group in dots, from the module range it sits under.
-double under(int firstModule, int endModule, int moduleDots)
+// A run of the human-readable digits, centred on a point given in modules
+// from the bars' left edge: the number-system digit stands left of the bars,
+// UPC's check digit right of them, the others under the bars between the guards.
+struct DigitGroup
 {
-    return (firstModule + endModule) / 2.0 * moduleDots;
-}
+    int first;
+    int count;
+    double centreModules;
+};
 
-// The number-system digit left of the bars, the check digit right of them.
-double leftOutside(int moduleDots) { return -8.0 * moduleDots; }
-double rightOutside(int modules, int moduleDots) { return (modules + 8.0) * moduleDots; }
+struct EanUpcLayout
+{
+    std::vector<std::pair<int, int>> guardColumns;
+    int digits; // of zint's human-readable text
+    std::vector<DigitGroup> groups;
+    bool checkDigitOptional; // UPC prints its check digit (the last group) only when asked
+};
+
+const EanUpcLayout ean13Layout{{{0, 2}, {45, 49}, {92, 94}}, 13, {{0, 1, -8}, {1, 6, 24}, {7, 6, 71}}, false};
+const EanUpcLayout ean8Layout{{{0, 2}, {31, 35}, {64, 66}}, 8, {{0, 4, 17}, {4, 4, 50}}, false};
+const EanUpcLayout upcALayout{{{0, 9}, {45, 49}, {85, 94}}, 12, {{0, 1, -8}, {1, 5, 27.5}, {6, 5, 67.5}, {11, 1, 103}}, true};
+const EanUpcLayout upcELayout{{{0, 2}, {45, 50}}, 8, {{0, 1, -8}, {1, 6, 24}, {7, 1, 59}}, true};
+
+BarcodeSymbol drawEanUpc(const LinearField &linear, const ZintRequest &request, const QStringList &warnings,
+                         const EanUpcLayout &layout, bool printCheckDigit)
+{
+    ZintResult encoded = encodeWithZint(request);
+    const QString t = encoded.grid.text;
+    LinearText text;
+    text.guardColumns = layout.guardColumns;
+    text.gapBelowModules = 2;
+    if (t.size() == layout.digits) {
+        const bool dropCheckDigit = layout.checkDigitOptional && !printCheckDigit;
+        text.line = dropCheckDigit ? t.left(layout.digits - 1) : t;
+        for (const DigitGroup &group : layout.groups) {
+            if (!dropCheckDigit || group.first != layout.digits - 1)
+                text.pieces.push_back({t.mid(group.first, group.count), group.centreModules * linear.moduleDots});
+        }
+    }
+    return drawEncodedLinear(linear, std::move(encoded), false, text, warnings);
+}
 
 struct EanField
 {
@@ -43,15 +75,6 @@ EanField readEanField(const BarcodeField &field, int length)
     return ean;
 }
 
-ZintRequest request(int symbology, const QString &data, int option2 = 0)
-{
-    ZintRequest r;
-    r.symbology = symbology;
-    r.data = data.toLatin1();
-    r.option2 = option2;
-    return r;
-}
-
 // UPC-A data (number system, five manufacturer and five product digits) in its
 // zero-suppressed UPC-E form; empty when the number cannot be suppressed.
 QString suppressZeros(const QString &upcA)
@@ -75,49 +98,21 @@ QString suppressZeros(const QString &upcA)
 
 BarcodeSymbol drawEan13(const BarcodeField &field)
 {
-    EanField ean = readEanField(field, 12);
-    const int m = ean.linear.moduleDots;
-    ZintResult encoded = encodeWithZint(request(BARCODE_EANX, ean.digits));
-    const QString t = encoded.grid.text;
-    LinearText text;
-    text.guardColumns = {{0, 2}, {45, 49}, {92, 94}};
-    text.gapBelowModules = 2;
-    if (t.size() == 13)
-        text.pieces = {{t.left(1), leftOutside(m)}, {t.mid(1, 6), under(3, 45, m)}, {t.mid(7, 6), under(50, 92, m)}};
-    return drawEncodedLinear(ean.linear, std::move(encoded), false, text, ean.warnings);
+    const EanField ean = readEanField(field, 12);
+    return drawEanUpc(ean.linear, linearRequest(BARCODE_EANX, ean.digits), ean.warnings, ean13Layout, true);
 }
 
 BarcodeSymbol drawEan8(const BarcodeField &field)
 {
-    EanField ean = readEanField(field, 7);
-    const int m = ean.linear.moduleDots;
-    ZintResult encoded = encodeWithZint(request(BARCODE_EANX, ean.digits));
-    const QString t = encoded.grid.text;
-    LinearText text;
-    text.guardColumns = {{0, 2}, {31, 35}, {64, 66}};
-    text.gapBelowModules = 2;
-    if (t.size() == 8)
-        text.pieces = {{t.left(4), under(3, 31, m)}, {t.mid(4, 4), under(36, 64, m)}};
-    return drawEncodedLinear(ean.linear, std::move(encoded), false, text, ean.warnings);
+    const EanField ean = readEanField(field, 7);
+    return drawEanUpc(ean.linear, linearRequest(BARCODE_EANX, ean.digits), ean.warnings, ean8Layout, true);
 }
 
 BarcodeSymbol drawUpcA(const BarcodeField &field)
 {
-    EanField ean = readEanField(field, 11);
-    const int m = ean.linear.moduleDots;
+    const EanField ean = readEanField(field, 11);
     const bool printCheckDigit = BarcodeParameters(field.parameters, nullptr).flag(4, true);
-    ZintResult encoded = encodeWithZint(request(BARCODE_UPCA, ean.digits));
-    const QString t = encoded.grid.text;
-    LinearText text;
-    text.guardColumns = {{0, 9}, {45, 49}, {85, 94}};
-    text.gapBelowModules = 2;
-    text.line = printCheckDigit ? t : t.left(11);
-    if (t.size() == 12) {
-        text.pieces = {{t.left(1), leftOutside(m)}, {t.mid(1, 5), under(10, 45, m)}, {t.mid(6, 5), under(50, 85, m)}};
-        if (printCheckDigit)
-            text.pieces.push_back({t.mid(11, 1), rightOutside(95, m)});
-    }
-    return drawEncodedLinear(ean.linear, std::move(encoded), false, text, ean.warnings);
+    return drawEanUpc(ean.linear, linearRequest(BARCODE_UPCA, ean.digits), ean.warnings, upcALayout, printCheckDigit);
 }
 
 BarcodeSymbol drawUpcE(const BarcodeField &field)
@@ -126,32 +121,16 @@ BarcodeSymbol drawUpcE(const BarcodeField &field)
     const BarcodeParameters parameters(field.parameters, &warnings);
     const LinearField linear = readLinearField(field, parameters, 1, 2, 3);
     const bool printCheckDigit = parameters.flag(4, true);
-    const int m = linear.moduleDots;
     QString digits = digitsOnly(field.data, warnings);
     // Up to seven digits are the UPC-E number itself; ten or eleven a UPC-A
     // number (number system 0 when ten) to suppress the zeros of.
     if (digits.size() >= 10) {
         const QString upcA = digits.size() == 10 ? QLatin1Char('0') + digits : digits.left(11);
         digits = suppressZeros(upcA);
-        if (digits.isEmpty()) {
-            BarcodeSymbol symbol;
-            symbol.error = QStringLiteral("%1 has no zero-suppressed UPC-E form").arg(upcA);
-            symbol.warnings = warnings;
-            return symbol;
-        }
+        if (digits.isEmpty())
+            return failedField(QStringLiteral("%1 has no zero-suppressed UPC-E form").arg(upcA), warnings);
     }
-    ZintResult encoded = encodeWithZint(request(BARCODE_UPCE, digits));
-    const QString t = encoded.grid.text;
-    LinearText text;
-    text.guardColumns = {{0, 2}, {45, 50}};
-    text.gapBelowModules = 2;
-    text.line = printCheckDigit ? t : t.left(7);
-    if (t.size() == 8) {
-        text.pieces = {{t.left(1), leftOutside(m)}, {t.mid(1, 6), under(3, 45, m)}};
-        if (printCheckDigit)
-            text.pieces.push_back({t.mid(7, 1), rightOutside(51, m)});
-    }
-    return drawEncodedLinear(linear, std::move(encoded), false, text, warnings);
+    return drawEanUpc(linear, linearRequest(BARCODE_UPCE, digits), warnings, upcELayout, printCheckDigit);
 }
 
 BarcodeSymbol drawUpcEanExtension(const BarcodeField &field)
@@ -160,14 +139,10 @@ BarcodeSymbol drawUpcEanExtension(const BarcodeField &field)
     const BarcodeParameters parameters(field.parameters, &warnings);
     LinearField linear = readLinearField(field, parameters, 1, 2, -1);
     linear.interpretationAbove = parameters.flag(3, true);
-    QString digits = digitsOnly(field.data, warnings);
-    if (digits.size() != 2 && digits.size() != 5) {
-        BarcodeSymbol symbol;
-        symbol.error = QStringLiteral("a UPC/EAN extension has 2 or 5 digits, not %1").arg(digits.size());
-        symbol.warnings = warnings;
-        return symbol;
-    }
-    return drawLinear(linear, request(BARCODE_EANX, digits), false, LinearText(), warnings);
+    const QString digits = digitsOnly(field.data, warnings);
+    if (digits.size() != 2 && digits.size() != 5)
+        return failedField(QStringLiteral("a UPC/EAN extension has 2 or 5 digits, not %1").arg(digits.size()), warnings);
+    return drawLinear(linear, linearRequest(BARCODE_EANX, digits), false, LinearText(), warnings);
 }
 
 } // namespace zpl

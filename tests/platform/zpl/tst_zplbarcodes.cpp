@@ -484,6 +484,10 @@ void TestZplBarcodes::badDataIsAnErrorNotACrash_data()
     QTest::newRow("code39 lower case") << "B3" << "N" << "lower~case";
     QTest::newRow("maxicode mode 2 without postal code") << "BD" << "2" << "123";
     QTest::newRow("not a bar code") << "GB" << "" << "x";
+    // Symbols larger than any label are refused before their picture is allocated.
+    QTest::newRow("code128 32000 dots high") << "BC" << "N,32000,N" << QString(58, QLatin1Char('A'));
+    QTest::newRow("data matrix of 9999-dot modules") << "BX" << "N,9999,200" << "X";
+    QTest::newRow("pdf417 with 9999-dot rows") << "B7" << "N,9999,0,1,90" << "ROWS";
 }
 
 void TestZplBarcodes::badDataIsAnErrorNotACrash()
