@@ -152,10 +152,10 @@ void Canvas::drawBitmap(const QByteArray &bits, int bytesPerRow, int rows, const
     }
 }
 
-void Canvas::rotateHalfTurn()
+void Canvas::rotateHalfTurn(QSize area)
 {
-    const int h = m_image.height();
-    const int w = m_image.width();
+    const int h = qBound(0, area.height(), m_image.height());
+    const int w = qBound(0, area.width(), m_image.width());
     for (int y = 0; y < (h + 1) / 2; ++y) {
         uchar *top = m_image.scanLine(y);
         uchar *bottom = m_image.scanLine(h - 1 - y);

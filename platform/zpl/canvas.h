@@ -27,8 +27,8 @@ public:
     // each dot magnified to `scaleX` x `scaleY` dots.
     void drawBitmap(const QByteArray &bits, int bytesPerRow, int rows, const QPoint &at, int scaleX, int scaleY,
                     Ink ink);
-    // ^PO I: the whole picture turned half a turn.
-    void rotateHalfTurn();
+    // ^PO I: the `area` (from the top-left corner) turned half a turn.
+    void rotateHalfTurn(QSize area);
 
     const QImage &image() const { return m_image; }
     QImage takeImage() { return std::move(m_image); }

@@ -68,6 +68,15 @@ bool hasNoPictureEffect(const QByteArray &name)
     return names.contains(name);
 }
 
+// The label's whole dots as the printer counts them: its nominal density in
+// dots per inch (203, 300, 600) times the length in inches, cut to whole
+// dots; the picture (whole dots per millimetre, rounded) may be a dot larger.
+int printableDots(double mm, int dotsPerMm, int pictureDots)
+{
+    const int dpi = dotsPerMm == 8 ? 203 : dotsPerMm == 12 ? 300 : 600;
+    return qBound(1, int(std::floor(mm / 25.4 * dpi + 1e-6)), pictureDots);
+}
+
 } // namespace
 
 QString Warning::toString() const
@@ -77,6 +86,8 @@ QString Warning::toString() const
 
 Interpreter::Interpreter(const RenderOptions &options, QSize canvasSize, RenderResult &result)
     : m_options(options), m_result(result), m_canvasSize(canvasSize),
+      m_printArea(printableDots(options.labelSizeMm.width(), options.dotsPerMm, canvasSize.width()),
+                  printableDots(options.labelSizeMm.height(), options.dotsPerMm, canvasSize.height())),
       // Stored graphics and formats may take as much again as the picture.
       m_store(qint64(canvasSize.width()) * canvasSize.height() + (1 << 20))
 {
@@ -221,7 +232,7 @@ void Interpreter::endLabel(const Command &command)
     }
     if (m_label.drawing && m_canvas) {
         if (m_inverted)
-            m_canvas->rotateHalfTurn();
+            m_canvas->rotateHalfTurn(m_invertedArea);
         m_result.image = m_canvas->takeImage();
         m_canvas.reset();
     }
@@ -298,6 +309,9 @@ void Interpreter::executeInLabel(const Command &command)
         m_labelReverse = letterOr(p, 0, 'N') == 'Y';
     } else if (name == "PO") {
         m_inverted = letterOr(p, 0, 'N') == 'I';
+        // The reference turns the printer's dots (a whole number per inch)
+        // once a print width is known, the whole picture before.
+        m_invertedArea = m_printWidth > 0 ? m_printArea : m_canvasSize;
     } else if (name == "PM") {
         if (letterOr(p, 0, 'N') == 'Y')
             warn(command, QStringLiteral("mirror printing is not drawn"));
@@ -423,9 +437,9 @@ QPoint Interpreter::fieldPosition(const Field &field) const
     if (field.autoPosition)
         return m_nextTypeset;
     const QPoint p = field.position + m_labelHome;
-    // A print width narrower than the picture is centred in it, as the
+    // A print width narrower than the label is centred on it, as the
     // reference draws it.
-    const int offset = m_printWidth > 0 ? qMax(0, m_canvasSize.width() - m_printWidth) / 2 : 0;
+    const int offset = m_printWidth > 0 ? qMax(0, m_printArea.width() - m_printWidth) / 2 : 0;
     return QPoint(p.x() - m_labelShift + offset, p.y() + m_labelTop);
 }
 

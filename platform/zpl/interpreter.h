@@ -93,6 +93,7 @@ private:
     RenderResult &m_result;
     std::unique_ptr<Canvas> m_canvas;
     QSize m_canvasSize;
+    QSize m_printArea; // what ^PO I turns and ^PW is centred on
     LabelStore m_store;
     std::unique_ptr<CommandReader> m_reader;
 
@@ -102,6 +103,7 @@ private:
     int m_printWidth = 0; // ^PW; 0: the picture's width
     int m_labelTop = 0;
     bool m_inverted = false;
+    QSize m_invertedArea; // what ^PO I turns
     bool m_mirrored = false;
     bool m_labelReverse = false;
     char m_units = 'D';

@@ -108,9 +108,14 @@ void TestZplRenderer::boxGeometry_data()
                           << QRect(inches(0.5), inches(0.25), inches(1), inches(0.5)) << false;
         row("^FO right-justified") << QByteArray("^XA^FO40,20,1^GB30,40,30^FS^XZ") << dpmm << QRect(10, 20, 30, 40)
                                    << false;
-        const int margin = (50 * dpmm - 300) / 2;
+        // A print width is centred on the printer's dots, 203, 300 or 600 an
+        // inch (50 mm: 399, 590 or 1181), which ^PO I turns once it is known.
+        const int dots = dpmm == 8 ? 399 : dpmm == 12 ? 590 : 1181;
         row("^PW centred") << QByteArray("^XA^PW300^FO10,20^GB30,40,30^FS^XZ") << dpmm
-                           << QRect(10 + margin, 20, 30, 40) << false;
+                           << QRect(10 + (dots - 300) / 2, 20, 30, 40) << false;
+        const QRect printed(10 + (dots - 300) / 2, 20, 30, 40);
+        row("^PW then ^PO I") << QByteArray("^XA^PW300^POI^FO10,20^GB30,40,30^FS^XZ") << dpmm
+                              << QRect(dots - 1 - printed.right(), dots - 1 - printed.bottom(), 30, 40) << false;
         row("^GB side shorter than its border") << QByteArray("^XA^FO10,20^GB0,40,3^FS^XZ") << dpmm
                                                << QRect(10, 20, 3, 40) << false;
     }
