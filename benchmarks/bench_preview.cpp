@@ -40,14 +40,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -165,26 +160,6 @@ void redraw(TF_LayoutEtiquetaDetalhe *e, const Page &p)
         qFatal("no picture came back");
 }
 
-// One untimed warm-up of `step`, then `step` timed once per iteration; the
-// median and 95th percentile (nearest rank) of the iterations as counters.
-template<typename Step>
-void timeSteps(benchmark::State &state, Step step)
-{
-    step();
-    std::vector<double> ms;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        ms.push_back(took.count() * 1000);
-    }
-    std::sort(ms.begin(), ms.end());
-    const size_t n = ms.size();
-    state.counters["median_ms"] = (ms[(n - 1) / 2] + ms[n / 2]) / 2;
-    state.counters["p95_ms"] = ms[size_t(std::ceil(0.95 * double(n))) - 1];
-}
-
 void labelWithSize(benchmark::State &state, const QImage &picture)
 {
     state.SetLabel(QStringLiteral("%1x%2 px").arg(picture.width()).arg(picture.height()).toStdString());
@@ -279,15 +254,8 @@ void timed(benchmark::internal::Benchmark *b)
 // This process's resident memory, now and at its peak.
 void printMemory()
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    long rssKb = 0;
-    long peakKb = 0;
-    while (std::getline(status, line)) {
-        std::sscanf(line.c_str(), "VmRSS: %ld", &rssKb);
-        std::sscanf(line.c_str(), "VmHWM: %ld", &peakKb);
-    }
-    std::printf("process: VmRSS %.1f MiB, VmHWM %.1f MiB\n", double(rssKb) / 1024, double(peakKb) / 1024);
+    std::printf("process: VmRSS %.1f MiB, VmHWM %.1f MiB\n", double(statusKb("VmRSS:")) / 1024,
+                double(statusKb("VmHWM:")) / 1024);
 }
 
 } // namespace

@@ -10,17 +10,12 @@
 //                       corpus is not beside the source tree
 //
 // Reports the median and 95th percentile (median_ms, p95_ms).
+#include "benchsupport.h"
 #include "zplrenderer.h"
 
 #include <QFile>
 #include <QGuiApplication>
 
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <vector>
 
 namespace {
 
@@ -42,24 +37,6 @@ QByteArray demoLabel(int dpmm)
            "^FO" + d(30) + "," + d(380) + "^A0N," + d(28) + "," + d(28) + "^FDData: 15/12/2026  Volumes: 3^FS\n"
            "^FO" + d(100) + "," + d(450) + "^BY" + d(3) + "^BCN," + d(160) + ",Y,N,N^FD70001^FS\n"
            "^XZ";
-}
-
-template<typename Step>
-void timeSteps(benchmark::State &state, Step step)
-{
-    step();
-    std::vector<double> ms;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        ms.push_back(took.count() * 1000);
-    }
-    std::sort(ms.begin(), ms.end());
-    const size_t n = ms.size();
-    state.counters["median_ms"] = (ms[(n - 1) / 2] + ms[n / 2]) / 2;
-    state.counters["p95_ms"] = ms[size_t(std::ceil(0.95 * double(n))) - 1];
 }
 
 void renderTimed(benchmark::State &state, const QByteArray &zpl, const zpl::RenderOptions &options)
@@ -111,8 +88,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 #include "fieldencoding.h"
 
+#include <QHash>
 #include <QStringDecoder>
 
 namespace zpl {
@@ -25,30 +26,14 @@ QByteArray unescapeHex(const QByteArray &data, char indicator)
 
 bool CharacterSet::select(int number)
 {
-    const char *codec = nullptr;
-    if (number >= 0 && number <= 13)
-        codec = "IBM850";
-    else if (number == 27)
-        codec = "windows-1252";
-    else if (number == 28)
-        codec = "UTF-8";
-    else if (number == 29)
-        codec = "UTF-16BE";
-    else if (number == 30)
-        codec = "UTF-16LE";
-    else if (number == 31)
-        codec = "windows-1250";
-    else if (number == 33)
-        codec = "windows-1251";
-    else if (number == 34)
-        codec = "windows-1253";
-    else if (number == 35)
-        codec = "windows-1254";
-    else if (number == 36)
-        codec = "windows-1255";
+    static const QHash<int, const char *> codecs = {
+        {27, "windows-1252"}, {28, "UTF-8"},        {29, "UTF-16BE"},     {30, "UTF-16LE"},
+        {31, "windows-1250"}, {33, "windows-1251"}, {34, "windows-1253"}, {35, "windows-1254"},
+        {36, "windows-1255"},
+    };
+    const char *codec = number >= 0 && number <= 13 ? "IBM850" : codecs.value(number);
     if (!codec)
         return false;
-    m_number = number;
     m_codec = codec;
     return true;
 }

@@ -13,14 +13,12 @@ QByteArray unescapeHex(const QByteArray &data, char indicator);
 class CharacterSet
 {
 public:
-    // Chooses the set for ^CI's number; false (and code page 850 kept) for a
+    // Chooses the set for ^CI's number; false (the set in force kept) for a
     // number this renderer has no table for.
     bool select(int number);
-    int number() const { return m_number; }
     QString decode(const QByteArray &bytes) const;
 
 private:
-    int m_number = 0;
     const char *m_codec = "IBM850";
 };
 

@@ -89,7 +89,7 @@ Interpreter::Interpreter(const RenderOptions &options, QSize canvasSize, RenderR
       m_printArea(printableDots(options.labelSizeMm.width(), options.dotsPerMm, canvasSize.width()),
                   printableDots(options.labelSizeMm.height(), options.dotsPerMm, canvasSize.height())),
       // Stored graphics and formats may take as much again as the picture.
-      m_store(qint64(canvasSize.width()) * canvasSize.height() + (1 << 20))
+      m_storeBudget(qint64(canvasSize.width()) * canvasSize.height() + (1 << 20)), m_store(m_storeBudget)
 {
 }
 
@@ -157,7 +157,8 @@ void Interpreter::execute(const Command &command)
         return;
     }
     if (m_label.definesFormat && name != "XZ") {
-        if (m_label.formatBytes < (qint64(1) << 40)) {
+        // Past the store's room the format is only counted: it will be refused.
+        if (m_label.formatBytes <= m_storeBudget) {
             m_label.formatCommands.append(command);
             m_label.formatBytes += command.parameters.size() + qint64(sizeof(Command));
         }
@@ -220,8 +221,10 @@ void Interpreter::endLabel(const Command &command)
     m_label.recalled.clear();
     for (const QByteArray &name : recalled) {
         const QList<Command> *commands = m_store.format(name);
-        if (!commands)
+        if (!commands) {
+            warn(command, QStringLiteral("no stored format %1; not drawn").arg(QString::fromLatin1(name)));
             continue;
+        }
         const QList<Command> copy = *commands;
         for (const Command &c : copy) {
             if (c.name != "XA" && c.name != "XZ" && c.name != "DF" && c.name != "XF")

@@ -93,7 +93,8 @@ private:
     RenderResult &m_result;
     std::unique_ptr<Canvas> m_canvas;
     QSize m_canvasSize;
-    QSize m_printArea; // what ^PO I turns and ^PW is centred on
+    QSize m_printArea; // the printer's dots: what ^PW is centred on (and ^PO I turns once ^PW is given)
+    qint64 m_storeBudget;
     LabelStore m_store;
     std::unique_ptr<CommandReader> m_reader;
 

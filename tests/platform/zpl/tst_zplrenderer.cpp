@@ -327,10 +327,12 @@ void TestZplRenderer::storedGraphicsAndFormats()
     QVERIFY(filled.ok() && direct.ok());
     QCOMPARE(filled.labelCount, 1);
     QCOMPARE(filled.image, direct.image);
-    const zpl::RenderResult missing = draw("^XA^FO10,10^XGR:NONE.GRF^FS^XZ");
-    QVERIFY(missing.ok());
-    QCOMPARE(missing.warnings.size(), 1);
-    QVERIFY(missing.warnings.first().message.contains("NONE.GRF"));
+    for (const char *missingOne : {"^XA^FO10,10^XGR:NONE.GRF^FS^XZ", "^XA^XFR:NONE.ZPL^FN1^FDx^FS^XZ"}) {
+        const zpl::RenderResult missing = draw(missingOne);
+        QVERIFY(missing.ok());
+        QCOMPARE(missing.warnings.size(), 1);
+        QVERIFY2(missing.warnings.first().message.contains("NONE."), qPrintable(missing.warnings.first().message));
+    }
 }
 
 void TestZplRenderer::characterSetsAndHexEscapes_data()
