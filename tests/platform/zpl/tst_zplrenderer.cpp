@@ -394,6 +394,12 @@ void TestZplRenderer::corpusLabels_data()
     QTest::newRow("gd_thin_l") << "unit/gd_thin_l" << 0.005;
     QTest::newRow("dhlparceluk_dhl_text") << "unit/dhlparceluk_dhl_text" << 0.01;
     QTest::newRow("bstc (stored graphics)") << "labels/bstc" << 0.02;
+    // Real labels: turned (^PO I, with and without a print width before it)
+    // and a narrower print width; one drawn upside down or shifted differs by
+    // 15 % and more.
+    QTest::newRow("usps_apo (^PW, ^PO I)") << "labels/usps_apo" << 0.08;
+    QTest::newRow("ups (^PO I, then ^PW)") << "labels/ups" << 0.08;
+    QTest::newRow("icapaket (^PW narrower)") << "labels/icapaket" << 0.08;
 }
 
 void TestZplRenderer::corpusLabels()
