@@ -14,8 +14,8 @@ namespace {
 // face's letters match font 0's for a given ^A height, and where the baseline
 // sits in the cell. The width (^A's second size) stretches the letters by
 // width / height.
-constexpr double SansEmPerHeight = 1.04;
-constexpr double SansBaseline = 0.76;
+constexpr double SansEmPerHeight = 1.02;
+constexpr double SansBaseline = 0.73;
 
 // The bitmap fonts' letters fill this share of their cell's height.
 constexpr double MonoCapShare = 0.75;
