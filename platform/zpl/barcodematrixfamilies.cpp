@@ -78,7 +78,8 @@ QByteArray unescapeDataMatrix(const QByteArray &data, char escape, QStringList &
         if (next == escape) {
             out.append(escape);
             ++i;
-        } else if ((next == 'd' || next == 'D') && i + 4 < data.size() && data.mid(i + 2, 3).toInt() <= 255) {
+        } else if (bool ok = false; (next == 'd' || next == 'D') && i + 4 < data.size()
+                   && data.mid(i + 2, 3).toInt(&ok) <= 255 && ok) {
             out.append(char(data.mid(i + 2, 3).toInt()));
             i += 4;
         } else {
