@@ -217,6 +217,7 @@ void TestZplBarcodes::qrFieldDataSyntax_data()
                                                  << "0123456789012345678901234567890123456789" << "L";
     QTest::newRow("manual numeric") << "MM,N0123456789" << "0123456789" << "H";
     QTest::newRow("manual bytes with count") << "LM,B0005ABCDE" << "ABCDE" << "H";
+    QTest::newRow("structured append drawn as one symbol") << "D03048F,QA,PART ONE" << "PART ONE" << "H";
     // Without the prefix the first three characters are still taken for it.
     QTest::newRow("no prefix") << "EXAMPLE CODE" << "MPLE CODE" << "H";
 }
