@@ -184,6 +184,8 @@ Code128Content translateCode128(const QString &data, QChar mode, bool uccCheckDi
 
     if (mode == QLatin1Char('A')) {
         request.data = data.toLatin1();
+        if (QString::fromLatin1(request.data) != data)
+            content.warnings.append(QStringLiteral("characters outside Latin-1 are not in Code 128, encoded as ?"));
         content.interpretation = data;
         return content;
     }

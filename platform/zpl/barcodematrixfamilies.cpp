@@ -21,6 +21,13 @@ struct QrData
 
 QrData readQrData(const QString &fieldData, QChar defaultLevel, QStringList &warnings)
 {
+    // Structured append puts "D", the symbol's number, the count and a parity
+    // before the usual prefix: D03048F,LA,...
+    if (fieldData.startsWith(QLatin1Char('D')) && fieldData.size() > 1 && fieldData.at(1).isDigit()
+        && fieldData.indexOf(QLatin1Char(',')) > 0) {
+        warnings.append(QStringLiteral("QR structured append not encoded, the data drawn as one symbol"));
+        return readQrData(fieldData.mid(fieldData.indexOf(QLatin1Char(',')) + 1), defaultLevel, warnings);
+    }
     QrData qr{defaultLevel, QByteArray()};
     if (fieldData.size() < 3) {
         warnings.append(QStringLiteral("QR field data without its \"level, mode,\" prefix"));
@@ -40,10 +47,6 @@ QrData readQrData(const QString &fieldData, QChar defaultLevel, QStringList &war
         data.remove(0, 1);
         if (kind == QLatin1Char('B') && data.size() >= 4 && data.left(4).toInt() > 0)
             data.remove(0, 4);
-    } else if (mode == QLatin1Char('D')) {
-        warnings.append(QStringLiteral("QR structured append not encoded, the data drawn as one symbol"));
-        const int comma = int(data.indexOf(QLatin1Char(',')));
-        data = comma >= 0 ? data.mid(comma + 1 + 3) : data;
     }
     qr.data = data.toUtf8();
     return qr;
@@ -78,7 +81,8 @@ QByteArray unescapeDataMatrix(const QByteArray &data, char escape, QStringList &
         if (next == escape) {
             out.append(escape);
             ++i;
-        } else if ((next == 'd' || next == 'D') && i + 4 < data.size() && data.mid(i + 2, 3).toInt() <= 255) {
+        } else if (bool ok = false; (next == 'd' || next == 'D') && i + 4 < data.size()
+                   && data.mid(i + 2, 3).toInt(&ok) <= 255 && ok) {
             out.append(char(data.mid(i + 2, 3).toInt()));
             i += 4;
         } else {

@@ -47,7 +47,7 @@ struct PlacedText
 {
     QString text;
     QFont font;
-    QRect box;    // the digits' box, top at the digit height above the baseline
+    QRect box;    // the line's box from ascent to descent
     int baseline;
 };
 
@@ -58,12 +58,12 @@ std::vector<PlacedText> placeText(const SymbolDrawing &drawing, const QRect &bar
         return placed;
     std::vector<TextPiece> pieces = drawing.text;
     if (pieces.empty())
-        pieces.push_back({drawing.line, bars.width() / 2.0, 0});
+        pieces.push_back({drawing.line, bars.width() / 2.0});
     const int below = bars.bottom() + 1;
     for (const TextPiece &piece : pieces) {
         if (piece.text.isEmpty())
             continue;
-        const QFont font = interpretationFont(piece.pixelSize ? piece.pixelSize : drawing.textPixelSize);
+        const QFont font = interpretationFont(drawing.textPixelSize);
         const QFontMetrics metrics(font);
         const int digitHeight = -metrics.tightBoundingRect(QStringLiteral("0")).top();
         const int width = metrics.horizontalAdvance(piece.text);

@@ -18,7 +18,6 @@ struct TextPiece
 {
     QString text;
     double center = 0;
-    int pixelSize = 0; // 0: the line's size
 };
 
 struct SymbolDrawing

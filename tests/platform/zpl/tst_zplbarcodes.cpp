@@ -158,6 +158,7 @@ void TestZplBarcodes::decodesToFieldData_data()
         {"data matrix", "BX", "%1,5,200", "DATAMATRIX 123", F::DataMatrix, "DATAMATRIX 123"},
         {"data matrix sized", "BX", "%1,4,200,24,24", "3UW1TM2039429", F::DataMatrix, "3UW1TM2039429"},
         {"data matrix rectangular", "BX", "%1,4,200,,,,,2", "RECT 1", F::DataMatrix, "RECT 1"},
+        {"data matrix escapes", "BX", "%1,4,200", "~d065B~~C~dxyz", F::DataMatrix, "AB~Cxyz"},
         {"pdf417", "B7", "%1,6,2,3", "PDF417 TEST 0123456789", F::PDF417, "PDF417 TEST 0123456789"},
         {"pdf417 rows", "B7", "%1,8,5,15,8,N", "[)>01 80331 TNT EXPRESS MUC", F::PDF417, "[)>01 80331 TNT EXPRESS MUC"},
         {"aztec", "BO", "%1,4", "AZTEC 123", F::Aztec, "AZTEC 123"},
@@ -216,6 +217,7 @@ void TestZplBarcodes::qrFieldDataSyntax_data()
                                                  << "0123456789012345678901234567890123456789" << "L";
     QTest::newRow("manual numeric") << "MM,N0123456789" << "0123456789" << "H";
     QTest::newRow("manual bytes with count") << "LM,B0005ABCDE" << "ABCDE" << "H";
+    QTest::newRow("structured append drawn as one symbol") << "D03048F,QA,PART ONE" << "PART ONE" << "H";
     // Without the prefix the first three characters are still taken for it.
     QTest::newRow("no prefix") << "EXAMPLE CODE" << "MPLE CODE" << "H";
 }
