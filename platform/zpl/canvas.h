@@ -15,7 +15,6 @@ class Canvas
 public:
     Canvas(int width, int height);
 
-    QRect rect() const { return m_image.rect(); }
     void fillRect(const QRect &area, Ink ink);
     // Lays the dots of `mask` (Format_Alpha8; a dot where coverage is at least
     // half) with its top-left corner at `at`.
@@ -30,7 +29,6 @@ public:
     // ^PO I: the `area` (from the top-left corner) turned half a turn.
     void rotateHalfTurn(QSize area);
 
-    const QImage &image() const { return m_image; }
     QImage takeImage() { return std::move(m_image); }
 
 private:

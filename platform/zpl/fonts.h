@@ -26,7 +26,6 @@ public:
                QList<double> *offsets = nullptr) const;
     double advance(const QString &text) const;
     const QPainterPath &glyphPath(quint32 glyph) const;
-    double ascent() const { return m_font.ascent(); }
     double capHeight() const { return m_font.capHeight(); }
 
 private:
@@ -56,7 +55,6 @@ public:
     // `name` is ZPL's font name ('0', 'A'...'H', others), `height` and
     // `width` in dots as ^A gives them (0 when left out).
     FontMetrics metrics(QChar name, int height, int width, int dotsPerMm) const;
-    bool available() const { return m_sans.isValid() && m_mono.isValid(); }
 
 private:
     FontLibrary();
