@@ -158,9 +158,10 @@ QPoint TextPainter::draw(const QString &text, const FontMetrics &font, const Tex
         appendLine(path, line.text, font, x, i * lineHeight + font.baseline, extraPerSpace);
         lastEnd = x + lineWidth;
     }
-    const int lineCount = int(lines.size());
-    const double frameHeight = isBlock ? qMax(1, lineCount) * lineHeight : font.cellHeight;
-    const double anchorY = (lineCount > 0 ? lineCount - 1 : 0) * lineHeight + font.baseline;
+    // A block is as tall as its lines allow, whatever the text fills; ^FT
+    // names the baseline of its last line.
+    const double frameHeight = isBlock ? maxLines * lineHeight : font.cellHeight;
+    const double anchorY = (isBlock ? maxLines - 1 : 0) * lineHeight + font.baseline;
 
     QTransform frame;
     const double x = placement.position.x() - (placement.rightJustified ? blockWidth : 0);

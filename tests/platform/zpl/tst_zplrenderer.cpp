@@ -212,6 +212,11 @@ void TestZplRenderer::typesetTextSitsOnItsBaseline()
     const QRect ink = inkBounds(typeset.image);
     QVERIFY(qAbs(ink.bottom() + 1 - 200) <= 1);
     QCOMPARE(ink.left() >= 50 && ink.left() <= 56, true);
+    // A block placed with ^FT has its last line's baseline there, however
+    // few lines the text fills: one line of a three-line block of 60-dot
+    // lines ends two lines higher.
+    const zpl::RenderResult block = draw("^XA^FT50,200^A0N,60^FB400,3,0,L^FDHEXE^FS^XZ");
+    QVERIFY(qAbs(inkBounds(block.image).bottom() + 1 - (200 - 2 * 60)) <= 1);
     // Auto position: a ^FT with no position continues after the last field.
     const zpl::RenderResult chained = draw("^XA^FT50,200^A0N,60^FDHE^FS^FT^A0N,60^FDXE^FS^XZ");
     QVERIFY(qAbs(inkBounds(chained.image).right() - ink.right()) <= 1);
