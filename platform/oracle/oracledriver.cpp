@@ -129,7 +129,10 @@ bool OracleDriver::transactionStep(void (Session::*step)())
     try {
         if (!m_session)
             throw notConnected();
-        m_session->checkConnection();
+        // Ending a transaction by rolling it back writes nothing: it is safe
+        // also when the file was lost.
+        if (step != &Session::rollback)
+            m_session->checkConnection();
         ((*m_session).*step)();
         return true;
     } catch (const std::exception &failure) {
