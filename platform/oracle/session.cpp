@@ -101,12 +101,12 @@ QString whyReadOnly(const QString &file)
 }
 
 // How a file that cannot be written is opened for reading. With no log
-// beside it in a folder that takes no new files, no session can be writing
-// it: it is read as it stands, without the log's index SQLite could not make.
+// beside it, no session is writing the file (a writer keeps one while it has
+// the file open): it is read as it stands, and no log or index is made beside
+// it, which its owner could then not write.
 QByteArray readOnlyName(const QString &file)
 {
-    const bool settled = !QFileInfo(QFileInfo(file).absolutePath()).isWritable()
-                         && !QFileInfo::exists(file + QLatin1String("-wal"));
+    const bool settled = !QFileInfo::exists(file + QLatin1String("-wal"));
     QUrl uri = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
     uri.setQuery(settled ? QStringLiteral("mode=ro&immutable=1") : QStringLiteral("mode=ro"));
     return uri.toEncoded();
