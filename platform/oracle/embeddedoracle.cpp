@@ -32,7 +32,8 @@ QSqlDatabase createDatabase(const QString &file, const QString &connectionName, 
     try {
         Session session(file, SessionInfo(), Session::Mode::CreateNew);
         session.beginTransaction();
-        KorvaSchema::create(session, rolePassword);
+        const QString owner = userName.trimmed().toUpper();
+        KorvaSchema::create(session, rolePassword, owner.isEmpty() ? QStringLiteral("KORVA") : owner);
         session.commit();
     } catch (const std::exception &failure) {
         // A half-made file must not be taken for a database later.

@@ -84,6 +84,7 @@ bool OracleDriver::open(const QString &db, const QString &user, const QString &,
         const ConnectOptions parsed = connectOptions(user, options);
         m_session = std::make_unique<Session>(db, parsed.info, Session::Mode::OpenExisting, parsed.busyTimeoutSecs);
         KorvaSchema::prepareSession(*m_session);
+        KorvaSchema::logOn(*m_session);
     } catch (const std::exception &failure) {
         m_session.reset();
         setLastError(QSqlError(QString(), QString::fromUtf8(failure.what()), QSqlError::ConnectionError));

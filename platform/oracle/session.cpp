@@ -277,6 +277,12 @@ void Session::checkWritable() const
     checkConnection();
 }
 
+void Session::setWriteRights(const WriteRights &rights)
+{
+    m_rights = rights;
+    enforceWriteRights(m_db, &m_rights);
+}
+
 bool Session::inTransaction() const
 {
     return sqlite3_get_autocommit(m_db) == 0;

@@ -3,6 +3,7 @@
 #include "columncatalog.h"
 #include "oraclefunctions.h"
 #include "sqltranslator.h"
+#include "writerights.h"
 
 #include <QSet>
 #include <QStringList>
@@ -71,6 +72,10 @@ public:
     const QString &readOnlyReason() const { return m_readOnly; }
     const SessionInfo &info() const { return m_info; }
 
+    // What the session's user may change; unrestricted until set.
+    const WriteRights &writeRights() const { return m_rights; }
+    void setWriteRights(const WriteRights &rights);
+
     // The company made current by KORVA.PKG_KORVA.SET_EMPRESA; null until then.
     QVariant currentCompany() const { return m_company; }
     void setCurrentCompany(const QVariant &company) { m_company = company; }
@@ -116,6 +121,7 @@ private:
     TranslatedStatement translateToRun(const QString &oracleSql, const BindValues &binds);
 
     SessionInfo m_info;
+    WriteRights m_rights;
     QVariant m_company;
     int m_busyTimeoutMs;
     QString m_readOnly;                // why the file is only read; empty when written
