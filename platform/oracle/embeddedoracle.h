@@ -25,7 +25,8 @@ void registerDriver();
 
 // Creates a new database file holding the host objects (schemas, tables,
 // sequences, the server routines' tables) with no data, and opens it on
-// `connectionName`. `userName` becomes the owner, its administrator. `rolePassword` is the password of role KORVA_USER (only a
+// `connectionName` as `userName` (KORVA when empty), who becomes the owner,
+// its administrator. `rolePassword` is the password of role KORVA_USER (only a
 // hash of it is stored). Throws Failure when the file exists or cannot be made.
 QSqlDatabase createDatabase(const QString &file, const QString &connectionName,
                             const QString &userName, const QString &rolePassword);

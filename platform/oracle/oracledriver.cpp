@@ -31,7 +31,8 @@ struct ConnectOptions
 ConnectOptions connectOptions(const QString &user, const QString &options)
 {
     ConnectOptions parsed;
-    parsed.info.user = user.trimmed().isEmpty() ? QStringLiteral("KORVA") : user.trimmed().toUpper();
+    // A session without a user is no user's: it is refused as an unknown one.
+    parsed.info.user = user.trimmed().toUpper();
     for (const QString &option : options.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString name = option.section(QLatin1Char('='), 0, 0).trimmed();
         const QString value = option.section(QLatin1Char('='), 1).trimmed();

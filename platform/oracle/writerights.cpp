@@ -18,6 +18,7 @@ int authorize(void *data, int action, const char *first, const char *second, con
 {
     const auto *rights = static_cast<const WriteRights *>(data);
     const bool own = database && qstrcmp(database, "temp") == 0;
+    const char *table = nullptr; // the table the change touches
     switch (action) {
     case SQLITE_INSERT:
     case SQLITE_UPDATE:
@@ -29,23 +30,15 @@ int authorize(void *data, int action, const char *first, const char *second, con
     case SQLITE_CREATE_VTABLE:
     case SQLITE_DROP_VTABLE:
     case SQLITE_ANALYZE:
-        // first: the table or view
-        if (own)
-            return SQLITE_OK;
-        return rights->readOnly || named(first, rights->guardedTables) ? SQLITE_DENY : SQLITE_OK;
+        table = first;
+        break;
     case SQLITE_CREATE_INDEX:
     case SQLITE_DROP_INDEX:
     case SQLITE_DROP_TRIGGER:
     case SQLITE_REINDEX:
-        // second: the table of the index or trigger
-        if (own)
-            return SQLITE_OK;
-        return rights->readOnly || named(second, rights->guardedTables) ? SQLITE_DENY : SQLITE_OK;
-    case SQLITE_ALTER_TABLE:
-        // first: the database, second: the table
-        if (own)
-            return SQLITE_OK;
-        return rights->readOnly || named(second, rights->guardedTables) ? SQLITE_DENY : SQLITE_OK;
+    case SQLITE_ALTER_TABLE: // first: the database
+        table = second;
+        break;
     case SQLITE_CREATE_TRIGGER:
         // A trigger would run its statements with the rights of whoever fires it.
         return own ? SQLITE_OK : SQLITE_DENY;
@@ -64,6 +57,9 @@ int authorize(void *data, int action, const char *first, const char *second, con
     default:
         return SQLITE_OK;
     }
+    if (own)
+        return SQLITE_OK;
+    return rights->readOnly || named(table, rights->guardedTables) ? SQLITE_DENY : SQLITE_OK;
 }
 
 } // namespace
