@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
@@ -50,31 +52,57 @@ private:
         return r.exitCode == 0 ? QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts).mid(1).join(' ') : r.err;
     }
 
+    // Until the model has told the type of each of the database's files.
+    bool typesTold(const QFileSystemModel *model)
+    {
+        return model && QTest::qWaitFor([&] {
+                   for (const char *suffix : {"", "-wal", "-shm"}) {
+                       if (model->type(model->index(db->file() + suffix)).isEmpty())
+                           return false;
+                   }
+                   return true;
+               });
+    }
+
 private slots:
     void init() { db = std::make_unique<TestDatabase>(); }
     void cleanup() { db.reset(); }
 
+    // The listing's "Salvar PDF..." dialog, and the print dialog, whose file
+    // name completion lists the home folder (here the database's).
+    void fileDialogOnTheFolderLosesNoCommit_data()
+    {
+        QTest::addColumn<bool>("printing");
+        QTest::newRow("save dialog") << false;
+        QTest::newRow("print dialog") << true;
+    }
+
     void fileDialogOnTheFolderLosesNoCommit()
     {
+        QFETCH(bool, printing);
         QCOMPARE(writeHere(101), QString());
         const QString folder = QFileInfo(db->file()).absolutePath();
         bool listed = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            QFileSystemModel *model = dialog ? dialog->findChild<QFileSystemModel *>() : nullptr;
-            // Until the dialog has told the type of each of the database's files.
-            listed = model && QTest::qWaitFor([&] {
-                for (const char *suffix : {"", "-wal", "-shm"}) {
-                    if (model->type(model->index(db->file() + suffix)).isEmpty())
-                        return false;
-                }
-                return true;
+        if (printing) {
+            const QByteArray home = qgetenv("HOME");
+            qputenv("HOME", QFile::encodeName(folder));
+            {
+                QPrinter printer;
+                QPrintDialog dialog(&printer);
+                FileDialogs::listByNameOnly(&dialog);
+                listed = typesTold(dialog.findChild<QFileSystemModel *>());
+            }
+            qputenv("HOME", home);
+        } else {
+            QTimer::singleShot(0, this, [&] {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                listed = dialog && typesTold(dialog->findChild<QFileSystemModel *>());
+                if (dialog)
+                    dialog->reject();
             });
-            if (dialog)
-                dialog->reject();
-        });
-        QCOMPARE(FileDialogs::getSaveFileName(nullptr, "Salvar PDF", folder + "/listagem.pdf", "Documentos PDF (*.pdf)"),
-                 QString());
+            QCOMPARE(FileDialogs::getSaveFileName(nullptr, "Salvar PDF", folder + "/listagem.pdf", "Documentos PDF (*.pdf)"),
+                     QString());
+        }
         QVERIFY(listed);
 
         const KorvaHostRun first = otherProgram(language(201));
