@@ -75,6 +75,19 @@ public:
     // What the session's user may change; unrestricted until set.
     const WriteRights &writeRights() const { return m_rights; }
     void setWriteRights(const WriteRights &rights);
+    // For its lifetime the session runs a server routine, with the routine's
+    // owner's rights (see WriteRights::routinesRunning).
+    class RoutineRights
+    {
+    public:
+        explicit RoutineRights(Session &session) : m_rights(session.m_rights) { ++m_rights.routinesRunning; }
+        ~RoutineRights() { --m_rights.routinesRunning; }
+        RoutineRights(const RoutineRights &) = delete;
+        RoutineRights &operator=(const RoutineRights &) = delete;
+
+    private:
+        WriteRights &m_rights;
+    };
 
     // The company made current by KORVA.PKG_KORVA.SET_EMPRESA; null until then.
     QVariant currentCompany() const { return m_company; }

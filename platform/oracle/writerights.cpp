@@ -17,6 +17,8 @@ bool named(const char *name, const QSet<QString> &names)
 int authorize(void *data, int action, const char *first, const char *second, const char *database, const char *)
 {
     const auto *rights = static_cast<const WriteRights *>(data);
+    if (rights->routinesRunning > 0)
+        return SQLITE_OK;
     const bool own = database && qstrcmp(database, "temp") == 0;
     const char *table = nullptr; // the table the change touches
     switch (action) {

@@ -17,6 +17,10 @@ struct WriteRights
 {
     bool readOnly = false;       // nothing in the database may change
     QSet<QString> guardedTables; // upper case: only an administrator changes or drops them
+    // While a server routine runs it has its owner's rights, as Oracle's
+    // routines do by default: a user calls what the user could not write
+    // directly, and a routine that must check its caller does so itself.
+    int routinesRunning = 0;
 
     bool unrestricted() const { return !readOnly && guardedTables.isEmpty(); }
 };

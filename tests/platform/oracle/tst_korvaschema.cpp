@@ -312,7 +312,8 @@ private slots:
 
     // What a user of each access may change: a read-only user nothing of the
     // database (its session's own tables excepted), an ordinary user all but
-    // the users and their companies, an administrator everything.
+    // the users and their companies, an administrator everything; a server
+    // routine whatever its owner may.
     void accessDecidesWhatChanges_data()
     {
         QTest::addColumn<QString>("access");
@@ -327,7 +328,7 @@ private slots:
             "CREATE SEQUENCE KORVA_PCP.SQ_NOVA",
             "SELECT KORVA_VEN.SQ_LAYOUT_EXP.NEXTVAL FROM DUAL",
             "BEGIN UPDATE KORVA_VEN.LAYOUT_EXP SET ATIVO = 0; END;",
-            "BEGIN KORVA_VEN.PKG_LAYOUT_EXP.SETAR_DATA_UTILIZACAO(10); END;",
+            "BEGIN KORVA_VEN.PKG_LAYOUT_EXP.SETAR_DATA_UTILIZACAO(10); UPDATE KORVA_VEN.LAYOUT_EXP SET ATIVO = 0; END;",
         };
         const QStringList rights{
             "UPDATE KORVA.USUARIO SET NO_INSERT = 0, NO_UPDATE = 0, NO_DELETE = 0",
@@ -337,8 +338,12 @@ private slots:
             "DROP TABLE KORVA.USUARIO_EMPRESA",
             "BEGIN DELETE FROM KORVA.USUARIO; END;",
         };
+        // Server routines run with their owner's rights: whoever may print a
+        // label records its use, whoever sees an error clears the pending list.
         const QStringList always{
             "SELECT COUNT(*) FROM KORVA.USUARIO",
+            "BEGIN KORVA_VEN.PKG_LAYOUT_EXP.SETAR_DATA_UTILIZACAO(10); END;",
+            "BEGIN KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA; END;",
             "INSERT INTO KORVA.KORVA_SESSION (NAME, C_VALUE) VALUES ('*BDE*USER NAME', 'OUTRO')",
         };
         for (const char *access : {"CONSULTA", "ALTERACAO", "ADMINISTRADOR"}) {
