@@ -17,8 +17,10 @@ namespace {
 constexpr double SansEmPerHeight = 1.02;
 constexpr double SansBaseline = 0.73;
 
-// Font 0's hyphen, measured against the reference pictures in units of the
-// face's em: its advance and the width of its dash.
+// Font 0's widths where they differ from the face's, measured against the
+// reference pictures in units of the face's em: every figure's advance, the
+// hyphen's advance and the width of its dash.
+constexpr double FigureAdvance = 475;
 constexpr double HyphenAdvance = 870;
 constexpr double HyphenInk = 575;
 
@@ -89,7 +91,13 @@ void FontFace::shape(const QString &text, QList<quint32> &glyphs, QList<double> 
         placements->fill(Placement(), points.size());
     for (int i = 0; i < points.size(); ++i) {
         advances[i] = points[i].x();
-        if (m_wideHyphen && glyphs.size() == text.size() && text[i] == u'-') {
+        if (!m_font0Widths || glyphs.size() != text.size())
+            continue;
+        if (text[i] >= u'0' && text[i] <= u'9') {
+            if (placements)
+                (*placements)[i].offset = (FigureAdvance - advances[i]) / 2;
+            advances[i] = FigureAdvance;
+        } else if (text[i] == u'-') {
             advances[i] = HyphenAdvance;
             if (placements) {
                 // The face's dash stretched to the measured width, centred.
@@ -133,7 +141,7 @@ FontLibrary::FontLibrary()
 {
     m_sans.load({QStringLiteral("NimbusSansNarrow-Bold.otf"), QStringLiteral("NimbusSansNarrow-Bold.t1"),
                  QStringLiteral("DejaVuSansCondensed-Bold.ttf")});
-    m_sans.setWideHyphen(true);
+    m_sans.setFont0Widths(true);
     m_mono.load({QStringLiteral("DejaVuSansMono.ttf"), QStringLiteral("NimbusMonoPS-Regular.otf")});
 }
 

@@ -25,9 +25,10 @@ public:
         double offset = 0;
         double stretch = 1;
     };
-    // The hyphen drawn as font 0 draws it: a dash much wider than the face's
-    // own, with a wide advance.
-    void setWideHyphen(bool on) { m_wideHyphen = on; }
+    // Figures and the hyphen take font 0's widths: figures a little wider
+    // than the face's (glyphs centred), the hyphen a dash much wider than
+    // the face's own.
+    void setFont0Widths(bool on) { m_font0Widths = on; }
     // Glyphs of `text` with their advances and placements, at one unit per
     // UnitsPerEm of size.
     void shape(const QString &text, QList<quint32> &glyphs, QList<double> &advances,
@@ -38,7 +39,7 @@ public:
 
 private:
     QRawFont m_font;
-    bool m_wideHyphen = false;
+    bool m_font0Widths = false;
     mutable QHash<quint32, QPainterPath> m_paths;
 };
 
