@@ -13,6 +13,10 @@
 //                         only a turn of a zoomed picture needs
 //   BM_RotateEditor       one quarter turn of that picture, handler to picture painted
 //   BM_RotateBare         the same turn by ImagemEtiqueta::girada alone
+//   BM_PreviewMemory      resident memory that 20 redraws of the 24 dpmm page
+//                         add to a session whose editor is open without a
+//                         preview (rss_growth_MiB after them, peak_growth_MiB
+//                         during them); it runs first, on a fresh session
 //
 // Each runs 20 timed steps after one untimed warm-up and reports their median
 // and 95th percentile (median_ms, p95_ms; wall-clock time). At the end the
@@ -246,6 +250,24 @@ void BM_RotateBare(benchmark::State &state)
     labelWithSize(state, base);
 }
 
+void BM_PreviewMemory(benchmark::State &state)
+{
+    showEditor(EditorDefault, 24, [&](TF_LayoutEtiquetaDetalhe *e, const Page &p) {
+        const long before = statusKb("VmRSS:");
+        const bool peakReset = resetPeakMemory();
+        for (auto _ : state) {
+            for (int i = 0; i < Steps; ++i)
+                redraw(e, p);
+        }
+        const double MiB = 1024;
+        state.counters["rss_before_MiB"] = double(before) / MiB;
+        state.counters["rss_growth_MiB"] = double(statusKb("VmRSS:") - before) / MiB;
+        if (peakReset)
+            state.counters["peak_growth_MiB"] = double(statusKb("VmHWM:") - before) / MiB;
+        labelWithSize(state, e->OrignBitmap);
+    });
+}
+
 void timed(benchmark::internal::Benchmark *b)
 {
     b->Iterations(Steps)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -260,6 +282,7 @@ void printMemory()
 
 } // namespace
 
+BENCHMARK(BM_PreviewMemory)->Iterations(1);
 BENCHMARK(BM_Redraw)->ArgName("dpmm")->Arg(8)->Arg(12)->Arg(24)->Apply(timed);
 BENCHMARK(BM_Render)->ArgName("dpmm")->Arg(8)->Arg(12)->Arg(24)->Apply(timed);
 BENCHMARK(BM_ZoomEditor)->ArgName("zoom")->Arg(110)->Arg(90)->Apply(timed);

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QPair>
 #include <QStringList>
-#include <QUrl>
 
 #include <optional>
 
@@ -178,8 +177,6 @@ public:
     // Preview of the active ZPL page: the template filled with the first row
     // of the data query, drawn by the rendering service.
     void gerarImagemEtiqueta();
-    // The rendering request's address for the active page and the label size.
-    QUrl montarUrlLabelary() const;
     // Shows the base picture at the current zoom on the active page.
     void aplicarZoom();
     // Inserts `texto` at the caret of the active page's template being edited.

@@ -94,14 +94,6 @@ void TF_LayoutEtiquetaDetalhe::mostraImagem(ImageView *imagem, const QImage &fig
 
 // Preview --------------------------------------------------------------------
 
-QUrl TF_LayoutEtiquetaDetalhe::montarUrlLabelary() const
-{
-    const ModeloZPL *modelo = modeloAtivo();
-    return montarUrlRenderizacao(ModuleSettings::previewBaseUrl(),
-                                 densidadeEtiqueta(modelo ? modelo->resolucao : m_modelos[0].resolucao),
-                                 larguraRotulo, alturaRotulo);
-}
-
 void TF_LayoutEtiquetaDetalhe::gerarImagemEtiqueta()
 {
     const ModeloZPL *modelo = modeloAtivo();

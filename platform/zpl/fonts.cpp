@@ -17,6 +17,13 @@ namespace {
 constexpr double SansEmPerHeight = 1.02;
 constexpr double SansBaseline = 0.73;
 
+// Font 0's widths where they differ from the face's, measured against the
+// reference pictures in units of the face's em: every figure's advance, the
+// hyphen's advance and the width of its dash.
+constexpr double FigureAdvance = 475;
+constexpr double HyphenAdvance = 870;
+constexpr double HyphenInk = 575;
+
 // The bitmap fonts' letters fill this share of their cell's height.
 constexpr double MonoCapShare = 0.75;
 
@@ -75,23 +82,32 @@ bool FontFace::load(const QStringList &fileNames)
 }
 
 void FontFace::shape(const QString &text, QList<quint32> &glyphs, QList<double> &advances,
-                     QList<double> *offsets) const
+                     QList<Placement> *placements) const
 {
     glyphs = m_font.glyphIndexesForString(text);
     const QList<QPointF> points = m_font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
     advances.resize(points.size());
-    if (offsets)
-        offsets->fill(0.0, points.size());
+    if (placements)
+        placements->fill(Placement(), points.size());
     for (int i = 0; i < points.size(); ++i) {
         advances[i] = points[i].x();
-        if (m_figureWidthHyphen && glyphs.size() == text.size() && text[i] == u'-') {
-            const double figure = m_font.advancesForGlyphIndexes(m_font.glyphIndexesForString(QStringLiteral("0")),
-                                                                 QRawFont::UseDesignMetrics)
-                                      .value(0)
-                                      .x();
-            if (offsets)
-                (*offsets)[i] = (figure - advances[i]) / 2;
-            advances[i] = figure;
+        if (!m_font0Widths || glyphs.size() != text.size())
+            continue;
+        if (text[i] >= u'0' && text[i] <= u'9') {
+            if (placements)
+                (*placements)[i].offset = (FigureAdvance - advances[i]) / 2;
+            advances[i] = FigureAdvance;
+        } else if (text[i] == u'-') {
+            advances[i] = HyphenAdvance;
+            if (placements) {
+                // The face's dash stretched to the measured width, centred.
+                const QRectF ink = glyphPath(glyphs[i]).boundingRect();
+                if (ink.width() > 0) {
+                    Placement &p = (*placements)[i];
+                    p.stretch = HyphenInk / ink.width();
+                    p.offset = (HyphenAdvance - HyphenInk) / 2 - ink.left() * p.stretch;
+                }
+            }
         }
     }
 }
@@ -125,7 +141,7 @@ FontLibrary::FontLibrary()
 {
     m_sans.load({QStringLiteral("NimbusSansNarrow-Bold.otf"), QStringLiteral("NimbusSansNarrow-Bold.t1"),
                  QStringLiteral("DejaVuSansCondensed-Bold.ttf")});
-    m_sans.setFigureWidthHyphen(true);
+    m_sans.setFont0Widths(true);
     m_mono.load({QStringLiteral("DejaVuSansMono.ttf"), QStringLiteral("NimbusMonoPS-Regular.otf")});
 }
 

@@ -18,19 +18,28 @@ public:
 
     bool load(const QStringList &fileNames);
     bool isValid() const { return m_font.isValid(); }
-    // The hyphen takes a figure's width, as in the printer's font 0.
-    void setFigureWidthHyphen(bool on) { m_figureWidthHyphen = on; }
-    // Glyphs of `text` with their advances and where each glyph starts within
-    // its advance, at one unit per UnitsPerEm of size.
+    // Where a glyph's outline is drawn within its advance: moved right by
+    // `offset` and stretched across by `stretch`.
+    struct Placement
+    {
+        double offset = 0;
+        double stretch = 1;
+    };
+    // Figures and the hyphen take font 0's widths: figures a little wider
+    // than the face's (glyphs centred), the hyphen a dash much wider than
+    // the face's own.
+    void setFont0Widths(bool on) { m_font0Widths = on; }
+    // Glyphs of `text` with their advances and placements, at one unit per
+    // UnitsPerEm of size.
     void shape(const QString &text, QList<quint32> &glyphs, QList<double> &advances,
-               QList<double> *offsets = nullptr) const;
+               QList<Placement> *placements = nullptr) const;
     double advance(const QString &text) const;
     const QPainterPath &glyphPath(quint32 glyph) const;
     double capHeight() const { return m_font.capHeight(); }
 
 private:
     QRawFont m_font;
-    bool m_figureWidthHyphen = false;
+    bool m_font0Widths = false;
     mutable QHash<quint32, QPainterPath> m_paths;
 };
 

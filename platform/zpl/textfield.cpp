@@ -32,17 +32,17 @@ void TextPainter::appendLine(QPainterPath &path, const QString &text, const Font
 {
     QList<quint32> glyphs;
     QList<double> advances;
-    QList<double> offsets;
-    font.face->shape(text, glyphs, advances, &offsets);
+    QList<FontFace::Placement> placements;
+    font.face->shape(text, glyphs, advances, &placements);
     const double scale = font.emSize / FontFace::UnitsPerEm;
     double pen = x;
     for (int i = 0; i < glyphs.size(); ++i) {
         const QPainterPath &glyph = font.face->glyphPath(glyphs[i]);
-        const double glyphX = pen + offsets[i] * scale * font.scaleX;
+        const double glyphX = pen + placements[i].offset * scale * font.scaleX;
         if (!glyph.isEmpty()) {
             QTransform t;
             t.translate(glyphX, baseline);
-            t.scale(scale * font.scaleX, scale);
+            t.scale(scale * font.scaleX * placements[i].stretch, scale);
             path.addPath(t.map(glyph));
         }
         pen += advanceDots(advances[i], font);

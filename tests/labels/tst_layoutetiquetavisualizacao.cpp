@@ -185,10 +185,13 @@ private slots:
         QFETCH(QString, path);
         QLocale::setDefault(QLocale(locale));
         edit(1, [&] {
-            selectPage(pagina(dpi).pagina);
+            const Pagina p = pagina(dpi);
+            selectPage(p.pagina);
             form->larguraRotulo = largura;
             form->alturaRotulo = altura;
-            QCOMPARE(form->montarUrlLabelary().toString(), servico->baseUrl() + path);
+            QTest::mouseClick(p.redesenhar, Qt::LeftButton);
+            QCOMPARE(servico->requests().size(), 1);
+            QCOMPARE(QString::fromLatin1(servico->requests().front().path), path);
             form->B_Sair->click();
         });
     }
@@ -482,9 +485,11 @@ private slots:
             QCOMPARE(form->larguraRotulo, sair ? 4.0 : 10.0);
             QCOMPARE(form->alturaRotulo, sair ? 6.0 : 15.0);
             QCOMPARE(form->portaImpressora, sair ? QStringLiteral("GENERIC") : QStringLiteral("TSPRN"));
-            QCOMPARE(form->montarUrlLabelary().path(),
-                     sair ? QStringLiteral("/v1/printers/12dpmm/labels/1.5748031496063x2.36220472440945/0/")
-                          : QStringLiteral("/v1/printers/12dpmm/labels/3.93700787401575x5.90551181102362/0/"));
+            QTest::mouseClick(form->btnRedesenhar300dpi, Qt::LeftButton);
+            QCOMPARE(servico->requests().size(), 1);
+            QCOMPARE(servico->requests().front().path,
+                     sair ? QByteArray("/v1/printers/12dpmm/labels/1.5748031496063x2.36220472440945/0/")
+                          : QByteArray("/v1/printers/12dpmm/labels/3.93700787401575x5.90551181102362/0/"));
             form->B_Sair->click();
         });
         // A new showing starts from the defaults.
