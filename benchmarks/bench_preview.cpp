@@ -20,7 +20,8 @@
 // service's resident memory.
 #include "DemoData.h"
 #include "ImagemEtiqueta.h"
-#include "ModuleApplication.h"
+#include "RenderService.h"
+#include "Session.h"
 #include "U_Datamodule_Library.h"
 #include "U_EtiquetaZPL.h"
 #include "U_LayoutEtiquetaDetalhe.h"
@@ -130,7 +131,7 @@ struct Fixture
         DataModule_Library = new TDataModule_Library;
         DataModule_Library->Database1->adopt(connection);
         mainTable = new db::Query(&owner);
-        mainTable->setDatabaseName("Data_Base");
+        mainTable->setDatabaseName(DataBaseName());
         mainTable->setCachedUpdates(true);
         mainTable->setSql("SELECT ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, DATA_ULTIMA_IMPRESSAO, "
                           "NOVO_LAYOUT, '' DESCRICAO_IDIOMA FROM KORVA_VEN.LAYOUT_EXP WHERE DESCRICAO = '"
@@ -364,7 +365,7 @@ int main(int argc, char **argv)
     const int result = runBenchmarks(argc, argv);
     if (g_fixture)
         printServiceMemory(g_fixture->port);
-    ModuleApplication::instance().stopRenderService();
+    session::stopRenderService();
     g_fixture.reset();
     delete DataModule_Library;
     DataModule_Library = nullptr;

@@ -6,13 +6,14 @@
 #include "C_PesquisaGlobal5.h"
 #include "C_PesquisaGlobal5Report.h"
 #include "ModuleApplication.h"
+#include "RenderService.h"
+#include "Session.h"
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
 #include "U_LayoutEtiqueta.h"
 #include "U_LayoutEtiquetaCopiar.h"
 #include "U_Listagem5.h"
 #include "U_ProcessarContabilizacaoInconsistencia.h"
-#include "U_Rotinas.h"
 #include "database.h"
 #include "embeddedoracle.h"
 #include "dateformat.h"
@@ -135,7 +136,7 @@ extern "C" void LibExit()
     release(F_PesquisaGlobal5Report);
     release(F_Erro);
     release(DataModule_Library);
-    ModuleApplication::instance().stopRenderService();
+    session::stopRenderService();
     // A later call starts afresh, as a new load of the library would.
     startedUp = false;
 }

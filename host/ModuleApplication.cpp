@@ -1,6 +1,6 @@
 #include "ModuleApplication.h"
 
-#include "localrenderservice.h"
+#include "RenderService.h"
 
 #include <QApplication>
 
@@ -23,22 +23,10 @@ QWidget *ModuleApplication::hiddenWindow()
     return m_hiddenWindow;
 }
 
-render::LocalRenderService &ModuleApplication::renderService()
-{
-    if (!m_renderService)
-        m_renderService = std::make_unique<render::LocalRenderService>();
-    return *m_renderService;
-}
-
-void ModuleApplication::stopRenderService()
-{
-    m_renderService.reset();
-}
-
 void ModuleApplication::release()
 {
     // The service goes with the module that started it.
-    stopRenderService();
+    session::stopRenderService();
     // Widgets may only be destroyed while the host's application object lives.
     if (!QApplication::instance())
         return;

@@ -1,7 +1,8 @@
 #include "HostCommands.h"
 
-#include "ModuleApplication.h"
 #include "ModuleSettings.h"
+#include "RenderService.h"
+#include "Session.h"
 #include "VisualizacaoEtiqueta.h"
 
 #include "DemoData.h"
@@ -9,7 +10,6 @@
 #include "HostSession.h"
 #include "MarcadoresZPL.h"
 #include "U_EtiquetaZPL.h"
-#include "U_Rotinas.h"
 #include "ValorParametro.h"
 #include "VisualizacaoEtiqueta.h"
 #include "database.h"
@@ -143,7 +143,7 @@ const QCommandLineOption CompanyOption(QStringLiteral("company"), QStringLiteral
 struct LabelCommand
 {
     QSqlDatabase connection;
-    db::Database dataBase{QStringLiteral("Data_Base")};
+    db::Database dataBase{DataBaseName()};
     double layout = 0;
     TParametrosEtiquetaList parametros;
 };
@@ -444,7 +444,7 @@ int previewLayout(const QStringList &arguments)
     // The local rendering service this command starts goes with it.
     struct ServicoDoComando
     {
-        ~ServicoDoComando() { ModuleApplication::instance().stopRenderService(); }
+        ~ServicoDoComando() { session::stopRenderService(); }
     } servico;
     try {
         LabelCommand command;

@@ -3,8 +3,8 @@
 #include "C_BarraFerramentas.h"
 #include "LookupComboBox.h"
 #include "RadioGroup.h"
+#include "Session.h"
 #include "U_LayoutEtiquetaDetalhe.h"
-#include "U_Rotinas.h"
 #include "datasetmodel.h"
 #include "datasource.h"
 #include "datatableview.h"
@@ -89,7 +89,7 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
 
     Q_Empresa = new db::Query(this);
     Q_Empresa->setObjectName(QStringLiteral("Q_Empresa"));
-    Q_Empresa->setDatabaseName(QStringLiteral("Data_Base"));
+    Q_Empresa->setDatabaseName(DataBaseName());
     Q_Empresa->setSql(QStringList{
         QStringLiteral("select /*PRG# 4405*/ *"), QStringLiteral("from("), QStringLiteral("select codigo_empresa,"),
         QStringLiteral("'('||to_char(codigo_empresa,'09')||') '||razao_social razao_social,"),

@@ -2,7 +2,9 @@
 
 #include "C_ClausulasSQL.h"
 #include "C_PesquisaGlobal5.h"
+#include "ConsultaEtiqueta.h"
 #include "MarcadoresZPL.h"
+#include "Session.h"
 #include "U_EtiquetaZPL.h"
 #include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
 #include "U_Rotinas.h"
@@ -39,7 +41,6 @@
 
 namespace {
 
-const QString DataBase = QStringLiteral("Data_Base");
 const QString CampoId = QStringLiteral("ID_LAYOUT_EXP");
 
 // A vertical strip of glyph buttons at the side of a page.
@@ -654,7 +655,7 @@ void TF_LayoutEtiquetaDetalhe::carregarSQL(double idLayoutExp)
         return;
     {
         db::Query consulta;
-        consulta.setDatabaseName(DataBase);
+        consulta.setDatabaseName(DataBaseName());
         consulta.setSql(QStringLiteral("SELECT SQL FROM KORVA_VEN.LAYOUT_EXP WHERE  ID_LAYOUT_EXP = :ID_LAYOUT_EXP"));
         consulta.paramByName(CampoId).setAsFloat(idLayoutExp);
         consulta.open();
@@ -674,7 +675,7 @@ void TF_LayoutEtiquetaDetalhe::carregarZPL(double idLayoutExp)
     if (carregouZPL)
         return;
     db::Query consulta;
-    consulta.setDatabaseName(DataBase);
+    consulta.setDatabaseName(DataBaseName());
     consulta.setSql(QStringLiteral("SELECT LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, LAYOUT_ETIQUETA_600DPI FROM "
                                    "KORVA_VEN.LAYOUT_EXP WHERE  ID_LAYOUT_EXP = :ID_LAYOUT_EXP"));
     consulta.paramByName(CampoId).setAsFloat(idLayoutExp);
@@ -794,7 +795,7 @@ void TF_LayoutEtiquetaDetalhe::gravarTexto(double idLayoutExp, bool &pendente, C
     if (texto.trimmed().isEmpty() && MessageDlg(perguntaVazio, MsgDlgType::Confirmation, mbYesNo) != mrYes)
         Abort();
     db::Query comando;
-    comando.setDatabaseName(DataBase);
+    comando.setDatabaseName(DataBaseName());
     comando.setSql(QStringList{QStringLiteral("UPDATE KORVA_VEN.LAYOUT_EXP SET %1 = :%1").arg(coluna),
                                QStringLiteral("WHERE  ID_LAYOUT_EXP = :ID_LAYOUT_EXP")});
     comando.paramByName(coluna).setAsMemo(texto);
@@ -877,7 +878,7 @@ bool TF_LayoutEtiquetaDetalhe::validarSQL()
     if (!db::scanStatement(texto).isQuery)
         return false;
     db::Query consulta;
-    consulta.setDatabaseName(DataBase);
+    consulta.setDatabaseName(DataBaseName());
     consulta.setSql(texto);
     // The typed values, one per parameter occurrence, typed as the print engine types them.
     QList<QPair<QString, QString>> linhas;
@@ -984,7 +985,7 @@ bool TF_LayoutEtiquetaDetalhe::eventFilter(QObject *watched, QEvent *event)
 void TF_LayoutEtiquetaDetalhe::Registra_Log_Etiqueta(const QString &info, const QString &action, const QString &form)
 {
     db::Query comando;
-    comando.setDatabaseName(DataBase);
+    comando.setDatabaseName(DataBaseName());
     comando.setSql(QStringList{
         QStringLiteral("begin"), QStringLiteral(" begin"),
         QStringLiteral("  insert into KORVA.LOG_KORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"),

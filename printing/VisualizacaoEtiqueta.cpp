@@ -1,12 +1,12 @@
 #include "VisualizacaoEtiqueta.h"
 
 #include "DerivacaoZPL.h"
-#include "ModuleApplication.h"
 #include "ModuleSettings.h"
 #include "failure.h"
 #include "labelrenderer.h"
 #include "localrenderservice.h"
 #include "rendererror.h"
+#include "RenderService.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ QUrl montarUrlRenderizacao(const QString &base, const QString &densidade, double
 QImage renderizarEtiqueta(const QUrl &url, const QString &zpl)
 {
     try {
-        ModuleApplication::instance().renderService().ensureRunning(url);
+        session::renderService().ensureRunning(url);
         return render::LabelRenderer(ModuleSettings::previewTimeout()).render(url, zpl.toUtf8());
     } catch (const render::Error &falha) {
         // The fixed text tells the user what to look at; the cause below it

@@ -7,7 +7,8 @@
 // range, which a half-dot edge (antialiasing) never does. The figures are
 // printed per layout and density.
 #include "DerivacaoZPL.h"
-#include "ModuleApplication.h"
+#include "RenderService.h"
+#include "Session.h"
 #include "U_EtiquetaZPL.h"
 #include "VisualizacaoEtiqueta.h"
 #include "database.h"
@@ -70,7 +71,7 @@ class TestDerivacaoZPLRenderizada : public QObject
 private:
     QTemporaryDir dir;
     QString baseUrl;
-    db::Database dataBase{QStringLiteral("Data_Base")};
+    db::Database dataBase{DataBaseName()};
 
     QString preencher(const QString &modelo, const QString &sql) const
     {
@@ -108,7 +109,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        ModuleApplication::instance().stopRenderService();
+        session::stopRenderService();
         dataBase.drop();
     }
 
@@ -119,7 +120,7 @@ private slots:
         QTest::addColumn<QString>("guardado");
         QTest::addColumn<QString>("resolucao");
         db::Query layouts;
-        layouts.setDatabaseName(QStringLiteral("Data_Base"));
+        layouts.setDatabaseName(DataBaseName());
         layouts.setSql(QStringLiteral("SELECT DESCRICAO, SQL, LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, "
                                       "LAYOUT_ETIQUETA_600DPI FROM KORVA_VEN.LAYOUT_EXP ORDER BY ID_LAYOUT_EXP"));
         layouts.open();
