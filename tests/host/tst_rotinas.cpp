@@ -1,9 +1,7 @@
 // The shared routines on a real embedded database.
-#include "Session.h"
 #include "U_Rotinas.h"
-#include "database.h"
+#include "sessionfixture.h"
 #include "query.h"
-#include "testdatabase.h"
 
 #include <QtTest>
 
@@ -12,29 +10,18 @@ class TestRotinas : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestDatabase> host;
-    std::unique_ptr<db::Database> dataBase;
+    std::unique_ptr<SessionFixture> fixture;
 
 private slots:
     void init()
     {
-        host = std::make_unique<TestDatabase>();
-        host->exec("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico São João ltda')");
-        host->exec("INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (2, 'ESPAÑOL')");
-        host->exec("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, NOVO_LAYOUT) "
-                   "VALUES (10, 1, 'CAIXA', 1, 1)");
-        host->exec("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, NOVO_LAYOUT) "
-                   "VALUES (11, 1, 'ANTIGA', 1, 0)");
-        host->exec("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;", {{"empresa", 1.0}});
-        dataBase = std::make_unique<db::Database>(DataBaseName());
-        dataBase->adopt(host->connection());
+        fixture = std::make_unique<SessionFixture>();
+        fixture->host.exec("INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (2, 'ESPAÑOL')");
+        fixture->host.exec("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, NOVO_LAYOUT) "
+                           "VALUES (11, 1, 'ANTIGA', 1, 0)");
     }
 
-    void cleanup()
-    {
-        dataBase.reset();
-        host.reset();
-    }
+    void cleanup() { fixture.reset(); }
 
     void buscaValor_data()
     {
@@ -86,11 +73,11 @@ private slots:
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         logo.save(&buffer, "PNG");
-        host->exec("UPDATE KORVA_FIS.EMPRESA SET LOGOTIPO = :logo WHERE CODIGO_EMPRESA = 1", {{"logo", png}});
+        fixture->host.exec("UPDATE KORVA_FIS.EMPRESA SET LOGOTIPO = :logo WHERE CODIGO_EMPRESA = 1", {{"logo", png}});
         QCOMPARE(LogotipoEmpresa().size(), QSize(8, 4));
         // A logo that is not a picture gives no picture, not a failure.
-        host->exec("UPDATE KORVA_FIS.EMPRESA SET LOGOTIPO = :logo WHERE CODIGO_EMPRESA = 1",
-                   {{"logo", QByteArray("not a picture")}});
+        fixture->host.exec("UPDATE KORVA_FIS.EMPRESA SET LOGOTIPO = :logo WHERE CODIGO_EMPRESA = 1",
+                           {{"logo", QByteArray("not a picture")}});
         QVERIFY(LogotipoEmpresa().isNull());
     }
 

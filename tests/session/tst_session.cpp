@@ -1,8 +1,6 @@
 // The session's routines on a real embedded database.
-#include "Session.h"
-#include "database.h"
 #include "failure.h"
-#include "testdatabase.h"
+#include "sessionfixture.h"
 #include "texthelpers.h"
 
 #include <QtTest>
@@ -12,26 +10,15 @@ class TestSession : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestDatabase> host;
-    std::unique_ptr<db::Database> dataBase;
+    std::unique_ptr<SessionFixture> fixture;
 
 private slots:
     void init()
     {
-        host = std::make_unique<TestDatabase>();
-        host->exec("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'EMPRESA')");
-        host->exec("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, NOVO_LAYOUT) "
-                   "VALUES (10, 1, 'CAIXA', 1, 1)");
-        host->exec("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;", {{"empresa", 1.0}});
-        dataBase = std::make_unique<db::Database>(DataBaseName());
-        dataBase->adopt(host->connection());
+        fixture = std::make_unique<SessionFixture>();
     }
 
-    void cleanup()
-    {
-        dataBase.reset();
-        host.reset();
-    }
+    void cleanup() { fixture.reset(); }
 
     void empresaAtualAndServerClock()
     {
@@ -56,9 +43,9 @@ private slots:
 
     void setarDataUtilizacao()
     {
-        QVERIFY(host->value("SELECT DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 10").isNull());
+        QVERIFY(fixture->host.value("SELECT DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 10").isNull());
         SetarDataUtilizacao(QStringLiteral("data_base"), 10);
-        const QDateTime used = host->value("SELECT DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 10")
+        const QDateTime used = fixture->host.value("SELECT DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 10")
                                    .toDateTime();
         QVERIFY(qAbs(used.secsTo(QDateTime::currentDateTime())) < 60);
     }
