@@ -11,6 +11,14 @@ function(korva_add_test)
     TIMEOUT 300)
 endfunction()
 
+# The ZPL reference corpus lies beside the source tree (../shared/zpl-corpus;
+# from a checkout one folder deeper, ../../shared/zpl-corpus). Tests skip and
+# benchmarks leave out what needs it when it is absent.
+set(KORVA_ZPL_CORPUS_DIR "${PROJECT_SOURCE_DIR}/../shared/zpl-corpus")
+if(NOT EXISTS "${KORVA_ZPL_CORPUS_DIR}" AND EXISTS "${PROJECT_SOURCE_DIR}/../../shared/zpl-corpus")
+  set(KORVA_ZPL_CORPUS_DIR "${PROJECT_SOURCE_DIR}/../../shared/zpl-corpus")
+endif()
+
 # korva_require_widget_free(<target>)
 # Fails the configuration when <target> links Qt Widgets, directly or through
 # any library it links: the layers below the screens must build without it.

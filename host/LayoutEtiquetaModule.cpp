@@ -6,7 +6,6 @@
 #include "C_PesquisaGlobal5.h"
 #include "C_PesquisaGlobal5Report.h"
 #include "ModuleApplication.h"
-#include "RenderService.h"
 #include "Session.h"
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
@@ -136,7 +135,6 @@ extern "C" void LibExit()
     release(F_PesquisaGlobal5Report);
     release(F_Erro);
     release(DataModule_Library);
-    session::stopRenderService();
     // A later call starts afresh, as a new load of the library would.
     startedUp = false;
 }

@@ -1,7 +1,5 @@
 #include "ModuleApplication.h"
 
-#include "RenderService.h"
-
 #include <QApplication>
 
 ModuleApplication::ModuleApplication() = default;
@@ -25,8 +23,6 @@ QWidget *ModuleApplication::hiddenWindow()
 
 void ModuleApplication::release()
 {
-    // The service goes with the module that started it.
-    session::stopRenderService();
     // Widgets may only be destroyed while the host's application object lives.
     if (!QApplication::instance())
         return;

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+
 // The module's own application object, separate from the host's: it owns the
 // module-wide objects and, once the host has synchronised, a hidden top-level
 // window that owns the modeless windows the module leaves open.
@@ -17,8 +18,7 @@ public:
     QWidget *hiddenWindow();
     bool hasHiddenWindow() const { return !m_hiddenWindow.isNull(); }
 
-    // Destroys everything the object owns and stops the preview's rendering
-    // service (at library unload).
+    // Destroys everything the object owns (at library unload).
     void release();
 
 private:

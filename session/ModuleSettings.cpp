@@ -74,14 +74,16 @@ QList<NetworkPrinter> networkPrinters()
 
 QString previewBaseUrl()
 {
-    const QString url = settings().value(PreviewBaseUrlKey).toString().trimmed();
-    return url.isEmpty() ? QStringLiteral("http://127.0.0.1:9180") : url;
+    return settings().value(PreviewBaseUrlKey).toString().trimmed();
 }
 
 QString previewDomain()
 {
     const QString domain = settings().value(PreviewDomainKey).toString().trimmed();
-    return domain.isEmpty() ? QUrl(previewBaseUrl()).host() : domain;
+    if (!domain.isEmpty())
+        return domain;
+    const QString base = previewBaseUrl();
+    return base.isEmpty() ? QStringLiteral("localhost") : QUrl(base).host();
 }
 
 std::chrono::milliseconds previewTimeout()

@@ -41,9 +41,9 @@ struct NetworkPrinter
 QList<NetworkPrinter> networkPrinters();
 
 // The label preview's rendering service: its base address (key
-// preview/baseUrl; the local service, http://127.0.0.1:9180, when missing),
-// the domain name the change log names it by (preview/domain; the address's
-// host when missing) and how long a request may take (preview/timeoutMs,
+// preview/baseUrl; empty when missing: the preview draws in process), the
+// domain name the change log names it by (preview/domain; the address's host
+// when missing, "localhost" when the preview draws in process) and how long a request may take (preview/timeoutMs,
 // whole milliseconds; 5000 when missing or not a positive number).
 QString previewBaseUrl();
 QString previewDomain();

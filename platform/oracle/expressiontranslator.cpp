@@ -1,5 +1,7 @@
 #include "expressiontranslator.h"
 
+#include "analytictranslator.h"
+#include "oracleaggregates.h"
 #include "oraclefunctions.h"
 #include "oracleformat.h"
 #include "querytranslator.h"
@@ -62,12 +64,13 @@ ColumnKind builtinResultType(const QString &name)
     static const QHash<QString, ColumnKind> types = [] {
         QHash<QString, ColumnKind> map;
         for (const char *text : {"TO_CHAR", "SUBSTR", "CHR", "UPPER", "LOWER", "INITCAP", "LTRIM", "RTRIM", "REPLACE",
-                                 "LPAD", "RPAD"})
+                                 "LPAD", "RPAD", "CONCAT", "TRANSLATE", "REGEXP_SUBSTR", "REGEXP_REPLACE"})
             map.insert(QLatin1String(text), ColumnKind::Text);
         for (const char *number : {"TO_NUMBER", "INSTR", "LENGTH", "ASCII", "MOD", "ABS", "CEIL", "FLOOR",
-                                   "MONTHS_BETWEEN", "COUNT", "SUM", "AVG"})
+                                   "MONTHS_BETWEEN", "COUNT", "SUM", "AVG", "SIGN", "SQRT", "POWER", "REMAINDER",
+                                   "REGEXP_INSTR", "REGEXP_COUNT"})
             map.insert(QLatin1String(number), ColumnKind::Number);
-        for (const char *date : {"TO_DATE", "ADD_MONTHS", "LAST_DAY"})
+        for (const char *date : {"TO_DATE", "ADD_MONTHS", "LAST_DAY", "NEXT_DAY"})
             map.insert(QLatin1String(date), ColumnKind::Date);
         return map;
     }();
@@ -100,6 +103,8 @@ void SqlExpr::absorb(const SqlExpr &part)
     outerJoined.unite(part.outerJoined);
     outerJoinInOr = outerJoinInOr || part.outerJoinInOr;
     aggregate = aggregate || part.aggregate;
+    if (part.ownColumn || !part.columnUses.empty())
+        columnUses.push_back(std::make_shared<const ColumnUse>(part.columnUse()));
     misplacedRownum = misplacedRownum || part.misplacedRownum || part.isRownum || part.rownum.has_value();
 }
 
@@ -114,9 +119,6 @@ void ExpressionTranslator::beginStatement()
     m_queries.beginStatement();
 }
 
-// The SQL of a value passed to one of the engine's functions: a value known
-// to be text goes marked, so that no function takes it for a date however
-// it looks.
 QString ExpressionTranslator::argument(const SqlExpr &value)
 {
     if (!isTextKind(value.type) || value.markedText || (value.stringLiteral && !parseIsoDate(*value.stringLiteral)))
@@ -487,6 +489,10 @@ SqlExpr ExpressionTranslator::additive()
     while (m_cursor.atSymbol("+") || m_cursor.atSymbol("-") || m_cursor.atSymbol("||")) {
         const QString op = m_cursor.next().text;
         const SqlExpr right = multiplicative();
+        if (left.interval || right.interval) {
+            left = movedByInterval(left, op, right);
+            continue;
+        }
         requireValue(left);
         requireValue(right);
         SqlExpr result;
@@ -503,7 +509,27 @@ SqlExpr ExpressionTranslator::additive()
         }
         left = result;
     }
+    if (left.interval)
+        m_cursor.unimplemented(); // an interval as a value of its own
     return left;
+}
+
+// A date moved by an interval: date + interval, interval + date, date - interval.
+SqlExpr ExpressionTranslator::movedByInterval(const SqlExpr &left, const QString &op, const SqlExpr &right)
+{
+    if ((left.interval && right.interval) || op == QLatin1String("||") || (left.interval && op == QLatin1String("-")))
+        m_cursor.unimplemented(); // arithmetic of intervals
+    const SqlExpr &date = left.interval ? right : left;
+    const IntervalValue &interval = left.interval ? *left.interval : *right.interval;
+    requireValue(date);
+    if (date.type == ColumnKind::Number || isTextKind(date.type))
+        m_cursor.fail(30081, "invalid data type for datetime/interval arithmetic");
+    const int sign = op == QLatin1String("-") ? -1 : 1;
+    SqlExpr result = call(QLatin1String(SqlFunction::AddInterval),
+                          {date, makeValue(QString::number(sign * interval.months)),
+                           makeValue(QString::number(sign * interval.seconds, 'g', 17))});
+    result.type = ColumnKind::Date;
+    return result;
 }
 
 SqlExpr ExpressionTranslator::multiplicative()
@@ -512,6 +538,8 @@ SqlExpr ExpressionTranslator::multiplicative()
     while (m_cursor.atSymbol("*") || m_cursor.atSymbol("/")) {
         const QString op = m_cursor.next().text;
         const SqlExpr right = unary();
+        if (left.interval || right.interval)
+            m_cursor.unimplemented(); // arithmetic of intervals
         requireValue(left);
         requireValue(right);
         left = chained(left, op, right);
@@ -532,6 +560,8 @@ SqlExpr ExpressionTranslator::unary()
     m_cursor.next(); // the minus
     SqlExpr operand = unary();
     requireValue(operand);
+    if (operand.interval)
+        m_cursor.unimplemented(); // arithmetic of intervals
     if (operand.numberLiteral) {
         operand.numberLiteral = -*operand.numberLiteral;
         operand.sql = operand.sql.startsWith(QLatin1Char('-')) ? operand.sql.mid(1) : QLatin1Char('-') + operand.sql;
@@ -580,6 +610,12 @@ SqlExpr ExpressionTranslator::primary()
             return caseExpression();
         if (token.isWord("DATE") && m_cursor.peek(1).type == TokenType::String)
             return dateLiteral();
+        if (token.isWord("INTERVAL") && m_cursor.peek(1).type == TokenType::String) {
+            m_cursor.next();
+            SqlExpr interval;
+            interval.interval = readIntervalLiteral(m_cursor);
+            return interval;
+        }
         return identifier();
     case TokenType::Symbol:
         if (token.isSymbol("("))
@@ -597,8 +633,16 @@ SqlExpr ExpressionTranslator::parenthesized()
     if (m_cursor.atWord("SELECT") || m_cursor.atWord("WITH")) {
         const QString subquery = m_queries.select();
         m_cursor.expectRightParenthesis();
-        SqlExpr result = makeValue(QLatin1Char('(') + subquery + QLatin1Char(')'));
         const ColumnSet &columns = m_queries.lastColumns();
+        if (columns.known && columns.columns.size() > 1)
+            m_cursor.fail(913, "too many values");
+        // A query of one column gives one value: a second row is ORA-01427
+        // when it comes (two rows are fetched at most).
+        const bool single = columns.known && columns.columns.size() == 1;
+        SqlExpr result = makeValue(single ? QStringLiteral("(WITH \"ora$row\"(v) AS (%1) SELECT %2(v) FROM "
+                                                          "(SELECT v FROM \"ora$row\" LIMIT 2))")
+                                                .arg(subquery, QLatin1String(SqlAggregate::SingleRow))
+                                          : QLatin1Char('(') + subquery + QLatin1Char(')'));
         if (columns.known && !columns.columns.empty())
             result.type = columns.columns.front().kind;
         return result;
@@ -620,6 +664,10 @@ SqlExpr ExpressionTranslator::parenthesized()
         return list;
     }
     m_cursor.expectRightParenthesis();
+    if (first.ownColumn || !first.columnUses.empty()) {
+        first.columnUses = {std::make_shared<const ColumnUse>(first.columnUse())};
+        first.ownColumn = false;
+    }
     first.sql = QLatin1Char('(') + first.sql + QLatin1Char(')');
     first.level = SqlExpr::Primary;
     first.concatParts.clear();
@@ -694,7 +742,8 @@ SqlExpr ExpressionTranslator::identifier()
 
     static const QStringList pseudoColumns = {QStringLiteral("SYSDATE"), QStringLiteral("USER"),
                                               QStringLiteral("ROWNUM"),  QStringLiteral("ROWID"),
-                                              QStringLiteral("LEVEL"),   QStringLiteral("UID")};
+                                              QStringLiteral("LEVEL"),   QStringLiteral("UID"),
+                                              QStringLiteral("CURRENT_DATE")};
     const QString &last = parts.last();
     const bool word = parts.size() == 1 && !firstQuoted;
     if (word && isReservedWord(last) && !pseudoColumns.contains(last))
@@ -748,7 +797,8 @@ SqlExpr ExpressionTranslator::pseudoColumn(const QString &word)
 {
     SqlExpr result;
     result.reportedName = word;
-    if (word == QLatin1String("SYSDATE")) {
+    // The session's time zone is the database's: CURRENT_DATE is SYSDATE.
+    if (word == QLatin1String("SYSDATE") || word == QLatin1String("CURRENT_DATE")) {
         result.sql = QLatin1String(SqlFunction::Sysdate) + QLatin1String("()");
         result.type = ColumnKind::Date;
     } else if (word == QLatin1String("USER")) {
@@ -774,7 +824,12 @@ SqlExpr ExpressionTranslator::columnReference(const QStringList &parts)
 {
     SqlExpr result;
     result.columnName = parts.last();
-    result.type = m_queries.columnType(parts);
+    const QueryTranslator::ColumnResolution column = m_queries.resolveColumn(parts);
+    if (column.state == QueryTranslator::ColumnResolution::Missing)
+        m_cursor.failText(904, invalidIdentifierText(parts));
+    result.type = column.type;
+    result.ownColumn = column.grouping;
+    result.columnKey = column.key;
     if (parts.size() == 1) {
         result.sql = sqliteName(parts[0]);
     } else {
@@ -799,6 +854,16 @@ SqlExpr ExpressionTranslator::functionCall(const QStringList &parts, bool quoted
             return cast();
         if (name == QLatin1String("EXTRACT"))
             return extract();
+        if (name == QLatin1String("LISTAGG"))
+            return AnalyticTranslator(m_cursor, m_queries).listagg();
+        if (AnalyticTranslator::isAnalyticFunction(name))
+            return AnalyticTranslator(m_cursor, m_queries).function(name);
+        if (name == QLatin1String("REGEXP_LIKE")) {
+            SqlExpr condition = builtinCall(name);
+            condition.form = SqlExpr::Form::Condition;
+            condition.level = SqlExpr::Predicate;
+            return condition;
+        }
         if (findOracleBuiltin(name))
             return builtinCall(name);
     }
@@ -814,17 +879,21 @@ SqlExpr ExpressionTranslator::builtinCall(const QString &name)
     SqlExpr result;
     if (builtin->aggregate) {
         m_cursor.expectLeftParenthesis();
+        std::vector<SqlExpr> arguments;
+        bool distinct = false;
         if (name == QLatin1String("COUNT") && m_cursor.atSymbol("*") && m_cursor.atSymbol(")", 1)) {
             m_cursor.next();
             m_cursor.next();
             result.sql = QStringLiteral("count(*)");
         } else {
-            const bool distinct = m_cursor.acceptWord("DISTINCT") || m_cursor.acceptWord("UNIQUE");
+            distinct = m_cursor.acceptWord("DISTINCT") || m_cursor.acceptWord("UNIQUE");
             if (!distinct)
                 m_cursor.acceptWord("ALL");
-            const SqlExpr argument = expression();
+            arguments.push_back(expression());
+            const SqlExpr &argument = arguments.back();
             m_cursor.expectRightParenthesis();
             result.absorb(argument);
+            result.columnUses.clear(); // the columns of an aggregate's argument need no grouping
             result.sql = QLatin1String(builtin->sqliteName) + QLatin1Char('(') +
                          (distinct ? QLatin1String("DISTINCT ") : QLatin1String()) + argument.sql + QLatin1Char(')');
             result.type = argument.type;
@@ -832,6 +901,11 @@ SqlExpr ExpressionTranslator::builtinCall(const QString &name)
         result.aggregate = true;
         if (builtinResultType(name) != ColumnKind::Expression)
             result.type = builtinResultType(name);
+        if (m_cursor.atWord("OVER")) {
+            if (distinct)
+                m_cursor.unimplemented(); // DISTINCT in a window
+            return AnalyticTranslator(m_cursor, m_queries).windowed(result.sql, arguments, result.type);
+        }
     } else {
         const std::vector<SqlExpr> args = argumentList();
         if (static_cast<int>(args.size()) < builtin->minArgs)
