@@ -10,10 +10,10 @@
 //   bench_etiquetazpl --peak-memory=ROWS   one print of ROWS labels; prints the
 //                                          peak resident memory of the print
 #include "ModuleSettings.h"
+#include "Session.h"
 #include "U_EtiquetaZPL.h"
 #include "benchsupport.h"
 #include "fakenetworkprinter.h"
-#include "U_Rotinas.h"
 #include "database.h"
 #include "embeddedoracle.h"
 #include "query.h"
@@ -53,7 +53,7 @@ struct Fixture
 {
     QTemporaryDir dir;
     QSqlDatabase connection;
-    db::Database dataBase{QStringLiteral("Data_Base")};
+    db::Database dataBase{DataBaseName()};
 
     Fixture()
     {
@@ -121,7 +121,7 @@ void printUnfilled()
 {
     const LayoutEtiqueta layout = lerLayoutEtiqueta(Layout, QStringLiteral("1"));
     db::Query consulta;
-    consulta.setDatabaseName(QStringLiteral("Data_Base"));
+    consulta.setDatabaseName(DataBaseName());
     consulta.setForwardOnly(true);
     consulta.setSql(layout.sql);
     consulta.paramByName(QStringLiteral("LIMITE")).setDataType(6);
@@ -131,7 +131,7 @@ void printUnfilled()
     for (; !consulta.eof(); consulta.next()) {
         const QString etiqueta = layout.modelo;
         EnviarParaPorta(etiqueta, Port, tempoLimiteDispositivo);
-        SetarDataUtilizacao(QStringLiteral("Data_Base"), Layout);
+        SetarDataUtilizacao(DataBaseName(), Layout);
     }
 }
 

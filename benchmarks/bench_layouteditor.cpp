@@ -7,6 +7,7 @@
 //   BM_EditorShow     the editor shown on the layout (the data query loaded) and closed
 //   BM_EditorAllTexts the editor shown, the three template pages visited (each
 //                     loads its template) and closed
+#include "Session.h"
 #include "U_Datamodule_Library.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "benchsupport.h"
@@ -71,7 +72,7 @@ struct Fixture
         DataModule_Library = new TDataModule_Library;
         DataModule_Library->Database1->adopt(connection);
         mainTable = new db::Query(&owner);
-        mainTable->setDatabaseName("Data_Base");
+        mainTable->setDatabaseName(DataBaseName());
         mainTable->setCachedUpdates(true);
         mainTable->setSql("SELECT ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, DATA_ULTIMA_IMPRESSAO, "
                           "NOVO_LAYOUT, '' DESCRICAO_IDIOMA FROM KORVA_VEN.LAYOUT_EXP");
@@ -111,7 +112,7 @@ void BM_BareQuery(benchmark::State &state)
     fixture();
     for (auto _ : state) {
         db::Query consulta;
-        consulta.setDatabaseName("Data_Base");
+        consulta.setDatabaseName(DataBaseName());
         consulta.setSql("SELECT SQL, LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, LAYOUT_ETIQUETA_600DPI "
                         "FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = :ID_LAYOUT_EXP");
         consulta.paramByName("ID_LAYOUT_EXP").setAsFloat(1);

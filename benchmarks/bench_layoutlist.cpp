@@ -1,6 +1,7 @@
 // The label layout list with 10,000 layouts of one company: opening the
 // window and re-querying it, side by side with fetching the same rows with a
 // plain query through the same driver on the same file.
+#include "Session.h"
 #include "U_LayoutEtiqueta.h"
 #include "benchsupport.h"
 #include "layoutdatabase.h"
@@ -62,7 +63,7 @@ void BM_DataLayerQuery(benchmark::State &state)
 {
     fixture();
     db::Query q;
-    q.setDatabaseName("Data_Base");
+    q.setDatabaseName(DataBaseName());
     q.setSql(QString::fromLatin1(ListStatement));
     q.paramByName("ativo").setAsFloat(1);
     q.paramByName("codigo_empresa").setAsFloat(1);

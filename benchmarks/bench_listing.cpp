@@ -5,6 +5,7 @@
 //   bench_listing --peak-memory=ROWS     one PDF of ROWS rows; prints the
 //                                        resident memory before it and the
 //                                        peak while it is made
+#include "Session.h"
 #include "U_Listagem5.h"
 #include "benchsupport.h"
 #include "datasource.h"
@@ -37,7 +38,7 @@ struct Grid
     explicit Grid(int rows)
     {
         fixture();
-        query.setDatabaseName("Data_Base");
+        query.setDatabaseName(DataBaseName());
         query.setSql(QStringLiteral("SELECT l.id_layout_exp, l.descricao, i.descricao descricao_idioma, "
                                     "l.data_ultima_impressao FROM korva_ven.layout_exp l, korva_pcp.idioma i "
                                     "WHERE i.id_idioma(+) = l.id_idioma AND l.id_layout_exp <= :n "

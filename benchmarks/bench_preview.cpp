@@ -23,6 +23,7 @@
 // program prints its own resident memory.
 #include "DemoData.h"
 #include "ImagemEtiqueta.h"
+#include "Session.h"
 #include "U_Datamodule_Library.h"
 #include "U_EtiquetaZPL.h"
 #include "U_LayoutEtiquetaDetalhe.h"
@@ -109,7 +110,7 @@ struct Fixture
         DataModule_Library = new TDataModule_Library;
         DataModule_Library->Database1->adopt(connection);
         mainTable = new db::Query(&owner);
-        mainTable->setDatabaseName("Data_Base");
+        mainTable->setDatabaseName(DataBaseName());
         mainTable->setCachedUpdates(true);
         mainTable->setSql("SELECT ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, DATA_ULTIMA_IMPRESSAO, "
                           "NOVO_LAYOUT, '' DESCRICAO_IDIOMA FROM KORVA_VEN.LAYOUT_EXP WHERE DESCRICAO = '"

@@ -10,6 +10,7 @@
 #include "flattoolbutton.h"
 #include "handlerdispatch.h"
 #include "query.h"
+#include "Session.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -102,7 +103,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : Form(owner)
 
     MainTable = new db::Query(this);
     MainTable->setObjectName(QStringLiteral("MainTable"));
-    MainTable->setDatabaseName(QStringLiteral("Data_Base"));
+    MainTable->setDatabaseName(DataBaseName());
     MainTable->setCachedUpdates(true);
     MainTable->afterOpen = [this](db::Query &) { MainTableAfterOpen(); };
     MainTable->afterPost = [this](db::Query &) { MainTableAfterPost(); };

@@ -7,6 +7,7 @@
 #include "handlerdispatch.h"
 #include "messagedialog.h"
 #include "query.h"
+#include "Session.h"
 #include "sqlquoting.h"
 
 #include <QComboBox>
@@ -120,7 +121,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
 
     Q_CriterioQuery = new db::Query(this);
     Q_CriterioQuery->setObjectName(QStringLiteral("Q_Criterio"));
-    Q_CriterioQuery->setDatabaseName(QStringLiteral("Data_Base"));
+    Q_CriterioQuery->setDatabaseName(DataBaseName());
     Q_CriterioQuery->setCachedUpdates(true);
     Q_CriterioQuery->setSql(QStringList{"select  rpad(' ',2) conector, ", "           rpad(' ',30) campo,",
                                         "           rpad(' ',15) operador,", "           rpad(' ',40) valor1,",
@@ -131,7 +132,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
     Q_CriterioQuery->afterInsert = [this](db::Query &) { Q_CriterioAfterInsert(); };
     DS_Criterio = new DataSource(Q_CriterioQuery, this);
     QryTeste = new db::Query(this);
-    QryTeste->setDatabaseName(QStringLiteral("Data_Base"));
+    QryTeste->setDatabaseName(DataBaseName());
 
     auto *layout = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;

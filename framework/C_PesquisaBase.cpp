@@ -9,6 +9,7 @@
 #include "handlerdispatch.h"
 #include "messagedialog.h"
 #include "query.h"
+#include "Session.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -46,7 +47,7 @@ TF_PesquisaBase::TF_PesquisaBase(QWidget *parent) : Form(parent)
 
     Query = new db::Query(this);
     Query->setObjectName(QStringLiteral("Query"));
-    Query->setDatabaseName(QStringLiteral("Data_Base"));
+    Query->setDatabaseName(DataBaseName());
 
     const BarraFerramentas barra = criaBarraFerramentas(this);
     Panel_ToolBar = barra.Panel_ToolBar;

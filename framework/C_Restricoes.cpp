@@ -1,11 +1,12 @@
 #include "C_Restricoes.h"
 
 #include "query.h"
+#include "Session.h"
 
 RestricoesUsuario LeRestricoesUsuario()
 {
     db::Query query;
-    query.setDatabaseName(QStringLiteral("Data_Base"));
+    query.setDatabaseName(DataBaseName());
     query.setSql(QStringLiteral(
         "SELECT NVL(korva.pkg_korva.get_NO_INSERT,0) NO_INSERT, NVL(korva.pkg_korva.get_NO_UPDATE,0) NO_UPDATE, "
         "NVL(korva.pkg_korva.get_NO_DELETE,0) NO_DELETE from DUAL"));

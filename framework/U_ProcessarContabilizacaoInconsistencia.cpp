@@ -1,6 +1,7 @@
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "C_BarraFerramentas.h"
+#include "Session.h"
 #include "U_Relatorio_Default5.h"
 #include "U_Rotinas.h"
 #include "datasetmodel.h"
@@ -71,7 +72,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     Q_Inconsistencia = new db::Query(this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
-    Q_Inconsistencia->setDatabaseName(QStringLiteral("Data_Base"));
+    Q_Inconsistencia->setDatabaseName(DataBaseName());
     Q_Inconsistencia->setSql(QStringList{
         QStringLiteral("select i.*,"), QStringLiteral("substr(i.descricao_erro, 1, 250) descricao"),
         QStringLiteral("from korva_fis.inconsistencia_contabilizacao i"), QStringLiteral("order by i.data,"),

@@ -4,6 +4,7 @@
 #include "database.h"
 #include "languagedispatcher.h"
 #include "query.h"
+#include "Session.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -13,13 +14,12 @@
 TDataModule_Library *DataModule_Library = nullptr;
 
 namespace {
-const QString DataBaseName = QStringLiteral("Data_Base");
 const QString SessionPrefix = QStringLiteral("*BDE*");
 } // namespace
 
 TDataModule_Library::TDataModule_Library(QObject *owner)
     : QObject(owner),
-      Database1(new db::Database(DataBaseName, this)),
+      Database1(new db::Database(DataBaseName(), this)),
       siLangDispatcher_Main(new LanguageDispatcher(
           {QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")},
           QStringLiteral(":/i18n/layoutetiqueta"), {QString(), QStringLiteral("es"), QStringLiteral("en")},
@@ -66,7 +66,7 @@ void TDataModule_Library::AttachHostConnection(const QSqlDatabase &hostConnectio
 QString TDataModule_Library::LerParametrosConexao()
 {
     db::Query query;
-    query.setDatabaseName(QStringLiteral("data_base"));
+    query.setDatabaseName(DataBaseName());
     query.setSql(QStringLiteral("select * from korva.korva_session where name like '*BDE*%' order by n_value"));
     query.open();
     QString lines;
@@ -85,7 +85,7 @@ QString TDataModule_Library::LerParametrosConexao()
 void TDataModule_Library::SetEmpresa(double codigo_empresa)
 {
     db::Query query;
-    query.setDatabaseName(DataBaseName);
+    query.setDatabaseName(DataBaseName());
     query.setSql(QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;"));
     query.paramByName(QStringLiteral("empresa")).setAsFloat(codigo_empresa);
     query.execSql();
@@ -94,7 +94,7 @@ void TDataModule_Library::SetEmpresa(double codigo_empresa)
 void TDataModule_Library::Database1AfterConnect()
 {
     db::Query query;
-    query.setDatabaseName(DataBaseName);
+    query.setDatabaseName(DataBaseName());
     query.setSql(QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY ") + ModuleSettings::rolePassword());
     query.execSql();
 

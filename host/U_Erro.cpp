@@ -3,6 +3,7 @@
 #include "failure.h"
 #include "messagedialog.h"
 #include "query.h"
+#include "Session.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,7 +22,7 @@ namespace {
 void executeBlock(const QString &text)
 {
     db::Query query;
-    query.setDatabaseName(QStringLiteral("Data_Base"));
+    query.setDatabaseName(DataBaseName());
     query.setSql(QStringList{text});
     query.execSql();
 }
@@ -100,7 +101,7 @@ void TF_Erro::Translate(const std::exception &failure)
     sMensagemTecnica = message;
     {
         db::Query query(this);
-        query.setDatabaseName(QStringLiteral("Data_Base"));
+        query.setDatabaseName(DataBaseName());
         query.setSql(QStringLiteral("select korva.pkg_erro.mensagem_erro(:1) mensagem from dual"));
         query.paramByName(QStringLiteral("1")).setAsString(message);
         query.open();

@@ -1,9 +1,9 @@
 #include "DemoData.h"
 
 #include "DerivacaoZPL.h"
-#include "U_Rotinas.h"
 #include "embeddedoracle.h"
 #include "failure.h"
+#include "Session.h"
 
 #include <QBuffer>
 #include <QFile>

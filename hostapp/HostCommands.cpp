@@ -1,6 +1,7 @@
 #include "HostCommands.h"
 
 #include "ModuleSettings.h"
+#include "Session.h"
 #include "VisualizacaoEtiqueta.h"
 
 #include "DemoData.h"
@@ -8,7 +9,6 @@
 #include "HostSession.h"
 #include "MarcadoresZPL.h"
 #include "U_EtiquetaZPL.h"
-#include "U_Rotinas.h"
 #include "ValorParametro.h"
 #include "VisualizacaoEtiqueta.h"
 #include "database.h"
@@ -144,7 +144,7 @@ const QCommandLineOption CompanyOption(QStringLiteral("company"), QStringLiteral
 struct LabelCommand
 {
     QSqlDatabase connection;
-    db::Database dataBase{QStringLiteral("Data_Base")};
+    db::Database dataBase{DataBaseName()};
     double layout = 0;
     TParametrosEtiquetaList parametros;
 };

@@ -2,12 +2,11 @@
 
 #include "database.h"
 #include "query.h"
+#include "Session.h"
 
 namespace GravacaoLayout {
 
 namespace {
-
-const QString DataBase = QStringLiteral("Data_Base");
 
 // The condition that `coluna` still holds its value as read, NULL included.
 QString semAlteracao(const QString &coluna)
@@ -46,7 +45,7 @@ db::UpdateSql atualizacaoLinha()
 
 bool gravarTexto(double idLayoutExp, const QString &coluna, const QString &texto, const QString &lido)
 {
-    db::Database &banco = db::Database::byName(DataBase);
+    db::Database &banco = db::Database::byName(DataBaseName());
     // Reading and writing in one transaction: the embedded database takes
     // its write lock when the transaction starts, so nobody writes between.
     const bool propria = !banco.inTransaction();
@@ -54,7 +53,7 @@ bool gravarTexto(double idLayoutExp, const QString &coluna, const QString &texto
         banco.startTransaction();
     try {
         db::Query leitura;
-        leitura.setDatabaseName(DataBase);
+        leitura.setDatabaseName(DataBaseName());
         leitura.setSql(QStringLiteral("SELECT %1 FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = :ID_LAYOUT_EXP").arg(coluna));
         leitura.paramByName(QStringLiteral("ID_LAYOUT_EXP")).setAsFloat(idLayoutExp);
         leitura.open();
@@ -63,7 +62,7 @@ bool gravarTexto(double idLayoutExp, const QString &coluna, const QString &texto
             if (leitura.fieldByName(coluna).asString() != lido)
                 throw LayoutAlterado();
             db::Query comando;
-            comando.setDatabaseName(DataBase);
+            comando.setDatabaseName(DataBaseName());
             comando.setSql(QStringList{QStringLiteral("UPDATE KORVA_VEN.LAYOUT_EXP SET %1 = :%1").arg(coluna),
                                        QStringLiteral("WHERE  ID_LAYOUT_EXP = :ID_LAYOUT_EXP")});
             comando.paramByName(coluna).setAsMemo(texto);

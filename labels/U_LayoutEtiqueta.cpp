@@ -4,8 +4,8 @@
 #include "GravacaoLayout.h"
 #include "LookupComboBox.h"
 #include "RadioGroup.h"
+#include "Session.h"
 #include "U_LayoutEtiquetaDetalhe.h"
-#include "U_Rotinas.h"
 #include "datasetmodel.h"
 #include "datasource.h"
 #include "datatableview.h"
@@ -91,7 +91,7 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
 
     Q_Empresa = new db::Query(this);
     Q_Empresa->setObjectName(QStringLiteral("Q_Empresa"));
-    Q_Empresa->setDatabaseName(QStringLiteral("Data_Base"));
+    Q_Empresa->setDatabaseName(DataBaseName());
     Q_Empresa->setSql(QStringList{
         QStringLiteral("select /*PRG# 4405*/ *"), QStringLiteral("from("), QStringLiteral("select codigo_empresa,"),
         QStringLiteral("'('||to_char(codigo_empresa,'09')||') '||razao_social razao_social,"),
@@ -130,7 +130,7 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
     // shown again, a filter) never moves, closes or discards it.
     Q_Layout = new db::Query(this);
     Q_Layout->setObjectName(QStringLiteral("Q_Layout"));
-    Q_Layout->setDatabaseName(QStringLiteral("Data_Base"));
+    Q_Layout->setDatabaseName(DataBaseName());
     Q_Layout->setCachedUpdates(true);
     Q_Layout->setSql(linhaLayout + QStringList{QStringLiteral("AND l.id_layout_exp = :id_layout_exp")});
     Q_Layout->paramByName(QStringLiteral("id_layout_exp")).setDataType(db::FieldType::Float);

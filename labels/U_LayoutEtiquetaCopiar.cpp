@@ -2,6 +2,7 @@
 
 #include "C_BarraFerramentas.h"
 #include "C_PesquisaGlobal5.h"
+#include "Session.h"
 #include "U_LayoutEtiqueta.h"
 #include "U_Rotinas.h"
 #include "failure.h"
@@ -237,7 +238,7 @@ void TF_LayoutEtiquetaCopiar::B_CopiarClick()
                               "Por favor informorme um novo código."));
 
     db::Query copia;
-    copia.setDatabaseName(QStringLiteral("Data_Base"));
+    copia.setDatabaseName(DataBaseName());
     copia.setSql(QStringList{QStringLiteral("begin"),
                              QStringLiteral("korva_ven.pkg_layout_exp.copiar_layout(:p_id_layout_exp_origem, "
                                             ":p_id_layout_exp_destino, :p_codigo_empresa_destino);"),

@@ -2,8 +2,10 @@
 
 #include "C_ClausulasSQL.h"
 #include "C_PesquisaGlobal5.h"
+#include "ConsultaEtiqueta.h"
 #include "GravacaoLayout.h"
 #include "MarcadoresZPL.h"
+#include "Session.h"
 #include "U_EtiquetaZPL.h"
 #include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
 #include "U_Rotinas.h"
@@ -41,7 +43,6 @@
 
 namespace {
 
-const QString DataBase = QStringLiteral("Data_Base");
 const QString CampoId = QStringLiteral("ID_LAYOUT_EXP");
 
 // A vertical strip of glyph buttons at the side of a page.
@@ -671,7 +672,7 @@ void TF_LayoutEtiquetaDetalhe::carregarSQL(double idLayoutExp)
         return;
     {
         db::Query consulta;
-        consulta.setDatabaseName(DataBase);
+        consulta.setDatabaseName(DataBaseName());
         consulta.setSql(QStringLiteral("SELECT SQL FROM KORVA_VEN.LAYOUT_EXP WHERE  ID_LAYOUT_EXP = :ID_LAYOUT_EXP"));
         consulta.paramByName(CampoId).setAsFloat(idLayoutExp);
         consulta.open();
@@ -691,7 +692,7 @@ void TF_LayoutEtiquetaDetalhe::carregarZPL(double idLayoutExp)
     if (carregouZPL)
         return;
     db::Query consulta;
-    consulta.setDatabaseName(DataBase);
+    consulta.setDatabaseName(DataBaseName());
     consulta.setSql(QStringLiteral("SELECT LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, LAYOUT_ETIQUETA_600DPI FROM "
                                    "KORVA_VEN.LAYOUT_EXP WHERE  ID_LAYOUT_EXP = :ID_LAYOUT_EXP"));
     consulta.paramByName(CampoId).setAsFloat(idLayoutExp);
@@ -890,7 +891,7 @@ bool TF_LayoutEtiquetaDetalhe::validarSQL()
     if (!db::scanStatement(texto).isQuery)
         return false;
     db::Query consulta;
-    consulta.setDatabaseName(DataBase);
+    consulta.setDatabaseName(DataBaseName());
     consulta.setSql(texto);
     // The typed values, one per parameter occurrence, typed as the print engine types them.
     QList<QPair<QString, QString>> linhas;
@@ -997,7 +998,7 @@ bool TF_LayoutEtiquetaDetalhe::eventFilter(QObject *watched, QEvent *event)
 void TF_LayoutEtiquetaDetalhe::Registra_Log_Etiqueta(const QString &info, const QString &action, const QString &form)
 {
     db::Query comando;
-    comando.setDatabaseName(DataBase);
+    comando.setDatabaseName(DataBaseName());
     comando.setSql(QStringList{
         QStringLiteral("begin"), QStringLiteral(" begin"),
         QStringLiteral("  insert into KORVA.LOG_KORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"),

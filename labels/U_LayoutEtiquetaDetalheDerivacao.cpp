@@ -9,6 +9,7 @@
 #include "handlerdispatch.h"
 #include "messagedialog.h"
 #include "query.h"
+#include "Session.h"
 
 #include <QMenu>
 #include <QStyle>
@@ -24,7 +25,7 @@ constexpr int Dpi[] = {203, 300, 600};
 QString modeloGravado(double idLayoutExp, const QString &coluna)
 {
     db::Query consulta;
-    consulta.setDatabaseName(QStringLiteral("Data_Base"));
+    consulta.setDatabaseName(DataBaseName());
     consulta.setSql(
         QStringLiteral("SELECT %1 FROM KORVA_VEN.LAYOUT_EXP WHERE  ID_LAYOUT_EXP = :ID_LAYOUT_EXP").arg(coluna));
     consulta.paramByName(QStringLiteral("ID_LAYOUT_EXP")).setAsFloat(idLayoutExp);

@@ -4,7 +4,6 @@
 #include "U_LayoutEtiquetaDetalhe.h"
 
 #include "C_PesquisaGlobal5.h"
-#include "U_Rotinas.h"
 #include "datasetmodel.h"
 #include "datasource.h"
 #include "datatableview.h"
@@ -13,20 +12,15 @@
 #include "handlerdispatch.h"
 #include "messagedialog.h"
 #include "query.h"
+#include "Session.h"
 
 #include <QHeaderView>
-
-namespace {
-
-const QString DataBase = QStringLiteral("Data_Base");
-
-} // namespace
 
 void TF_LayoutEtiquetaDetalhe::ligaPacotesGRF()
 {
     Q_PacotesGRF = new db::Query(this);
     Q_PacotesGRF->setObjectName(QStringLiteral("Q_PacotesGRF"));
-    Q_PacotesGRF->setDatabaseName(DataBase);
+    Q_PacotesGRF->setDatabaseName(DataBaseName());
     Q_PacotesGRF->setCachedUpdates(true);
     Q_PacotesGRF->setSql(QStringList{
         QStringLiteral("SELECT"), QStringLiteral("EXG.ID_LAYOUT_EXP_GRF,"), QStringLiteral("EXG.ID_LAYOUT_EXP,"),
@@ -134,7 +128,7 @@ void TF_LayoutEtiquetaDetalhe::B_ExcluiClick()
         Abort();
     try {
         db::Query comando;
-        comando.setDatabaseName(DataBase);
+        comando.setDatabaseName(DataBaseName());
         comando.setSql(QStringLiteral("DELETE FROM KORVA_VEN.LAYOUT_EXP_GRF WHERE ID_LAYOUT_EXP_GRF = :ID"));
         comando.paramByName(QStringLiteral("ID")).setAsFloat(link.toDouble());
         comando.execSql();

@@ -5,6 +5,7 @@
 
 #include "ImagemEtiqueta.h"
 #include "ModuleSettings.h"
+#include "Session.h"
 #include "U_EtiquetaZPL.h"
 #include "U_LayoutEtiquetaDetalheParametros.h"
 #include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
@@ -26,8 +27,6 @@
 #include <QTableWidget>
 
 namespace {
-
-const QString DataBase = QStringLiteral("Data_Base");
 
 // Shows a failure's message in an error box; the silent abort stays silent.
 void mostraFalha(const std::exception &falha)
@@ -249,7 +248,7 @@ void TF_LayoutEtiquetaDetalhe::atualizarUltimaImpressao()
     if (!emEdicao())
         return;
     db::Query consulta;
-    consulta.setDatabaseName(DataBase);
+    consulta.setDatabaseName(DataBaseName());
     consulta.setSql(QStringLiteral(
         "SELECT DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP WHERE  ID_LAYOUT_EXP = :ID_LAYOUT_EXP"));
     consulta.paramByName(QStringLiteral("ID_LAYOUT_EXP")).setAsFloat(idLayoutAtual());

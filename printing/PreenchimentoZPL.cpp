@@ -1,9 +1,9 @@
 #include "PreenchimentoZPL.h"
 
 #include "MarcadoresZPL.h"
-#include "U_Rotinas.h"
 #include "failure.h"
 #include "query.h"
+#include "texthelpers.h"
 
 #include <algorithm>
 #include <optional>

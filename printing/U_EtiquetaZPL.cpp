@@ -1,9 +1,10 @@
 #include "U_EtiquetaZPL.h"
 
+#include "ConsultaEtiqueta.h"
 #include "ImpressoraRede.h"
 #include "ModuleSettings.h"
 #include "PreenchimentoZPL.h"
-#include "U_Rotinas.h"
+#include "Session.h"
 #include "ValorParametro.h"
 #include "devicechannel.h"
 #include "failure.h"
@@ -18,8 +19,6 @@
 #include <optional>
 
 namespace {
-
-const QString DataBase = QStringLiteral("Data_Base");
 
 // True when nothing but blanks and control characters is left once both ends
 // are trimmed of them (characters up to the blank).
@@ -73,7 +72,7 @@ QString resolucaoEstacao()
 {
     const QString estacao = NomeEstacao();
     db::Query consulta;
-    consulta.setDatabaseName(DataBase);
+    consulta.setDatabaseName(DataBaseName());
     consulta.setSql(QStringList{QStringLiteral("select B.RESOLUCAO_IMPRESSORA_ZEBRA"),
                                 QStringLiteral("from korva_pcp.parametro_balanca b"),
                                 QStringLiteral("where b.codigo_empresa = :codigo_empresa"),
@@ -147,7 +146,7 @@ void montarListaParametros(TParametrosEtiquetaList &lista, const QList<QPair<QSt
 TextosLayoutEtiqueta lerTextosLayoutEtiqueta(double idLayoutExp)
 {
     db::Query consulta;
-    consulta.setDatabaseName(DataBase);
+    consulta.setDatabaseName(DataBaseName());
     consulta.setSql(QStringList{QStringLiteral("SELECT L.SQL, L.LAYOUT_ETIQUETA, L.LAYOUT_ETIQUETA_300dpi, L.LAYOUT_ETIQUETA_600dpi"),
                                 QStringLiteral("FROM KORVA_VEN.LAYOUT_EXP L"),
                                 QStringLiteral("WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT_EXP"),
@@ -192,7 +191,7 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QStrin
     const QString sql = sqlSubstituto.isEmpty() ? layout.sql : sqlSubstituto;
     VerificaConsultaEtiqueta(sql);
     db::Query consulta;
-    consulta.setDatabaseName(DataBase);
+    consulta.setDatabaseName(DataBaseName());
     consulta.setForwardOnly(true);
     consulta.setSql(sql);
     for (int i = 0; i < consulta.paramCount(); ++i) {
@@ -220,7 +219,7 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QStrin
     const auto enviada = [&] {
         if (etiquetasEnviadas)
             ++*etiquetasEnviadas;
-        SetarDataUtilizacao(DataBase, idLayoutExp);
+        SetarDataUtilizacao(DataBaseName(), idLayoutExp);
     };
     // A network printer takes the whole run over one connection and tells
     // which labels it has taken as it takes them.
@@ -250,7 +249,7 @@ namespace {
 void abrirConsultaEtiqueta(db::Query &consulta, const QString &sql, const TParametrosEtiquetaList &parametros)
 {
     VerificaConsultaEtiqueta(sql);
-    consulta.setDatabaseName(DataBase);
+    consulta.setDatabaseName(DataBaseName());
     consulta.setForwardOnly(true);
     consulta.setSql(sql);
     for (int i = 0; i < consulta.paramCount(); ++i) {

@@ -12,6 +12,7 @@
 #include "formsfixture.h"
 #include "handlerdispatch.h"
 #include "query.h"
+#include "Session.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -90,7 +91,7 @@ public:
     FilterDialog(TF_EntryGrid5 *owner, FilterScript &script) : m_owner(owner), m_script(script)
     {
         ++script.created;
-        m_criteria.setDatabaseName(QStringLiteral("Data_Base"));
+        m_criteria.setDatabaseName(DataBaseName());
         m_criteria.setCachedUpdates(true);
         m_criteria.setSql(owner->Q_Criterio_Filtro2->sql());
         m_criteria.setUpdateObject(owner->Q_Criterio_Filtro2->updateObject());

@@ -8,6 +8,7 @@
 #include "flattoolbutton.h"
 #include "formsfixture.h"
 #include "query.h"
+#include "Session.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -101,7 +102,7 @@ private slots:
         for (const QString &insert : Inserts)
             fixture->host.exec(insert);
         table = std::make_unique<db::Query>();
-        table->setDatabaseName(QStringLiteral("Data_Base"));
+        table->setDatabaseName(DataBaseName());
         table->setSql(Statement);
         table->paramByName(QStringLiteral("EMPRESA")).setValue(1);
         table->open();

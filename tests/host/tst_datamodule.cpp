@@ -1,8 +1,8 @@
 // The data module: taking over the host's connection and the session rows,
 // the own connection and its after-connect statements.
 #include "ModuleSettings.h"
+#include "Session.h"
 #include "U_Datamodule_Library.h"
-#include "U_Rotinas.h"
 #include "failure.h"
 #include "database.h"
 #include "query.h"
@@ -86,7 +86,7 @@ private slots:
     {
         dataModule->AttachHostConnection(host->connection());
         db::Query query;
-        query.setDatabaseName("Data_Base");
+        query.setDatabaseName(DataBaseName());
         query.setSql("select * from korva_fis.empresa");
         query.open();
         QVERIFY(query.isActive());

@@ -1,9 +1,7 @@
 // The shared routines on a real embedded database.
 #include "U_Rotinas.h"
-#include "failure.h"
-#include "database.h"
+#include "sessionfixture.h"
 #include "query.h"
-#include "testdatabase.h"
 
 #include <QtTest>
 
@@ -12,50 +10,18 @@ class TestRotinas : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestDatabase> host;
-    std::unique_ptr<db::Database> dataBase;
+    std::unique_ptr<SessionFixture> fixture;
 
 private slots:
     void init()
     {
-        host = std::make_unique<TestDatabase>();
-        host->exec("INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico São João ltda')");
-        host->exec("INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (2, 'ESPAÑOL')");
-        host->exec("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, NOVO_LAYOUT) "
-                   "VALUES (10, 1, 'CAIXA', 1, 1)");
-        host->exec("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, NOVO_LAYOUT) "
-                   "VALUES (11, 1, 'ANTIGA', 1, 0)");
-        host->exec("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;", {{"empresa", 1.0}});
-        dataBase = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
-        dataBase->adopt(host->connection());
+        fixture = std::make_unique<SessionFixture>();
+        fixture->host.exec("INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (2, 'ESPAÑOL')");
+        fixture->host.exec("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, NOVO_LAYOUT) "
+                           "VALUES (11, 1, 'ANTIGA', 1, 0)");
     }
 
-    void cleanup()
-    {
-        dataBase.reset();
-        host.reset();
-    }
-
-    void empresaAtualAndServerClock()
-    {
-        QCOMPARE(EmpresaAtual().toInt(), 1);
-        const QDateTime server = DataHoraServidor();
-        QVERIFY(server.isValid());
-        QVERIFY(qAbs(server.secsTo(QDateTime::currentDateTime())) < 60);
-    }
-
-    void proximoValorSequence()
-    {
-        const double first = ProximoValorSequence(QStringLiteral("  KORVA_VEN.SQ_LAYOUT_EXP  "));
-        QCOMPARE(ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP")), first + 1);
-        try {
-            ProximoValorSequence(QStringLiteral("  KORVA_VEN.SQ_NAO_EXISTE "));
-            QFAIL("a missing sequence must fail");
-        } catch (const Failure &failure) {
-            // The blanks are trimmed in the message too.
-            QCOMPARE(failure.message(), QStringLiteral("Sequence KORVA_VEN.SQ_NAO_EXISTE não existe!"));
-        }
-    }
+    void cleanup() { fixture.reset(); }
 
     void buscaValor_data()
     {
@@ -107,28 +73,19 @@ private slots:
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         logo.save(&buffer, "PNG");
-        host->exec("UPDATE KORVA_FIS.EMPRESA SET LOGOTIPO = :logo WHERE CODIGO_EMPRESA = 1", {{"logo", png}});
+        fixture->host.exec("UPDATE KORVA_FIS.EMPRESA SET LOGOTIPO = :logo WHERE CODIGO_EMPRESA = 1", {{"logo", png}});
         QCOMPARE(LogotipoEmpresa().size(), QSize(8, 4));
         // A logo that is not a picture gives no picture, not a failure.
-        host->exec("UPDATE KORVA_FIS.EMPRESA SET LOGOTIPO = :logo WHERE CODIGO_EMPRESA = 1",
-                   {{"logo", QByteArray("not a picture")}});
+        fixture->host.exec("UPDATE KORVA_FIS.EMPRESA SET LOGOTIPO = :logo WHERE CODIGO_EMPRESA = 1",
+                           {{"logo", QByteArray("not a picture")}});
         QVERIFY(LogotipoEmpresa().isNull());
-    }
-
-    void setarDataUtilizacao()
-    {
-        QVERIFY(host->value("SELECT DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 10").isNull());
-        SetarDataUtilizacao(QStringLiteral("data_base"), 10);
-        const QDateTime used = host->value("SELECT DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 10")
-                                   .toDateTime();
-        QVERIFY(qAbs(used.secsTo(QDateTime::currentDateTime())) < 60);
     }
 
     void registroAlterado()
     {
         QVERIFY(!RegistroAlterado(nullptr));
         db::Query query;
-        query.setDatabaseName(QStringLiteral("Data_Base"));
+        query.setDatabaseName(DataBaseName());
         query.setSql(QStringLiteral("SELECT ID_LAYOUT_EXP, DESCRICAO, SQL FROM KORVA_VEN.LAYOUT_EXP ORDER BY ID_LAYOUT_EXP"));
         QVERIFY(!RegistroAlterado(&query));   // not open
         query.setCachedUpdates(true);
@@ -147,75 +104,6 @@ private slots:
         query.setFieldValue(QStringLiteral("DESCRICAO"), QStringLiteral("NOVA"));
         QVERIFY(RegistroAlterado(&query));
         query.cancel();
-    }
-
-    void substituiTexto_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("part");
-        QTest::addColumn<QString>("replacement");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("decimal comma") << "1,5" << "," << "." << "1.5";
-        QTest::newRow("strip quotes") << "'ABC'" << "'" << "" << "ABC";
-        QTest::newRow("case-sensitive") << "aAa" << "a" << "x" << "xAx";
-        QTest::newRow("no rescan") << "aaa" << "a" << "aa" << "aaaaaa";
-        QTest::newRow("empty part") << "abc" << "" << "x" << "abc";
-    }
-
-    void substituiTexto()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, part);
-        QFETCH(QString, replacement);
-        QFETCH(QString, expected);
-        QCOMPARE(SubstituiTexto(text, part, replacement), expected);
-    }
-
-    void hexParaTexto_data()
-    {
-        QTest::addColumn<QString>("digits");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("AB") << "41004200" << "AB";
-        QTest::newRow("lower case digits") << "e900" << QStringLiteral("é");
-        QTest::newRow("stops at non-hex pair") << "4100ZZ00" << "A";
-        QTest::newRow("sign is not a digit") << "4100+1" << "A";
-        QTest::newRow("odd byte dropped") << "410" << "";
-        QTest::newRow("odd digit ignored") << "410042001" << "AB";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("beyond Latin-1") << "AC20" << QStringLiteral("€");
-    }
-
-    void hexParaTexto()
-    {
-        QFETCH(QString, digits);
-        QFETCH(QString, expected);
-        QCOMPARE(HexParaTexto(digits), expected);
-    }
-
-    void nomeEstacao_data()
-    {
-        const QString computer = UpperAscii(QSysInfo::machineHostName().left(15));
-        QTest::addColumn<QByteArray>("clientName");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("not set") << QByteArray() << computer;
-        QTest::newRow("two letters") << QByteArray("ab") << computer;
-        QTest::newRow("console") << QByteArray("Console") << computer;
-        QTest::newRow("font name") << QByteArray("MS Sans Serif") << computer;
-        QTest::newRow("badly converted") << QByteArray("TERM?42") << computer;
-        QTest::newRow("terminal name") << QByteArray("term042") << QStringLiteral("TERM042");
-        QTest::newRow("blanks kept") << QByteArray(" caixa1 ") << QStringLiteral(" CAIXA1 ");
-    }
-
-    void nomeEstacao()
-    {
-        QFETCH(QByteArray, clientName);
-        QFETCH(QString, expected);
-        if (clientName.isNull())
-            qunsetenv("ClientName");
-        else
-            qputenv("ClientName", clientName);
-        QCOMPARE(NomeEstacao(), expected);
-        qunsetenv("ClientName");
     }
 
     void escolheValor()

@@ -5,6 +5,7 @@
 // new-layout defaults and its after-post writers), its data source and the
 // editor it owns.
 #include "GravacaoLayout.h"
+#include "Session.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "datasource.h"
 #include "query.h"
@@ -17,7 +18,7 @@ public:
     ListaTeste()
     {
         MainTable = new db::Query(this);
-        MainTable->setDatabaseName(QStringLiteral("Data_Base"));
+        MainTable->setDatabaseName(DataBaseName());
         MainTable->setCachedUpdates(true);
         MainTable->setSql(QStringList{
             "SELECT l.id_layout_exp,", "l.codigo_empresa,", "l.descricao,", "l.ativo,", "l.id_idioma,",

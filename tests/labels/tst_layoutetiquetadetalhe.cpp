@@ -3,12 +3,12 @@
 // query (cached updates, its update statements, its new-layout defaults and
 // its after-post writers) and its data source.
 #include "C_PesquisaGlobal5.h"
+#include "ConsultaEtiqueta.h"
 #include "datatableview.h"
 #include "RadioGroup.h"
 #include "U_LayoutEtiqueta.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
-#include "U_Rotinas.h"
 #include "codeeditor.h"
 #include "codeeditormarks.h"
 #include "datasource.h"

@@ -4,10 +4,10 @@
 // window, the label parameters dialog and test prints through the engine.
 #include "C_Form5.h"
 #include "ImagemEtiqueta.h"
+#include "Session.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "U_LayoutEtiquetaDetalheParametros.h"
 #include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
-#include "U_Rotinas.h"
 #include "codeeditor.h"
 #include "dbtext.h"
 #include "cupstestdaemon.h"

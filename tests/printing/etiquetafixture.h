@@ -1,9 +1,9 @@
 #pragma once
 
-#include "U_Rotinas.h"
 #include "database.h"
 #include "failure.h"
 #include "routinecatalog.h"
+#include "Session.h"
 #include "testdatabase.h"
 
 #include <QDeadlineTimer>
@@ -65,7 +65,7 @@ public:
     }
 
     TestDatabase host;
-    db::Database dataBase{QStringLiteral("Data_Base")};
+    db::Database dataBase{DataBaseName()};
 };
 
 // The message of the failure `call` raises; empty when it raises none.

@@ -7,6 +7,7 @@
 // range, which a half-dot edge (antialiasing) never does. The figures are
 // printed per layout and density.
 #include "DerivacaoZPL.h"
+#include "Session.h"
 #include "U_EtiquetaZPL.h"
 #include "VisualizacaoEtiqueta.h"
 #include "database.h"
@@ -66,7 +67,7 @@ class TestDerivacaoZPLRenderizada : public QObject
 
 private:
     QTemporaryDir dir;
-    db::Database dataBase{QStringLiteral("Data_Base")};
+    db::Database dataBase{DataBaseName()};
 
     QString preencher(const QString &modelo, const QString &sql) const
     {
@@ -104,7 +105,7 @@ private slots:
         QTest::addColumn<QString>("guardado");
         QTest::addColumn<QString>("resolucao");
         db::Query layouts;
-        layouts.setDatabaseName(QStringLiteral("Data_Base"));
+        layouts.setDatabaseName(DataBaseName());
         layouts.setSql(QStringLiteral("SELECT DESCRICAO, SQL, LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, "
                                       "LAYOUT_ETIQUETA_600DPI FROM KORVA_VEN.LAYOUT_EXP ORDER BY ID_LAYOUT_EXP"));
         layouts.open();

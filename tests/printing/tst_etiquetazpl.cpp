@@ -1,7 +1,8 @@
 // The label template engine on a real embedded host database: parameter list,
 // preview fill, messages, resolution choice and one label per row.
+#include "ConsultaEtiqueta.h"
+#include "Session.h"
 #include "U_EtiquetaZPL.h"
-#include "U_Rotinas.h"
 #include "etiquetafixture.h"
 #include "routinecatalog.h"
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Text routines shared by every layer.
+
+// Upper case of the letters a to z only; every other character stays as it is.
+QString UpperAscii(const QString &text);
+
+// Every occurrence of `part` replaced, scanning left to right, case-sensitive.
+QString SubstituiTexto(const QString &text, const QString &part, const QString &replacement);
+
+// Text from hexadecimal digits: byte pairs, UTF-16 code units low byte first.
+QString HexParaTexto(const QString &hexDigits);

@@ -1,0 +1,16 @@
+#include "ConsultaEtiqueta.h"
+
+#include "failure.h"
+#include "sqlstatement.h"
+
+QString MensagemSQLNaoConsulta()
+{
+    return QStringLiteral("O Comando SQL do Layout Etiqueta deve ser uma consulta (SELECT ou WITH ... SELECT) e não "
+                          "foi executado. Por favor verifique.");
+}
+
+void VerificaConsultaEtiqueta(const QString &sql)
+{
+    if (!db::scanStatement(sql).isQuery)
+        throw Failure(MensagemSQLNaoConsulta());
+}
