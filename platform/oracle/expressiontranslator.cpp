@@ -74,6 +74,17 @@ ColumnKind builtinResultType(const QString &name)
     return types.value(name, ColumnKind::Expression);
 }
 
+// A number as a SQLite literal, in the one form its value travels in (see
+// ExactNumberMark).
+QString numberSql(const OracleNumber &number)
+{
+    if (const std::optional<qint64> whole = number.toInteger())
+        return QString::number(*whole);
+    if (number.fitsDouble())
+        return number.toText();
+    return sqlStringLiteral(QLatin1Char(ExactNumberMark) + number.toText());
+}
+
 ColumnKind firstKnownType(const std::vector<SqlExpr> &values)
 {
     for (const SqlExpr &value : values) {
@@ -352,9 +363,9 @@ SqlExpr ExpressionTranslator::converted(const SqlExpr &value, ColumnKind type)
     if (value.type == type || value.type == ColumnKind::Expression)
         return value;
     if (type == ColumnKind::Number && value.stringLiteral) {
-        if (const std::optional<double> number = parseOracleNumber(*value.stringLiteral)) {
-            SqlExpr literal = makeValue(QString::number(*number, 'g', 17));
-            literal.numberLiteral = number;
+        if (const std::optional<OracleNumber> number = OracleNumber::parse(*value.stringLiteral)) {
+            SqlExpr literal = makeValue(numberSql(*number));
+            literal.numberLiteral = number->toDouble();
             literal.type = type;
             return literal;
         }
@@ -388,7 +399,7 @@ void ExpressionTranslator::compareWithText(SqlExpr &other, const SqlExpr &text)
 {
     if (!text.stringLiteral || other.stringLiteral || other.numberLiteral || other.type != ColumnKind::Expression
         || text.sql.startsWith(QLatin1String(SqlFunction::DateIfDate))
-        || parseOracleNumber(*text.stringLiteral))
+        || OracleNumber::parse(*text.stringLiteral))
         return;
     other.sql = QLatin1String(SqlFunction::TextOperand) + QLatin1Char('(') + other.sql + QLatin1Char(')');
 }
@@ -549,8 +560,12 @@ SqlExpr ExpressionTranslator::primary()
     const Token &token = m_cursor.peek();
     switch (token.type) {
     case TokenType::Number: {
-        SqlExpr result = makeValue(m_cursor.next().text);
-        result.numberLiteral = result.sql.toDouble();
+        const QString text = m_cursor.next().text;
+        const std::optional<OracleNumber> number = OracleNumber::parse(text);
+        if (!number)
+            m_cursor.fail(1722, "invalid number");
+        SqlExpr result = makeValue(numberSql(*number));
+        result.numberLiteral = number->toDouble();
         result.type = ColumnKind::Number;
         return result;
     }

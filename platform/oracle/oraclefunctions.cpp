@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,8 +24,8 @@ namespace {
 
 // Longest text the padding functions build (Oracle's largest VARCHAR2).
 constexpr qint64 MaxTextLength = 32767;
-// Numbers up to this magnitude are whole-number results SQLite can keep exactly.
-constexpr double MaxExactInteger = 9.0e15;
+// Positions, counts and lengths are kept within this range.
+constexpr qint64 MaxWhole = 9'000'000'000'000'000;
 
 [[noreturn]] void fail(int code, const char *text) { throw OracleError(code, QString::fromLatin1(text)); }
 [[noreturn]] void invalidNumber() { fail(1722, "invalid number"); }
@@ -38,14 +39,22 @@ struct ConnectionState
     QHash<QString, qint64> currentValues; // CURRVAL: the last NEXTVAL of each sequence in this session
 };
 
-// A number as SQLite holds it: whole numbers stay exact integers.
+// A NUMBER argument: 64-bit integers are worked on as they are, anything
+// else as a decimal.
 struct Number
 {
     bool isInteger = true;
     qint64 integer = 0;
-    double real = 0;
-    double value() const { return isInteger ? static_cast<double>(integer) : real; }
+    OracleNumber decimal;
+    OracleNumber value() const { return isInteger ? OracleNumber(integer) : decimal; }
 };
+
+Number numberOf(const OracleNumber &value)
+{
+    if (const std::optional<qint64> whole = value.toInteger())
+        return {true, *whole, {}};
+    return {false, 0, value};
+}
 
 // The arguments and the result of one call of a SQL function.
 class Call
@@ -65,7 +74,10 @@ public:
         }
         return false;
     }
-    bool isNumeric(int i) const { return type(i) == SQLITE_INTEGER || type(i) == SQLITE_FLOAT; }
+    bool isNumeric(int i) const
+    {
+        return type(i) == SQLITE_INTEGER || type(i) == SQLITE_FLOAT || isMarkedNumber(m_values[i]);
+    }
 
     QString rawText(int i) const
     {
@@ -87,12 +99,14 @@ public:
     {
         switch (type(i)) {
         case SQLITE_INTEGER:
-            return oracleNumberText(static_cast<qint64>(sqlite3_value_int64(m_values[i])));
+            return QString::number(sqlite3_value_int64(m_values[i]));
         case SQLITE_FLOAT:
-            return oracleNumberText(sqlite3_value_double(m_values[i]));
+            return OracleNumber::fromDouble(sqlite3_value_double(m_values[i])).toText();
         case SQLITE_TEXT:
             if (const auto date = dateIfDate(i))
                 return oracleDateText(*date);
+            if (const auto number = markedNumber(i))
+                return number->toText();
             return rawText(i);
         case SQLITE_BLOB: {
             const auto *bytes = static_cast<const char *>(sqlite3_value_blob(m_values[i]));
@@ -103,22 +117,28 @@ public:
         }
     }
 
+    // A number kept as text because no integer or double holds it.
+    std::optional<OracleNumber> markedNumber(int i) const
+    {
+        return isMarkedNumber(m_values[i]) ? storedNumber(m_values[i]) : std::nullopt;
+    }
+
     Number number(int i) const
     {
         switch (type(i)) {
         case SQLITE_INTEGER:
-            return {true, sqlite3_value_int64(m_values[i]), 0};
+            return {true, sqlite3_value_int64(m_values[i]), {}};
         case SQLITE_FLOAT:
-            return {false, 0, sqlite3_value_double(m_values[i])};
+            return numberOf(OracleNumber::fromDouble(sqlite3_value_double(m_values[i])));
         case SQLITE_TEXT: {
+            if (const auto number = markedNumber(i))
+                return numberOf(*number);
             if (dateIfDate(i))
                 expectedNumber();
-            const std::optional<double> value = parseOracleNumber(rawText(i));
+            const std::optional<OracleNumber> value = OracleNumber::parse(rawText(i));
             if (!value)
                 invalidNumber();
-            if (*value == std::trunc(*value) && std::fabs(*value) < MaxExactInteger)
-                return {true, static_cast<qint64>(*value), 0};
-            return {false, 0, *value};
+            return numberOf(*value);
         }
         case SQLITE_BLOB:
             fail(932, "inconsistent datatypes: expected NUMBER got BINARY");
@@ -127,13 +147,16 @@ public:
         }
     }
 
-    double real(int i) const { return number(i).value(); }
+    OracleNumber decimal(int i) const { return number(i).value(); }
 
     // The number cut to a whole one, kept within a range any count or position fits in.
     qint64 whole(int i) const
     {
-        const double value = std::trunc(real(i));
-        return static_cast<qint64>(qBound(-MaxExactInteger, value, MaxExactInteger));
+        const Number value = number(i);
+        if (value.isInteger)
+            return qBound(-MaxWhole, value.integer, MaxWhole);
+        const std::optional<qint64> cut = value.decimal.truncated(0).toInteger();
+        return cut ? qBound(-MaxWhole, *cut, MaxWhole) : value.decimal.sign() < 0 ? -MaxWhole : MaxWhole;
     }
 
     // A date, or a text in the default date format.
@@ -157,26 +180,19 @@ public:
     }
 
     ConnectionState &state() const { return *static_cast<ConnectionState *>(sqlite3_user_data(m_context)); }
+    sqlite3_context *context() const { return m_context; }
     sqlite3 *database() const { return sqlite3_context_db_handle(m_context); }
 
     void setNull() { sqlite3_result_null(m_context); }
     void setInteger(qint64 value) { sqlite3_result_int64(m_context, value); }
     void setValue(int i) { sqlite3_result_value(m_context, m_values[i]); }
-    void setNumber(double value)
-    {
-        if (!std::isfinite(value))
-            fail(1426, "numeric overflow");
-        if (value == std::trunc(value) && std::fabs(value) < MaxExactInteger)
-            setInteger(static_cast<qint64>(value));
-        else
-            sqlite3_result_double(m_context, value);
-    }
+    void setNumber(const OracleNumber &number) { setNumberResult(m_context, number); }
     void setNumber(const Number &number)
     {
         if (number.isInteger)
             setInteger(number.integer);
         else
-            setNumber(number.real);
+            setNumber(number.decimal);
     }
     // Oracle counts characters, not UTF-16 units: the functions that count
     // or cut a text work on its code points.
@@ -285,22 +301,17 @@ Operand operand(const Call &c, int i)
     return result;
 }
 
-Operand ofNumber(double value)
+Operand ofNumber(const OracleNumber &value)
 {
-    if (!std::isfinite(value))
-        fail(1426, "numeric overflow");
     Operand result;
-    if (value == std::trunc(value) && std::fabs(value) < MaxExactInteger)
-        result.number = {true, static_cast<qint64>(value), 0};
-    else
-        result.number = {false, 0, value};
+    result.number = numberOf(value);
     return result;
 }
 
 Operand ofInteger(qint64 value)
 {
     Operand result;
-    result.number = {true, value, 0};
+    result.number = {true, value, {}};
     return result;
 }
 
@@ -318,7 +329,7 @@ Operand arithmetic(QChar op, const Operand &x, const Operand &y)
             fail(975, "date + date not allowed");
         if (dates) {
             Operand result;
-            result.date = addDays(x.date ? *x.date : *y.date, (x.date ? y : x).number.value());
+            result.date = addDays(x.date ? *x.date : *y.date, (x.date ? y : x).number.value().toDouble());
             return result;
         }
         qint64 sum = 0;
@@ -328,10 +339,10 @@ Operand arithmetic(QChar op, const Operand &x, const Operand &y)
     }
     if (op == QLatin1Char('-')) {
         if (x.date && y.date)
-            return ofNumber(y.date->secsTo(*x.date) / 86400.0);
+            return ofNumber(OracleNumber(y.date->secsTo(*x.date)) / OracleNumber(86400));
         if (x.date) {
             Operand result;
-            result.date = addDays(*x.date, -y.number.value());
+            result.date = addDays(*x.date, -y.number.value().toDouble());
             return result;
         }
         if (y.date)
@@ -351,8 +362,6 @@ Operand arithmetic(QChar op, const Operand &x, const Operand &y)
             return ofInteger(product);
         return ofNumber(x.number.value() * y.number.value());
     }
-    if (y.number.value() == 0)
-        fail(1476, "divisor is equal to zero");
     return ofNumber(x.number.value() / y.number.value());
 }
 
@@ -487,7 +496,7 @@ void rownumLimitFunction(Call &c)
 {
     if (c.isNull(0))
         return c.setInteger(0); // ROWNUM compared with NULL is never true
-    c.setInteger(rownumLimit(c.real(0), c.rawText(1)));
+    c.setInteger(rownumLimit(c.decimal(0).toDouble(), c.rawText(1)));
 }
 
 // --- text ----------------------------------------------------------------------
@@ -746,7 +755,7 @@ void roundOrTrunc(Call &c, bool round)
     if (value.isInteger && places >= 0)
         return c.setInteger(value.integer);
     const int clamped = static_cast<int>(qBound(qint64(-1000), places, qint64(1000)));
-    c.setNumber(round ? roundDecimal(value.value(), clamped) : truncateDecimal(value.value(), clamped));
+    c.setNumber(round ? value.value().rounded(clamped) : value.value().truncated(clamped));
 }
 
 void roundFunction(Call &c) { roundOrTrunc(c, true); }
@@ -759,11 +768,9 @@ void mod(Call &c)
         return c.setNull();
     const Number x = c.number(0);
     const Number y = c.number(1);
-    if (y.value() == 0)
-        return c.setNumber(x);
-    if (x.isInteger && y.isInteger)
+    if (x.isInteger && y.isInteger && y.integer != 0)
         return c.setInteger(y.integer == -1 ? 0 : x.integer % y.integer);
-    c.setNumber(std::fmod(x.value(), y.value()));
+    c.setNumber(x.value().mod(y.value()));
 }
 
 void absFunction(Call &c)
@@ -773,21 +780,23 @@ void absFunction(Call &c)
     const Number x = c.number(0);
     if (x.isInteger && x.integer != std::numeric_limits<qint64>::min())
         return c.setInteger(x.integer < 0 ? -x.integer : x.integer);
-    c.setNumber(std::fabs(x.value()));
+    c.setNumber(x.value().abs());
 }
 
 void ceilFunction(Call &c)
 {
     if (c.anyNull())
         return c.setNull();
-    c.setNumber(std::ceil(c.real(0)));
+    const Number x = c.number(0);
+    c.setNumber(x.isInteger ? x : numberOf(x.decimal.ceil()));
 }
 
 void floorFunction(Call &c)
 {
     if (c.anyNull())
         return c.setNull();
-    c.setNumber(std::floor(c.real(0)));
+    const Number x = c.number(0);
+    c.setNumber(x.isInteger ? x : numberOf(x.decimal.floor()));
 }
 
 // GREATEST and LEAST compare as the first argument's type: numbers as numbers,
@@ -799,9 +808,9 @@ void extreme(Call &c, bool greatest)
     const auto better = [greatest](auto candidate, auto best) { return greatest ? candidate > best : candidate < best; };
     int best = 0;
     if (c.isNumeric(0)) {
-        double bestValue = c.real(0);
+        OracleNumber bestValue = c.decimal(0);
         for (int i = 1; i < c.count(); ++i) {
-            const double value = c.real(i);
+            const OracleNumber value = c.decimal(i);
             if (better(value, bestValue)) {
                 best = i;
                 bestValue = value;
@@ -862,9 +871,10 @@ void monthsBetween(Call &c)
     const QDate b = second.date();
     const int months = (a.year() - b.year()) * 12 + (a.month() - b.month());
     if (a.day() == b.day() || (isLastDayOfMonth(a) && isLastDayOfMonth(b)))
-        return c.setNumber(months);
-    const double seconds = (first.time().msecsSinceStartOfDay() - second.time().msecsSinceStartOfDay()) / 1000.0;
-    c.setNumber(months + (a.day() - b.day()) / 31.0 + seconds / (86400.0 * 31.0));
+        return c.setInteger(months);
+    const qint64 seconds = second.time().secsTo(first.time());
+    const OracleNumber days = OracleNumber(a.day() - b.day()) + OracleNumber(seconds) / OracleNumber(86400);
+    c.setNumber(OracleNumber(months) + days / OracleNumber(31));
 }
 
 void extract(Call &c)
@@ -897,13 +907,13 @@ void toChar(Call &c)
     const bool formatted = c.count() == 2;
     if (c.isNumeric(0)) {
         if (formatted)
-            return c.setText(NumberFormatModel(c.text(1)).format(c.real(0)));
+            return c.setText(NumberFormatModel(c.text(1)).format(c.decimal(0)));
         return c.setText(c.text(0));
     }
     if (const auto date = c.dateIfDate(0))
         return c.setText(formatted ? DateFormatModel(c.text(1)).format(*date) : oracleDateText(*date));
     if (formatted && c.type(0) == SQLITE_TEXT)
-        return c.setText(NumberFormatModel(c.text(1)).format(c.real(0)));
+        return c.setText(NumberFormatModel(c.text(1)).format(c.decimal(0)));
     c.setText(c.text(0));
 }
 
@@ -952,6 +962,61 @@ void toNumber(Call &c)
     c.setNumber(c.number(0));
 }
 
+// --- aggregates ----------------------------------------------------------------------
+
+// SUM and AVG add as decimals (0.1 + 0.2 is 0.3), integers as integers while
+// they fit.
+struct Total
+{
+    bool integer = true;
+    qint64 integerSum = 0;
+    OracleNumber decimalSum;
+    qint64 count = 0;
+    OracleNumber sum() const { return integer ? OracleNumber(integerSum) : decimalSum; }
+};
+
+// The running total of the group; SQLite keeps the pointer until the final call.
+Total **totalSlot(sqlite3_context *context, bool create)
+{
+    return static_cast<Total **>(sqlite3_aggregate_context(context, create ? int(sizeof(Total *)) : 0));
+}
+
+void totalStep(Call &c)
+{
+    if (c.isNull(0))
+        return;
+    Total **slot = totalSlot(c.context(), true);
+    if (!slot)
+        throw std::bad_alloc();
+    if (!*slot)
+        *slot = new Total;
+    Total &total = **slot;
+    const Number value = c.number(0);
+    ++total.count;
+    qint64 sum = 0;
+    if (total.integer && value.isInteger && !__builtin_add_overflow(total.integerSum, value.integer, &sum)) {
+        total.integerSum = sum;
+        return;
+    }
+    total.decimalSum = total.sum() + value.value();
+    total.integer = false;
+}
+
+template <bool Average> void totalFinal(sqlite3_context *context)
+{
+    Total **slot = totalSlot(context, false);
+    const std::unique_ptr<Total> total(slot ? *slot : nullptr);
+    if (slot)
+        *slot = nullptr;
+    if (!total || total->count == 0)
+        return sqlite3_result_null(context);
+    try {
+        setNumberResult(context, Average ? total->sum() / OracleNumber(total->count) : total->sum());
+    } catch (const std::exception &e) {
+        sqlite3_result_error(context, e.what(), -1);
+    }
+}
+
 // --- declared columns ----------------------------------------------------------------
 
 // The value as a column declared that way stores it (see ColumnCheck); the
@@ -982,11 +1047,11 @@ void columnValue(Call &c)
         if (size == 0)
             return c.setNumber(number);
         const qint64 scale = c.count() > 4 ? c.whole(4) : 0;
-        const bool exact = number.isInteger && scale >= 0;
-        const double value = exact ? number.value() : roundDecimal(number.value(), static_cast<int>(scale));
-        if (std::fabs(value) >= std::pow(10.0, static_cast<double>(size - scale)))
+        const qint64 wholeDigits = size - scale;
+        const OracleNumber value = number.isInteger && scale >= 0 ? number.value() : number.value().rounded(int(scale));
+        if (wholeDigits < -130 || !(value.abs() < *OracleNumber::parse(QStringLiteral("1e%1").arg(wholeDigits))))
             fail(1438, "value larger than specified precision allowed for this column");
-        return exact ? c.setNumber(number) : c.setNumber(value);
+        return c.setNumber(value);
     }
     case ColumnCheck::Date:
         if (c.dateIfDate(0))
@@ -1023,7 +1088,8 @@ struct FunctionEntry
     int minArgs;
     int maxArgs;
     Kind kind;
-    void (*function)(sqlite3_context *, int, sqlite3_value **);
+    void (*function)(sqlite3_context *, int, sqlite3_value **); // of an aggregate: its step
+    void (*final)(sqlite3_context *) = nullptr;
 };
 
 const FunctionEntry Functions[] = {
@@ -1080,8 +1146,8 @@ const FunctionEntry Functions[] = {
     {"COALESCE", "coalesce", 2, -1, Kind::SqliteOwn, nullptr},
     {"NULLIF", "nullif", 2, 2, Kind::SqliteOwn, nullptr},
     {"COUNT", "count", 1, 1, Kind::Aggregate, nullptr},
-    {"SUM", "sum", 1, 1, Kind::Aggregate, nullptr},
-    {"AVG", "avg", 1, 1, Kind::Aggregate, nullptr},
+    {"SUM", "ora_sum", 1, 1, Kind::Aggregate, invoke<totalStep>, totalFinal<false>},
+    {"AVG", "ora_avg", 1, 1, Kind::Aggregate, invoke<totalStep>, totalFinal<true>},
     {"MIN", "min", 1, 1, Kind::Aggregate, nullptr},
     {"MAX", "max", 1, 1, Kind::Aggregate, nullptr},
 };
@@ -1143,9 +1209,12 @@ void installOracleFunctions(sqlite3 *db, const SessionInfo *info, FunctionSet se
             continue;
         const bool owner = qstrcmp(entry.sqliteName, SqlFunction::Sysdate) == 0;
         const int argumentCount = entry.minArgs == entry.maxArgs ? entry.minArgs : -1;
-        const int flags = SQLITE_UTF8 | (entry.kind == Kind::Pure ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0);
-        const int rc = sqlite3_create_function_v2(db, entry.sqliteName, argumentCount, flags, state, entry.function,
-                                                  nullptr, nullptr, owner ? destroyState : nullptr);
+        const bool pure = entry.kind == Kind::Pure || entry.kind == Kind::Aggregate;
+        const int flags = SQLITE_UTF8 | (pure ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0);
+        const bool aggregate = entry.kind == Kind::Aggregate;
+        const int rc = sqlite3_create_function_v2(db, entry.sqliteName, argumentCount, flags, state,
+                                                  aggregate ? nullptr : entry.function, aggregate ? entry.function : nullptr,
+                                                  entry.final, owner ? destroyState : nullptr);
         if (rc != SQLITE_OK) {
             throw Failure(QStringLiteral("The SQL function %1 could not be registered: %2")
                               .arg(QLatin1String(entry.sqliteName), QString::fromUtf8(sqlite3_errmsg(db))));
