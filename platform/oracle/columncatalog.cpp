@@ -15,6 +15,7 @@ DeclaredColumn ColumnCatalog::parseType(const QString &declaredType)
         const TypeSizes sizes = typeSizes(type);
         column.size = sizes.size;
         column.scale = sizes.scale;
+        column.blankPadded = type.startsWith(QLatin1String("CHAR"));
     }
     return column;
 }

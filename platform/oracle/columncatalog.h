@@ -21,6 +21,7 @@ struct DeclaredColumn
     ColumnKind kind = ColumnKind::Expression;
     int size = 0;  // VARCHAR2: characters; NUMBER: precision (digits)
     int scale = 0; // NUMBER: digits after the point
+    bool blankPadded = false; // CHAR(size): every value padded with blanks to its size
 };
 
 // The declared columns of every table and view of a database, so that the

@@ -140,8 +140,8 @@ QString DdlTranslator::columnDefinition()
 }
 
 // Oracle types onto the declared types SQLite keeps (and the driver reads):
-// NUMBER[(p[,s])] with numeric affinity, VARCHAR2(n) and CLOB with text
-// affinity, DATE (ISO text), BLOB.
+// NUMBER[(p[,s])] with numeric affinity, VARCHAR2(n), CHAR(n) (blank-padded)
+// and CLOB with text affinity, DATE (ISO text), BLOB.
 QString DdlTranslator::columnType()
 {
     const Token type = m_cursor.next();
@@ -180,7 +180,8 @@ QString DdlTranslator::columnType()
                            word == QLatin1String("CHARACTER");
         if (args.isEmpty() && !fixed)
             m_cursor.fail(906, "missing left parenthesis");
-        return QStringLiteral("VARCHAR2(") + (args.isEmpty() ? QStringLiteral("1") : args.first()) + QLatin1Char(')');
+        return (fixed ? QStringLiteral("CHAR(") : QStringLiteral("VARCHAR2(")) + (args.isEmpty() ? QStringLiteral("1") : args.first())
+               + QLatin1Char(')');
     }
     if (word == QLatin1String("DATE"))
         return QStringLiteral("DATE");

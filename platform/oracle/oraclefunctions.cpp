@@ -181,6 +181,7 @@ public:
 
     ConnectionState &state() const { return *static_cast<ConnectionState *>(sqlite3_user_data(m_context)); }
     sqlite3_context *context() const { return m_context; }
+    sqlite3_value *argument(int i) const { return m_values[i]; }
     sqlite3 *database() const { return sqlite3_context_db_handle(m_context); }
 
     void setNull() { sqlite3_result_null(m_context); }
@@ -932,6 +933,42 @@ void toDate(Call &c)
 
 void knownText(Call &c) { c.setTextValue(0); }
 
+// Numbers in their SQLite forms compare as SQLite compares them unless one
+// is kept as text (more digits than a double holds): then as decimals.
+void compare(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    if (c.type(0) == SQLITE_INTEGER && c.type(1) == SQLITE_INTEGER) {
+        const qint64 x = sqlite3_value_int64(c.argument(0));
+        const qint64 y = sqlite3_value_int64(c.argument(1));
+        return c.setInteger(x < y ? -1 : x > y ? 1 : 0);
+    }
+    if (c.isNumeric(0) && c.isNumeric(1)) {
+        const OracleNumber x = c.decimal(0);
+        const OracleNumber y = c.decimal(1);
+        return c.setInteger(x < y ? -1 : x > y ? 1 : 0);
+    }
+    const int order = c.text(0).compare(c.text(1));
+    c.setInteger(order < 0 ? -1 : order > 0 ? 1 : 0);
+}
+
+void sortKey(Call &c)
+{
+    if (!c.isNumeric(0))
+        return c.setValue(0);
+    const QByteArray key = c.decimal(0).sortKey();
+    sqlite3_result_blob(c.context(), key.constData(), int(key.size()), SQLITE_TRANSIENT);
+}
+
+void sortKeyNumber(Call &c)
+{
+    if (c.type(0) != SQLITE_BLOB)
+        return c.setValue(0);
+    const auto *bytes = static_cast<const char *>(sqlite3_value_blob(c.argument(0)));
+    c.setNumber(OracleNumber::fromSortKey(QByteArray(bytes, sqlite3_value_bytes(c.argument(0)))));
+}
+
 // A text compared with a value: read as a date (default format) when that value is a date.
 void dateIfDate(Call &c)
 {
@@ -1029,9 +1066,18 @@ void columnValue(Call &c)
     const qint64 size = c.count() > 3 ? c.whole(3) : 0;
     switch (check) {
     case ColumnCheck::Text:
-    case ColumnCheck::GivenText: {
-        const bool kept = c.type(0) == SQLITE_TEXT && (check == ColumnCheck::GivenText || !c.dateIfDate(0));
-        const QString text = kept ? c.rawText(0) : c.text(0);
+    case ColumnCheck::GivenText:
+    case ColumnCheck::FixedText:
+    case ColumnCheck::FixedGivenText: {
+        const bool given = check == ColumnCheck::GivenText || check == ColumnCheck::FixedGivenText;
+        const bool fixed = check == ColumnCheck::FixedText || check == ColumnCheck::FixedGivenText;
+        bool kept = c.type(0) == SQLITE_TEXT && (given || !c.dateIfDate(0));
+        QString text = kept ? c.rawText(0) : c.text(0);
+        const qint64 shortBy = fixed ? size - text.toUcs4().size() : 0;
+        if (shortBy > 0) {
+            text += QString(shortBy, QLatin1Char(' '));
+            kept = false;
+        }
         // Never fewer UTF-16 units than characters: most texts are told by their size.
         if (size > 0 && text.size() > size) {
             const qint64 characters = text.toUcs4().size();
@@ -1114,6 +1160,9 @@ const FunctionEntry Functions[] = {
     {nullptr, SqlFunction::DateIfDate, 2, 2, Kind::Pure, invoke<dateIfDate>},
     {nullptr, SqlFunction::TextOperand, 1, 1, Kind::Pure, invoke<textOperand>},
     {nullptr, SqlFunction::KnownText, 1, 1, Kind::Pure, invoke<knownText>},
+    {nullptr, SqlFunction::Compare, 2, 2, Kind::Pure, invoke<compare>},
+    {nullptr, SqlFunction::SortKey, 1, 1, Kind::Pure, invoke<sortKey>},
+    {nullptr, SqlFunction::SortKeyNumber, 1, 1, Kind::Pure, invoke<sortKeyNumber>},
     {nullptr, SqlFunction::ColumnValue, 3, 5, Kind::Session, invoke<columnValue>}, // a date without a year takes today's
     {"TO_CHAR", SqlFunction::ToChar, 1, 2, Kind::Pure, invoke<toChar>},
     {"TO_DATE", SqlFunction::ToDate, 1, 2, Kind::Session, invoke<toDate>}, // a model without a year uses today's
@@ -1142,8 +1191,6 @@ const FunctionEntry Functions[] = {
     {"ADD_MONTHS", "ora_add_months", 2, 2, Kind::Session, invoke<addMonths>}, // text dates read with today's defaults
     {"LAST_DAY", "ora_last_day", 1, 1, Kind::Session, invoke<lastDay>},
     {"MONTHS_BETWEEN", "ora_months_between", 2, 2, Kind::Session, invoke<monthsBetween>},
-    {"NVL", "coalesce", 2, 2, Kind::SqliteOwn, nullptr},
-    {"COALESCE", "coalesce", 2, -1, Kind::SqliteOwn, nullptr},
     {"NULLIF", "nullif", 2, 2, Kind::SqliteOwn, nullptr},
     {"COUNT", "count", 1, 1, Kind::Aggregate, nullptr},
     {"SUM", "ora_sum", 1, 1, Kind::Aggregate, invoke<totalStep>, totalFinal<false>},

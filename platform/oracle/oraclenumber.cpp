@@ -231,4 +231,52 @@ OracleNumber OracleNumber::mod(const OracleNumber &divisor) const
     return OracleNumber(m_value - divisor.m_value * boost::multiprecision::trunc(m_value / divisor.m_value));
 }
 
+// A class byte (negative, zero, positive), the exponent in two bytes and the
+// digits; a negative number has them inverted and ends in 0xFF, so that a
+// longer one (further from zero) sorts first.
+namespace {
+constexpr char NegativeKey = 0x40;
+constexpr char ZeroKey = char(0x80);
+constexpr char PositiveKey = char(0xC0);
+constexpr int ExponentBias = 32768;
+} // namespace
+
+QByteArray OracleNumber::sortKey() const
+{
+    if (m_value.is_zero())
+        return QByteArray(1, ZeroKey);
+    std::string text;
+    int exponent = 0;
+    digits(&text, &exponent);
+    const bool negative = sign() < 0;
+    unsigned biased = unsigned(exponent + ExponentBias);
+    if (negative)
+        biased = 0xFFFF - biased;
+    QByteArray key;
+    key.reserve(int(text.size()) + 4);
+    key.append(negative ? NegativeKey : PositiveKey);
+    key.append(char(biased >> 8));
+    key.append(char(biased & 0xFF));
+    for (char digit : text)
+        key.append(negative ? char('9' - digit + '0') : digit);
+    if (negative)
+        key.append(char(0xFF));
+    return key;
+}
+
+OracleNumber OracleNumber::fromSortKey(const QByteArray &key)
+{
+    if (key.size() < 4)
+        return OracleNumber();
+    const bool negative = key.at(0) == NegativeKey;
+    unsigned biased = (unsigned(uchar(key.at(1))) << 8) | uchar(key.at(2));
+    if (negative)
+        biased = 0xFFFF - biased;
+    std::string text = negative ? "-." : ".";
+    for (int i = 3; i < key.size() - (negative ? 1 : 0); ++i)
+        text += negative ? char('9' - key.at(i) + '0') : key.at(i);
+    text += 'e' + std::to_string(int(biased) - ExponentBias + 1);
+    return OracleNumber(Decimal(text));
+}
+
 } // namespace embeddedoracle

@@ -65,6 +65,11 @@ public:
     // MOD: the sign of the dividend; MOD(x, 0) is x.
     OracleNumber mod(const OracleNumber &divisor) const;
 
+    // Bytes that sort as the numbers do, byte by byte: a value SQLite can
+    // order and take the least or greatest of whatever the digits.
+    QByteArray sortKey() const;
+    static OracleNumber fromSortKey(const QByteArray &key);
+
 private:
     // Fifty digits leave room to round every operation to Oracle's forty.
     using Decimal = boost::multiprecision::number<boost::multiprecision::cpp_dec_float<50>,

@@ -414,7 +414,7 @@ ColumnSet QueryTranslator::blockColumns(const std::vector<SelectItem> &items) co
     return result;
 }
 
-ColumnKind QueryTranslator::columnType(const QStringList &parts) const
+const DeclaredColumn *QueryTranslator::declaredColumn(const QStringList &parts) const
 {
     const QString &name = parts.last();
     const QString qualifier = parts.size() > 1 ? parts.at(parts.size() - 2) : QString();
@@ -429,13 +429,13 @@ ColumnKind QueryTranslator::columnType(const QStringList &parts) const
             }
             for (const DeclaredColumn &column : table.columns.columns) {
                 if (column.name.compare(name, Qt::CaseInsensitive) == 0)
-                    return column.kind;
+                    return &column;
             }
         }
         if (unknownTable)
-            return ColumnKind::Expression;
+            return nullptr;
     }
-    return ColumnKind::Expression;
+    return nullptr;
 }
 
 void QueryTranslator::beginStatement()
@@ -503,7 +503,11 @@ QString QueryTranslator::orderClause(const std::vector<OrderItem> &order)
         const QString nulls = !item.nulls.isEmpty() ? item.nulls
                               : item.direction == QLatin1String("DESC") ? QStringLiteral("FIRST")
                                                                          : QStringLiteral("LAST");
-        items << item.expr.sql + QLatin1Char(' ') + item.direction + QLatin1String(" NULLS ") + nulls;
+        // Numbers that may be kept as text sort by their sort keys.
+        const bool byKey = item.expr.type == ColumnKind::Number && item.expr.exactDigits && !item.expr.numberLiteral;
+        const QString key = byKey ? QLatin1String(SqlFunction::SortKey) + QLatin1Char('(') + item.expr.sql + QLatin1Char(')')
+                                  : item.expr.sql;
+        items << key + QLatin1Char(' ') + item.direction + QLatin1String(" NULLS ") + nulls;
     }
     return QStringLiteral(" ORDER BY ") + items.join(QLatin1String(", "));
 }

@@ -52,10 +52,10 @@ public:
     // in scope for the expressions of the statement from then on.
     TableReference targetTable();
 
-    // The Oracle type of a column reference (col, alias.col, schema.table.col)
-    // in the query being read, or of its enclosing queries; Expression when
-    // it cannot be told.
-    ColumnKind columnType(const QStringList &parts) const;
+    // The declared column of a column reference (col, alias.col,
+    // schema.table.col) in the query being read, or of its enclosing queries;
+    // nullptr when it cannot be told.
+    const DeclaredColumn *declaredColumn(const QStringList &parts) const;
     // A new statement starts: no query is being read.
     void beginStatement();
     // The result columns of the last query select() read.

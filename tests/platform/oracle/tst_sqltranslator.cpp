@@ -1001,7 +1001,7 @@ void tst_SqlTranslator::declaredTypes()
                 "N NUMBER(*,0), O TIMESTAMP(6) WITH TIME ZONE)");
     const SqliteFixture::Result result = db().oracle("SELECT * FROM KORVA.TIPOS");
     QCOMPARE(result.declaredTypes,
-             (QStringList{"NUMBER", "NUMBER(10,2)", "VARCHAR2(40)", "VARCHAR2(2)", "VARCHAR2(10)", "DATE", "DATE",
+             (QStringList{"NUMBER", "NUMBER(10,2)", "VARCHAR2(40)", "CHAR(2)", "VARCHAR2(10)", "DATE", "DATE",
                           "CLOB", "BLOB", "NUMBER(38)", "BLOB", "CLOB", "NUMBER", "NUMBER", "DATE"}));
     QCOMPARE(db().oracle("SELECT l.descricao FROM korva_ven.layout_exp l WHERE 1 = 0").declaredTypes,
              QStringList{"VARCHAR2(60)"});
