@@ -11,6 +11,7 @@ DeclaredColumn ColumnCatalog::parseType(const QString &declaredType)
     DeclaredColumn column;
     const QString type = declaredType.trimmed().toUpper();
     column.kind = type.isEmpty() ? ColumnKind::Expression : columnKind(type.toLatin1().constData());
+    column.binaryDouble = type.startsWith(QLatin1String("BINARY_"));
     if (column.kind == ColumnKind::Text || column.kind == ColumnKind::Number) {
         const TypeSizes sizes = typeSizes(type);
         column.size = sizes.size;

@@ -22,6 +22,7 @@ struct DeclaredColumn
     int size = 0;  // VARCHAR2: characters; NUMBER: precision (digits)
     int scale = 0; // NUMBER: digits after the point
     bool blankPadded = false; // CHAR(size): every value padded with blanks to its size
+    bool binaryDouble = false; // BINARY_DOUBLE, BINARY_FLOAT: a double, not a decimal
 };
 
 // The declared columns of every table and view of a database, so that the

@@ -24,6 +24,8 @@ std::optional<ColumnCheck> checkFor(const DeclaredColumn &column, ColumnKind typ
             return column.size > 0 ? std::optional(ColumnCheck::GivenText) : std::nullopt;
         return ColumnCheck::Text;
     case ColumnKind::Number:
+        if (column.binaryDouble)
+            return ColumnCheck::BinaryDouble;
         if (column.size == 0 && type == ColumnKind::Number)
             return std::nullopt;
         return ColumnCheck::Number;

@@ -556,6 +556,14 @@ SqlExpr ExpressionTranslator::chained(SqlExpr left, const QString &op, const Sql
     result.chainParts << sqlStringLiteral(op) << argument(right);
     result.type = arithmeticType(left.type, op, right.type);
     result.exactDigits = result.type != ColumnKind::Date;
+    if ((left.binaryDouble || right.binaryDouble) && result.type == ColumnKind::Number) {
+        result.sql = QLatin1String(SqlFunction::BinaryArithmetic) + QLatin1Char('(') + argument(left) + QLatin1String(", ") +
+                     sqlStringLiteral(op) + QLatin1String(", ") + argument(right) + QLatin1Char(')');
+        result.chainParts.clear();
+        result.binaryDouble = true;
+        result.exactDigits = false;
+        return result;
+    }
     if (result.chainParts.size() == 3) {
         const char *function = op == QLatin1String("+")   ? SqlFunction::Add
                                : op == QLatin1String("-") ? SqlFunction::Subtract
@@ -883,7 +891,8 @@ SqlExpr ExpressionTranslator::columnReference(const QStringList &parts)
         result.type = declared->kind;
         result.blankPaddedLength = declared->blankPadded ? declared->size : 0;
         // NUMBER(p) up to 18 digits and NUMBER(p,s) up to 15 fit an integer or a double.
-        result.exactDigits = declared->kind == ColumnKind::Number
+        result.binaryDouble = declared->binaryDouble;
+        result.exactDigits = declared->kind == ColumnKind::Number && !declared->binaryDouble
                              && (declared->size == 0 || declared->size > 18 || (declared->scale != 0 && declared->size > 15));
     }
     if (parts.size() == 1) {

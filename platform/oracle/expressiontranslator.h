@@ -48,6 +48,8 @@ struct SqlExpr
     // A number that may have more digits than a double holds, so it may be
     // kept as text (see ExactNumberMark): ordered through its decimal value.
     bool exactDigits = false;
+    // A BINARY_DOUBLE or BINARY_FLOAT: arithmetic with it is in double.
+    bool binaryDouble = false;
 
     QString columnName;        // a plain column reference: the column
     QString reportedName;      // the column name Oracle reports for it, when not the text (NEXTVAL, ...)

@@ -100,8 +100,14 @@ public:
         switch (type(i)) {
         case SQLITE_INTEGER:
             return QString::number(sqlite3_value_int64(m_values[i]));
-        case SQLITE_FLOAT:
-            return OracleNumber::fromDouble(sqlite3_value_double(m_values[i])).toText();
+        case SQLITE_FLOAT: {
+            const double value = sqlite3_value_double(m_values[i]);
+            if (std::isnan(value))
+                return QStringLiteral("Nan");
+            if (std::isinf(value))
+                return value > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
+            return OracleNumber::fromDouble(value).toText();
+        }
         case SQLITE_TEXT:
             if (const auto date = dateIfDate(i))
                 return oracleDateText(*date);
@@ -148,6 +154,11 @@ public:
     }
 
     OracleNumber decimal(int i) const { return number(i).value(); }
+    double binaryDouble(int i) const
+    {
+        return type(i) == SQLITE_INTEGER || type(i) == SQLITE_FLOAT ? sqlite3_value_double(m_values[i])
+                                                                    : decimal(i).toDouble();
+    }
 
     // The number cut to a whole one, kept within a range any count or position fits in.
     qint64 whole(int i) const
@@ -188,6 +199,7 @@ public:
     void setInteger(qint64 value) { sqlite3_result_int64(m_context, value); }
     void setValue(int i) { sqlite3_result_value(m_context, m_values[i]); }
     void setNumber(const OracleNumber &number) { setNumberResult(m_context, number); }
+    void setDouble(double value) { sqlite3_result_double(m_context, value); }
     void setNumber(const Number &number)
     {
         if (number.isInteger)
@@ -397,6 +409,26 @@ void arithmeticChain(Call &c)
     for (int i = 1; i + 1 < c.count(); i += 2)
         result = arithmetic(c.rawText(i).at(0), result, operand(c, i + 1));
     setOperand(c, result);
+}
+
+// Arithmetic with a BINARY_DOUBLE: in double, as Oracle does (a division by
+// zero is infinity, not an error).
+void binaryArithmetic(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const double x = c.binaryDouble(0);
+    const double y = c.binaryDouble(2);
+    switch (c.rawText(1).at(0).toLatin1()) {
+    case '+':
+        return c.setDouble(x + y);
+    case '-':
+        return c.setDouble(x - y);
+    case '*':
+        return c.setDouble(x * y);
+    default:
+        return c.setDouble(x / y);
+    }
 }
 
 void negate(Call &c)
@@ -1099,6 +1131,8 @@ void columnValue(Call &c)
             fail(1438, "value larger than specified precision allowed for this column");
         return c.setNumber(value);
     }
+    case ColumnCheck::BinaryDouble:
+        return c.setDouble(c.binaryDouble(0));
     case ColumnCheck::Date:
         if (c.dateIfDate(0))
             return c.setValue(0);
@@ -1160,6 +1194,7 @@ const FunctionEntry Functions[] = {
     {nullptr, SqlFunction::DateIfDate, 2, 2, Kind::Pure, invoke<dateIfDate>},
     {nullptr, SqlFunction::TextOperand, 1, 1, Kind::Pure, invoke<textOperand>},
     {nullptr, SqlFunction::KnownText, 1, 1, Kind::Pure, invoke<knownText>},
+    {nullptr, SqlFunction::BinaryArithmetic, 3, 3, Kind::Pure, invoke<binaryArithmetic>},
     {nullptr, SqlFunction::Compare, 2, 2, Kind::Pure, invoke<compare>},
     {nullptr, SqlFunction::SortKey, 1, 1, Kind::Pure, invoke<sortKey>},
     {nullptr, SqlFunction::SortKeyNumber, 1, 1, Kind::Pure, invoke<sortKeyNumber>},

@@ -134,7 +134,8 @@ ColumnKind columnKind(const char *declaredType)
     if (type.startsWith(QLatin1String("NUMBER")) || type.startsWith(QLatin1String("INTEGER"))
         || type.startsWith(QLatin1String("NUMERIC")) || type.startsWith(QLatin1String("INT"))
         || type.startsWith(QLatin1String("FLOAT")) || type.startsWith(QLatin1String("DECIMAL"))
-        || type.startsWith(QLatin1String("REAL")) || type.startsWith(QLatin1String("DOUBLE")))
+        || type.startsWith(QLatin1String("REAL")) || type.startsWith(QLatin1String("DOUBLE"))
+        || type.startsWith(QLatin1String("BINARY_")))
         return ColumnKind::Number;
     return ColumnKind::Text;
 }

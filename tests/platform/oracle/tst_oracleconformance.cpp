@@ -122,6 +122,16 @@ private slots:
              "SELECT TO_CHAR(X), TO_CHAR(Y), COUNT(*) FROM KORVA.CONF_X WHERE X = 1/3 GROUP BY X, Y"},
             ".3333333333333333333333333333333333333333 | .3333333333 | 1");
         row("division by zero", {"SELECT 1/0 FROM DUAL"}, "ORA-01476");
+        const QStringList binary{"CREATE TABLE KORVA.CONF_BD (X BINARY_DOUBLE, N NUMBER)",
+                                 "INSERT INTO KORVA.CONF_BD VALUES (0.1, 0.1)"};
+        row("BINARY_DOUBLE adds in binary, NUMBER in decimal",
+            binary + QStringList{"SELECT CASE WHEN X + 0.2 = 0.3 THEN 'Y' ELSE 'N' END, "
+                                 "CASE WHEN N + 0.2 = 0.3 THEN 'Y' ELSE 'N' END FROM KORVA.CONF_BD"},
+            "N | Y");
+        row("BINARY_DOUBLE keeps a double",
+            binary + QStringList{"UPDATE KORVA.CONF_BD SET X = 1/3, N = 1/3", "SELECT X * 3, TO_CHAR(N * 3) FROM KORVA.CONF_BD"},
+            "1 | .9999999999999999999999999999999999999999");
+        row("BINARY_DOUBLE divided by zero", binary + QStringList{"SELECT X / 0 FROM KORVA.CONF_BD"}, "inf");
         row("beyond NUMBER's range", {"SELECT 1E125 * 10 FROM DUAL"}, "ORA-01426");
 
         // NVL converts its second value to the first's type; COALESCE and
