@@ -1071,18 +1071,41 @@ void totalStep(Call &c)
     total.integer = false;
 }
 
-template <bool Average> void totalFinal(sqlite3_context *context)
+// A row leaves the window of an analytic SUM or AVG.
+void totalInverse(Call &c)
+{
+    if (c.isNull(0))
+        return;
+    Total **slot = totalSlot(c.context(), false);
+    if (!slot || !*slot)
+        return;
+    Total &total = **slot;
+    total.decimalSum = total.sum() - c.decimal(0);
+    total.integer = false;
+    --total.count;
+}
+
+// The total so far: of the window, or of the group when it is final.
+template <bool Average> void totalValue(sqlite3_context *context)
 {
     Total **slot = totalSlot(context, false);
-    const std::unique_ptr<Total> total(slot ? *slot : nullptr);
-    if (slot)
-        *slot = nullptr;
+    const Total *total = slot ? *slot : nullptr;
     if (!total || total->count == 0)
         return sqlite3_result_null(context);
     try {
         setNumberResult(context, Average ? total->sum() / OracleNumber(total->count) : total->sum());
     } catch (const std::exception &e) {
         sqlite3_result_error(context, e.what(), -1);
+    }
+}
+
+template <bool Average> void totalFinal(sqlite3_context *context)
+{
+    totalValue<Average>(context);
+    Total **slot = totalSlot(context, false);
+    if (slot) {
+        delete *slot;
+        *slot = nullptr;
     }
 }
 
@@ -1103,7 +1126,7 @@ void columnValue(Call &c)
     case ColumnCheck::FixedGivenText: {
         const bool given = check == ColumnCheck::GivenText || check == ColumnCheck::FixedGivenText;
         const bool fixed = check == ColumnCheck::FixedText || check == ColumnCheck::FixedGivenText;
-        bool kept = c.type(0) == SQLITE_TEXT && (given || !c.dateIfDate(0));
+        bool kept = c.type(0) == SQLITE_TEXT && !c.isNumeric(0) && (given || !c.dateIfDate(0));
         QString text = kept ? c.rawText(0) : c.text(0);
         const qint64 shortBy = fixed ? size - text.toUcs4().size() : 0;
         if (shortBy > 0) {
@@ -1170,6 +1193,8 @@ struct FunctionEntry
     Kind kind;
     void (*function)(sqlite3_context *, int, sqlite3_value **); // of an aggregate: its step
     void (*final)(sqlite3_context *) = nullptr;
+    void (*value)(sqlite3_context *) = nullptr;                     // of an aggregate: its window's value
+    void (*inverse)(sqlite3_context *, int, sqlite3_value **) = nullptr; // of an aggregate: a row leaves its window
 };
 
 const FunctionEntry Functions[] = {
@@ -1228,8 +1253,8 @@ const FunctionEntry Functions[] = {
     {"MONTHS_BETWEEN", "ora_months_between", 2, 2, Kind::Session, invoke<monthsBetween>},
     {"NULLIF", "nullif", 2, 2, Kind::SqliteOwn, nullptr},
     {"COUNT", "count", 1, 1, Kind::Aggregate, nullptr},
-    {"SUM", "ora_sum", 1, 1, Kind::Aggregate, invoke<totalStep>, totalFinal<false>},
-    {"AVG", "ora_avg", 1, 1, Kind::Aggregate, invoke<totalStep>, totalFinal<true>},
+    {"SUM", "ora_sum", 1, 1, Kind::Aggregate, invoke<totalStep>, totalFinal<false>, totalValue<false>, invoke<totalInverse>},
+    {"AVG", "ora_avg", 1, 1, Kind::Aggregate, invoke<totalStep>, totalFinal<true>, totalValue<true>, invoke<totalInverse>},
     {"MIN", "min", 1, 1, Kind::Aggregate, nullptr},
     {"MAX", "max", 1, 1, Kind::Aggregate, nullptr},
 };
@@ -1293,10 +1318,11 @@ void installOracleFunctions(sqlite3 *db, const SessionInfo *info, FunctionSet se
         const int argumentCount = entry.minArgs == entry.maxArgs ? entry.minArgs : -1;
         const bool pure = entry.kind == Kind::Pure || entry.kind == Kind::Aggregate;
         const int flags = SQLITE_UTF8 | (pure ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0);
-        const bool aggregate = entry.kind == Kind::Aggregate;
-        const int rc = sqlite3_create_function_v2(db, entry.sqliteName, argumentCount, flags, state,
-                                                  aggregate ? nullptr : entry.function, aggregate ? entry.function : nullptr,
-                                                  entry.final, owner ? destroyState : nullptr);
+        const int rc = entry.kind == Kind::Aggregate
+                           ? sqlite3_create_window_function(db, entry.sqliteName, argumentCount, flags, state, entry.function,
+                                                            entry.final, entry.value, entry.inverse, nullptr)
+                           : sqlite3_create_function_v2(db, entry.sqliteName, argumentCount, flags, state, entry.function,
+                                                        nullptr, nullptr, owner ? destroyState : nullptr);
         if (rc != SQLITE_OK) {
             throw Failure(QStringLiteral("The SQL function %1 could not be registered: %2")
                               .arg(QLatin1String(entry.sqliteName), QString::fromUtf8(sqlite3_errmsg(db))));

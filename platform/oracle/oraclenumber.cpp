@@ -53,32 +53,29 @@ std::optional<OracleNumber> OracleNumber::parse(QStringView text)
     text = text.trimmed();
     const qsizetype n = text.size();
     qsizetype i = 0;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-        ++i;
-    int digits = 0;
-    while (i < n && isAsciiDigit(text[i])) {
-        ++i;
-        ++digits;
-    }
+    const auto sign = [&] {
+        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+            ++i;
+    };
+    const auto digits = [&] {
+        int count = 0;
+        for (; i < n && isAsciiDigit(text[i]); ++i)
+            ++count;
+        return count;
+    };
+    sign();
+    int mantissaDigits = digits();
     if (i < n && text[i] == QLatin1Char('.')) {
         ++i;
-        while (i < n && isAsciiDigit(text[i])) {
-            ++i;
-            ++digits;
-        }
+        mantissaDigits += digits();
     }
-    if (digits == 0)
+    if (mantissaDigits == 0)
         return std::nullopt;
     if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
         ++i;
-        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-            ++i;
-        int exponentDigits = 0;
-        while (i < n && isAsciiDigit(text[i])) {
-            ++i;
-            ++exponentDigits;
-        }
+        sign();
         // An exponent of more digits than any NUMBER needs is out of range.
+        const int exponentDigits = digits();
         if (exponentDigits == 0 || exponentDigits > 6)
             return std::nullopt;
     }

@@ -73,6 +73,19 @@ QString QueryTranslator::select()
     std::vector<OrderItem> order;
     if (m_cursor.acceptWord("ORDER"))
         order = orderBy();
+    // An item that names a result column (an alias) sorts as that column's type.
+    for (OrderItem &item : order) {
+        SqlExpr &expr = item.expr;
+        if (expr.type != ColumnKind::Expression || expr.columnName.isEmpty() || !expr.qualifiers.isEmpty())
+            continue;
+        for (const DeclaredColumn &column : columns.columns) {
+            if (column.name.compare(expr.columnName, Qt::CaseInsensitive) == 0) {
+                expr.type = column.kind;
+                expr.exactDigits = column.kind == ColumnKind::Number;
+                break;
+            }
+        }
+    }
     m_lastColumns = columns;
     if (m_cursor.atWord("FOR") || m_cursor.atWord("FETCH") || m_cursor.atWord("OFFSET"))
         m_cursor.unimplemented();
@@ -88,6 +101,10 @@ QString QueryTranslator::select()
     QString sql = emitTerm(terms.front());
     for (size_t i = 1; i < terms.size(); ++i)
         sql += operators[static_cast<int>(i - 1)] + emitTerm(terms[i]);
+    // SQLite sorts a compound query by its result columns only: one sorted
+    // by a key is sorted by the query around it.
+    if (std::any_of(order.cbegin(), order.cend(), sortsByKey))
+        return with + QStringLiteral("SELECT * FROM (") + sql + QLatin1Char(')') + orderClause(order);
     return with + sql + orderClause(order);
 }
 
@@ -494,6 +511,12 @@ std::vector<QueryTranslator::OrderItem> QueryTranslator::orderBy()
 }
 
 // Oracle sorts NULLs as the largest value: last going up, first going down.
+// Numbers that may be kept as text (see ExactNumberMark) sort by their sort keys.
+bool QueryTranslator::sortsByKey(const OrderItem &item)
+{
+    return item.expr.type == ColumnKind::Number && item.expr.exactDigits && !item.expr.numberLiteral;
+}
+
 QString QueryTranslator::orderClause(const std::vector<OrderItem> &order)
 {
     if (order.empty())
@@ -503,10 +526,9 @@ QString QueryTranslator::orderClause(const std::vector<OrderItem> &order)
         const QString nulls = !item.nulls.isEmpty() ? item.nulls
                               : item.direction == QLatin1String("DESC") ? QStringLiteral("FIRST")
                                                                          : QStringLiteral("LAST");
-        // Numbers that may be kept as text sort by their sort keys.
-        const bool byKey = item.expr.type == ColumnKind::Number && item.expr.exactDigits && !item.expr.numberLiteral;
-        const QString key = byKey ? QLatin1String(SqlFunction::SortKey) + QLatin1Char('(') + item.expr.sql + QLatin1Char(')')
-                                  : item.expr.sql;
+        const QString key = sortsByKey(item) ? QLatin1String(SqlFunction::SortKey) + QLatin1Char('(') + item.expr.sql +
+                                                   QLatin1Char(')')
+                                             : item.expr.sql;
         items << key + QLatin1Char(' ') + item.direction + QLatin1String(" NULLS ") + nulls;
     }
     return QStringLiteral(" ORDER BY ") + items.join(QLatin1String(", "));

@@ -120,6 +120,7 @@ private:
     QString fromAndWhere(const QueryBlock &block, const std::vector<const SqlExpr *> &conditions,
                          QString *where) const;
     QString limitOf(const std::vector<RownumCondition> &limits) const;
+    static bool sortsByKey(const OrderItem &item);
     static QString orderClause(const std::vector<OrderItem> &order);
     std::vector<OrderItem> outputOrder(const QueryBlock &block, const std::vector<OrderItem> &order) const;
     static void flattenConjuncts(const SqlExpr &condition, std::vector<SqlExpr> &into);

@@ -49,6 +49,7 @@ private slots:
     void sequences();
     void sequenceInInsert();
     void engineTables();
+    void decimalSumOverWindow();
     void numberText_data();
     void numberText();
     void dateTextRoundTrip();
@@ -411,6 +412,16 @@ void tst_OracleFunctions::engineTables()
     installEngineTables(db.handle()); // a second time changes nothing
     QCOMPARE(db.oracle(QStringLiteral("SELECT * FROM DUAL")).rows, (QList<QStringList>{{"X"}}));
     QCOMPARE(db.oracle(QStringLiteral("SELECT DUMMY FROM SYS.DUAL")).rows, (QList<QStringList>{{"X"}}));
+}
+
+// SUM and AVG add decimals in a sliding window too, as analytic functions.
+void tst_OracleFunctions::decimalSumOverWindow()
+{
+    SqliteFixture db;
+    const SqliteFixture::Result result = db.sqlite(QStringLiteral(
+        "SELECT ora_sum(x) OVER w, ora_avg(x) OVER w FROM (SELECT 0.1 AS x UNION ALL SELECT 0.2 UNION ALL SELECT 0.4) "
+        "WINDOW w AS (ORDER BY x ROWS BETWEEN 1 PRECEDING AND CURRENT ROW)"));
+    QCOMPARE(result.rows, (QList<QStringList>{{"0.1", "0.1"}, {"0.3", "0.15"}, {"0.6", "0.3"}}));
 }
 
 void tst_OracleFunctions::numberText_data()
