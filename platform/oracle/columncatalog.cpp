@@ -17,6 +17,8 @@ DeclaredColumn ColumnCatalog::parseType(const QString &declaredType)
         column.size = sizes.size;
         column.scale = sizes.scale;
         column.blankPadded = type.startsWith(QLatin1String("CHAR"));
+        column.exactDigits = column.kind == ColumnKind::Number && !column.binaryDouble
+                             && (column.size == 0 || column.size > 18 || (column.scale != 0 && column.size > 15));
     }
     return column;
 }

@@ -892,8 +892,7 @@ SqlExpr ExpressionTranslator::columnReference(const QStringList &parts)
         result.blankPaddedLength = declared->blankPadded ? declared->size : 0;
         // NUMBER(p) up to 18 digits and NUMBER(p,s) up to 15 fit an integer or a double.
         result.binaryDouble = declared->binaryDouble;
-        result.exactDigits = declared->kind == ColumnKind::Number && !declared->binaryDouble
-                             && (declared->size == 0 || declared->size > 18 || (declared->scale != 0 && declared->size > 15));
+        result.exactDigits = declared->exactDigits;
     }
     if (parts.size() == 1) {
         result.sql = sqliteName(parts[0]);

@@ -69,7 +69,12 @@ QString QueryTranslator::select()
         terms.push_back(term());
     }
 
-    const ColumnSet columns = terms.front().columns;
+    ColumnSet columns = terms.front().columns;
+    // A column may hold numbers of more digits than a double in any branch.
+    for (const QueryTerm &term : terms) {
+        for (size_t i = 0; i < std::min(columns.columns.size(), term.columns.columns.size()); ++i)
+            columns.columns[i].exactDigits = columns.columns[i].exactDigits || term.columns.columns[i].exactDigits;
+    }
     std::vector<OrderItem> order;
     if (m_cursor.acceptWord("ORDER"))
         order = orderBy();
@@ -81,7 +86,7 @@ QString QueryTranslator::select()
         for (const DeclaredColumn &column : columns.columns) {
             if (column.name.compare(expr.columnName, Qt::CaseInsensitive) == 0) {
                 expr.type = column.kind;
-                expr.exactDigits = column.kind == ColumnKind::Number;
+                expr.exactDigits = column.exactDigits;
                 break;
             }
         }
@@ -246,6 +251,7 @@ std::vector<QueryTranslator::SelectItem> QueryTranslator::selectList(bool *aggre
         SelectItem item;
         item.expressionSql = expr.sql;
         item.type = expr.type;
+        item.exactDigits = expr.exactDigits;
         if (alias)
             item.outputName = *alias;
         else if (!expr.columnName.isEmpty())
@@ -418,6 +424,7 @@ ColumnSet QueryTranslator::blockColumns(const std::vector<SelectItem> &items) co
             DeclaredColumn column;
             column.name = item.outputName;
             column.kind = item.type;
+            column.exactDigits = item.exactDigits;
             result.columns.push_back(column);
             continue;
         }

@@ -68,6 +68,7 @@ private:
         QString expressionSql;
         QString outputName;
         ColumnKind type = ColumnKind::Expression;
+        bool exactDigits = false;
         QString star; // "*" or the qualifier of "q.*"
     };
     // A table of a FROM list with the name its columns are qualified by.
