@@ -1,12 +1,12 @@
-// The label editor's preview with the local rendering service, on the demo
+// The label editor's preview, drawn in process by the ZPL renderer, on the demo
 // database's 4 x 6 in shipping label (texts, a rule and a Code 128), filled
 // from the first row of its data query:
 //
 //   BM_Redraw/dpmm        the redraw handler of the 8, 12 or 24 dpmm page
 //                         (203, 300, 600 dpi) on the editor's default 10 x 15 cm
 //                         label, to the picture painted
-//   BM_Render/dpmm        the same filled label posted to the service alone
-//                         (request and PNG decoding): the service's share of a redraw
+//   BM_Render/dpmm        the same filled label drawn alone: the renderer's share
+//                         of a redraw
 //   BM_ZoomEditor/zoom    one zoom step, 100 % to 110 % or 90 %, of the 24 dpmm
 //                         4 x 6 in picture, handler to picture painted
 //   BM_ZoomBare/zoom      the zoomed picture made whole (ImageView::shownImage), which
@@ -15,12 +15,10 @@
 //   BM_RotateBare         the same turn by ImagemEtiqueta::girada alone
 //
 // Each runs 20 timed steps after one untimed warm-up and reports their median
-// and 95th percentile (median_ms, p95_ms; wall-clock time, as the service
-// works in a process of its own). At the end the program prints the
-// service's resident memory.
+// and 95th percentile (median_ms, p95_ms; wall-clock time). At the end the
+// program prints its own resident memory.
 #include "DemoData.h"
 #include "ImagemEtiqueta.h"
-#include "ModuleApplication.h"
 #include "U_Datamodule_Library.h"
 #include "U_EtiquetaZPL.h"
 #include "U_LayoutEtiquetaDetalhe.h"
@@ -36,23 +34,15 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -92,19 +82,9 @@ Page page(TF_LayoutEtiquetaDetalhe *e, int dpmm)
     return {e->tabCodigoZPL203dpi, e->edtCodigoZPL, e->ImageEtiqueta, &E::btnRedesenharClick, &E::btnGirarImagemClick};
 }
 
-quint16 freePort()
-{
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost))
-        qFatal("no free port: %s", qPrintable(server.errorString()));
-    return server.serverPort();
-}
-
 struct Fixture
 {
     QTemporaryDir dir;
-    // The local service on a port of its own, so that it is this run's.
-    const quint16 port = freePort();
     QSqlDatabase connection;
     QWidget owner;   // the list window's place: it owns the main query, its data source and the editor
     db::Query *mainTable = nullptr;
@@ -115,11 +95,6 @@ struct Fixture
     {
         const QString settingsFile = dir.filePath("module.ini");
         qputenv("KORVA_SETTINGS", QFile::encodeName(settingsFile));
-        {
-            QSettings settings(settingsFile, QSettings::IniFormat);
-            settings.setValue("preview/baseUrl", QStringLiteral("http://127.0.0.1:%1").arg(port));
-            settings.setValue("preview/timeoutMs", 30000);
-        }
         MessageSeam::setMessageHook([](const QString &text, MsgDlgType, MsgDlgButtons) -> int {
             qFatal("message box: %s", qPrintable(text));
         });
@@ -185,26 +160,6 @@ void redraw(TF_LayoutEtiquetaDetalhe *e, const Page &p)
         qFatal("no picture came back");
 }
 
-// One untimed warm-up of `step`, then `step` timed once per iteration; the
-// median and 95th percentile (nearest rank) of the iterations as counters.
-template<typename Step>
-void timeSteps(benchmark::State &state, Step step)
-{
-    step();
-    std::vector<double> ms;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        ms.push_back(took.count() * 1000);
-    }
-    std::sort(ms.begin(), ms.end());
-    const size_t n = ms.size();
-    state.counters["median_ms"] = (ms[(n - 1) / 2] + ms[n / 2]) / 2;
-    state.counters["p95_ms"] = ms[size_t(std::ceil(0.95 * double(n))) - 1];
-}
-
 void labelWithSize(benchmark::State &state, const QImage &picture)
 {
     state.SetLabel(QStringLiteral("%1x%2 px").arg(picture.width()).arg(picture.height()).toStdString());
@@ -237,9 +192,9 @@ void BM_Render(benchmark::State &state)
         TParametrosEtiquetaList parameters;
         montarListaParametros(parameters, {{Parameter, Order}});
         const QString label = preencherZPL(p.code->text(), e->edtComandoSQL->text(), parameters);
-        const QUrl url = e->montarUrlLabelary();
+        const QString resolution = QString::number(int(state.range(0)) == 8 ? 1 : int(state.range(0)) == 12 ? 2 : 3);
         QImage picture;
-        timeSteps(state, [&] { picture = renderizarEtiqueta(url, label); });
+        timeSteps(state, [&] { picture = renderizarEtiqueta(label, resolution, e->larguraRotulo, e->alturaRotulo); });
         labelWithSize(state, picture);
     });
 }
@@ -296,56 +251,11 @@ void timed(benchmark::internal::Benchmark *b)
     b->Iterations(Steps)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-// The process listening on 127.0.0.1:`port` (the socket's inode from
-// /proc/net/tcp, then the process that holds it open), or 0.
-long listeningProcess(quint16 port)
+// This process's resident memory, now and at its peak.
+void printMemory()
 {
-    char local[16];
-    std::snprintf(local, sizeof local, "0100007F:%04X", unsigned(port));
-    std::ifstream tcp("/proc/net/tcp");
-    std::string line;
-    std::string socket;
-    while (socket.empty() && std::getline(tcp, line)) {
-        char address[64], state[8];
-        unsigned long inode = 0;
-        if (std::sscanf(line.c_str(), "%*s %63s %*s %7s %*s %*s %*s %*s %*s %lu", address, state, &inode) == 3
-            && address == std::string(local) && state == std::string("0A"))
-            socket = "socket:[" + std::to_string(inode) + "]";
-    }
-    if (socket.empty())
-        return 0;
-    namespace fs = std::filesystem;
-    std::error_code error;
-    for (const fs::directory_entry &process : fs::directory_iterator("/proc", error)) {
-        const std::string name = process.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        for (const fs::directory_entry &fd : fs::directory_iterator(process.path() / "fd", error)) {
-            if (fs::read_symlink(fd.path(), error).string() == socket)
-                return std::stol(name);
-        }
-    }
-    return 0;
-}
-
-// The rendering service's resident memory, now and at its peak.
-void printServiceMemory(quint16 port)
-{
-    const long pid = listeningProcess(port);
-    if (pid == 0) {
-        std::printf("rendering service: none on 127.0.0.1:%u\n", unsigned(port));
-        return;
-    }
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    long rssKb = 0;
-    long peakKb = 0;
-    while (std::getline(status, line)) {
-        std::sscanf(line.c_str(), "VmRSS: %ld", &rssKb);
-        std::sscanf(line.c_str(), "VmHWM: %ld", &peakKb);
-    }
-    std::printf("rendering service (pid %ld, 127.0.0.1:%u): VmRSS %.1f MiB, VmHWM %.1f MiB\n", pid, unsigned(port),
-                double(rssKb) / 1024, double(peakKb) / 1024);
+    std::printf("process: VmRSS %.1f MiB, VmHWM %.1f MiB\n", double(statusKb("VmRSS:")) / 1024,
+                double(statusKb("VmHWM:")) / 1024);
 }
 
 } // namespace
@@ -362,9 +272,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int result = runBenchmarks(argc, argv);
-    if (g_fixture)
-        printServiceMemory(g_fixture->port);
-    ModuleApplication::instance().stopRenderService();
+    printMemory();
     g_fixture.reset();
     delete DataModule_Library;
     DataModule_Library = nullptr;

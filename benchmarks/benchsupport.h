@@ -11,8 +11,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 // A set-up statement that must work: a failure ends the program.
 inline void runStatement(QSqlQuery &query, const QString &statement)
@@ -108,4 +112,25 @@ inline bool resetPeakMemory()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// One untimed warm-up of `step`, then `step` timed once per iteration
+// (wall-clock, manual time); the median and 95th percentile (nearest rank) of
+// the iterations as counters median_ms and p95_ms.
+template<typename Step>
+void timeSteps(benchmark::State &state, Step step)
+{
+    step();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        ms.push_back(took.count() * 1000);
+    }
+    std::sort(ms.begin(), ms.end());
+    const size_t n = ms.size();
+    state.counters["median_ms"] = (ms[(n - 1) / 2] + ms[n / 2]) / 2;
+    state.counters["p95_ms"] = ms[size_t(std::ceil(0.95 * double(n))) - 1];
 }

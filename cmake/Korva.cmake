@@ -10,3 +10,11 @@ function(korva_add_test)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
     TIMEOUT 300)
 endfunction()
+
+# The ZPL reference corpus lies beside the source tree (../shared/zpl-corpus;
+# from a checkout one folder deeper, ../../shared/zpl-corpus). Tests skip and
+# benchmarks leave out what needs it when it is absent.
+set(KORVA_ZPL_CORPUS_DIR "${PROJECT_SOURCE_DIR}/../shared/zpl-corpus")
+if(NOT EXISTS "${KORVA_ZPL_CORPUS_DIR}" AND EXISTS "${PROJECT_SOURCE_DIR}/../../shared/zpl-corpus")
+  set(KORVA_ZPL_CORPUS_DIR "${PROJECT_SOURCE_DIR}/../../shared/zpl-corpus")
+endif()

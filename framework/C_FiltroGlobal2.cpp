@@ -23,6 +23,10 @@ using namespace ClausulasSQL;
 
 namespace FiltroSQL {
 
+namespace {
+const QChar EscapeLike = QLatin1Char('\\');
+}
+
 const QStringList Operadores{"CONTENDO", "DENTRO", "DIFERENTE", "ENTRE", "FINALIZADO", "IGUAL",
                              "INICIADO", "MAIOR", "MAIOR IGUAL", "MENOR", "MENOR IGUAL", "NULO"};
 
@@ -50,7 +54,18 @@ QString condicao(const Criterio &c, db::FieldType tipo, bool primeiro)
     QString sqlOp, parte;
     if (op == "CONTENDO" || op == "INICIADO" || op == "FINALIZADO") {
         sqlOp = "LIKE";
-        parte = valorSql(tipo, (op == "INICIADO" ? "" : "%") + v1 + (op == "FINALIZADO" ? "" : "%"));
+        // The value is compared as typed: its own % and _ are escaped, only
+        // the operator's wildcards match any text.
+        const bool texto = tipo == db::FieldType::String;
+        QString literal = v1;
+        if (texto) {
+            literal.replace(EscapeLike, QString(2, EscapeLike));
+            literal.replace(QLatin1Char('%'), QString(EscapeLike) + QLatin1Char('%'));
+            literal.replace(QLatin1Char('_'), QString(EscapeLike) + QLatin1Char('_'));
+        }
+        parte = valorSql(tipo, (op == "INICIADO" ? "" : "%") + literal + (op == "FINALIZADO" ? "" : "%"));
+        if (texto)
+            parte += " ESCAPE " + sqlStringLiteral(QString(EscapeLike));
     } else if (op == "DENTRO") {
         sqlOp = "IN";
         QStringList itens;

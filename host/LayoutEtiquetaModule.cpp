@@ -135,7 +135,6 @@ extern "C" void LibExit()
     release(F_PesquisaGlobal5Report);
     release(F_Erro);
     release(DataModule_Library);
-    ModuleApplication::instance().stopRenderService();
     // A later call starts afresh, as a new load of the library would.
     startedUp = false;
 }

@@ -1,7 +1,5 @@
 #include "ModuleApplication.h"
 
-#include "localrenderservice.h"
-
 #include <QApplication>
 
 ModuleApplication::ModuleApplication() = default;
@@ -23,22 +21,8 @@ QWidget *ModuleApplication::hiddenWindow()
     return m_hiddenWindow;
 }
 
-render::LocalRenderService &ModuleApplication::renderService()
-{
-    if (!m_renderService)
-        m_renderService = std::make_unique<render::LocalRenderService>();
-    return *m_renderService;
-}
-
-void ModuleApplication::stopRenderService()
-{
-    m_renderService.reset();
-}
-
 void ModuleApplication::release()
 {
-    // The service goes with the module that started it.
-    stopRenderService();
     // Widgets may only be destroyed while the host's application object lives.
     if (!QApplication::instance())
         return;

@@ -4,11 +4,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <memory>
-
-namespace render {
-class LocalRenderService;
-}
 
 // The module's own application object, separate from the host's: it owns the
 // module-wide objects and, once the host has synchronised, a hidden top-level
@@ -23,11 +18,6 @@ public:
     QWidget *hiddenWindow();
     bool hasHiddenWindow() const { return !m_hiddenWindow.isNull(); }
 
-    // The project's local rendering service of the label preview, started on
-    // first need; stopped by stopRenderService() (the module's exit) or release().
-    render::LocalRenderService &renderService();
-    void stopRenderService();
-
     // Destroys everything the object owns (at library unload).
     void release();
 
@@ -35,5 +25,4 @@ private:
     ModuleApplication();
     ~ModuleApplication() override;
     QPointer<QWidget> m_hiddenWindow;
-    std::unique_ptr<render::LocalRenderService> m_renderService;
 };

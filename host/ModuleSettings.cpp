@@ -59,24 +59,31 @@ QList<NetworkPrinter> networkPrinters()
     QSettings kept = settings();
     kept.beginGroup(PrintersGroup);
     QList<NetworkPrinter> printers;
-    for (const QString &name : kept.childKeys()) {
-        const QString port = kept.value(name).toString().trimmed();
-        if (!port.isEmpty())
-            printers.append(NetworkPrinter{name, port});
+    // Every entry, so that none goes unnoticed: a name with '/' is a key
+    // below a subgroup, and a value with an unquoted comma reads as a list,
+    // which is put back together as written.
+    for (const QString &name : kept.allKeys()) {
+        const QVariant value = kept.value(name);
+        const QString port = value.typeId() == QMetaType::QStringList
+                                 ? value.toStringList().join(QLatin1Char(','))
+                                 : value.toString();
+        printers.append(NetworkPrinter{name, port.trimmed()});
     }
     return printers;
 }
 
 QString previewBaseUrl()
 {
-    const QString url = settings().value(PreviewBaseUrlKey).toString().trimmed();
-    return url.isEmpty() ? QStringLiteral("http://127.0.0.1:9180") : url;
+    return settings().value(PreviewBaseUrlKey).toString().trimmed();
 }
 
 QString previewDomain()
 {
     const QString domain = settings().value(PreviewDomainKey).toString().trimmed();
-    return domain.isEmpty() ? QUrl(previewBaseUrl()).host() : domain;
+    if (!domain.isEmpty())
+        return domain;
+    const QString base = previewBaseUrl();
+    return base.isEmpty() ? QStringLiteral("localhost") : QUrl(base).host();
 }
 
 std::chrono::milliseconds previewTimeout()

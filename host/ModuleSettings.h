@@ -22,7 +22,8 @@ void setRolePassword(const QString &password);
 std::chrono::seconds deviceTimeout();
 
 // How long connecting to a network printer, a write to it that makes no
-// progress and the wait for its status answer may take (key
+// progress, the wait for its status answer and a wait for it to take what was
+// written while it takes nothing may last (key
 // printing/networkTimeoutMs, whole milliseconds; 5000 when missing or not a
 // positive number).
 std::chrono::milliseconds networkTimeout();
@@ -34,14 +35,15 @@ struct NetworkPrinter
     QString name;
     QString port;
 };
-// The named printers in the order of their names; entries with an empty port
-// are left out.
+// The named printers in the order of their names, every entry of the group
+// (a name may hold '/'; a port may be empty or no network printer's: the
+// caller reports it).
 QList<NetworkPrinter> networkPrinters();
 
 // The label preview's rendering service: its base address (key
-// preview/baseUrl; the local service, http://127.0.0.1:9180, when missing),
-// the domain name the change log names it by (preview/domain; the address's
-// host when missing) and how long a request may take (preview/timeoutMs,
+// preview/baseUrl; empty when missing: the preview draws in process), the
+// domain name the change log names it by (preview/domain; the address's host
+// when missing, "localhost" when the preview draws in process) and how long a request may take (preview/timeoutMs,
 // whole milliseconds; 5000 when missing or not a positive number).
 QString previewBaseUrl();
 QString previewDomain();

@@ -1,6 +1,5 @@
 #include "HostCommands.h"
 
-#include "ModuleApplication.h"
 #include "ModuleSettings.h"
 #include "VisualizacaoEtiqueta.h"
 
@@ -16,9 +15,11 @@
 #include "failure.h"
 #include "query.h"
 #include "sqlstatement.h"
+#include "zplrenderer.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QSqlError>
@@ -441,11 +442,6 @@ int previewLayout(const QStringList &arguments)
     const QString usage = QStringLiteral("usage: korva-host preview --db FILE --layout ID [--bind NAME=VALUE]... "
                                          "[--resolution 1|2|3] [--size WIDTHxHEIGHT] --out FILE.png "
                                          "[--user NAME] [--company N]");
-    // The local rendering service this command starts goes with it.
-    struct ServicoDoComando
-    {
-        ~ServicoDoComando() { ModuleApplication::instance().stopRenderService(); }
-    } servico;
     try {
         LabelCommand command;
         if (!startLabelCommand(parser, arguments, usage, command))
@@ -461,9 +457,7 @@ int previewLayout(const QStringList &arguments)
         const QString resolucao = parser.value(QStringLiteral("resolution"));
         const LayoutEtiqueta layout = lerLayoutEtiqueta(command.layout, resolucao);
         const QString etiqueta = preencherZPL(layout.modelo, layout.sql, command.parametros);
-        const QUrl url = montarUrlRenderizacao(ModuleSettings::previewBaseUrl(), densidadeEtiqueta(resolucao),
-                                               largura, altura);
-        const QImage figura = renderizarEtiqueta(url, etiqueta);
+        const QImage figura = renderizarEtiqueta(etiqueta, resolucao, largura, altura);
         const QString arquivo = parser.value(QStringLiteral("out"));
         if (!figura.save(arquivo, "PNG"))
             return fail(QStringLiteral("Cannot write %1").arg(arquivo));
@@ -472,5 +466,79 @@ int previewLayout(const QStringList &arguments)
     } catch (const std::exception &failure) {
         return fail(failureMessage(failure));
     }
+    return 0;
+}
+
+namespace {
+
+// "4x6in", "10x15cm", "100x150mm" (no unit: centimetres) in millimetres; an
+// empty size when the text is no such size.
+QSizeF labelSizeMm(const QString &text)
+{
+    QString size = text.trimmed().toLower();
+    double unit = 10.0;
+    for (const auto &[suffix, mm] : {std::pair{"in", 25.4}, std::pair{"cm", 10.0}, std::pair{"mm", 1.0}}) {
+        if (size.endsWith(QLatin1String(suffix))) {
+            size.chop(2);
+            unit = mm;
+            break;
+        }
+    }
+    const QStringList parts = size.split(QLatin1Char('x'));
+    bool widthOk = false;
+    bool heightOk = false;
+    const double width = parts.value(0).toDouble(&widthOk);
+    const double height = parts.value(1).toDouble(&heightOk);
+    if (parts.size() != 2 || !widthOk || !heightOk)
+        return {};
+    return QSizeF(width * unit, height * unit);
+}
+
+} // namespace
+
+int renderLabel(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("ZPL file to draw."));
+    parser.addOptions({
+        {QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("file")},
+        {QStringLiteral("dpmm"), QStringLiteral("Dots per millimetre: 8, 12 or 24."), QStringLiteral("n"),
+         QStringLiteral("8")},
+        {QStringLiteral("size"), QStringLiteral("Label size, WIDTHxHEIGHT in in, cm or mm."), QStringLiteral("size"),
+         QStringLiteral("10x15cm")},
+        {QStringLiteral("index"), QStringLiteral("Which label of the file, from 0."), QStringLiteral("n"),
+         QStringLiteral("0")},
+    });
+    const QString usage = QStringLiteral("usage: korva-host render FILE.zpl --out FILE.png [--dpmm 8|12|24] "
+                                         "[--size WxH[in|cm|mm]] [--index N]");
+    if (!parser.parse(QStringList{QStringLiteral("korva-host")} + arguments) || parser.positionalArguments().size() != 1
+        || !parser.isSet(QStringLiteral("out")))
+        return fail(usage);
+    bool dpmmOk = false;
+    bool indexOk = false;
+    zpl::RenderOptions options;
+    options.dotsPerMm = parser.value(QStringLiteral("dpmm")).toInt(&dpmmOk);
+    options.labelIndex = parser.value(QStringLiteral("index")).toInt(&indexOk);
+    options.labelSizeMm = labelSizeMm(parser.value(QStringLiteral("size")));
+    if (!dpmmOk || !indexOk)
+        return fail(usage);
+    if (options.labelSizeMm.isEmpty())
+        return fail(QStringLiteral("Label size refused: %1 (WIDTHxHEIGHT in in, cm or mm)")
+                        .arg(parser.value(QStringLiteral("size"))));
+
+    const QString input = parser.positionalArguments().constFirst();
+    QFile file(input);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Cannot read %1: %2").arg(input, file.errorString()));
+    const zpl::RenderResult result = zpl::render(file.readAll(), options);
+    for (const zpl::Warning &warning : result.warnings)
+        err() << input << ": " << warning.toString() << "\n";
+    err() << input << ": " << result.labelCount << (result.labelCount == 1 ? " label" : " labels") << Qt::endl;
+    if (!result.ok())
+        return fail(QStringLiteral("Cannot draw %1: %2").arg(input, result.error));
+    const QString output = parser.value(QStringLiteral("out"));
+    if (!result.image.save(output, "PNG"))
+        return fail(QStringLiteral("Cannot write %1").arg(output));
+    out() << output << ": " << result.image.width() << "x" << result.image.height() << Qt::endl;
     return 0;
 }

@@ -18,6 +18,9 @@ int fillLayout(const QStringList &arguments);
 // prints the placeholders no column fills and the columns no placeholder
 // uses. Exit code 1 when a placeholder can never be filled.
 int checkLayout(const QStringList &arguments);
-// Writes the picture the rendering service makes of a layout's label, filled
-// from the first row of its data query.
+// Writes the preview's picture of a layout's label, filled from the first row
+// of its data query.
 int previewLayout(const QStringList &arguments);
+// Draws one label of a ZPL file into a PNG file; prints the renderer's
+// warnings and the number of labels in the file on standard error.
+int renderLabel(const QStringList &arguments);

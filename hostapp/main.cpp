@@ -19,7 +19,8 @@ int main(int argc, char *argv[])
                                  || command == QLatin1String("-h");
     // Printing needs fonts and the printer classes, not a window: a display is
     // used only when one is asked for.
-    const bool printing = command == QLatin1String("print") || command == QLatin1String("preview");
+    const bool printing = command == QLatin1String("print") || command == QLatin1String("preview")
+                          || command == QLatin1String("render");
     if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app;
@@ -39,6 +40,8 @@ int main(int argc, char *argv[])
         return runSql(arguments.mid(1));
     if (command == QLatin1String("preview"))
         return previewLayout(arguments.mid(1));
+    if (command == QLatin1String("render"))
+        return renderLabel(arguments.mid(1));
     if (printing)
         return printLayout(arguments.mid(1));
     if (command == QLatin1String("fill"))
@@ -60,7 +63,9 @@ int main(int argc, char *argv[])
                                "                  [--user NAME] [--company N]\n"
                                "  korva-host check --db FILE --layout ID [--bind NAME=VALUE]... [--user NAME] [--company N]\n"
                                "  korva-host preview --db FILE --layout ID [--bind NAME=VALUE]... [--resolution 1|2|3]\n"
-                               "                     [--size WIDTHxHEIGHT] --out FILE.png [--user NAME] [--company N]\n";
+                               "                     [--size WIDTHxHEIGHT] --out FILE.png [--user NAME] [--company N]\n"
+                               "  korva-host render FILE.zpl --out FILE.png [--dpmm 8|12|24] [--size WxH[in|cm|mm]]\n"
+                               "                    [--index N]\n";
         return 0;
     }
     return runModule(arguments);

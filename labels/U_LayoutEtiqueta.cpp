@@ -1,6 +1,7 @@
 #include "U_LayoutEtiqueta.h"
 
 #include "C_BarraFerramentas.h"
+#include "GravacaoLayout.h"
 #include "LookupComboBox.h"
 #include "RadioGroup.h"
 #include "U_LayoutEtiquetaDetalhe.h"
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalBlocker>
 
 QPointer<TF_LayoutEtiqueta> F_LayoutEtiqueta;
 
@@ -105,32 +107,36 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
     // The layouts' statement is wrapped so that the filter and the column-title
     // sort, which add their clauses after the markers and name the columns as
     // the list shows them, work on it.
-    MainTable->setSql(QStringList{
-        QStringLiteral("SELECT * FROM ("),
+    // A layout row as the list and the editor read it, before their own conditions.
+    const QStringList linhaLayout{
         QStringLiteral("SELECT l.id_layout_exp,"), QStringLiteral("l.codigo_empresa,"), QStringLiteral("l.descricao,"),
         QStringLiteral("l.ativo,"), QStringLiteral("l.id_idioma,"), QStringLiteral("l.data_ultima_impressao,"),
         QStringLiteral("l.novo_layout,"), QStringLiteral("i.descricao descricao_idioma"),
         QStringLiteral("FROM korva_ven.layout_exp l,"), QStringLiteral("korva_pcp.idioma i"),
-        QStringLiteral("WHERE i.id_idioma(+) = l.id_idioma"), QStringLiteral("AND l.novo_layout = 1"),
-        QStringLiteral("AND l.ativo = :ativo"), QStringLiteral("AND l.codigo_empresa = :codigo_empresa"),
-        QStringLiteral(")"), QStringLiteral("/* Clausula WHERE */"), QStringLiteral("/* Clausula ORDER BY */"),
-        QStringLiteral("ORDER BY ID_LAYOUT_EXP ASC")});
+        QStringLiteral("WHERE i.id_idioma(+) = l.id_idioma")};
+    MainTable->setSql(QStringList{QStringLiteral("SELECT * FROM (")} + linhaLayout
+                      + QStringList{QStringLiteral("AND l.novo_layout = 1"), QStringLiteral("AND l.ativo = :ativo"),
+                                    QStringLiteral("AND l.codigo_empresa = :codigo_empresa"), QStringLiteral(")"),
+                                    QStringLiteral("/* Clausula WHERE */"), QStringLiteral("/* Clausula ORDER BY */"),
+                                    QStringLiteral("ORDER BY ID_LAYOUT_EXP ASC")});
     MainTable->paramByName(QStringLiteral("ativo")).setDataType(db::FieldType::Float);
     MainTable->paramByName(QStringLiteral("codigo_empresa")).setDataType(db::FieldType::Float);
-    MainTable->afterInsert = [this](db::Query &) { MainTableAfterInsert(); };
 
-    UPD_MainTable.insertSql = QStringList{
-        QStringLiteral("insert into korva_ven.layout_exp"),
-        QStringLiteral("(ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, NOVO_LAYOUT)"),
-        QStringLiteral("values"),
-        QStringLiteral("(:ID_LAYOUT_EXP, :CODIGO_EMPRESA, :DESCRICAO, :ATIVO, :ID_IDIOMA, :NOVO_LAYOUT)")};
-    UPD_MainTable.modifySql = QStringList{
-        QStringLiteral("update korva_ven.layout_exp"), QStringLiteral("set"), QStringLiteral("ID_LAYOUT_EXP = :ID_LAYOUT_EXP,"),
-        QStringLiteral("CODIGO_EMPRESA = :CODIGO_EMPRESA,"), QStringLiteral("DESCRICAO = :DESCRICAO,"),
-        QStringLiteral("ATIVO = :ATIVO,"), QStringLiteral("ID_IDIOMA = :ID_IDIOMA"), QStringLiteral("where"),
-        QStringLiteral("ID_LAYOUT_EXP = :OLD_ID_LAYOUT_EXP")};
-    UPD_MainTable.deleteSql = QStringList{QStringLiteral("delete from korva_ven.layout_exp"), QStringLiteral("where"),
-                                          QStringLiteral("ID_LAYOUT_EXP = :OLD_ID_LAYOUT_EXP")};
+    // The modify refuses to put back what another session saved meanwhile.
+    UPD_MainTable = GravacaoLayout::atualizacaoLinha();
+
+    // The layout the editor edits, read by its id apart from the list: what
+    // the list does while the editor is open (a re-query when the window is
+    // shown again, a filter) never moves, closes or discards it.
+    Q_Layout = new db::Query(this);
+    Q_Layout->setObjectName(QStringLiteral("Q_Layout"));
+    Q_Layout->setDatabaseName(QStringLiteral("Data_Base"));
+    Q_Layout->setCachedUpdates(true);
+    Q_Layout->setSql(linhaLayout + QStringList{QStringLiteral("AND l.id_layout_exp = :id_layout_exp")});
+    Q_Layout->paramByName(QStringLiteral("id_layout_exp")).setDataType(db::FieldType::Float);
+    Q_Layout->setUpdateObject(UPD_MainTable);
+    Q_Layout->afterInsert = [this](db::Query &) { Q_LayoutAfterInsert(); };
+    Q_Layout->afterPost = [this](db::Query &) { Q_LayoutAfterPost(); };
 
     Dispatch(B_Novo, &QAbstractButton::clicked, this, [this] { B_NovoClick(); });
     Dispatch(B_Copiar, &QAbstractButton::clicked, this, [this] { B_CopiarClick(); });
@@ -188,13 +194,39 @@ void TF_LayoutEtiqueta::consulta(double codigoEmpresa)
 
 void TF_LayoutEtiqueta::B_NovoClick()
 {
-    F_LayoutEtiquetaDetalhe->NovoRegistro(*MainTable);
+    leLayout(QVariant());
+    F_LayoutEtiquetaDetalhe->NovoRegistro(*Q_Layout);
+    mostraLayoutEditado();
 }
 
 void TF_LayoutEtiqueta::B_AlteraClick()
 {
     TF_EntryGrid5::B_AlteraClick();
-    F_LayoutEtiquetaDetalhe->AlteraRegistro(*MainTable);
+    // On an empty list there is no layout to read: the editor starts a new one.
+    leLayout(MainTable->isEmpty() ? QVariant() : MainTable->fieldByName(QStringLiteral("ID_LAYOUT_EXP")).value());
+    F_LayoutEtiquetaDetalhe->AlteraRegistro(*Q_Layout);
+    mostraLayoutEditado();
+}
+
+void TF_LayoutEtiqueta::leLayout(const QVariant &idLayoutExp)
+{
+    Q_Layout->close();
+    Q_Layout->paramByName(QStringLiteral("id_layout_exp")).setValue(idLayoutExp);
+    Q_Layout->open();
+}
+
+void TF_LayoutEtiqueta::mostraLayoutEditado()
+{
+    // Whatever was not saved is dropped; empty when a new layout was left
+    // without saving.
+    Q_Layout->cancelUpdates();
+    if (Q_Layout->isEmpty())
+        return;
+    Q_Layout->last();
+    const double idLayoutExp = Q_Layout->fieldByName(QStringLiteral("ID_LAYOUT_EXP")).asFloat();
+    segueSituacao();
+    B_LocalizaClick();
+    posicionaLayout(idLayoutExp);
 }
 
 void TF_LayoutEtiqueta::B_ExcluiClick()
@@ -248,38 +280,31 @@ void TF_LayoutEtiqueta::cxGridLayoutEtiquetaDBTVDblClick()
     B_Altera->runClick();
 }
 
-void TF_LayoutEtiqueta::MainTableAfterInsert()
+void TF_LayoutEtiqueta::Q_LayoutAfterInsert()
 {
-    MainTable->setFieldValue(QStringLiteral("ID_LAYOUT_EXP"), ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP")));
-    MainTable->setFieldValue(QStringLiteral("CODIGO_EMPRESA"), combo_empresas->keyValue());
-    MainTable->setFieldValue(QStringLiteral("NOVO_LAYOUT"), 1);
+    Q_Layout->setFieldValue(QStringLiteral("ID_LAYOUT_EXP"), ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP")));
+    Q_Layout->setFieldValue(QStringLiteral("CODIGO_EMPRESA"), combo_empresas->keyValue());
+    Q_Layout->setFieldValue(QStringLiteral("NOVO_LAYOUT"), 1);
     // A new layout starts inactive.
-    MainTable->setFieldValue(QStringLiteral("ATIVO"), 0);
+    Q_Layout->setFieldValue(QStringLiteral("ATIVO"), 0);
 }
 
-void TF_LayoutEtiqueta::MainTableAfterPost()
+void TF_LayoutEtiqueta::Q_LayoutAfterPost()
 {
-    TF_EntryGrid5::MainTableAfterPost();
-    const double idLayoutExp = MainTable->fieldByName(QStringLiteral("ID_LAYOUT_EXP")).asFloat();
+    const double idLayoutExp = Q_Layout->fieldByName(QStringLiteral("ID_LAYOUT_EXP")).asFloat();
     F_LayoutEtiquetaDetalhe->gravarSQL(idLayoutExp);
     F_LayoutEtiquetaDetalhe->gravarZPL(idLayoutExp);
+    segueSituacao();
+}
 
-    const db::Field &ativo = MainTable->fieldByName(QStringLiteral("ATIVO"));
-    const QVariant novo = ativo.value();
-    const QVariant lido = ativo.oldValue();   // empty for a new row: differs from 0 and from 1
-    if (novo.isNull() ? lido.isNull() : (!lido.isNull() && lido.toDouble() == novo.toDouble()))
+void TF_LayoutEtiqueta::segueSituacao()
+{
+    const QVariant ativo = Q_Layout->fieldByName(QStringLiteral("ATIVO")).value();
+    if (ativo.isNull())
         return;
-    // Following the situation re-queries the list, which would discard the
-    // posted row still waiting in the cache: write it now, in the save's
-    // transaction, and let the cache forget it.
-    MainTable->applyUpdates();
-    MainTable->commitUpdates();
-    if (novo.isNull())
-        return;
-    RgSituacao->setItemIndex(novo.toDouble() == 1 ? ItemAtivo : ItemInativo);
-    // The re-query left the list on the first row of the other situation; the
-    // save goes on with the layout just posted, which the editor still shows.
-    posicionaLayout(idLayoutExp);
+    // Only the choice follows; the rows are listed again when the editor returns.
+    const QSignalBlocker bloqueio(RgSituacao);
+    RgSituacao->setItemIndex(ativo.toDouble() == 1 ? ItemAtivo : ItemInativo);
 }
 
 void TF_LayoutEtiqueta::posicionaLayout(double idLayoutExp)

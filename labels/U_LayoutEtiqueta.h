@@ -24,8 +24,9 @@ struct OrigemCopia
 };
 
 // The label layout list ("Layout Etiqueta"): the layouts of one company in one
-// situation. New, changed and deleted layouts go through the list's own
-// editor, which edits the current row of MainTable.
+// situation. New and changed layouts go through the list's own editor, which
+// edits a record of its own (Q_Layout) read by the layout's id; deleted ones
+// go from the list's rows.
 class TF_LayoutEtiqueta : public TF_EntryGrid5
 {
     Q_OBJECT
@@ -42,6 +43,8 @@ public:
     DataTableView *cxGridLayoutEtiquetaDBTV;
     db::Query *Q_Empresa;
     DataSource *DS_Empresa;
+    // The layout being edited: the editor's record, apart from the list's rows.
+    db::Query *Q_Layout;
     GridStyle Default;
 
     // Owned windows.
@@ -62,8 +65,8 @@ public:
     void combo_empresasCloseUp();
     void RgSituacaoPropertiesChange();
     void cxGridLayoutEtiquetaDBTVDblClick();
-    void MainTableAfterInsert();
-    void MainTableAfterPost() override;
+    void Q_LayoutAfterInsert();
+    void Q_LayoutAfterPost();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -73,6 +76,13 @@ private:
     void FormDestroy();
     // Lists the layouts of `codigoEmpresa` in the chosen situation.
     void consulta(double codigoEmpresa);
+    // Reads layout `idLayoutExp` (none: an empty record) into Q_Layout.
+    void leLayout(const QVariant &idLayoutExp);
+    // Lists the layouts again, in the situation of the layout the editor
+    // edited last, standing on it.
+    void mostraLayoutEditado();
+    // Shows the situation of the layout in Q_Layout as chosen.
+    void segueSituacao();
     // Makes layout `idLayoutExp` the current row, when the list shows it.
     void posicionaLayout(double idLayoutExp);
     void mostraColunas();

@@ -2,6 +2,7 @@
 
 #include "C_ClausulasSQL.h"
 #include "C_PesquisaGlobal5.h"
+#include "GravacaoLayout.h"
 #include "MarcadoresZPL.h"
 #include "U_EtiquetaZPL.h"
 #include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
@@ -12,6 +13,7 @@
 #include "dbcheckbox.h"
 #include "dbedit.h"
 #include "dbtext.h"
+#include "error.h"
 #include "failure.h"
 #include "flattoolbutton.h"
 #include "handlerdispatch.h"
@@ -556,7 +558,7 @@ void TF_LayoutEtiquetaDetalhe::salvaProtegendoTextos(const std::function<void()>
     const QString baselines[] = {SQLOld, ZPLOld, ZPLOld300dpi, ZPLOld600dpi};
     const std::optional<double> linhaNova = idLinhaNova;
     try {
-        salva();
+        avisaLayoutAlterado(salva);
     } catch (...) {
         idLinhaNova = linhaNova;
         sqlEmEdicao = sql;
@@ -566,6 +568,19 @@ void TF_LayoutEtiquetaDetalhe::salvaProtegendoTextos(const std::function<void()>
         ZPLOld300dpi = baselines[2];
         ZPLOld600dpi = baselines[3];
         throw;
+    }
+}
+
+void TF_LayoutEtiquetaDetalhe::avisaLayoutAlterado(const std::function<void()> &grava)
+{
+    try {
+        grava();
+    } catch (const GravacaoLayout::LayoutAlterado &recusa) {
+        MessageDlg(recusa.message(), MsgDlgType::Warning, mbOK);
+        Abort();
+    } catch (const db::RowChanged &) {
+        MessageDlg(GravacaoLayout::LayoutAlterado().message(), MsgDlgType::Warning, mbOK);
+        Abort();
     }
 }
 
@@ -617,6 +632,8 @@ void TF_LayoutEtiquetaDetalhe::gravaLinha()
 {
     if (!emEdicao())
         return;
+    // What is being typed in the focused field is part of the row saved.
+    ExecutaOnExit();
     salvaProtegendoTextos([this] { Grava(); });
     Altera();
 }
@@ -793,16 +810,12 @@ void TF_LayoutEtiquetaDetalhe::gravarTexto(double idLayoutExp, bool &pendente, C
         return;
     if (texto.trimmed().isEmpty() && MessageDlg(perguntaVazio, MsgDlgType::Confirmation, mbYesNo) != mrYes)
         Abort();
-    db::Query comando;
-    comando.setDatabaseName(DataBase);
-    comando.setSql(QStringList{QStringLiteral("UPDATE KORVA_VEN.LAYOUT_EXP SET %1 = :%1").arg(coluna),
-                               QStringLiteral("WHERE  ID_LAYOUT_EXP = :ID_LAYOUT_EXP")});
-    comando.paramByName(coluna).setAsMemo(texto);
-    comando.paramByName(CampoId).setAsFloat(idLayoutExp);
-    comando.execSql();
-    // A layout not saved yet has no row: its text stays pending until the
-    // save has inserted the row.
-    if (comando.rowsAffected() == 0)
+    // Written only over the text this editor read: a text another session
+    // saved meanwhile is refused, not overwritten. A layout not saved yet has
+    // no row: its text stays pending until the save has inserted the row.
+    bool gravou = false;
+    avisaLayoutAlterado([&] { gravou = GravacaoLayout::gravarTexto(idLayoutExp, coluna, texto, baseline); });
+    if (!gravou)
         return;
     pendente = false;
     baseline = texto;

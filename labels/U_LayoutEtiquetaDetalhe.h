@@ -25,11 +25,11 @@ class QTabWidget;
 class QTableWidget;
 class TF_LayoutEtiquetaDetalheVariaveisZPL;
 
-// The label layout editor ("Detalhes Layout Etiqueta"). It edits the current
-// row of the list's main query through the list's data source, and the four
-// long texts of the layout (the data query and the ZPL templates for 203, 300
-// and 600 dpi), each in a code editor of its own that is unlocked for editing
-// and written back by a statement of its own.
+// The label layout editor ("Detalhes Layout Etiqueta"). It edits the record
+// it is handed (the list hands it the layout read by its id, apart from the
+// list's own rows), and the four long texts of the layout (the data query and
+// the ZPL templates for 203, 300 and 600 dpi), each in a code editor of its
+// own that is unlocked for editing and written back by a statement of its own.
 //
 // Each ZPL page also previews its template as a picture drawn by the
 // rendering service, zoomed and turned locally, and prints test labels
@@ -263,6 +263,10 @@ private:
     // when it fails and is rolled back, the edit flags and baselines go back
     // to what they were, so that no text counts as written that is not.
     void salvaProtegendoTextos(const std::function<void()> &salva);
+    // Runs a write of the layout; one refused because another session changed
+    // the layout since it was read is told to the user and ends the action,
+    // leaving what was typed on the screen.
+    void avisaLayoutAlterado(const std::function<void()> &grava);
     void carregarSQL(double idLayoutExp);
     void carregarZPL(double idLayoutExp);
     void carregarParametros();

@@ -111,7 +111,13 @@ void TF_LayoutEtiquetaDetalhe::B_AdicionaClick()
     Q_PacotesGRF->setFieldValue(QStringLiteral("ID_PACOTE_GRF"), escolhido.toDouble());
     Q_PacotesGRF->setFieldValue(QStringLiteral("ID_LAYOUT_EXP"), id);
     Q_PacotesGRF->post();
-    Q_PacotesGRF->applyUpdates();
+    try {
+        Q_PacotesGRF->applyUpdates();
+    } catch (...) {
+        // The link is not in the database: the list must not show it.
+        Q_PacotesGRF->cancelUpdates();
+        throw;
+    }
     reabrePacotesGRF();
 }
 

@@ -129,7 +129,7 @@ void TF_LayoutEtiquetaDetalhe::gerarImagemEtiqueta()
         QImage figura;
         {
             const BusyCursor ocupado;
-            figura = renderizarEtiqueta(montarUrlLabelary(), etiqueta);
+            figura = renderizarEtiqueta(etiqueta, modelo->resolucao, larguraRotulo, alturaRotulo);
         }
         log(QStringLiteral("4 - Post API ") + dominio + QStringLiteral(" fim"));
         log(QStringLiteral("5 - Load Stream e PNG início"));

@@ -7,8 +7,8 @@
 #include <QtGlobal>
 
 ImpressoraRede::ImpressoraRede(const QString &porta, const spool::NetworkAddress &endereco,
-                               std::chrono::milliseconds tempoLimite)
-    : m_porta(porta), m_canal(endereco, tempoLimite)
+                               std::chrono::milliseconds tempoLimite, std::function<void()> recebida)
+    : m_porta(porta), m_canal(endereco, tempoLimite), m_recebida(std::move(recebida))
 {
 }
 
@@ -17,32 +17,78 @@ void ImpressoraRede::abrir()
     if (!m_canal.open())
         throw Failure(QStringLiteral("Problemas ao abrir a porta ") + m_porta + QStringLiteral(" da impressora !"));
     m_aberto = true;
-    const std::optional<spool::PrinterStatus> estado = m_canal.hostStatus();
-    if (!estado) {
+    const spool::HostStatusReply resposta = m_canal.hostStatus();
+    switch (resposta.kind) {
+    case spool::HostStatusReply::Closed:
+        falharEnvio();
+    case spool::HostStatusReply::NoAnswer:
         qWarning().noquote() << QStringLiteral("A impressora %1 não informou seu estado a tempo; as etiquetas são "
                                                "enviadas assim mesmo.")
                                     .arg(m_porta);
         return;
+    case spool::HostStatusReply::Garbled:
+        qWarning().noquote() << QStringLiteral("A impressora %1 respondeu ao pedido de estado com algo que não é um "
+                                               "estado; as etiquetas são enviadas assim mesmo.")
+                                    .arg(m_porta);
+        return;
+    case spool::HostStatusReply::Status:
+        break;
     }
-    const QString condicoes = condicoesImpressora(*estado);
-    if (!condicoes.isEmpty())
+    const QString condicoes = condicoesImpressora(resposta.status);
+    if (!condicoes.isEmpty()) {
+        m_canal.abort();
+        m_aberto = false;
         throw Failure(QStringLiteral("A impressora ") + m_porta + QStringLiteral(" não está pronta (") + condicoes
                       + QStringLiteral("). Nenhuma etiqueta foi enviada."));
+    }
 }
 
 void ImpressoraRede::enviar(const QString &etiqueta)
 {
+    ++m_enviadas;
     if (!m_aberto)
         abrir();
     if (!m_canal.write(etiqueta))
-        throw Failure(QStringLiteral("Problemas ao enviar dados para a impressora ") + m_porta + QStringLiteral(" !"));
+        falharEnvio();
+    m_fimDasPendentes.append(m_canal.written());
+    contarRecebidas();
+}
+
+void ImpressoraRede::contarRecebidas()
+{
+    const qint64 recebidos = m_canal.taken();
+    while (!m_fimDasPendentes.isEmpty() && m_fimDasPendentes.first() <= recebidos) {
+        m_fimDasPendentes.removeFirst();
+        ++m_recebidas;
+        if (m_recebida)
+            m_recebida();
+    }
+}
+
+void ImpressoraRede::falharEnvio()
+{
+    // What the printer took before the connection failed counts; the rest is
+    // dropped with the connection.
+    contarRecebidas();
+    m_canal.abort();
+    m_aberto = false;
+    throw Failure(QStringLiteral("Problemas ao enviar dados para a impressora %1 ! A impressora recebeu %2 de %3 "
+                                 "etiqueta(s).")
+                      .arg(m_porta)
+                      .arg(m_recebidas)
+                      .arg(m_enviadas));
 }
 
 void ImpressoraRede::encerrar()
 {
-    if (m_aberto && !m_canal.close())
-        throw Failure(QStringLiteral("Problemas ao fechar a conexão com a impressora ") + m_porta + QStringLiteral(" !"));
+    if (!m_aberto)
+        return;
+    if (!m_canal.waitUntilTaken())
+        falharEnvio();
+    contarRecebidas();
     m_aberto = false;
+    if (!m_canal.close())
+        throw Failure(QStringLiteral("Problemas ao fechar a conexão com a impressora ") + m_porta + QStringLiteral(" !"));
 }
 
 QString condicoesImpressora(const spool::PrinterStatus &estado)
@@ -69,11 +115,19 @@ EstadoImpressoraRede consultarImpressoraRede(const QString &porta, std::chrono::
     spool::NetworkChannel canal(*endereco, tempoLimite);
     if (!canal.open())
         return {false, QStringLiteral("não alcançada")};
-    const std::optional<spool::PrinterStatus> estado = canal.hostStatus();
+    const spool::HostStatusReply resposta = canal.hostStatus();
     canal.close();
-    if (!estado)
-        return {true, QStringLiteral("sem resposta ao pedido de estado")};
-    const QString condicoes = condicoesImpressora(*estado);
+    switch (resposta.kind) {
+    case spool::HostStatusReply::Closed:
+        return {false, QStringLiteral("fechou a conexão")};
+    case spool::HostStatusReply::NoAnswer:
+        return {false, QStringLiteral("sem resposta ao pedido de estado")};
+    case spool::HostStatusReply::Garbled:
+        return {false, QStringLiteral("resposta ilegível ao pedido de estado")};
+    case spool::HostStatusReply::Status:
+        break;
+    }
+    const QString condicoes = condicoesImpressora(resposta.status);
     return condicoes.isEmpty() ? EstadoImpressoraRede{true, QStringLiteral("pronta")}
                                : EstadoImpressoraRede{false, condicoes};
 }

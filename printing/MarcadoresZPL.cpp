@@ -29,25 +29,19 @@ QStringList marcadoresDasColunas(const QStringList &colunas)
     return marcadores;
 }
 
-QList<MarcadorNoModelo> marcadoresDoModelo(QStringView modelo, const QStringList &marcadores, bool *soMarcadores)
+QList<MarcadorNoModelo> marcadoresDoModelo(QStringView modelo, const QStringList &marcadores)
 {
     QList<MarcadorNoModelo> encontrados;
-    qsizetype sinais = 0;
     const qsizetype n = modelo.size();
     for (qsizetype i = 0; i < n; ++i) {
         if (!ehSinal(modelo[i]))
             continue;
         const qsizetype tamanho = zpl::placeholderLength(modelo, i);
-        if (tamanho == 0) {
-            ++sinais;
+        if (tamanho == 0)
             continue;
-        }
         encontrados.append({i, tamanho, -1});
-        sinais += 4;
         i += tamanho - 1;
     }
-    if (soMarcadores)
-        *soMarcadores = sinais == 4 * encontrados.size();
     if (encontrados.isEmpty())
         return encontrados;
 

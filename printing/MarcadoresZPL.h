@@ -32,10 +32,7 @@ struct MarcadorNoModelo
 
 // The placeholders of `modelo` in text order, each with the one of
 // `marcadores` (column forms, in select-list order) that fills it.
-// `soMarcadores`, when given, tells whether every '<' and '>' of the template
-// belongs to a placeholder.
-QList<MarcadorNoModelo> marcadoresDoModelo(QStringView modelo, const QStringList &marcadores,
-                                           bool *soMarcadores = nullptr);
+QList<MarcadorNoModelo> marcadoresDoModelo(QStringView modelo, const QStringList &marcadores);
 
 // A placeholder of a template that no column fills.
 struct MarcadorSemColuna

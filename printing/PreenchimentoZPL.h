@@ -2,40 +2,47 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace db {
 class Query;
 }
 
 // Fills a template's placeholders with the current row of a query: made once
-// for a query and a template, then applied to every row.
+// for a query and a template, then applied to every row. The engine's print
+// run, the preview's fill and the command line's fill all fill through it.
 //
-// The rule (see MarcadoresZPL.h for what a placeholder is): for each result
-// column in select-list order, if the label holds "<<" + name + ">>" exactly
-// (letter case included), every occurrence of it, matched ignoring letter
-// case, becomes the column's value as text; then the same for
-// "<<UNICODE " + name + ">>" with the text decoded from the value's
-// hexadecimal digits. Each step works on the whole current text, so text
-// inserted for one column is searched by the later ones.
+// The placeholders are those of the template (see MarcadoresZPL.h for what a
+// placeholder is and which column fills it), replaced in one pass over the
+// template: a value is never searched for placeholders, so a description
+// holding "<<EAN13>>" prints as written.
 //
-// Templates of the usual shape (no '<' or '>' outside well-formed placeholders,
-// column names free of them and distinct ignoring case) are cut into pieces
-// once, and a row whose values hold no '<' or '>' is filled in one pass: the
-// rule then cannot make a placeholder out of inserted text, so the pass gives
-// exactly what the step-by-step rule gives. Every other case takes the steps.
+// Where a placeholder stands decides what its value is:
+// - within a field's data ("^FD" or "^FV" up to the next format command,
+//   normally "^FS"), it is field data, printed as written: a value holding
+//   the format or control prefix in force ("^" and "~" unless "^CC"/"~CC" or
+//   "^CT"/"~CT" changed them) has those characters written in the "^FH" hex
+//   form (the indicator and two hexadecimal digits per UTF-8 byte), so that
+//   it can neither end the field nor issue commands. A field without "^FH"
+//   gets one before its "^FD", with an indicator its own data does not use,
+//   only when a value needs it; under "^FH" the indicator in a value is
+//   written in hex too;
+// - within a comment ("^FX"), the prefixes in the value become blanks;
+// - anywhere else (where a command or its parameters stand), the value is
+//   ZPL, inserted as it is: the template's author put it there for that.
 class PreenchimentoZPL
 {
 public:
     PreenchimentoZPL(db::Query &consulta, const QString &modelo);
+    // The label for the current row. Raises Failure naming the column when a
+    // value cannot be written as field data (the field's own data uses every
+    // character that could be its hex indicator).
     QString preencher() const;
 
 private:
-    QString preencherPassoAPasso() const;
     QString valorDoMarcador(int marcador) const;
-    bool cortarModelo();
 
-    // Text as written, or (marcador >= 0, no text) the place of a placeholder that is replaced.
+    // Text as written, or (marcador >= 0, no text) the place of a placeholder
+    // that is filled: column marcador / 2, as text (even) or decoded (odd).
     struct Trecho
     {
         QString texto;
@@ -43,8 +50,5 @@ private:
     };
 
     db::Query &m_consulta;
-    QString m_modelo;
-    QStringList m_marcadores;   // column i: [2i] "<<" + name + ">>", [2i + 1] "<<UNICODE " + name + ">>"
     QList<Trecho> m_trechos;
-    bool m_umaPassada = false;
 };

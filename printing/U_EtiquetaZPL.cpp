@@ -91,6 +91,17 @@ QString resolucaoEstacao()
     return codigo;
 }
 
+// The network printer a port names; none for the other routes. A port
+// written as a network printer's that names none is an error, never taken
+// for a file path.
+std::optional<spool::NetworkAddress> enderecoDeRede(const QString &porta)
+{
+    const std::optional<spool::NetworkAddress> endereco = spool::networkAddress(porta);
+    if (!endereco && porta.startsWith(QLatin1String("tcp://"), Qt::CaseInsensitive))
+        throw Failure(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta + QStringLiteral(" da impressora !"));
+    return endereco;
+}
+
 std::unique_ptr<spool::TextChannel> canalDaPorta(const QString &porta, std::chrono::milliseconds tempoLimiteDispositivo)
 {
     if (porta == QLatin1String("TSPRN"))
@@ -205,21 +216,27 @@ bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QStrin
     consulta.open();
     const PreenchimentoZPL preenchimento(consulta, layout.modelo);
     const std::chrono::milliseconds tempoLimiteDispositivo = ModuleSettings::deviceTimeout();
-    // A network printer takes the whole run over one connection.
+    // A label counts as sent, and its use is recorded, once the port has it.
+    const auto enviada = [&] {
+        if (etiquetasEnviadas)
+            ++*etiquetasEnviadas;
+        SetarDataUtilizacao(DataBase, idLayoutExp);
+    };
+    // A network printer takes the whole run over one connection and tells
+    // which labels it has taken as it takes them.
     std::optional<ImpressoraRede> rede;
-    if (const auto endereco = spool::networkAddress(porta))
-        rede.emplace(porta, *endereco, ModuleSettings::networkTimeout());
+    if (const auto endereco = enderecoDeRede(porta))
+        rede.emplace(porta, *endereco, ModuleSettings::networkTimeout(), enviada);
     for (; !consulta.eof(); consulta.next()) {
         const QString etiqueta = preenchimento.preencher();
         if (textoEmBranco(etiqueta))
             continue;   // nothing to print: neither sent nor recorded as a use
-        if (rede)
+        if (rede) {
             rede->enviar(etiqueta);
-        else
+        } else {
             EnviarParaPorta(etiqueta, porta, tempoLimiteDispositivo);
-        if (etiquetasEnviadas)
-            ++*etiquetasEnviadas;
-        SetarDataUtilizacao(DataBase, idLayoutExp);
+            enviada();
+        }
     }
     if (rede)
         rede->encerrar();
@@ -274,7 +291,7 @@ void EnviarParaPorta(const QString &etiqueta, const QString &porta, std::chrono:
 {
     if (textoEmBranco(etiqueta))
         return;
-    if (const auto endereco = spool::networkAddress(porta)) {
+    if (const auto endereco = enderecoDeRede(porta)) {
         ImpressoraRede rede(porta, *endereco, ModuleSettings::networkTimeout());
         rede.enviar(etiqueta);
         rede.encerrar();

@@ -17,7 +17,10 @@
 //   "<<" + column + ">>"          the column's value as text
 //   "<<UNICODE " + column + ">>"  the text decoded from the column's hexadecimal
 //                                 digits (UTF-16 code units, low byte first)
-// A placeholder naming no column stays in the label as written.
+// A placeholder naming no column stays in the label as written. Placeholders
+// are filled in one pass over the template (values are never searched for
+// placeholders); a value within a field's data is written as field data,
+// never as commands (see PreenchimentoZPL).
 //
 // Port names: "GENERIC" (any letter case) sends a raw spooler job to the first
 // printer whose name contains "Generic"; "TSPRN" (exactly) prints the text on
@@ -26,8 +29,10 @@
 // the module's settings (ModuleSettings::deviceTimeout) fails the label.
 // "tcp://HOST[:PORT]" (port 9100 when left out) is a network printer: a print
 // run goes over one connection, each label's UTF-8 bytes exactly, after the
-// printer's host status was asked (see ImpressoraRede); its time-out is
-// ModuleSettings::networkTimeout.
+// printer's host status was asked, and a label counts as sent once the
+// printer has taken all its bytes (see ImpressoraRede); its time-out is
+// ModuleSettings::networkTimeout. Another port name beginning "tcp://" is an
+// error.
 //
 // Resolution codes: "1" 203 dpi, "2" 300 dpi, "3" 600 dpi; any other code is
 // an error.
@@ -96,10 +101,12 @@ TextosLayoutEtiqueta lerTextosLayoutEtiqueta(double idLayoutExp);
 // and its use recorded on the server. An empty `resolucao` takes the
 // workstation's setting (KORVA_PCP.PARAMETRO_BALANCA; "1" when there is none or
 // it is empty); a code that names no template, given or set, and a statement
-// that is not a query raise Failure before anything is run or sent. Returns true; every failure raises Failure, leaving
-// the labels already sent printed and their uses recorded. A blank label is
-// neither sent nor recorded. `etiquetasEnviadas`, when given, counts the labels
-// sent so far, also when a failure stops the run.
+// that is not a query raise Failure before anything is run or sent. Returns
+// true; every failure raises Failure, leaving the labels already sent printed
+// and their uses recorded. A label is sent, and its use recorded, once the
+// port has it (a network printer: once it has taken all its bytes). A blank
+// label is neither sent nor recorded. `etiquetasEnviadas`, when given, counts
+// the labels sent so far, also when a failure stops the run.
 bool ImprimirEtiquetaZPL(const TParametrosEtiquetaList &parametros, const QString &porta,
                          const QString &sqlSubstituto, const QString &resolucao, double idLayoutExp,
                          int *etiquetasEnviadas = nullptr);

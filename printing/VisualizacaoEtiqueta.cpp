@@ -1,12 +1,11 @@
 #include "VisualizacaoEtiqueta.h"
 
 #include "DerivacaoZPL.h"
-#include "ModuleApplication.h"
 #include "ModuleSettings.h"
 #include "failure.h"
 #include "labelrenderer.h"
-#include "localrenderservice.h"
 #include "rendererror.h"
+#include "zplrenderer.h"
 
 namespace {
 
@@ -15,6 +14,19 @@ namespace {
 QString polegadas(double centimetros)
 {
     return QString::number(centimetros / 2.54, 'g', 15);
+}
+
+const QString MensagemFalha = QStringLiteral("Erro na geração da etiqueta.Verifique possíveis falhas no código ZPL.");
+
+QImage desenharEtiqueta(const QString &zpl, const QString &resolucao, double larguraCm, double alturaCm)
+{
+    zpl::RenderOptions opcoes;
+    opcoes.dotsPerMm = pontosPorMilimetro(resolucao);
+    opcoes.labelSizeMm = QSizeF(larguraCm * 10, alturaCm * 10);
+    const zpl::RenderResult resultado = zpl::render(zpl.toUtf8(), opcoes);
+    if (!resultado.ok())
+        throw Failure(MensagemFalha + QStringLiteral("\n\n") + resultado.error);
+    return resultado.image;
 }
 
 } // namespace
@@ -30,15 +42,17 @@ QUrl montarUrlRenderizacao(const QString &base, const QString &densidade, double
                 + QLatin1Char('x') + polegadas(alturaCm) + QStringLiteral("/0/"));
 }
 
-QImage renderizarEtiqueta(const QUrl &url, const QString &zpl)
+QImage renderizarEtiqueta(const QString &zpl, const QString &resolucao, double larguraCm, double alturaCm)
 {
+    const QString base = ModuleSettings::previewBaseUrl();
+    if (base.isEmpty())
+        return desenharEtiqueta(zpl, resolucao, larguraCm, alturaCm);
+    const QUrl url = montarUrlRenderizacao(base, densidadeEtiqueta(resolucao), larguraCm, alturaCm);
     try {
-        ModuleApplication::instance().renderService().ensureRunning(url);
         return render::LabelRenderer(ModuleSettings::previewTimeout()).render(url, zpl.toUtf8());
     } catch (const render::Error &falha) {
         // The fixed text tells the user what to look at; the cause below it
         // tells a service that did not answer from a label it could not draw.
-        throw Failure(QStringLiteral("Erro na geração da etiqueta.Verifique possíveis falhas no código ZPL.\n\n")
-                      + falha.message());
+        throw Failure(MensagemFalha + QStringLiteral("\n\n") + falha.message());
     }
 }

@@ -4,8 +4,10 @@
 #include <QString>
 #include <QUrl>
 
-// The label preview's picture: one filled label posted to a rendering service
-// that speaks the Labelary API, which answers with a PNG.
+// The label preview's picture: one filled label drawn by the project's own ZPL
+// renderer, in process, or posted to a rendering service that speaks the
+// Labelary API (which answers with a PNG) when the setting preview/baseUrl
+// names one.
 
 // The density segment of a resolution code: "1" "8dpmm" (203 dpi), "2"
 // "12dpmm" (300 dpi), "3" "24dpmm" (600 dpi). Raises Failure for any other.
@@ -17,9 +19,9 @@ QString densidadeEtiqueta(const QString &resolucao);
 // separator whatever the workstation's format) and "/0/" (the first label).
 QUrl montarUrlRenderizacao(const QString &base, const QString &densidade, double larguraCm, double alturaCm);
 
-// The picture the service at `url` makes of `zpl`, posted as UTF-8 unchanged,
-// within the preview's time-out. The project's local service is started
-// first when `url` names it and it is not running; it stays up until the
-// module is released. When no picture comes back, raises Failure with the
+// The picture of the first label of `zpl` at the density of `resolucao` and
+// the label size given in centimetres: drawn in process, or by the service at
+// preview/baseUrl when that is set (posted as UTF-8 unchanged, within the
+// preview's time-out). When no picture comes, raises Failure with the
 // preview's message ("Erro na geração da etiqueta...") followed by the cause.
-QImage renderizarEtiqueta(const QUrl &url, const QString &zpl);
+QImage renderizarEtiqueta(const QString &zpl, const QString &resolucao, double larguraCm, double alturaCm);

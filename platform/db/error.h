@@ -18,4 +18,13 @@ public:
     static Error fromSql(const QSqlError &error, const QString &fallback);
 };
 
+// A cached change whose modify statement matched no row: the row was changed
+// or deleted by another session since it was read (for an update object that
+// keys its statement on the values as read), and nothing was written.
+class RowChanged : public Error
+{
+public:
+    RowChanged() : Error(QStringLiteral("The row was changed or deleted by another session since it was read")) {}
+};
+
 } // namespace db

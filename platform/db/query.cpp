@@ -730,8 +730,11 @@ void Query::applyUpdates()
         const StatementScan scan = scanStatement(text);
         if (!scan.hasCode)
             continue;
-        execute(connection, text, scan.parameters,
-                [&](const QString &name) { return d->updateValue(*change.row, name); });
+        const QSqlQuery result = execute(connection, text, scan.parameters,
+                                         [&](const QString &name) { return d->updateValue(*change.row, name); });
+        // A modify that wrote nothing did not save the change: never report it as saved.
+        if (change.kind == UpdateKind::Modify && result.numRowsAffected() == 0)
+            throw RowChanged();
     }
 }
 

@@ -129,7 +129,8 @@ public:
     // statement for each cached change in the order the rows were first
     // changed. Parameters named after a field take its new value, "OLD_" + a
     // field name its value as read, each bound with the field's type. A
-    // statement that is empty or only comments writes nothing. A failure throws
+    // statement that is empty or only comments writes nothing. A modify
+    // statement that matches no row throws db::RowChanged. A failure throws
     // db::Error and leaves the cache as it was, so that applying again sends
     // every change again.
     void applyUpdates();

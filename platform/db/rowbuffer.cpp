@@ -43,7 +43,8 @@ void RowBuffer::post(int position, const QVector<QVariant> &values)
     if (row->status == Status::New) {
         row->status = Status::Inserted;
         record(row);
-    } else if (row->status == Status::Unchanged) {
+    } else if (row->status == Status::Unchanged && row->values != row->original) {
+        // A row posted with the values it was read with holds no change to write.
         row->status = Status::Modified;
         record(row);
     }

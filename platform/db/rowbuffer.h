@@ -41,7 +41,8 @@ public:
 
     // A new, not yet posted row at `position` (0..count()), all values null.
     void insertNew(int position, int columns);
-    // Stores the values of the row at `position` and records the change.
+    // Stores the values of the row at `position` and records the change; a row
+    // read from the database and posted with the values it was read with has none.
     void post(int position, const QVector<QVariant> &values);
     // Removes the row at `position`: a new or inserted row disappears, any
     // other row is hidden and recorded as deleted.

@@ -115,6 +115,7 @@ void BlockExecutor::call(const BlockItem &item)
     }
     const QVariantList values = arguments(item);
     try {
+        const Session::RoutineRights asOwner(m_session);
         (*procedure)(m_session, values);
     } catch (const std::exception &failure) {
         throw asOracleError(failure);

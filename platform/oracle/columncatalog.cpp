@@ -52,6 +52,7 @@ std::shared_ptr<const ColumnCatalog> ColumnCatalog::read(sqlite3 *db)
             declared.push_back(column);
         }
         catalog->m_tables.insert(name.toUpper(), declared);
+        catalog->m_createdNames.insert(name.toUpper(), name);
     }
     catalog->m_identity = identity.result();
     return catalog;

@@ -42,6 +42,9 @@ public:
     // The columns of a table or view by its SQLite name ("KORVA_FIS.EMPRESA",
     // "DUAL"), in their order; nullptr when there is none of that name.
     const std::vector<DeclaredColumn> *table(const QString &sqliteName) const;
+    // The name a table or view was created with, matched without regard to
+    // case; empty when there is none.
+    QString createdName(const QString &sqliteName) const { return m_createdNames.value(sqliteName.toUpper()); }
     // Equal for equal schemas: translations made with one serve the other.
     QByteArray identity() const { return m_identity; }
 
@@ -51,6 +54,7 @@ public:
 
 private:
     QHash<QString, std::vector<DeclaredColumn>> m_tables; // by upper-case name
+    QHash<QString, QString> m_createdNames;               // by upper-case name
     QByteArray m_identity;
 };
 

@@ -7,13 +7,6 @@
 namespace embeddedoracle {
 namespace {
 
-const char *const MonthNames[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
-                                  "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
-// Sunday first, as Oracle's D element counts them.
-const char *const DayNames[] = {"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY"};
-// MONTH and DAY are padded to the longest name (SEPTEMBER, WEDNESDAY) unless FM is on.
-constexpr int NameWidth = 9;
-
 [[noreturn]] void fail(int code, const char *text) { throw OracleError(code, QString::fromLatin1(text)); }
 
 bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
@@ -21,13 +14,13 @@ bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9
 // Oracle's day of week: Sunday 1 ... Saturday 7.
 int oracleDayOfWeek(const QDate &date) { return date.dayOfWeek() % 7 + 1; }
 
-// Matches one of `names` (or its first three letters) at `pos`, longest first;
-// returns its index and advances `pos`, or -1.
-int matchName(const QString &text, int &pos, const char *const *names, int count)
+// Matches one of `names` (or of their abbreviations) at `pos`, whole names
+// first; returns its index and advances `pos`, or -1.
+int matchName(const QString &text, int &pos, const QStringList &names, const QStringList &abbreviations)
 {
-    for (bool full : {true, false}) {
-        for (int i = 0; i < count; ++i) {
-            const QString name = QString::fromLatin1(names[i]).left(full ? 99 : 3);
+    for (const QStringList *list : {&names, &abbreviations}) {
+        for (int i = 0; i < list->size(); ++i) {
+            const QString &name = list->at(i);
             if (QStringView(text).mid(pos).startsWith(name, Qt::CaseInsensitive)) {
                 pos += static_cast<int>(name.size());
                 return i;
@@ -60,6 +53,7 @@ DateFormatModel::DateFormatModel(const QString &format)
     // Longer names first where one is the prefix of another.
     static const Keyword keywords[] = {
         {"SYYYY", Kind::SignedYear4}, {"YYYY", Kind::Year4},       {"YYY", Kind::Year3},
+        {"IYYY", Kind::IsoYear4},     {"IYY", Kind::IsoYear3},     {"IY", Kind::IsoYear2},
         {"YY", Kind::Year2},          {"Y", Kind::Year1},          {"RRRR", Kind::RoundYear4},
         {"RR", Kind::RoundYear2},     {"MONTH", Kind::MonthName},  {"MON", Kind::MonthAbbr},
         {"MM", Kind::Month},          {"MI", Kind::Minute},        {"DDD", Kind::DayOfYear},
@@ -68,7 +62,8 @@ DateFormatModel::DateFormatModel(const QString &format)
         {"HH", Kind::Hour12},         {"SSSSS", Kind::SecondsOfDay}, {"SS", Kind::Second},
         {"A.M.", Kind::MeridianDots}, {"P.M.", Kind::MeridianDots}, {"AM", Kind::Meridian},
         {"PM", Kind::Meridian},       {"Q", Kind::Quarter},        {"WW", Kind::Week},
-        {"IW", Kind::IsoWeek},        {"J", Kind::Julian},         {"FM", Kind::FillMode},
+        {"IW", Kind::IsoWeek},        {"I", Kind::IsoYear1},       {"J", Kind::Julian},
+        {"FM", Kind::FillMode},
         {"FX", Kind::Exact},
     };
 
@@ -124,11 +119,14 @@ int DateFormatModel::width(Kind kind)
     case Kind::Year4:
     case Kind::SignedYear4:
     case Kind::RoundYear4:
+    case Kind::IsoYear4:
         return 4;
     case Kind::Year3:
+    case Kind::IsoYear3:
     case Kind::DayOfYear:
         return 3;
     case Kind::Year1:
+    case Kind::IsoYear1:
     case Kind::DayOfWeek:
     case Kind::Quarter:
         return 1;
@@ -154,10 +152,12 @@ QString DateFormatModel::cased(const QString &upperText, LetterCase letterCase)
     return upperText;
 }
 
-QString DateFormatModel::format(const QDateTime &dateTime) const
+QString DateFormatModel::format(const QDateTime &dateTime, const DateLanguage &language) const
 {
     const QDate date = dateTime.date();
     const QTime time = dateTime.time();
+    int isoYear = 0;
+    const int isoWeek = date.weekNumber(&isoYear);
     QString out;
     bool fill = false;
     for (const Element &e : m_elements) {
@@ -176,12 +176,12 @@ QString DateFormatModel::format(const QDateTime &dateTime) const
         case Kind::DayAbbr:
         case Kind::DayName: {
             const bool month = e.kind == Kind::MonthAbbr || e.kind == Kind::MonthName;
-            QString name = QString::fromLatin1(month ? MonthNames[date.month() - 1]
-                                                     : DayNames[oracleDayOfWeek(date) - 1]);
-            if (e.kind == Kind::MonthAbbr || e.kind == Kind::DayAbbr)
-                name = name.left(3);
-            else if (!fill)
-                name = name.leftJustified(NameWidth);
+            const bool abbreviated = e.kind == Kind::MonthAbbr || e.kind == Kind::DayAbbr;
+            const QStringList &names = month ? (abbreviated ? language.monthAbbreviations : language.months)
+                                             : (abbreviated ? language.dayAbbreviations : language.days);
+            QString name = names.at(month ? date.month() - 1 : oracleDayOfWeek(date) - 1);
+            if (!abbreviated && !fill)
+                name = name.leftJustified(month ? language.monthWidth : language.dayWidth);
             out += cased(name, e.letterCase);
             continue;
         }
@@ -208,6 +208,18 @@ QString DateFormatModel::format(const QDateTime &dateTime) const
             break;
         case Kind::Year1:
             number = date.year() % 10;
+            break;
+        case Kind::IsoYear4:
+            number = isoYear;
+            break;
+        case Kind::IsoYear3:
+            number = isoYear % 1000;
+            break;
+        case Kind::IsoYear2:
+            number = isoYear % 100;
+            break;
+        case Kind::IsoYear1:
+            number = isoYear % 10;
             break;
         case Kind::Month:
             number = date.month();
@@ -243,7 +255,7 @@ QString DateFormatModel::format(const QDateTime &dateTime) const
             number = (date.dayOfYear() - 1) / 7 + 1;
             break;
         case Kind::IsoWeek:
-            number = date.weekNumber();
+            number = isoWeek;
             break;
         case Kind::Julian:
             number = static_cast<int>(date.toJulianDay());
@@ -283,7 +295,8 @@ QDateTime DateFormatModel::parse(const QString &text, const QDate &today) const
             continue;
         case Kind::MonthAbbr:
         case Kind::MonthName: {
-            const int index = matchName(text, pos, MonthNames, 12);
+            const DateLanguage &english = DateLanguage::english();
+            const int index = matchName(text, pos, english.months, english.monthAbbreviations);
             if (index < 0)
                 fail(1843, "not a valid month");
             month = index + 1;
@@ -291,7 +304,7 @@ QDateTime DateFormatModel::parse(const QString &text, const QDate &today) const
         }
         case Kind::DayAbbr:
         case Kind::DayName:
-            if (matchName(text, pos, DayNames, 7) < 0)
+            if (matchName(text, pos, DateLanguage::english().days, DateLanguage::english().dayAbbreviations) < 0)
                 fail(1846, "not a valid day of the week");
             continue;
         case Kind::Meridian:
@@ -367,7 +380,7 @@ QDateTime DateFormatModel::parse(const QString &text, const QDate &today) const
         case Kind::Julian:
             julian = value;
             break;
-        default: // D, Q, WW, IW: read and not used, as Oracle does
+        default: // D, Q, WW, IW, IYYY: read and not used
             break;
         }
     }

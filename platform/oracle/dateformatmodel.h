@@ -1,5 +1,7 @@
 #pragma once
 
+#include "datelanguage.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -9,9 +11,11 @@ namespace embeddedoracle {
 
 // An Oracle date format model ("DD/MM/YYYY HH24:MI:SS", "FMDay, DD \"de\" Month")
 // as TO_CHAR and TO_DATE read it. Elements: YYYY SYYYY YYY YY Y RRRR RR, MM MON
-// MONTH, DD DDD D DY DAY, HH HH12 HH24 MI SS SSSSS, AM PM A.M. P.M., Q WW IW J,
-// FM FX, "quoted text" and punctuation. Names are English; the letter case of
-// MON, MONTH, DY, DAY and AM follows the element as written (MON, Mon, mon).
+// MONTH, DD DDD D DY DAY, HH HH12 HH24 MI SS SSSSS, AM PM A.M. P.M., Q WW, IW
+// and IYYY IYY IY I (ISO week and its year), J, FM FX, "quoted text" and
+// punctuation. Names are in the date language given (read in English); the
+// letter case of MON, MONTH, DY, DAY and AM follows the element as written
+// (MON, Mon, mon).
 class DateFormatModel
 {
 public:
@@ -22,7 +26,7 @@ public:
     // be left out of the text.
     static const DateFormatModel &defaultModel();
 
-    QString format(const QDateTime &dateTime) const;
+    QString format(const QDateTime &dateTime, const DateLanguage &language = DateLanguage::english()) const;
 
     // Reads `text` as Oracle does: punctuation in the model matches any run of
     // punctuation, numbers may have fewer digits, the text may end early. Parts
@@ -35,7 +39,7 @@ private:
         Text, FillMode, Exact, Year4, SignedYear4, Year3, Year2, Year1, RoundYear4, RoundYear2,
         Month, MonthAbbr, MonthName, Day, DayOfYear, DayOfWeek, DayAbbr, DayName,
         Hour12, Hour24, Minute, Second, SecondsOfDay, Meridian, MeridianDots, Quarter,
-        Week, IsoWeek, Julian
+        Week, IsoWeek, IsoYear4, IsoYear3, IsoYear2, IsoYear1, Julian
     };
     enum class LetterCase { Upper, Capitalized, Lower };
     struct Element

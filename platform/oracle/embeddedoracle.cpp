@@ -29,10 +29,11 @@ QSqlDatabase createDatabase(const QString &file, const QString &connectionName, 
     registerDriver();
     if (QFileInfo::exists(file))
         throw Failure(QStringLiteral("Database file %1 already exists").arg(file));
+    const QString owner = userName.trimmed().isEmpty() ? QStringLiteral("KORVA") : userName.trimmed().toUpper();
     try {
         Session session(file, SessionInfo(), Session::Mode::CreateNew);
         session.beginTransaction();
-        KorvaSchema::create(session, rolePassword);
+        KorvaSchema::create(session, rolePassword, owner);
         session.commit();
     } catch (const std::exception &failure) {
         // A half-made file must not be taken for a database later.
@@ -40,7 +41,7 @@ QSqlDatabase createDatabase(const QString &file, const QString &connectionName, 
             QFile::remove(file + QLatin1String(suffix));
         throw Failure(QStringLiteral("Cannot create database file %1: %2").arg(file, QString::fromUtf8(failure.what())));
     }
-    return openDatabase(file, connectionName, userName);
+    return openDatabase(file, connectionName, owner);
 }
 
 QSqlDatabase openDatabase(const QString &file, const QString &connectionName, const QString &userName,

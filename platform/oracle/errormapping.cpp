@@ -58,6 +58,9 @@ OracleError statementError(const QString &message)
     static const QRegularExpression valueCount(QStringLiteral("(\\d+) values for (\\d+) columns"));
     static const QRegularExpression suppliedCount(QStringLiteral("has (\\d+) columns but (\\d+) values were supplied"));
 
+    // A function the session's user may not call (see WriteRights).
+    if (message.startsWith(QLatin1String("not authorized")))
+        return OracleError(1031, QStringLiteral("insufficient privileges"));
     if (message.startsWith(QLatin1String("no such table")))
         return OracleError(942, QStringLiteral("table or view does not exist"));
     if (message.startsWith(QLatin1String("no such column:")) || message.startsWith(QLatin1String("no such function:")))
@@ -72,6 +75,8 @@ OracleError statementError(const QString &message)
         return OracleError(933, QStringLiteral("SQL command not properly ended"));
     if (message.contains(QLatin1String("already exists")))
         return OracleError(955, QStringLiteral("name is already used by an existing object"));
+    if (message.contains(QLatin1String("ORDER BY term out of range")))
+        return OracleError(1785, QStringLiteral("ORDER BY item must be the number of a SELECT-list expression"));
     if (message.contains(QLatin1String("datatype mismatch")))
         return OracleError(932, QStringLiteral("inconsistent datatypes"));
     QRegularExpressionMatch count = valueCount.match(message);
@@ -118,6 +123,9 @@ OracleError oracleErrorFromSqlite(int resultCode, const QString &message)
     case SQLITE_CANTOPEN:
     case SQLITE_FULL:
         return connectionLost(message);
+    case SQLITE_AUTH:
+        // A change the session's user may not make (see WriteRights).
+        return OracleError(1031, QStringLiteral("insufficient privileges"));
     case SQLITE_NOMEM:
         return OracleError(4030, QStringLiteral("out of process memory"));
     case SQLITE_INTERRUPT:

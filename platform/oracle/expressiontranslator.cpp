@@ -1,5 +1,7 @@
 #include "expressiontranslator.h"
 
+#include "analytictranslator.h"
+#include "oracleaggregates.h"
 #include "oraclefunctions.h"
 #include "oracleformat.h"
 #include "querytranslator.h"
@@ -62,12 +64,13 @@ ColumnKind builtinResultType(const QString &name)
     static const QHash<QString, ColumnKind> types = [] {
         QHash<QString, ColumnKind> map;
         for (const char *text : {"TO_CHAR", "SUBSTR", "CHR", "UPPER", "LOWER", "INITCAP", "LTRIM", "RTRIM", "REPLACE",
-                                 "LPAD", "RPAD"})
+                                 "LPAD", "RPAD", "CONCAT", "TRANSLATE", "REGEXP_SUBSTR", "REGEXP_REPLACE"})
             map.insert(QLatin1String(text), ColumnKind::Text);
         for (const char *number : {"TO_NUMBER", "INSTR", "LENGTH", "ASCII", "MOD", "ABS", "CEIL", "FLOOR",
-                                   "MONTHS_BETWEEN", "COUNT", "SUM", "AVG"})
+                                   "MONTHS_BETWEEN", "COUNT", "SUM", "AVG", "SIGN", "SQRT", "POWER", "REMAINDER",
+                                   "REGEXP_INSTR", "REGEXP_COUNT"})
             map.insert(QLatin1String(number), ColumnKind::Number);
-        for (const char *date : {"TO_DATE", "ADD_MONTHS", "LAST_DAY"})
+        for (const char *date : {"TO_DATE", "ADD_MONTHS", "LAST_DAY", "NEXT_DAY"})
             map.insert(QLatin1String(date), ColumnKind::Date);
         return map;
     }();
@@ -128,6 +131,8 @@ void SqlExpr::absorb(const SqlExpr &part)
     outerJoinInOr = outerJoinInOr || part.outerJoinInOr;
     aggregate = aggregate || part.aggregate;
     exactDigits = exactDigits || part.exactDigits;
+    if (part.ownColumn || !part.columnUses.empty())
+        columnUses.push_back(std::make_shared<const ColumnUse>(part.columnUse()));
     misplacedRownum = misplacedRownum || part.misplacedRownum || part.isRownum || part.rownum.has_value();
 }
 
@@ -142,9 +147,6 @@ void ExpressionTranslator::beginStatement()
     m_queries.beginStatement();
 }
 
-// The SQL of a value passed to one of the engine's functions: a value known
-// to be text goes marked, so that no function takes it for a date however
-// it looks.
 QString ExpressionTranslator::argument(const SqlExpr &value)
 {
     if (!isTextKind(value.type) || value.markedText || (value.stringLiteral && !parseIsoDate(*value.stringLiteral)))
@@ -584,6 +586,10 @@ SqlExpr ExpressionTranslator::additive()
     while (m_cursor.atSymbol("+") || m_cursor.atSymbol("-") || m_cursor.atSymbol("||")) {
         const QString op = m_cursor.next().text;
         const SqlExpr right = multiplicative();
+        if (left.interval || right.interval) {
+            left = movedByInterval(left, op, right);
+            continue;
+        }
         requireValue(left);
         requireValue(right);
         SqlExpr result;
@@ -600,7 +606,27 @@ SqlExpr ExpressionTranslator::additive()
         }
         left = result;
     }
+    if (left.interval)
+        m_cursor.unimplemented(); // an interval as a value of its own
     return left;
+}
+
+// A date moved by an interval: date + interval, interval + date, date - interval.
+SqlExpr ExpressionTranslator::movedByInterval(const SqlExpr &left, const QString &op, const SqlExpr &right)
+{
+    if ((left.interval && right.interval) || op == QLatin1String("||") || (left.interval && op == QLatin1String("-")))
+        m_cursor.unimplemented(); // arithmetic of intervals
+    const SqlExpr &date = left.interval ? right : left;
+    const IntervalValue &interval = left.interval ? *left.interval : *right.interval;
+    requireValue(date);
+    if (date.type == ColumnKind::Number || isTextKind(date.type))
+        m_cursor.fail(30081, "invalid data type for datetime/interval arithmetic");
+    const int sign = op == QLatin1String("-") ? -1 : 1;
+    SqlExpr result = call(QLatin1String(SqlFunction::AddInterval),
+                          {date, makeValue(QString::number(sign * interval.months)),
+                           makeValue(QString::number(sign * interval.seconds, 'g', 17))});
+    result.type = ColumnKind::Date;
+    return result;
 }
 
 SqlExpr ExpressionTranslator::multiplicative()
@@ -609,6 +635,8 @@ SqlExpr ExpressionTranslator::multiplicative()
     while (m_cursor.atSymbol("*") || m_cursor.atSymbol("/")) {
         const QString op = m_cursor.next().text;
         const SqlExpr right = unary();
+        if (left.interval || right.interval)
+            m_cursor.unimplemented(); // arithmetic of intervals
         requireValue(left);
         requireValue(right);
         left = chained(left, op, right);
@@ -629,6 +657,8 @@ SqlExpr ExpressionTranslator::unary()
     m_cursor.next(); // the minus
     SqlExpr operand = unary();
     requireValue(operand);
+    if (operand.interval)
+        m_cursor.unimplemented(); // arithmetic of intervals
     if (operand.numberLiteral) {
         operand.numberLiteral = -*operand.numberLiteral;
         operand.sql = operand.sql.startsWith(QLatin1Char('-')) ? operand.sql.mid(1) : QLatin1Char('-') + operand.sql;
@@ -682,6 +712,12 @@ SqlExpr ExpressionTranslator::primary()
             return caseExpression();
         if (token.isWord("DATE") && m_cursor.peek(1).type == TokenType::String)
             return dateLiteral();
+        if (token.isWord("INTERVAL") && m_cursor.peek(1).type == TokenType::String) {
+            m_cursor.next();
+            SqlExpr interval;
+            interval.interval = readIntervalLiteral(m_cursor);
+            return interval;
+        }
         return identifier();
     case TokenType::Symbol:
         if (token.isSymbol("("))
@@ -699,8 +735,16 @@ SqlExpr ExpressionTranslator::parenthesized()
     if (m_cursor.atWord("SELECT") || m_cursor.atWord("WITH")) {
         const QString subquery = m_queries.select();
         m_cursor.expectRightParenthesis();
-        SqlExpr result = makeValue(QLatin1Char('(') + subquery + QLatin1Char(')'));
         const ColumnSet &columns = m_queries.lastColumns();
+        if (columns.known && columns.columns.size() > 1)
+            m_cursor.fail(913, "too many values");
+        // A query of one column gives one value: a second row is ORA-01427
+        // when it comes (two rows are fetched at most).
+        const bool single = columns.known && columns.columns.size() == 1;
+        SqlExpr result = makeValue(single ? QStringLiteral("(WITH \"ora$row\"(v) AS (%1) SELECT %2(v) FROM "
+                                                          "(SELECT v FROM \"ora$row\" LIMIT 2))")
+                                                .arg(subquery, QLatin1String(SqlAggregate::SingleRow))
+                                          : QLatin1Char('(') + subquery + QLatin1Char(')'));
         if (columns.known && !columns.columns.empty())
             result.type = columns.columns.front().kind;
         result.exactDigits = result.type != ColumnKind::Date && !isTextKind(result.type);
@@ -723,6 +767,10 @@ SqlExpr ExpressionTranslator::parenthesized()
         return list;
     }
     m_cursor.expectRightParenthesis();
+    if (first.ownColumn || !first.columnUses.empty()) {
+        first.columnUses = {std::make_shared<const ColumnUse>(first.columnUse())};
+        first.ownColumn = false;
+    }
     first.sql = QLatin1Char('(') + first.sql + QLatin1Char(')');
     first.level = SqlExpr::Primary;
     first.concatParts.clear();
@@ -807,7 +855,8 @@ SqlExpr ExpressionTranslator::identifier()
 
     static const QStringList pseudoColumns = {QStringLiteral("SYSDATE"), QStringLiteral("USER"),
                                               QStringLiteral("ROWNUM"),  QStringLiteral("ROWID"),
-                                              QStringLiteral("LEVEL"),   QStringLiteral("UID")};
+                                              QStringLiteral("LEVEL"),   QStringLiteral("UID"),
+                                              QStringLiteral("CURRENT_DATE")};
     const QString &last = parts.last();
     const bool word = parts.size() == 1 && !firstQuoted;
     if (word && isReservedWord(last) && !pseudoColumns.contains(last))
@@ -861,7 +910,8 @@ SqlExpr ExpressionTranslator::pseudoColumn(const QString &word)
 {
     SqlExpr result;
     result.reportedName = word;
-    if (word == QLatin1String("SYSDATE")) {
+    // The session's time zone is the database's: CURRENT_DATE is SYSDATE.
+    if (word == QLatin1String("SYSDATE") || word == QLatin1String("CURRENT_DATE")) {
         result.sql = QLatin1String(SqlFunction::Sysdate) + QLatin1String("()");
         result.type = ColumnKind::Date;
     } else if (word == QLatin1String("USER")) {
@@ -887,13 +937,18 @@ SqlExpr ExpressionTranslator::columnReference(const QStringList &parts)
 {
     SqlExpr result;
     result.columnName = parts.last();
-    if (const DeclaredColumn *declared = m_queries.declaredColumn(parts)) {
+    const QueryTranslator::ColumnResolution column = m_queries.resolveColumn(parts);
+    if (column.state == QueryTranslator::ColumnResolution::Missing)
+        m_cursor.failText(904, invalidIdentifierText(parts));
+    if (const DeclaredColumn *declared = column.column) {
         result.type = declared->kind;
         result.blankPaddedLength = declared->blankPadded ? declared->size : 0;
         // NUMBER(p) up to 18 digits and NUMBER(p,s) up to 15 fit an integer or a double.
         result.binaryDouble = declared->binaryDouble;
         result.exactDigits = declared->exactDigits;
     }
+    result.ownColumn = column.grouping;
+    result.columnKey = column.key;
     if (parts.size() == 1) {
         result.sql = sqliteName(parts[0]);
     } else {
@@ -922,6 +977,16 @@ SqlExpr ExpressionTranslator::functionCall(const QStringList &parts, bool quoted
             return cast();
         if (name == QLatin1String("EXTRACT"))
             return extract();
+        if (name == QLatin1String("LISTAGG"))
+            return AnalyticTranslator(m_cursor, m_queries).listagg();
+        if (AnalyticTranslator::isAnalyticFunction(name))
+            return AnalyticTranslator(m_cursor, m_queries).function(name);
+        if (name == QLatin1String("REGEXP_LIKE")) {
+            SqlExpr condition = builtinCall(name);
+            condition.form = SqlExpr::Form::Condition;
+            condition.level = SqlExpr::Predicate;
+            return condition;
+        }
         if (findOracleBuiltin(name))
             return builtinCall(name);
     }
@@ -937,31 +1002,41 @@ SqlExpr ExpressionTranslator::builtinCall(const QString &name)
     SqlExpr result;
     if (builtin->aggregate) {
         m_cursor.expectLeftParenthesis();
+        std::vector<SqlExpr> arguments;
+        bool distinct = false;
+        bool byKey = false;
         if (name == QLatin1String("COUNT") && m_cursor.atSymbol("*") && m_cursor.atSymbol(")", 1)) {
             m_cursor.next();
             m_cursor.next();
             result.sql = QStringLiteral("count(*)");
         } else {
-            const bool distinct = m_cursor.acceptWord("DISTINCT") || m_cursor.acceptWord("UNIQUE");
+            distinct = m_cursor.acceptWord("DISTINCT") || m_cursor.acceptWord("UNIQUE");
             if (!distinct)
                 m_cursor.acceptWord("ALL");
-            const SqlExpr argument = expression();
+            arguments.push_back(expression());
+            const SqlExpr &argument = arguments.back();
             m_cursor.expectRightParenthesis();
             result.absorb(argument);
+            result.columnUses.clear(); // the columns of an aggregate's argument need no grouping
             const bool extreme = name == QLatin1String("MIN") || name == QLatin1String("MAX");
-            const bool byKey = extreme && argument.exactDigits && argument.type != ColumnKind::Date && !isTextKind(argument.type);
+            byKey = extreme && argument.exactDigits && argument.type != ColumnKind::Date && !isTextKind(argument.type);
             // The least or greatest of numbers that may be kept as text is taken of their sort keys.
             const QString value = byKey ? QLatin1String(SqlFunction::SortKey) + QLatin1Char('(') + argument.sql + QLatin1Char(')')
                                         : argument.sql;
             result.sql = QLatin1String(builtin->sqliteName) + QLatin1Char('(') +
                          (distinct ? QLatin1String("DISTINCT ") : QLatin1String()) + value + QLatin1Char(')');
-            if (byKey)
-                result.sql = QLatin1String(SqlFunction::SortKeyNumber) + QLatin1Char('(') + result.sql + QLatin1Char(')');
             result.type = argument.type;
         }
         result.aggregate = true;
         if (builtinResultType(name) != ColumnKind::Expression)
             result.type = builtinResultType(name);
+        if (m_cursor.atWord("OVER")) {
+            if (distinct)
+                m_cursor.unimplemented(); // DISTINCT in a window
+            result = AnalyticTranslator(m_cursor, m_queries).windowed(result.sql, arguments, result.type);
+        }
+        if (byKey)
+            result.sql = QLatin1String(SqlFunction::SortKeyNumber) + QLatin1Char('(') + result.sql + QLatin1Char(')');
     } else {
         const std::vector<SqlExpr> args = argumentList();
         if (static_cast<int>(args.size()) < builtin->minArgs)

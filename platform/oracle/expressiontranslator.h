@@ -1,11 +1,13 @@
 #pragma once
 
+#include "intervalliteral.h"
 #include "sqlitevalue.h"
 
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,6 +26,17 @@ struct RownumCondition
     QString op;                    // <=, <, =, >=, >, <>
     QString valueSql;              // a number or a bind
     std::optional<double> literal; // the number, when it is one
+};
+
+// A part of an expression that reads columns of its own query outside an
+// aggregate: below grouping each such column must be grouped or lie inside a
+// grouped part.
+struct ColumnUse
+{
+    QString sql;
+    bool column = false; // the column reference itself
+    QString key;         // a column: see SqlExpr::columnKey
+    std::vector<std::shared_ptr<const ColumnUse>> parts;
 };
 
 // A translated expression or condition and what the query translator needs to
@@ -54,6 +67,7 @@ struct SqlExpr
     QString columnName;        // a plain column reference: the column
     QString reportedName;      // the column name Oracle reports for it, when not the text (NEXTVAL, ...)
     std::optional<double> numberLiteral;
+    std::optional<IntervalValue> interval; // an INTERVAL literal: no value of its own, it moves a date
     std::optional<QString> stringLiteral;
     bool isBind = false;
     QStringList concatParts;   // a || b || c: the parts, so a chain makes one call
@@ -64,6 +78,10 @@ struct SqlExpr
     bool isRownum = false;          // bare ROWNUM in a WHERE clause
     bool misplacedRownum = false;   // ROWNUM inside something else in a WHERE clause
     bool aggregate = false;
+    bool ownColumn = false;         // a column of its own query
+    QString columnKey;              // a column known by its table: the same however it is written (T.A, A)
+    std::vector<std::shared_ptr<const ColumnUse>> columnUses; // its parts that read such columns
+    ColumnUse columnUse() const { return {sql, ownColumn, columnKey, columnUses}; }
     QSet<QString> qualifiers;       // table qualifiers of its column references
     QSet<QString> outerJoined;      // qualifiers of columns marked (+)
     bool outerJoinInOr = false;     // a (+) inside OR or IN
@@ -92,6 +110,10 @@ public:
 
     // The SQL of `part` to stand where at most `level` binds.
     static QString wrapped(const SqlExpr &part, SqlExpr::Level level);
+    // The SQL of a value passed to one of the engine's functions: a value
+    // known to be text goes marked, so that no function takes it for a date
+    // however it looks.
+    static QString argument(const SqlExpr &value);
 
 private:
     SqlExpr orCondition();
@@ -103,9 +125,9 @@ private:
     SqlExpr inPredicate(SqlExpr left, bool negated);
     SqlExpr additive();
     static QString concatenation(const QStringList &parts);
-    static QString argument(const SqlExpr &value);
     static ColumnKind arithmeticType(ColumnKind left, const QString &op, ColumnKind right);
     static SqlExpr chained(SqlExpr left, const QString &op, const SqlExpr &right);
+    SqlExpr movedByInterval(const SqlExpr &left, const QString &op, const SqlExpr &right);
     SqlExpr multiplicative();
     SqlExpr unary();
     SqlExpr primary();
@@ -142,6 +164,22 @@ private:
     // Sequences whose NEXTVAL the statement already takes: a row draws one
     // value of each, however often it names NEXTVAL.
     QSet<QString> m_sequencesDrawn;
+};
+
+// Restores the clause of the enclosing expression when a part read in a
+// clause of its own (a subquery, a window) ends.
+class ClauseScope
+{
+public:
+    explicit ClauseScope(ExpressionTranslator &expressions)
+        : m_expressions(expressions), m_saved(expressions.clause()) {}
+    ~ClauseScope() { m_expressions.setClause(m_saved); }
+    ClauseScope(const ClauseScope &) = delete;
+    ClauseScope &operator=(const ClauseScope &) = delete;
+
+private:
+    ExpressionTranslator &m_expressions;
+    Clause m_saved;
 };
 
 } // namespace embeddedoracle

@@ -56,22 +56,36 @@ QVariant mensagemErro(Session &session, const QVariantList &arguments)
     return text.isNull() ? QVariant(message) : text;
 }
 
+// A refusal in the words of the copy dialog, which makes the same checks
+// first; the routine makes them itself for any caller.
+[[noreturn]] void refuseCopy(const char *message)
+{
+    throw OracleError(20001, QString::fromUtf8(message));
+}
+
 void copiarLayout(Session &session, const QVariantList &arguments)
 {
+    if (session.writeRights().readOnly)
+        throw OracleError(1031, QStringLiteral("insufficient privileges"));
     const QVariantMap binds{{QStringLiteral("ORIGEM"), arguments.at(0)},
                             {QStringLiteral("DESTINO"), arguments.at(1)},
                             {QStringLiteral("EMPRESA"), arguments.at(2)}};
-    const int copied = session.execute(
+    const auto found = [&](const QString &query) { return session.value(query, binds).toInt() > 0; };
+    if (!found(QStringLiteral("SELECT COUNT(*) FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = :ORIGEM AND NOVO_LAYOUT = 1")))
+        refuseCopy("ATENÇÃO! Layout Etiqueta Origem não localizado. Por favor verifique.");
+    if (!found(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA "
+                              "AND KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1")))
+        refuseCopy("ATENÇÃO! Empresa Destino não localizada. Por favor verifique.");
+    if (found(QStringLiteral("SELECT COUNT(*) FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = :DESTINO")))
+        refuseCopy("Atenção! O Código Layout de Destino informado já está sendo utilizado. Por favor informorme um novo "
+                   "código.");
+    session.execute(
         QStringLiteral("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, "
                        "NOVO_LAYOUT, SQL, LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, LAYOUT_ETIQUETA_600DPI) "
                        "SELECT :DESTINO, :EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, NOVO_LAYOUT, SQL, LAYOUT_ETIQUETA, "
                        "LAYOUT_ETIQUETA_300DPI, LAYOUT_ETIQUETA_600DPI "
                        "FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = :ORIGEM"),
         binds);
-    if (copied == 0) {
-        throw OracleError(20001, QStringLiteral("Layout Etiqueta de origem %1 não encontrado.")
-                                     .arg(arguments.at(0).toString()));
-    }
     session.execute(QStringLiteral("INSERT INTO KORVA_VEN.LAYOUT_EXP_GRF (ID_LAYOUT_EXP_GRF, ID_LAYOUT_EXP, ID_PACOTE_GRF) "
                                    "SELECT KORVA_VEN.SQ_LAYOUT_EXP_GRF.NEXTVAL, :DESTINO, ID_PACOTE_GRF "
                                    "FROM KORVA_VEN.LAYOUT_EXP_GRF WHERE ID_LAYOUT_EXP = :ORIGEM "

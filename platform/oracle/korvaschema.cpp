@@ -1,7 +1,10 @@
 #include "korvaschema.h"
 
+#include "bindvalues.h"
+#include "oracleerror.h"
 #include "roles.h"
 #include "session.h"
+#include "sqlitestatement.h"
 
 #include <QStringList>
 
@@ -53,7 +56,8 @@ const QStringList Tables{
                    " NOME VARCHAR2(100),"
                    " NO_INSERT NUMBER(1),"
                    " NO_UPDATE NUMBER(1),"
-                   " NO_DELETE NUMBER(1))"),
+                   " NO_DELETE NUMBER(1),"
+                   " ACESSO VARCHAR2(13) DEFAULT 'ALTERACAO')"),
     QStringLiteral("CREATE TABLE KORVA.USUARIO_EMPRESA ("
                    " USUARIO VARCHAR2(30) NOT NULL,"
                    " CODIGO_EMPRESA NUMBER(4) NOT NULL,"
@@ -74,6 +78,8 @@ const QList<QPair<QString, QString>> ErrorTexts{
     {QStringLiteral("ORA-00933"), QStringLiteral("O comando SQL tem um erro de sintaxe.")},
     {QStringLiteral("ORA-00942"), QStringLiteral("A tabela ou visão não existe, ou o usuário não tem acesso a ela.")},
     {QStringLiteral("ORA-01008"), QStringLiteral("Nem todos os parâmetros do comando SQL receberam valor.")},
+    {QStringLiteral("ORA-01017"), QStringLiteral("Usuário não cadastrado no banco de dados. Procure o administrador do sistema.")},
+    {QStringLiteral("ORA-01031"), QStringLiteral("O usuário não tem permissão para esta operação.")},
     {QStringLiteral("ORA-01400"), QStringLiteral("Um campo obrigatório não foi preenchido.")},
     {QStringLiteral("ORA-01476"), QStringLiteral("Divisão por zero.")},
     {QStringLiteral("ORA-01722"), QStringLiteral("Número inválido.")},
@@ -91,12 +97,59 @@ const QString InconsistencyColumns = QStringLiteral(
     "(CODIGO_EMPRESA NUMBER(4), DATA DATE, CHAVE VARCHAR2(60), ESPECIE VARCHAR2(60),"
     " DOCUMENTO VARCHAR2(60), DESCRICAO_ERRO VARCHAR2(4000))");
 
+// The engine's record of the owner (not a host table: it is not listed).
+const QString OwnerTable = QStringLiteral("korva_owner");
+
+// The engine's tables are reached in SQLite's own SQL, as the engine does.
+QVariant engineValue(Session &session, const QString &sql, const QString &bound = QString())
+{
+    SqliteStatement statement(session.handle(), sql);
+    BindValues values;
+    values.set(QStringLiteral("V"), bound);
+    statement.bind(values);
+    return statement.step() ? statement.value(0) : QVariant();
+}
+
+bool hasTable(Session &session, const QString &name)
+{
+    return engineValue(session, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = :V"),
+                       name)
+               .toInt()
+           > 0;
+}
+
+void recordOwner(Session &session, const QString &owner)
+{
+    session.executeScript(QStringLiteral("CREATE TABLE %1 (name TEXT NOT NULL)").arg(OwnerTable));
+    engineValue(session, QStringLiteral("INSERT INTO %1 (name) VALUES (:V)").arg(OwnerTable), owner);
+}
+
+// A database made before users had an access gets it (see logOn()).
+void giveUsersAccess(Session &session)
+{
+    session.beginTransaction();
+    try {
+        if (!hasTable(session, OwnerTable)) {
+            recordOwner(session, QStringLiteral("KORVA"));
+            session.execute(QStringLiteral("ALTER TABLE KORVA.USUARIO ADD (ACESSO VARCHAR2(13) DEFAULT 'ALTERACAO')"));
+            session.execute(QStringLiteral("UPDATE KORVA.USUARIO SET ACESSO = :ACESSO "
+                                           "WHERE NO_INSERT = 1 AND NO_UPDATE = 1 AND NO_DELETE = 1"),
+                            {{QStringLiteral("ACESSO"), QString::fromLatin1(ReadOnly)}});
+        }
+        session.commit();
+    } catch (...) {
+        session.rollback();
+        throw;
+    }
+}
+
 } // namespace
 
-void create(Session &session, const QString &rolePassword)
+void create(Session &session, const QString &rolePassword, const QString &owner)
 {
     for (const QString &statement : Tables)
         session.execute(statement);
+    recordOwner(session, owner);
     for (const auto &[code, text] : ErrorTexts) {
         session.execute(QStringLiteral("INSERT INTO KORVA.ERRO_MENSAGEM (CODIGO, MENSAGEM) VALUES (:CODIGO, :MENSAGEM)"),
                         {{QStringLiteral("CODIGO"), code}, {QStringLiteral("MENSAGEM"), text}});
@@ -114,6 +167,38 @@ void prepareSession(Session &session)
                        "CREATE TEMP TABLE IF NOT EXISTS \"KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO\" %1;"
                        "CREATE TEMP TABLE IF NOT EXISTS \"KORVA_FIS.INCONSISTENCIA_PENDENTE\" %1;")
             .arg(InconsistencyColumns));
+}
+
+void logOn(Session &session)
+{
+    const QString user = session.info().user;
+    const bool current = hasTable(session, OwnerTable);
+    if (!current && session.readOnlyReason().isEmpty())
+        giveUsersAccess(session);
+    QString access;
+    if (current || session.readOnlyReason().isEmpty()) {
+        if (engineValue(session, QStringLiteral("SELECT name FROM %1").arg(OwnerTable)).toString() == user)
+            return; // the owner: unrestricted
+        const QVariant row = session.value(QStringLiteral("SELECT NVL(ACESSO, 'CONSULTA') FROM KORVA.USUARIO WHERE USUARIO = :USUARIO"),
+                                           {{QStringLiteral("USUARIO"), user}});
+        if (row.isNull())
+            throw OracleError(1017, QStringLiteral("invalid username/password; logon denied"));
+        access = row.toString();
+    } else if (user != QLatin1String("KORVA")
+               && session.value(QStringLiteral("SELECT COUNT(*) FROM KORVA.USUARIO WHERE USUARIO = :USUARIO"),
+                                {{QStringLiteral("USUARIO"), user}})
+                          .toInt()
+                      == 0) {
+        // An older file that cannot be written: only read, by users it knows.
+        throw OracleError(1017, QStringLiteral("invalid username/password; logon denied"));
+    }
+    if (access == QLatin1String(Administrator))
+        return;
+    WriteRights rights;
+    rights.readOnly = access != QLatin1String(ReadWrite);
+    rights.guardedTables = {QStringLiteral("KORVA.USUARIO"), QStringLiteral("KORVA.USUARIO_EMPRESA"),
+                            OwnerTable.toUpper(), QStringLiteral("KORVA_ROLE")};
+    session.setWriteRights(rights);
 }
 
 } // namespace embeddedoracle::KorvaSchema

@@ -11,9 +11,13 @@ namespace {
 [[noreturn]] void invalidModel() { throw OracleError(1481, QStringLiteral("invalid number format model")); }
 [[noreturn]] void invalidNumber() { throw OracleError(1722, QStringLiteral("invalid number")); }
 
+// The places the currency element L takes (the longest currency symbol).
+constexpr int CurrencyWidth = 10;
+
 } // namespace
 
-NumberFormatModel::NumberFormatModel(const QString &format)
+NumberFormatModel::NumberFormatModel(const QString &format, const NlsParameters &nls)
+    : m_currency(nls.currency)
 {
     const QString f = format.toUpper();
     const int n = static_cast<int>(f.size());
@@ -24,6 +28,10 @@ NumberFormatModel::NumberFormatModel(const QString &format)
     }
     if (pos < n && f[pos] == QLatin1Char('S')) {
         m_sign = Sign::LeadingS;
+        ++pos;
+    }
+    if (pos < n && f[pos] == QLatin1Char('L')) {
+        m_currencyPlace = Currency::Leading;
         ++pos;
     }
     for (; pos < n; ++pos) {
@@ -39,10 +47,15 @@ NumberFormatModel::NumberFormatModel(const QString &format)
             if (m_hasPoint || m_integerDigits == 0)
                 invalidModel();
             m_integerPattern += QLatin1Char(',');
+            m_group = c == QLatin1Char('G') ? nls.group : c;
         } else if (c == QLatin1Char('.') || c == QLatin1Char('D')) {
             if (m_hasPoint)
                 invalidModel();
             m_hasPoint = true;
+            m_decimal = c == QLatin1Char('D') ? nls.decimal : c;
+        } else if (c == QLatin1Char('L') && m_currencyPlace == Currency::None &&
+                   m_integerDigits + m_fractionPattern.size() > 0) {
+            m_currencyPlace = Currency::Trailing;
         } else if (c == QLatin1Char('S') && pos == n - 1 && m_sign == Sign::Blank) {
             m_sign = Sign::TrailingS;
         } else if (QStringView(f).mid(pos) == QLatin1String("MI") && m_sign == Sign::Blank) {
@@ -59,7 +72,8 @@ NumberFormatModel::NumberFormatModel(const QString &format)
 
 QString NumberFormatModel::format(const OracleNumber &value) const
 {
-    const int width = static_cast<int>(m_integerPattern.size()) + (m_hasPoint ? 1 : 0) + m_fractionDigits + 1;
+    const int width = static_cast<int>(m_integerPattern.size()) + (m_hasPoint ? 1 : 0) + m_fractionDigits + 1 +
+                      (m_currencyPlace == Currency::None ? 0 : CurrencyWidth);
     const QString scaled = value.scaledDigits(m_fractionDigits);
     const bool negative = value.sign() < 0 && scaled != QLatin1String("0");
     QString integerDigits = scaled.size() > m_fractionDigits ? scaled.left(scaled.size() - m_fractionDigits) : QString();
@@ -93,7 +107,7 @@ QString NumberFormatModel::format(const OracleNumber &value) const
     int digitIndex = 0;
     for (const QChar c : m_integerPattern) {
         if (c == QLatin1Char(',')) {
-            body += digitIndex > firstPrinted ? QLatin1Char(',') : QLatin1Char(' ');
+            body += digitIndex > firstPrinted ? m_group : QLatin1Char(' ');
             continue;
         }
         if (digitIndex >= firstPrinted) {
@@ -112,8 +126,13 @@ QString NumberFormatModel::format(const OracleNumber &value) const
                    fractionDigits[shown - 1] == QLatin1Char('0'))
                 --shown;
         }
-        body += QLatin1Char('.') + fractionDigits.left(shown);
+        body += m_decimal + fractionDigits.left(shown);
     }
+    const QString currency = m_fill ? m_currency : m_currency.rightJustified(CurrencyWidth);
+    if (m_currencyPlace == Currency::Leading)
+        body = currency + body;
+    else if (m_currencyPlace == Currency::Trailing)
+        body += currency;
 
     QString result;
     switch (m_sign) {
@@ -141,7 +160,10 @@ QString NumberFormatModel::format(const OracleNumber &value) const
 
 OracleNumber NumberFormatModel::parse(const QString &text) const
 {
-    QString t = text.trimmed();
+    QString t = text;
+    if (m_currencyPlace != Currency::None)
+        t.remove(m_currency);
+    t = t.trimmed();
     bool negative = false;
     if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
         negative = t.startsWith(QLatin1Char('-'));

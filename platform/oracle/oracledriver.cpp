@@ -31,7 +31,8 @@ struct ConnectOptions
 ConnectOptions connectOptions(const QString &user, const QString &options)
 {
     ConnectOptions parsed;
-    parsed.info.user = user.trimmed().isEmpty() ? QStringLiteral("KORVA") : user.trimmed().toUpper();
+    // A session without a user is no user's: it is refused as an unknown one.
+    parsed.info.user = user.trimmed().toUpper();
     for (const QString &option : options.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString name = option.section(QLatin1Char('='), 0, 0).trimmed();
         const QString value = option.section(QLatin1Char('='), 1).trimmed();
@@ -84,6 +85,7 @@ bool OracleDriver::open(const QString &db, const QString &user, const QString &,
         const ConnectOptions parsed = connectOptions(user, options);
         m_session = std::make_unique<Session>(db, parsed.info, Session::Mode::OpenExisting, parsed.busyTimeoutSecs);
         KorvaSchema::prepareSession(*m_session);
+        KorvaSchema::logOn(*m_session);
     } catch (const std::exception &failure) {
         m_session.reset();
         setLastError(QSqlError(QString(), QString::fromUtf8(failure.what()), QSqlError::ConnectionError));
@@ -129,7 +131,10 @@ bool OracleDriver::transactionStep(void (Session::*step)())
     try {
         if (!m_session)
             throw notConnected();
-        m_session->checkConnection();
+        // Ending a transaction by rolling it back writes nothing: it is safe
+        // also when the file was lost.
+        if (step != &Session::rollback)
+            m_session->checkConnection();
         ((*m_session).*step)();
         return true;
     } catch (const std::exception &failure) {

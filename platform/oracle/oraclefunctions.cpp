@@ -1,10 +1,14 @@
 #include "oraclefunctions.h"
 
+#include "datadictionary.h"
 #include "dateformatmodel.h"
 #include "failure.h"
+#include "nlsparameters.h"
 #include "numberformatmodel.h"
+#include "oracleaggregates.h"
 #include "oracleerror.h"
 #include "oracleformat.h"
+#include "oracleregex.h"
 #include "sqlitevalue.h"
 
 #include <QByteArray>
@@ -933,20 +937,22 @@ void extract(Call &c)
 
 // --- conversions --------------------------------------------------------------------
 
+// TO_CHAR(value [, format [, NLS parameters]])
 void toChar(Call &c)
 {
     if (c.anyNull())
         return c.setNull();
-    const bool formatted = c.count() == 2;
+    const bool formatted = c.count() >= 2;
+    const NlsParameters nls = c.count() == 3 ? NlsParameters::parse(c.text(2)) : NlsParameters();
     if (c.isNumeric(0)) {
         if (formatted)
-            return c.setText(NumberFormatModel(c.text(1)).format(c.decimal(0)));
+            return c.setText(NumberFormatModel(c.text(1), nls).format(c.decimal(0)));
         return c.setText(c.text(0));
     }
     if (const auto date = c.dateIfDate(0))
-        return c.setText(formatted ? DateFormatModel(c.text(1)).format(*date) : oracleDateText(*date));
+        return c.setText(formatted ? DateFormatModel(c.text(1)).format(*date, *nls.language) : oracleDateText(*date));
     if (formatted && c.type(0) == SQLITE_TEXT)
-        return c.setText(NumberFormatModel(c.text(1)).format(c.decimal(0)));
+        return c.setText(NumberFormatModel(c.text(1), nls).format(c.decimal(0)));
     c.setText(c.text(0));
 }
 
@@ -1164,6 +1170,186 @@ void columnValue(Call &c)
     fail(600, "internal error code");
 }
 
+// --- text, numbers and dates beyond the first set --------------------------------------
+
+// TRANSLATE(text, from, to): each character of `from` becomes the one at its
+// place in `to`, or goes when `to` is shorter.
+void translate(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const std::u32string from = c.characters(1);
+    const std::u32string to = c.characters(2);
+    std::u32string result;
+    for (const char32_t ch : c.characters(0)) {
+        const size_t at = from.find(ch);
+        if (at == std::u32string::npos)
+            result += ch;
+        else if (at < to.size())
+            result += to[at];
+    }
+    c.setCharacters(result);
+}
+
+[[noreturn]] void argumentOutOfRange(const OracleNumber &value)
+{
+    throw OracleError(1428, QStringLiteral("argument '%1' is out of range").arg(value.toText()));
+}
+
+void sign(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    c.setInteger(c.decimal(0).sign());
+}
+
+void squareRoot(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const OracleNumber x = c.decimal(0);
+    if (x.sign() < 0)
+        argumentOutOfRange(x);
+    c.setNumber(x.squareRoot());
+}
+
+// POWER(m, n): a negative m takes only a whole n, a zero m only a positive one.
+void power(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const OracleNumber m = c.decimal(0);
+    const OracleNumber n = c.decimal(1);
+    if ((m.sign() < 0 && !n.isInteger()) || (m.sign() == 0 && n.sign() < 0))
+        argumentOutOfRange(m);
+    c.setNumber(m.power(n));
+}
+
+void remainderFunction(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    c.setNumber(c.decimal(0).remainder(c.decimal(1)));
+}
+
+// NEXT_DAY(date, day name): the first later date on that day of the week, at
+// the same time.
+void nextDay(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const QDateTime date = c.date(0);
+    const int wanted = DateLanguage::english().dayOfWeek(c.text(1));
+    int days = (wanted - date.date().dayOfWeek()) % 7;
+    if (days <= 0)
+        days += 7;
+    c.setDate(date.addDays(days));
+}
+
+// A date moved by an interval: the months first (to a day the month lacks is
+// ORA-01839, unlike ADD_MONTHS), then the seconds.
+void addInterval(Call &c)
+{
+    if (c.isNull(0))
+        return c.setNull();
+    const QDateTime date = c.date(0);
+    const qint64 months = c.whole(1);
+    QDate day = date.date();
+    if (months != 0) {
+        const qint64 index = qint64(day.year()) * 12 + day.month() - 1 + months;
+        const qint64 year = index >= 0 ? index / 12 : (index - 11) / 12;
+        if (year < 1 || year > 9999)
+            yearOutOfRange();
+        const int month = int(index - year * 12) + 1;
+        if (day.day() > QDate(int(year), month, 1).daysInMonth())
+            fail(1839, "date not valid for month specified");
+        day = QDate(int(year), month, day.day());
+    }
+    // Beyond four million days every date leaves the years Oracle has.
+    const OracleNumber seconds = c.decimal(2).rounded(0);
+    if (seconds.abs() > OracleNumber(qint64(4000000) * 86400))
+        yearOutOfRange();
+    c.setDate(QDateTime(day, date.time(), Qt::UTC).addSecs(*seconds.toInteger()));
+}
+
+// --- regular expressions ---------------------------------------------------------------
+
+// The regular expression of arguments 1 (pattern) and `parameter` (match
+// parameter, when given and not NULL).
+OracleRegex regexOf(const Call &c, int parameter)
+{
+    return OracleRegex(c.text(1), c.count() > parameter && !c.isNull(parameter) ? c.text(parameter) : QString());
+}
+
+// A whole-number argument, `otherwise` when it is not given.
+qint64 wholeOr(const Call &c, int i, qint64 otherwise) { return c.count() > i ? c.whole(i) : otherwise; }
+
+// Whether an argument other than the match parameter `parameter` is NULL.
+bool nullBeside(const Call &c, int parameter)
+{
+    for (int i = 0; i < c.count(); ++i) {
+        if (i != parameter && c.isNull(i))
+            return true;
+    }
+    return false;
+}
+
+// REGEXP_LIKE(text, pattern [, match parameter]): a condition.
+void regexpLike(Call &c)
+{
+    if (c.isNull(0) || c.isNull(1))
+        return c.setNull();
+    c.setInteger(regexOf(c, 2).matches(c.text(0)) ? 1 : 0);
+}
+
+// REGEXP_SUBSTR(text, pattern [, position [, occurrence [, match parameter [, subexpression]]]])
+void regexpSubstr(Call &c)
+{
+    if (nullBeside(c, 4))
+        return c.setNull();
+    const std::optional<QString> found =
+        regexOf(c, 4).substring(c.text(0), wholeOr(c, 2, 1), wholeOr(c, 3, 1), wholeOr(c, 5, 0));
+    if (!found)
+        return c.setNull();
+    c.setText(*found);
+}
+
+// REGEXP_INSTR(text, pattern [, position [, occurrence [, return option [, match parameter [, subexpression]]]]])
+void regexpInstr(Call &c)
+{
+    if (nullBeside(c, 5))
+        return c.setNull();
+    const qint64 returnOption = wholeOr(c, 4, 0);
+    if (returnOption != 0 && returnOption != 1)
+        throw OracleError(1428, QStringLiteral("argument '%1' is out of range").arg(returnOption));
+    c.setInteger(regexOf(c, 5).position(c.text(0), wholeOr(c, 2, 1), wholeOr(c, 3, 1), returnOption == 1,
+                                        wholeOr(c, 6, 0)));
+}
+
+// REGEXP_REPLACE(text, pattern [, replacement [, position [, occurrence [, match parameter]]]]):
+// no pattern leaves the text as it is, no replacement removes the matches.
+void regexpReplace(Call &c)
+{
+    if (c.isNull(0))
+        return c.setNull();
+    if (c.isNull(1))
+        return c.setText(c.text(0));
+    for (int i = 3; i < std::min(c.count(), 5); ++i) {
+        if (c.isNull(i))
+            return c.setNull();
+    }
+    const QString replacement = c.count() > 2 && !c.isNull(2) ? c.text(2) : QString();
+    c.setText(regexOf(c, 5).replaced(c.text(0), replacement, wholeOr(c, 3, 1), wholeOr(c, 4, 0)));
+}
+
+// REGEXP_COUNT(text, pattern [, position [, match parameter]])
+void regexpCount(Call &c)
+{
+    if (c.isNull(0) || c.isNull(1) || (c.count() > 2 && c.isNull(2)))
+        return c.setNull();
+    c.setInteger(regexOf(c, 3).count(c.text(0), wholeOr(c, 2, 1)));
+}
+
 // --- registration ------------------------------------------------------------------
 
 using Implementation = void (*)(Call &);
@@ -1216,6 +1402,7 @@ const FunctionEntry Functions[] = {
     {nullptr, SqlFunction::RownumLimit, 2, 2, Kind::Pure, invoke<rownumLimitFunction>},
     {nullptr, SqlFunction::Trim, 1, 3, Kind::Pure, invoke<trim>},
     {nullptr, SqlFunction::Extract, 2, 2, Kind::Pure, invoke<extract>},
+    {nullptr, SqlFunction::AddInterval, 3, 3, Kind::Session, invoke<addInterval>}, // a text date takes today's defaults
     {nullptr, SqlFunction::DateIfDate, 2, 2, Kind::Pure, invoke<dateIfDate>},
     {nullptr, SqlFunction::TextOperand, 1, 1, Kind::Pure, invoke<textOperand>},
     {nullptr, SqlFunction::KnownText, 1, 1, Kind::Pure, invoke<knownText>},
@@ -1224,7 +1411,7 @@ const FunctionEntry Functions[] = {
     {nullptr, SqlFunction::SortKey, 1, 1, Kind::Pure, invoke<sortKey>},
     {nullptr, SqlFunction::SortKeyNumber, 1, 1, Kind::Pure, invoke<sortKeyNumber>},
     {nullptr, SqlFunction::ColumnValue, 3, 5, Kind::Session, invoke<columnValue>}, // a date without a year takes today's
-    {"TO_CHAR", SqlFunction::ToChar, 1, 2, Kind::Pure, invoke<toChar>},
+    {"TO_CHAR", SqlFunction::ToChar, 1, 3, Kind::Pure, invoke<toChar>},
     {"TO_DATE", SqlFunction::ToDate, 1, 2, Kind::Session, invoke<toDate>}, // a model without a year uses today's
     {"TO_NUMBER", SqlFunction::ToNumber, 1, 2, Kind::Pure, invoke<toNumber>},
     {"SUBSTR", "ora_substr", 2, 3, Kind::Pure, invoke<substr>},
@@ -1251,6 +1438,18 @@ const FunctionEntry Functions[] = {
     {"ADD_MONTHS", "ora_add_months", 2, 2, Kind::Session, invoke<addMonths>}, // text dates read with today's defaults
     {"LAST_DAY", "ora_last_day", 1, 1, Kind::Session, invoke<lastDay>},
     {"MONTHS_BETWEEN", "ora_months_between", 2, 2, Kind::Session, invoke<monthsBetween>},
+    {"NEXT_DAY", "ora_next_day", 2, 2, Kind::Session, invoke<nextDay>},
+    {"CONCAT", SqlFunction::Concat, 2, 2, Kind::Pure, invoke<concat>},
+    {"TRANSLATE", "ora_translate", 3, 3, Kind::Pure, invoke<translate>},
+    {"SIGN", "ora_sign", 1, 1, Kind::Pure, invoke<sign>},
+    {"SQRT", "ora_sqrt", 1, 1, Kind::Pure, invoke<squareRoot>},
+    {"POWER", "ora_power", 2, 2, Kind::Pure, invoke<power>},
+    {"REMAINDER", "ora_remainder", 2, 2, Kind::Pure, invoke<remainderFunction>},
+    {"REGEXP_LIKE", "ora_regexp_like", 2, 3, Kind::Pure, invoke<regexpLike>},
+    {"REGEXP_SUBSTR", "ora_regexp_substr", 2, 6, Kind::Pure, invoke<regexpSubstr>},
+    {"REGEXP_INSTR", "ora_regexp_instr", 2, 7, Kind::Pure, invoke<regexpInstr>},
+    {"REGEXP_REPLACE", "ora_regexp_replace", 2, 6, Kind::Pure, invoke<regexpReplace>},
+    {"REGEXP_COUNT", "ora_regexp_count", 2, 4, Kind::Pure, invoke<regexpCount>},
     {"NULLIF", "nullif", 2, 2, Kind::SqliteOwn, nullptr},
     {"COUNT", "count", 1, 1, Kind::Aggregate, nullptr},
     {"SUM", "ora_sum", 1, 1, Kind::Aggregate, invoke<totalStep>, totalFinal<false>, totalValue<false>, invoke<totalInverse>},
@@ -1292,6 +1491,11 @@ qint64 rownumLimit(double value, const QString &op)
     return static_cast<qint64>(value) - 1;
 }
 
+QString oracleText(sqlite3_value *value)
+{
+    return Call(nullptr, 1, &value).text(0);
+}
+
 const OracleBuiltin *findOracleBuiltin(const QString &upperName)
 {
     static const QHash<QString, OracleBuiltin> builtins = [] {
@@ -1328,6 +1532,8 @@ void installOracleFunctions(sqlite3 *db, const SessionInfo *info, FunctionSet se
                               .arg(QLatin1String(entry.sqliteName), QString::fromUtf8(sqlite3_errmsg(db))));
         }
     }
+    installOracleAggregates(db);
+    DataDictionary::installFunctions(db);
     exec(db, "PRAGMA case_sensitive_like = ON");
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);

@@ -3,6 +3,7 @@
 #include <QString>
 
 struct sqlite3;
+struct sqlite3_value;
 
 namespace embeddedoracle {
 
@@ -28,6 +29,9 @@ void installOracleFunctions(sqlite3 *db, const SessionInfo *info, FunctionSet se
 // Creates the engine's own tables when they are missing: DUAL (one row, DUMMY
 // 'X') and the table of sequences used by NEXTVAL and CURRVAL. Throws Failure.
 void installEngineTables(sqlite3 *db);
+
+// The text Oracle makes of a value where no format is given (as || does).
+QString oracleText(sqlite3_value *value);
 
 // An Oracle built-in function and the SQLite function that runs it.
 struct OracleBuiltin
@@ -58,6 +62,7 @@ inline constexpr char DropSequence[] = "ora_drop_sequence";     // (name)
 inline constexpr char RownumLimit[] = "ora_rownum_limit";       // (value, 'operator')
 inline constexpr char Trim[] = "ora_trim";               // (text [, 'L'|'T'|'B', character])
 inline constexpr char Extract[] = "ora_extract";         // ('YEAR'|'MONTH'|..., date)
+inline constexpr char AddInterval[] = "ora_add_interval"; // (date, months, seconds): date moved by an interval
 inline constexpr char ToNumber[] = "ora_to_number";
 inline constexpr char ToChar[] = "ora_to_char";
 inline constexpr char ToDate[] = "ora_to_date";

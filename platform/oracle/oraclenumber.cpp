@@ -35,6 +35,8 @@ OracleNumber::OracleNumber(const Decimal &value)
 {
     if (value.is_zero())
         return;
+    if (!boost::multiprecision::isfinite(value))
+        throw OracleError(1426, QStringLiteral("numeric overflow"));
     std::string text = value.str(39, std::ios_base::scientific);
     int exponent = exponentOf(text);
     if ((exponent & 1) == 0) {
@@ -226,6 +228,30 @@ OracleNumber OracleNumber::mod(const OracleNumber &divisor) const
     if (divisor.m_value.is_zero())
         return *this;
     return OracleNumber(m_value - divisor.m_value * boost::multiprecision::trunc(m_value / divisor.m_value));
+}
+
+OracleNumber OracleNumber::remainder(const OracleNumber &divisor) const
+{
+    if (divisor.m_value.is_zero())
+        throw OracleError(1476, QStringLiteral("divisor is equal to zero"));
+    const Decimal quotient = boost::multiprecision::trunc(m_value / divisor.m_value);
+    Decimal rest = m_value - divisor.m_value * quotient;
+    const Decimal twice = boost::multiprecision::abs(rest) * 2;
+    const Decimal step = boost::multiprecision::abs(divisor.m_value);
+    const bool oddQuotient = boost::multiprecision::trunc(quotient / 2) * 2 != quotient;
+    if (twice > step || (twice == step && oddQuotient))
+        rest -= rest.sign() < 0 ? -step : step;
+    return OracleNumber(rest);
+}
+
+OracleNumber OracleNumber::squareRoot() const { return OracleNumber(boost::multiprecision::sqrt(m_value)); }
+
+OracleNumber OracleNumber::power(const OracleNumber &exponent) const
+{
+    const std::optional<qint64> whole = exponent.toInteger();
+    if (whole && *whole >= std::numeric_limits<int>::min() && *whole <= std::numeric_limits<int>::max())
+        return OracleNumber(boost::multiprecision::pow(m_value, static_cast<int>(*whole)));
+    return OracleNumber(boost::multiprecision::pow(m_value, exponent.m_value));
 }
 
 // A class byte (negative, zero, positive), the exponent in two bytes and the

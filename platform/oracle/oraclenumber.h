@@ -64,6 +64,14 @@ public:
     OracleNumber truncated(int places) const;
     // MOD: the sign of the dividend; MOD(x, 0) is x.
     OracleNumber mod(const OracleNumber &divisor) const;
+    // REMAINDER: this - divisor * N, N the whole number nearest this / divisor
+    // (the even one of two as near). ORA-01476 for a zero divisor.
+    OracleNumber remainder(const OracleNumber &divisor) const;
+    // Of a value not below zero.
+    OracleNumber squareRoot() const;
+    // Exact for a whole exponent (as far as the digits go); a value that is
+    // not whole needs a base not below zero and a zero base a positive one.
+    OracleNumber power(const OracleNumber &exponent) const;
 
     // Bytes that sort as the numbers do, byte by byte: a value SQLite can
     // order and take the least or greatest of whatever the digits.

@@ -138,11 +138,22 @@ bool OracleResult::exec()
 
 void OracleResult::execute(Session &current)
 {
-    // A removed or replaced database file is noticed before anything is
-    // written to it. A query reads the file the session has open, as one
-    // running while the file is replaced would, and spares the system call.
-    if (m_statement.kind != StatementKind::Select)
+    // A removed or replaced database file, or one whose locks the process
+    // lost, is noticed before anything is written to it. A query reads the
+    // file the session has open, as one running while the file is replaced
+    // would, and spares the check.
+    switch (m_statement.kind) {
+    case StatementKind::Select:
+        break;
+    case StatementKind::Insert:
+    case StatementKind::Update:
+    case StatementKind::Delete:
+    case StatementKind::Ddl:
+        current.checkWritable();
+        break;
+    default:
         current.checkConnection();
+    }
     const BindValues binds = currentBinds();
     switch (m_statement.kind) {
     case StatementKind::Block:

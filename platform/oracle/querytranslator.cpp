@@ -1,5 +1,6 @@
 #include "querytranslator.h"
 
+#include "datadictionary.h"
 #include "oracleerror.h"
 #include "oraclefunctions.h"
 #include "sqlnames.h"
@@ -9,6 +10,8 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <utility>
 
 namespace embeddedoracle {
@@ -25,21 +28,6 @@ bool endsTableReference(const QString &word)
         QStringLiteral("RETURNING"), QStringLiteral("LOG")};
     return isReservedWord(word) || words.contains(word);
 }
-
-// Restores the clause of the enclosing expression when a subquery ends.
-class ClauseScope
-{
-public:
-    explicit ClauseScope(ExpressionTranslator &expressions)
-        : m_expressions(expressions), m_saved(expressions.clause()) {}
-    ~ClauseScope() { m_expressions.setClause(m_saved); }
-    ClauseScope(const ClauseScope &) = delete;
-    ClauseScope &operator=(const ClauseScope &) = delete;
-
-private:
-    ExpressionTranslator &m_expressions;
-    Clause m_saved;
-};
 
 } // namespace
 
@@ -69,27 +57,22 @@ QString QueryTranslator::select()
         terms.push_back(term());
     }
 
-    ColumnSet columns = terms.front().columns;
+    checkSetOperands(terms, m_cursor);
     // A column may hold numbers of more digits than a double in any branch.
+    std::vector<DeclaredColumn> &firstColumns = terms.front().columns.columns;
     for (const QueryTerm &term : terms) {
-        for (size_t i = 0; i < std::min(columns.columns.size(), term.columns.columns.size()); ++i)
-            columns.columns[i].exactDigits = columns.columns[i].exactDigits || term.columns.columns[i].exactDigits;
+        for (size_t i = 0; i < std::min(firstColumns.size(), term.columns.columns.size()); ++i)
+            firstColumns[i].exactDigits = firstColumns[i].exactDigits || term.columns.columns[i].exactDigits;
     }
+    const ColumnSet columns = terms.front().columns;
     std::vector<OrderItem> order;
-    if (m_cursor.acceptWord("ORDER"))
+    if (m_cursor.acceptWord("ORDER")) {
+        // ORDER BY sees the names of the result columns and, below a single
+        // query, its FROM list.
+        m_scopes.push_back(orderScope(terms));
+        const auto leaveScope = qScopeGuard([this] { m_scopes.pop_back(); });
         order = orderBy();
-    // An item that names a result column (an alias) sorts as that column's type.
-    for (OrderItem &item : order) {
-        SqlExpr &expr = item.expr;
-        if (expr.type != ColumnKind::Expression || expr.columnName.isEmpty() || !expr.qualifiers.isEmpty())
-            continue;
-        for (const DeclaredColumn &column : columns.columns) {
-            if (column.name.compare(expr.columnName, Qt::CaseInsensitive) == 0) {
-                expr.type = column.kind;
-                expr.exactDigits = column.exactDigits;
-                break;
-            }
-        }
+        checkOrder(terms, order);
     }
     m_lastColumns = columns;
     if (m_cursor.atWord("FOR") || m_cursor.atWord("FETCH") || m_cursor.atWord("OFFSET"))
@@ -188,7 +171,10 @@ QueryTranslator::QueryBlock QueryTranslator::block()
 
     if (m_cursor.acceptWord("WHERE")) {
         m_expressions.setClause(Clause::Where);
-        flattenConjuncts(m_expressions.condition(), result.where);
+        const SqlExpr where = m_expressions.condition();
+        if (where.aggregate)
+            m_cursor.fail(934, "group function is not allowed here");
+        flattenConjuncts(where, result.where);
         m_expressions.setClause(Clause::Other);
     }
     if (m_cursor.atWord("CONNECT") || m_cursor.atWord("START"))
@@ -197,15 +183,29 @@ QueryTranslator::QueryBlock QueryTranslator::block()
         m_cursor.expectWord("BY", 924, "missing BY keyword");
         QStringList expressions;
         do {
-            expressions << m_expressions.expression().sql;
+            const SqlExpr grouped = m_expressions.expression();
+            expressions << grouped.sql;
+            result.groups.insert(grouped.sql);
+            if (!grouped.columnKey.isEmpty())
+                result.groups.insert(grouped.columnKey);
         } while (m_cursor.acceptSymbol(","));
         result.groupBy = expressions.join(QLatin1String(", "));
     }
+    std::optional<SqlExpr> having;
     if (m_cursor.acceptWord("HAVING")) {
-        const SqlExpr having = m_expressions.condition();
-        result.having = having.sql;
-        result.aggregate = result.aggregate || having.aggregate;
+        having = m_expressions.condition();
+        result.having = having->sql;
+        result.aggregate = result.aggregate || having->aggregate;
     }
+    if (result.grouped()) {
+        for (const SelectItem &item : result.items) {
+            if (item.star.isEmpty())
+                checkGrouping(item.columnUse, result);
+        }
+        if (having)
+            checkGrouping(having->columnUse(), result);
+    }
+    result.scope = m_scopes.back();
     return result;
 }
 
@@ -252,6 +252,7 @@ std::vector<QueryTranslator::SelectItem> QueryTranslator::selectList(bool *aggre
         item.expressionSql = expr.sql;
         item.type = expr.type;
         item.exactDigits = expr.exactDigits;
+        item.columnUse = expr.columnUse();
         if (alias)
             item.outputName = *alias;
         else if (!expr.columnName.isEmpty())
@@ -346,12 +347,18 @@ TableReference QueryTranslator::tableItem()
     if ((m_cursor.atWord("TABLE") || m_cursor.atWord("LATERAL")) && m_cursor.atSymbol("(", 1))
         m_cursor.unimplemented();
     const ObjectName table = readObjectName(m_cursor);
-    result.sql = table.sql();
+    // Names are exact, as in Oracle: "empresa" in quotes is no table EMPRESA.
+    const QString created = m_catalog ? m_catalog->createdName(table.name) : QString();
+    if (!created.isEmpty() && created != table.name)
+        m_cursor.fail(942, "table or view does not exist");
+    const std::optional<DataDictionary::View> dictionary =
+        m_catalog && m_catalog->table(table.name) ? std::nullopt : DataDictionary::view(table.name);
+    result.sql = dictionary ? QLatin1Char('(') + dictionary->sql + QLatin1Char(')') : table.sql();
     const auto alias = tableAlias();
     result.qualifier = alias ? *alias : table.lastPart;
-    if (alias || table.qualified)
+    if (alias || table.qualified || dictionary)
         result.sql += QLatin1String(" AS ") + sqliteName(result.qualifier);
-    addToScope(result.qualifier, tableColumns(table));
+    addToScope(result.qualifier, dictionary ? ColumnSet{dictionary->columns, true} : tableColumns(table));
     return result;
 }
 
@@ -371,6 +378,7 @@ QueryTranslator::Scope QueryTranslator::readScope()
     const Clause clause = m_expressions.clause();
     Scope scope;
     Scope *const outer = std::exchange(m_collecting, &scope);
+    ++m_readingAhead;
     try {
         int depth = 0;
         while (!m_cursor.atEnd() && !(depth == 0 && m_cursor.atWord("FROM"))) {
@@ -389,6 +397,7 @@ QueryTranslator::Scope QueryTranslator::readScope()
     } catch (const OracleError &) {
         scope.clear();
     }
+    --m_readingAhead;
     m_collecting = outer;
     m_cursor.rewind(start, binds);
     m_expressions.setSequencesDrawn(drawn);
@@ -438,28 +447,122 @@ ColumnSet QueryTranslator::blockColumns(const std::vector<SelectItem> &items) co
     return result;
 }
 
-const DeclaredColumn *QueryTranslator::declaredColumn(const QStringList &parts) const
+QueryTranslator::ColumnResolution QueryTranslator::resolveColumn(const QStringList &parts) const
 {
     const QString &name = parts.last();
     const QString qualifier = parts.size() > 1 ? parts.at(parts.size() - 2) : QString();
+    ColumnResolution result;
     for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
+        // A FROM list that could not be read tells nothing.
+        if (scope->empty())
+            return result;
         bool unknownTable = false;
         for (const ScopeTable &table : *scope) {
-            if (!qualifier.isEmpty() && table.qualifier.compare(qualifier, Qt::CaseInsensitive) != 0)
+            if (!qualifier.isEmpty() && table.qualifier != qualifier)
                 continue;
             if (!table.columns.known) {
                 unknownTable = true;
                 continue;
             }
             for (const DeclaredColumn &column : table.columns.columns) {
-                if (column.name.compare(name, Qt::CaseInsensitive) == 0)
-                    return &column;
+                if (column.name == name) {
+                    result.state = ColumnResolution::Found;
+                    result.column = &column;
+                    result.grouping = scope == m_scopes.rbegin() && !table.results;
+                    result.key = table.qualifier + QLatin1Char('.') + name;
+                    return result;
+                }
             }
         }
         if (unknownTable)
-            return nullptr;
+            return result;
     }
-    return nullptr;
+    if (!m_scopes.empty() && m_readingAhead == 0)
+        result.state = ColumnResolution::Missing;
+    return result;
+}
+
+// Below GROUP BY (or an aggregate without it) a value is grouped, made by an
+// aggregate or built of such values and constants: every column read outside
+// an aggregate must be a grouped expression or lie inside one.
+void QueryTranslator::checkGrouping(const ColumnUse &use, const QueryBlock &block) const
+{
+    const std::function<bool(const ColumnUse &)> covered = [&](const ColumnUse &part) {
+        if (block.groups.contains(part.sql) || block.groups.contains(QLatin1Char('(') + part.sql + QLatin1Char(')')) ||
+            (!part.key.isEmpty() && block.groups.contains(part.key)))
+            return true;
+        return !part.column && std::all_of(part.parts.begin(), part.parts.end(),
+                                           [&](const std::shared_ptr<const ColumnUse> &p) { return covered(*p); });
+    };
+    if (covered(use))
+        return;
+    if (block.groupBy.isEmpty())
+        m_cursor.fail(937, "not a single-group group function");
+    m_cursor.fail(979, "not a GROUP BY expression");
+}
+
+// The queries of a set operation give as many columns, each of one type
+// group (numbers, texts, dates) in all of them.
+void QueryTranslator::checkSetOperands(const std::vector<QueryTerm> &terms, TokenCursor &cursor)
+{
+    const auto group = [](ColumnKind kind) { return kind == ColumnKind::Clob ? ColumnKind::Text : kind; };
+    const ColumnSet &first = terms.front().columns;
+    for (size_t i = 1; i < terms.size() && first.known; ++i) {
+        const ColumnSet &other = terms[i].columns;
+        if (!other.known)
+            continue;
+        if (other.columns.size() != first.columns.size())
+            cursor.fail(1789, "query block has incorrect number of result columns");
+        for (size_t c = 0; c < first.columns.size(); ++c) {
+            const ColumnKind a = group(first.columns[c].kind);
+            const ColumnKind b = group(other.columns[c].kind);
+            if (a != ColumnKind::Expression && b != ColumnKind::Expression && a != b)
+                cursor.fail(1790, "expression must have same datatype as corresponding expression");
+        }
+    }
+}
+
+// The names ORDER BY can use: the result columns first, then the FROM list
+// of a single query.
+QueryTranslator::Scope QueryTranslator::orderScope(const std::vector<QueryTerm> &terms)
+{
+    const QueryTerm &first = terms.front();
+    Scope scope{{QString(), first.columns, true}};
+    if (terms.size() == 1 && first.block)
+        scope.insert(scope.end(), first.block->scope.begin(), first.block->scope.end());
+    return scope;
+}
+
+// ORDER BY n names a result column; below DISTINCT an item is one of the
+// result; below grouping it is grouped as the result is.
+void QueryTranslator::checkOrder(const std::vector<QueryTerm> &terms, const std::vector<OrderItem> &order) const
+{
+    const QueryTerm &first = terms.front();
+    const ColumnSet &columns = first.columns;
+    for (const OrderItem &item : order) {
+        const SqlExpr &expr = item.expr;
+        if (expr.numberLiteral) {
+            const double position = *expr.numberLiteral;
+            if (columns.known && position == std::trunc(position) &&
+                (position < 1 || position > double(columns.columns.size())))
+                m_cursor.fail(1785, "ORDER BY item must be the number of a SELECT-list expression");
+            continue;
+        }
+        if (terms.size() > 1 || !first.block)
+            continue;
+        const QueryBlock &block = *first.block;
+        const bool resultName =
+            !expr.columnName.isEmpty() && std::any_of(columns.columns.begin(), columns.columns.end(),
+                                                      [&expr](const DeclaredColumn &c) { return c.name == expr.columnName; });
+        if (resultName)
+            continue;
+        if (block.distinct && columns.known &&
+            std::none_of(block.items.begin(), block.items.end(),
+                         [&expr](const SelectItem &s) { return s.expressionSql == expr.sql; }))
+            m_cursor.fail(1791, "not a SELECTed expression");
+        if (block.grouped())
+            checkGrouping(expr.columnUse(), block);
+    }
 }
 
 void QueryTranslator::beginStatement()

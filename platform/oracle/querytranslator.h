@@ -3,6 +3,7 @@
 #include "columncatalog.h"
 #include "expressiontranslator.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -52,14 +53,35 @@ public:
     // in scope for the expressions of the statement from then on.
     TableReference targetTable();
 
-    // The declared column of a column reference (col, alias.col,
-    // schema.table.col) in the query being read, or of its enclosing queries;
-    // nullptr when it cannot be told.
-    const DeclaredColumn *declaredColumn(const QStringList &parts) const;
+    // What a column reference (col, alias.col, schema.table.col) names in the
+    // query being read or in the queries around it. Names are matched
+    // exactly, as Oracle matches them (a quoted "descr" is not DESCR).
+    struct ColumnResolution
+    {
+        enum State { Found, Missing, Unknown } state = Unknown; // Unknown: a table's columns are not known
+        const DeclaredColumn *column = nullptr; // Found: the declared column
+        // Found in a table of the query being read (not of an enclosing one,
+        // not a result column named in ORDER BY): it takes part in grouping.
+        bool grouping = false;
+        QString key; // Found: the table and the column, the same however the reference is written
+    };
+    ColumnResolution resolveColumn(const QStringList &parts) const;
     // A new statement starts: no query is being read.
     void beginStatement();
     // The result columns of the last query select() read.
     const ColumnSet &lastColumns() const { return m_lastColumns; }
+
+    struct OrderItem
+    {
+        SqlExpr expr;
+        QString direction;
+        QString nulls;
+    };
+    // BY item [ASC|DESC] [NULLS FIRST|LAST], ... after ORDER (of a query or
+    // of an analytic function's window).
+    std::vector<OrderItem> orderBy();
+    // " ORDER BY ..." with Oracle's place for NULLs; empty for no items.
+    static QString orderClause(const std::vector<OrderItem> &order);
 
 private:
     struct SelectItem
@@ -70,20 +92,16 @@ private:
         ColumnKind type = ColumnKind::Expression;
         bool exactDigits = false;
         QString star; // "*" or the qualifier of "q.*"
+        ColumnUse columnUse; // see SqlExpr::columnUses
     };
     // A table of a FROM list with the name its columns are qualified by.
     struct ScopeTable
     {
         QString qualifier;
         ColumnSet columns;
+        bool results = false; // the result columns, as ORDER BY sees them
     };
     using Scope = std::vector<ScopeTable>;
-    struct OrderItem
-    {
-        SqlExpr expr;
-        QString direction;
-        QString nulls;
-    };
     struct QueryBlock
     {
         bool distinct = false;
@@ -91,9 +109,12 @@ private:
         std::vector<TableReference> from;
         std::vector<SqlExpr> where; // the conditions ANDed at its top
         QString groupBy;
+        QSet<QString> groups;       // the SQL of each GROUP BY expression
         QString having;
         bool aggregate = false;
         ColumnSet columns;
+        Scope scope;                // its FROM list, for its ORDER BY
+        bool grouped() const { return !groupBy.isEmpty() || aggregate; }
     };
     struct QueryTerm
     {
@@ -114,7 +135,10 @@ private:
     ColumnSet tableColumns(const ObjectName &table) const;
     ColumnSet blockColumns(const std::vector<SelectItem> &items) const;
     void addToScope(const QString &qualifier, const ColumnSet &columns);
-    std::vector<OrderItem> orderBy();
+    void checkGrouping(const ColumnUse &use, const QueryBlock &block) const;
+    static void checkSetOperands(const std::vector<QueryTerm> &terms, TokenCursor &cursor);
+    static Scope orderScope(const std::vector<QueryTerm> &terms);
+    void checkOrder(const std::vector<QueryTerm> &terms, const std::vector<OrderItem> &order) const;
 
     QString emitBlock(const QueryBlock &block, const std::vector<OrderItem> &order);
     QString emitTerm(const QueryTerm &term);
@@ -122,7 +146,6 @@ private:
                          QString *where) const;
     QString limitOf(const std::vector<RownumCondition> &limits) const;
     static bool sortsByKey(const OrderItem &item);
-    static QString orderClause(const std::vector<OrderItem> &order);
     std::vector<OrderItem> outputOrder(const QueryBlock &block, const std::vector<OrderItem> &order) const;
     static void flattenConjuncts(const SqlExpr &condition, std::vector<SqlExpr> &into);
 
@@ -134,6 +157,7 @@ private:
     QHash<QString, ColumnSet> m_withQueries; // the named queries of WITH, by upper-case name
     QHash<int, Scope> m_readScopes;          // FROM lists read ahead, by the token the select list starts at
     ColumnSet m_lastColumns;
+    int m_readingAhead = 0; // FROM lists read ahead: column references are not checked there
 };
 
 } // namespace embeddedoracle

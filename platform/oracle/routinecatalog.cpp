@@ -59,6 +59,7 @@ const ServerProcedure *procedure(const QString &qualifiedName)
 }
 
 QStringList functionNames() { return functions().keys(); }
+QStringList procedureNames() { return procedures().keys(); }
 
 QString sqliteName(const QString &qualifiedName)
 {

@@ -28,6 +28,7 @@ int functionArgCount(const QString &qualifiedName);
 const ServerFunction *function(const QString &qualifiedName);
 const ServerProcedure *procedure(const QString &qualifiedName);
 QStringList functionNames();
+QStringList procedureNames();
 
 // Name under which a function is registered on a SQLite connection:
 // the qualified name in upper case with every '.' replaced by "__".

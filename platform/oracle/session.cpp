@@ -2,13 +2,16 @@
 
 #include "bindvalues.h"
 #include "errormapping.h"
+#include "fileguard.h"
 #include "routinecatalog.h"
 #include "sqlitestatement.h"
 #include "statementcache.h"
 #include "sqltranslator.h"
 #include "sqlitevalue.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -47,24 +50,30 @@ void releaseBinding(void *binding)
     delete static_cast<FunctionBinding *>(binding);
 }
 
-// What a pragma answers; empty when it cannot run.
-QByteArray pragmaValue(sqlite3 *db, const char *pragma)
+// What a pragma answers; empty when it cannot run, and then `failure`, when
+// given, tells why.
+QByteArray pragmaValue(sqlite3 *db, const char *pragma, QString *failure = nullptr)
 {
     sqlite3_stmt *statement = nullptr;
     QByteArray value;
-    if (sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr) == SQLITE_OK
-        && sqlite3_step(statement) == SQLITE_ROW)
+    int rc = sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW)
         value = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+    else if (failure && rc != SQLITE_DONE)
+        *failure = QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_finalize(statement);
     return value;
 }
 
-// A connection to the file that reports extended result codes and waits up
-// to `busyTimeoutMs` for another connection's lock.
-sqlite3 *openConnection(const QString &file, int flags, int busyTimeoutMs)
+// A connection to `name` (a file name, or a file: URI with SQLITE_OPEN_URI)
+// that reports extended result codes and waits up to `busyTimeoutMs` for
+// another connection's lock.
+sqlite3 *openConnection(const QString &file, const QByteArray &name, int flags, int busyTimeoutMs)
 {
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
@@ -73,6 +82,34 @@ sqlite3 *openConnection(const QString &file, int flags, int busyTimeoutMs)
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeoutMs);
     return db;
+}
+
+// Why the session cannot write to an existing file; empty when it can. The
+// log and its index are made beside the file, so its folder must take new files.
+QString whyReadOnly(const QString &file)
+{
+    const QFileInfo info(file);
+    const QString folder = QDir::toNativeSeparators(info.absolutePath());
+    if (!QFileInfo(info.absolutePath()).isWritable()) {
+        const QFileInfo log(file + QLatin1String("-wal"));
+        if (!log.exists() || !log.isWritable())
+            return QStringLiteral("the folder %1 is read-only").arg(folder);
+    }
+    if (!info.isWritable())
+        return QStringLiteral("the file %1 is read-only").arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+    return {};
+}
+
+// How a file that cannot be written is opened for reading. With no log
+// beside it, no session is writing the file (a writer keeps one while it has
+// the file open): it is read as it stands, and no log or index is made beside
+// it, which its owner could then not write.
+QByteArray readOnlyName(const QString &file)
+{
+    const bool settled = !QFileInfo::exists(file + QLatin1String("-wal"));
+    QUrl uri = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+    uri.setQuery(settled ? QStringLiteral("mode=ro&immutable=1") : QStringLiteral("mode=ro"));
+    return uri.toEncoded();
 }
 
 // The schema version `db` sees; -1 when it cannot be read.
@@ -105,35 +142,68 @@ Session::Session(const QString &file, const SessionInfo &info, Mode mode, int bu
     if (!create && !QFileInfo::exists(file))
         throw Failure(QStringLiteral("Database file %1 not found").arg(file));
 
-    m_db = openConnection(file, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0), m_busyTimeoutMs);
+    if (!create)
+        m_readOnly = whyReadOnly(file);
+    if (m_readOnly.isEmpty()) {
+        m_name = QFile::encodeName(file);
+        m_flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    } else {
+        m_name = readOnlyName(file);
+        m_flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    }
+    m_db = openConnection(file, m_name, m_flags, m_busyTimeoutMs);
     try {
         if (create) {
             executeScript(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
             installEngineTables(m_db);
-        } else if (pragmaValue(m_db, "PRAGMA application_id").toInt() != ApplicationId) {
-            throw Failure(QStringLiteral("File %1 is not a Korva host database").arg(file));
+        } else {
+            // A file that cannot be read says why; only one that reads is judged by its mark.
+            QString unreadable;
+            const QByteArray mark = pragmaValue(m_db, "PRAGMA application_id", &unreadable);
+            if (!unreadable.isEmpty() && sqlite3_errcode(m_db) != SQLITE_NOTADB)
+                throw Failure(QStringLiteral("Cannot open database file %1: %2").arg(file, unreadable));
+            if (mark.toInt() != ApplicationId)
+                throw Failure(QStringLiteral("File %1 is not a Korva host database").arg(file));
         }
-        // The mode stays with the file. A removed or replaced file is noticed
-        // by checkConnection(), not by SQLite, which writes on into it.
-        if (pragmaValue(m_db, "PRAGMA journal_mode = WAL").toLower() != "wal")
+        // The mode stays with the file. A removed or replaced file, and locks
+        // the process lost on it, are noticed by checkConnection(), not by
+        // SQLite, which writes on into it.
+        if (m_readOnly.isEmpty() && pragmaValue(m_db, "PRAGMA journal_mode = WAL").toLower() != "wal")
             throw Failure(QStringLiteral("Cannot open database file %1: it cannot keep a write-ahead log").arg(file));
         executeScript(QStringLiteral("PRAGMA foreign_keys = ON;"));
         installOracleFunctions(m_db, &m_info);
         installServerFunctions(m_db);
+        // Read once, so that SQLite holds the file and its log's index.
+        schemaVersion(m_db);
+        m_guard = std::make_unique<FileGuard>(file);
     } catch (...) {
-        StatementCache::clear(m_db);
-        sqlite3_close_v2(m_db);
+        closeConnections();
         throw;
     }
 }
 
 Session::~Session()
 {
-    // The read connection goes first: the last one to close folds the log into the file.
+    closeConnections();
+}
+
+void Session::closeConnections()
+{
+    // The last connection to close folds the log into the file. Not when the
+    // file was lost: the log may be one another program already folded and
+    // deleted, and its pages, older than what others wrote since, would
+    // overwrite their work.
+    const bool fold = !m_guard || m_guard->problem().isEmpty();
+    // The read connection goes first.
     for (sqlite3 *db : {m_reader, m_db}) {
+        if (db && !fold)
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         StatementCache::clear(db);
         sqlite3_close_v2(db);
     }
+    m_reader = m_db = nullptr;
+    // Only now: the watch holds descriptors whose closing drops SQLite's locks.
+    m_guard.reset();
 }
 
 void Session::installServerFunctions(sqlite3 *db)
@@ -157,7 +227,8 @@ sqlite3 *Session::reader()
         return m_reader;
     // Opened by name: it must find the file the session has.
     checkConnection();
-    sqlite3 *db = openConnection(QString::fromUtf8(sqlite3_db_filename(m_db, "main")), SQLITE_OPEN_READONLY,
+    const QString file = QString::fromUtf8(sqlite3_db_filename(m_db, "main"));
+    sqlite3 *db = openConnection(file, m_name, (m_flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY,
                                  m_busyTimeoutMs);
     try {
         installOracleFunctions(db, &m_info, FunctionSet::Reading);
@@ -196,10 +267,20 @@ std::unique_ptr<SqliteStatement> Session::prepareQuery(const QString &sqliteSql,
 
 void Session::checkConnection() const
 {
-    int moved = 0;
-    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved)
-        throw connectionLost(QStringLiteral("the database file %1 was removed or replaced")
-                                 .arg(QString::fromUtf8(sqlite3_db_filename(m_db, "main"))));
+    m_guard->check();
+}
+
+void Session::checkWritable() const
+{
+    if (!m_readOnly.isEmpty())
+        throw OracleError(16000, QStringLiteral("database open for read-only access: %1").arg(m_readOnly));
+    checkConnection();
+}
+
+void Session::setWriteRights(const WriteRights &rights)
+{
+    m_rights = rights;
+    enforceWriteRights(m_db, &m_rights);
 }
 
 bool Session::inTransaction() const
@@ -212,8 +293,9 @@ void Session::beginTransaction()
     if (inTransaction())
         throw OracleError(1453, QStringLiteral("SET TRANSACTION must be first statement of transaction"));
     // IMMEDIATE takes the write lock now: a later upgrade from a read could
-    // fail at once instead of waiting for another session's commit.
-    executeScript(QStringLiteral("BEGIN IMMEDIATE"));
+    // fail at once instead of waiting for another session's commit. A
+    // session that cannot write reads in its transaction.
+    executeScript(m_readOnly.isEmpty() ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
 }
 
 void Session::commit()

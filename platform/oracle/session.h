@@ -3,6 +3,7 @@
 #include "columncatalog.h"
 #include "oraclefunctions.h"
 #include "sqltranslator.h"
+#include "writerights.h"
 
 #include <QSet>
 #include <QStringList>
@@ -15,6 +16,7 @@ struct sqlite3;
 namespace embeddedoracle {
 
 class BindValues;
+class FileGuard;
 class SqliteStatement;
 
 // How long a statement waits for another session's lock before ORA-00054.
@@ -41,7 +43,9 @@ public:
     enum class Mode { OpenExisting, CreateNew };
 
     // Opens the database file (CreateNew: makes a new one). Throws Failure with
-    // a clear message when the file is missing or is not a database of ours.
+    // a clear message when the file is missing, cannot be read or is not a
+    // database of ours. A file the session cannot write (read-only, or in a
+    // folder that takes no new files) is opened for reading.
     Session(const QString &file, const SessionInfo &info, Mode mode = Mode::OpenExisting,
             int busyTimeoutSecs = DefaultBusyTimeoutSecs);
     ~Session();
@@ -58,9 +62,32 @@ public:
     std::unique_ptr<SqliteStatement> prepareQuery(const QString &sqliteSql,
                                                   std::unique_ptr<SqliteStatement> prepared = nullptr);
     // Throws OracleError ORA-03113 when the database file was removed or
-    // replaced since the session opened it.
+    // replaced since the session opened it, or the process lost its locks on
+    // it (see FileGuard). Cheap unless the kernel reported news of the file.
     void checkConnection() const;
+    // Before a write: checkConnection(), and ORA-16000 with the reason when
+    // the session could only open the file for reading.
+    void checkWritable() const;
+    // Why the session cannot write; empty when it can.
+    const QString &readOnlyReason() const { return m_readOnly; }
     const SessionInfo &info() const { return m_info; }
+
+    // What the session's user may change; unrestricted until set.
+    const WriteRights &writeRights() const { return m_rights; }
+    void setWriteRights(const WriteRights &rights);
+    // For its lifetime the session runs a server routine, with the routine's
+    // owner's rights (see WriteRights::routinesRunning).
+    class RoutineRights
+    {
+    public:
+        explicit RoutineRights(Session &session) : m_rights(session.m_rights) { ++m_rights.routinesRunning; }
+        ~RoutineRights() { --m_rights.routinesRunning; }
+        RoutineRights(const RoutineRights &) = delete;
+        RoutineRights &operator=(const RoutineRights &) = delete;
+
+    private:
+        WriteRights &m_rights;
+    };
 
     // The company made current by KORVA.PKG_KORVA.SET_EMPRESA; null until then.
     QVariant currentCompany() const { return m_company; }
@@ -99,6 +126,7 @@ public:
     void executeScript(const QString &sqliteSql);
 
 private:
+    void closeConnections();
     void installServerFunctions(sqlite3 *db);
     sqlite3 *reader();
     // One SQL statement of Oracle text, translated for the declared columns
@@ -106,13 +134,18 @@ private:
     TranslatedStatement translateToRun(const QString &oracleSql, const BindValues &binds);
 
     SessionInfo m_info;
+    WriteRights m_rights;
     QVariant m_company;
     int m_busyTimeoutMs;
+    QString m_readOnly;                // why the file is only read; empty when written
+    QByteArray m_name;                 // how the file was opened: name or URI,
+    int m_flags = 0;                   // and flags
     sqlite3 *m_db = nullptr;
     sqlite3 *m_reader = nullptr;       // opened with the first query
     QSet<QString> m_sessionQueries;    // queries the read connection cannot run
     std::shared_ptr<const ColumnCatalog> m_catalog;
     int m_catalogSchemaVersion = -1;
+    std::unique_ptr<FileGuard> m_guard;
 };
 
 } // namespace embeddedoracle

@@ -5,8 +5,7 @@
 namespace render {
 
 // A rendering request that gave no picture (no connection, no answer in time,
-// an error status, a reply that is not a PNG), or a local rendering service
-// that could not be started. The text names the cause.
+// an error status, a reply that is not a PNG). The text names the cause.
 class Error : public Failure
 {
 public:

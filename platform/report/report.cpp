@@ -29,11 +29,24 @@ QTextOption textOption(Qt::Alignment alignment, bool wrap)
     return option;
 }
 
+// A text printed on one line: its line breaks become spaces.
+QString oneLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (const QChar brk : {QChar(u'\n'), QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+        text.replace(brk, QLatin1Char(' '));
+    return text;
+}
+
 } // namespace
 
 QFont reportFont(const QString &family, double points, bool bold)
 {
     QFont font(family);
+    // Characters the family lacks (emoji, symbols) come from the first of
+    // these that has them, where installed, rather than printing as nothing.
+    font.setFamilies({family, QStringLiteral("DejaVu Sans"), QStringLiteral("Symbola"),
+                      QStringLiteral("Noto Color Emoji")});
     // A point is 1/72 inch: 10 points are 13 report units.
     font.setPixelSize(std::max(1, int(points * unitsPerInch / 72.0)));
     font.setBold(bold);
@@ -60,9 +73,12 @@ void Printable::paintText(QPainter &painter, const QRectF &rect, const QString &
         painter.fillRect(rect, color);
     painter.setFont(font);
     painter.setPen(Qt::black);
+    // A one-line text wider than its box ends in an ellipsis, so that a cut
+    // is seen and the text's beginning is printed whatever the alignment.
+    const QString shown = wrap ? text : QFontMetricsF(font).elidedText(oneLine(text), Qt::ElideRight, rect.width());
     painter.save();
     painter.setClipRect(rect);
-    painter.drawText(rect, text, textOption(alignment | Qt::AlignTop, wrap));
+    painter.drawText(rect, shown, textOption(alignment | Qt::AlignTop, wrap));
     painter.restore();
 }
 
@@ -196,7 +212,7 @@ QRectF Band::placement(const Printable &printable, const PageContext &context) c
     if (printable.autoSize) {
         const QString text = printable.text(context);
         if (!text.isEmpty())
-            width = std::ceil(QFontMetricsF(printable.font).horizontalAdvance(text));
+            width = std::ceil(QFontMetricsF(printable.font).horizontalAdvance(oneLine(text)));
     }
     double left = printable.left;
     if (printable.alignToBand) {

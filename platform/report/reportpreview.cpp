@@ -1,12 +1,12 @@
 #include "reportpreview.h"
 
+#include "filedialogs.h"
 #include "messagedialog.h"
 #include "report.h"
 #include "spooler.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -81,6 +81,7 @@ void PreviewWindow::printReport()
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(m_report->title);
     QPrintDialog dialog(&printer, this);
+    FileDialogs::listByNameOnly(&dialog);
     if (ShowModal(&dialog) != QDialog::Accepted)
         return;
     // Printing to a file is Qt's own; a printer gets a job of the spooler, whose outcome is known.
@@ -111,7 +112,7 @@ void PreviewWindow::savePdf()
     const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                   .filePath(m_report->title + QStringLiteral(".pdf"));
     QString fileName = askPdfFileName ? askPdfFileName(this, suggested)
-                                      : QFileDialog::getSaveFileName(this, tr("Salvar PDF"), suggested,
+                                      : FileDialogs::getSaveFileName(this, tr("Salvar PDF"), suggested,
                                                                      tr("Documentos PDF (*.pdf)"));
     if (fileName.isEmpty())
         return;

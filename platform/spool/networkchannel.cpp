@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
+#include <linux/tcp.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -121,13 +123,22 @@ NetworkChannel::NetworkChannel(const NetworkAddress &address, std::chrono::milli
 NetworkChannel::~NetworkChannel()
 {
     if (m_fd >= 0)
-        close();
+        abort();
 }
 
 bool NetworkChannel::open()
 {
     m_fd = connectTo(m_address, QDeadlineTimer(m_timeout));
-    return m_fd >= 0;
+    m_written = 0;
+    m_taken = 0;
+    m_ackedAtOpen = 0;
+    if (m_fd < 0)
+        return false;
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    if (getsockopt(m_fd, IPPROTO_TCP, TCP_INFO, &info, &length) == 0)
+        m_ackedAtOpen = info.tcpi_bytes_acked;
+    return true;
 }
 
 bool NetworkChannel::write(const QString &text)
@@ -144,6 +155,7 @@ bool NetworkChannel::writeBytes(const QByteArray &bytes)
         const ssize_t n = ::send(m_fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
         if (n > 0) {
             done += n;
+            m_written += n;
             stall.setRemainingTime(m_timeout);
         } else if (n < 0 && errno == EINTR) {
             continue;
@@ -157,40 +169,102 @@ bool NetworkChannel::writeBytes(const QByteArray &bytes)
     return true;
 }
 
-std::optional<PrinterStatus> NetworkChannel::hostStatus()
+qint64 NetworkChannel::taken()
+{
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    if (m_fd >= 0 && getsockopt(m_fd, IPPROTO_TCP, TCP_INFO, &info, &length) == 0) {
+        // The count survives a reset; the end of the data (FIN) may add one.
+        const qint64 acknowledged = qint64(info.tcpi_bytes_acked - m_ackedAtOpen);
+        m_taken = std::clamp(acknowledged, m_taken, m_written);
+    }
+    return m_taken;
+}
+
+bool NetworkChannel::connectionAlive() const
+{
+    // A reset or a connection ended both ways; a printer that only closed
+    // its sending side still takes data.
+    pollfd watched{m_fd, 0, 0};
+    return ::poll(&watched, 1, 0) <= 0 || !(watched.revents & (POLLERR | POLLHUP | POLLNVAL));
+}
+
+bool NetworkChannel::waitUntilTaken()
+{
+    QDeadlineTimer stall(m_timeout);
+    qint64 before = taken();
+    while (before < m_written) {
+        if (!connectionAlive())
+            return taken() >= m_written;
+        if (stall.hasExpired())
+            return false;
+        // Acknowledgements raise no event: looked at every few milliseconds.
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(5, msecsLeft(stall))));
+        const qint64 now = taken();
+        if (now > before) {
+            before = now;
+            stall.setRemainingTime(m_timeout);
+        }
+    }
+    return true;
+}
+
+HostStatusReply NetworkChannel::hostStatus()
 {
     if (!writeBytes(QByteArrayLiteral("~HS")))
-        return std::nullopt;
+        return {HostStatusReply::Closed, {}};
+    // Three strings of about forty bytes each, each ending in ETX: an answer
+    // longer than this, or one still unfinished at the time-out, is no status.
+    constexpr qsizetype Longest = 1024;
     const QDeadlineTimer deadline(m_timeout);
     QByteArray answer;
-    // Three strings, each ending in ETX.
-    while (answer.count('\x03') < 3) {
-        if (!waitFor(m_fd, POLLIN, deadline))
-            return std::nullopt;
+    qsizetype ends = 0;
+    while (ends < 3) {
+        if (deadline.hasExpired() || !waitFor(m_fd, POLLIN, deadline))
+            return {answer.isEmpty() ? HostStatusReply::NoAnswer : HostStatusReply::Garbled, {}};
         char buffer[512];
-        const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+        const ssize_t n = ::recv(m_fd, buffer, size_t(std::min<qsizetype>(sizeof buffer, Longest - answer.size())), 0);
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (n <= 0)
-            return std::nullopt;
+            return {HostStatusReply::Closed, {}};
+        ends += std::count(buffer, buffer + n, '\x03');
         answer.append(buffer, n);
+        if (ends < 3 && answer.size() >= Longest)
+            return {HostStatusReply::Garbled, {}};
     }
-    return parseHostStatus(answer);
+    const std::optional<PrinterStatus> status = parseHostStatus(answer);
+    if (!status)
+        return {HostStatusReply::Garbled, {}};
+    return {HostStatusReply::Status, *status};
 }
 
 bool NetworkChannel::close()
 {
+    if (!waitUntilTaken()) {
+        abort();
+        return false;
+    }
     const int fd = std::exchange(m_fd, -1);
     // Closing with unread input (a status answer that came late) would reset
     // the connection, and a printer may drop what it has not yet taken from
-    // its side of it: what waited is read first, and the end of the data is
+    // its side of it: what waited is read first (a bounded amount: a printer
+    // that keeps talking is not waited for), and the end of the data is
     // announced before the descriptor goes.
     char discarded[512];
-    while (::recv(fd, discarded, sizeof discarded, MSG_DONTWAIT) > 0) {
+    for (int i = 0; i < 64 && ::recv(fd, discarded, sizeof discarded, MSG_DONTWAIT) > 0; ++i) {
     }
     ::shutdown(fd, SHUT_WR);
     // The descriptor is gone whatever close() answers; EINTR is not retried.
     return ::close(fd) == 0;
+}
+
+void NetworkChannel::abort()
+{
+    const int fd = std::exchange(m_fd, -1);
+    const linger reset{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    ::close(fd);
 }
 
 } // namespace spool

@@ -160,6 +160,34 @@ private slots:
         QCOMPARE(table->paramByName(QStringLiteral("EMPRESA")).value().toInt(), 1);
     }
 
+    // The three LIKE operators compare the value as typed: its own % and _
+    // (and the escape character) are text, not wildcards.
+    void wildcardsInTheValueAreText_data()
+    {
+        QTest::addColumn<Linha>("linha");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("percent, CONTENDO") << Linha{"", "DESCRICAO", "CONTENDO", "100%", ""} << QList<int>{6};
+        QTest::newRow("underscore, INICIADO") << Linha{"", "DESCRICAO", "INICIADO", "CAIXA_", ""} << QList<int>{8};
+        QTest::newRow("underscore, FINALIZADO") << Linha{"", "DESCRICAO", "FINALIZADO", "_P", ""} << QList<int>{8};
+        QTest::newRow("backslash, CONTENDO") << Linha{"", "DESCRICAO", "CONTENDO", "\\%", ""} << QList<int>{10};
+        QTest::newRow("plain value still matches inside") << Linha{"", "DESCRICAO", "CONTENDO", "XP", ""} << QList<int>{9};
+    }
+
+    void wildcardsInTheValueAreText()
+    {
+        QFETCH(Linha, linha);
+        QFETCH(QList<int>, expected);
+        for (const char *insert : {
+                 "INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO) VALUES (6, 1, 'DESCONTO 100% A VISTA')",
+                 "INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO) VALUES (7, 1, 'DESCONTO 1000 UNIDADES')",
+                 "INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO) VALUES (8, 1, 'CAIXA_P')",
+                 "INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO) VALUES (9, 1, 'CAIXAXP')",
+                 "INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO) VALUES (10, 1, 'BARRA \\% INVERTIDA')"})
+            fixture->host.exec(QString::fromUtf8(insert));
+        QVERIFY2(filter({linha}), qPrintable(fixture->messageTexts().join(" / ")));
+        QCOMPARE(ids(), expected);
+    }
+
     void rejectedCriteriaLeaveTheQueryAsItWas_data()
     {
         QTest::addColumn<Linha>("linha");

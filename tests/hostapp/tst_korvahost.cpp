@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <unistd.h>
+
 class TestKorvaHost : public QObject
 {
     Q_OBJECT
@@ -237,6 +239,52 @@ private slots:
         QVERIFY2(r.exitCode == exitCode, qPrintable(r.err));
         QCOMPARE(rows(r), out);
         QVERIFY2(r.err.contains(err.toUtf8()), qPrintable(r.err));
+    }
+
+    // A database the user may not write: a copy of the demo in a folder that
+    // takes no new files, or a file that is read-only. It is read, a write
+    // says why it cannot be made, and nothing is left beside the file. The
+    // superuser writes anyway, so it runs the program as user "nobody".
+    void readOnlyDatabaseIsRead_data()
+    {
+        QTest::addColumn<QFile::Permissions>("folder");
+        QTest::addColumn<QFile::Permissions>("file");
+        QTest::addColumn<QString>("reason");
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const QFile::Permissions open = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        const QFile::Permissions everyone = open | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        QTest::newRow("read-only folder") << open << (readable | QFile::WriteOwner) << "the folder ";
+        QTest::newRow("read-only file") << everyone << readable << "the file ";
+    }
+
+    void readOnlyDatabaseIsRead()
+    {
+        QFETCH(QFile::Permissions, folder);
+        QFETCH(QFile::Permissions, file);
+        QFETCH(QString, reason);
+        QTemporaryDir shared;
+        const QString copy = shared.filePath("demo.db");
+        QVERIFY(QFile::copy(demo, copy));
+        QVERIFY(QFile::setPermissions(copy, file));
+        QVERIFY(QFile::setPermissions(shared.path(), folder));
+        const auto restore = qScopeGuard([&] { QFile::setPermissions(shared.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        const auto run = [&](const QString &statement) {
+            QStringList arguments{"sql", "--db", copy, statement};
+            if (geteuid() != 0)
+                return korvaHost(arguments);
+            arguments.prepend(QStringLiteral(KORVA_HOST));
+            return runKorvaHost("setpriv", dir.filePath("module.ini"),
+                                QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + arguments);
+        };
+
+        const Result read = run("select count(*) from korva_ven.layout_exp where novo_layout = 1");
+        QVERIFY2(read.exitCode == 0, qPrintable(read.err));
+        QCOMPARE(rows(read).size(), 2);
+        const Result write = run("update korva_ven.layout_exp set descricao = 'X' where id_layout_exp = 1");
+        QCOMPARE(write.exitCode, 1);
+        QVERIFY2(write.err.contains("ORA-16000") && write.err.contains(reason + QDir::toNativeSeparators(reason.startsWith("the folder") ? shared.path() : copy)),
+                 qPrintable(write.err));
+        QCOMPARE(QDir(shared.path()).entryList(QDir::Files), QStringList{"demo.db"});
     }
 
     void valuesStayOnOneLine()

@@ -1,14 +1,12 @@
 // korva-host preview: a layout's label, filled from the first row of its data
-// query, drawn by the rendering service and written as a PNG; against a test
-// server on 127.0.0.1 and against the project's own local service.
+// query, drawn in process or by a rendering service (a test server on
+// 127.0.0.1) and written as a PNG.
 #include "httptestserver.h"
 #include "korvahostprocess.h"
 
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtTest>
 
 class TestKorvaHostPreview : public QObject
@@ -35,13 +33,6 @@ private:
         if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 120000))
             return {-1, {}, QStringLiteral("did not finish")};
         return {process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
-    }
-
-    static bool answers(quint16 port)
-    {
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        return socket.waitForConnected(1000);
     }
 
 private slots:
@@ -99,22 +90,21 @@ private slots:
         QVERIFY(!QFile::exists(png));
     }
 
-    // The project's own service, started for the command on the configured
-    // local address and stopped with it.
-    void localService()
+    // Without a service address the label is drawn in process.
+    void drawsInProcessByDefault()
     {
-        QTcpServer livre;
-        QVERIFY(livre.listen(QHostAddress::LocalHost));
-        const quint16 porta = livre.serverPort();
-        livre.close();
-        setBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(porta));
+        QSettings(settings(), QSettings::IniFormat).remove("preview/baseUrl");
         const QString png = dir.filePath("local.png");
         const KorvaHostRun r = preview({"--layout", "1", "--bind", "CODIGO_PRODUTO=1001", "--out", png});
-        QVERIFY2(r.exitCode == 0, qPrintable(r.err + "\nA machine without Node.js cannot run the local rendering "
-                                                     "service: run scripts/install-deps.sh."));
-        // 10 x 15 cm at 8 dots per millimetre.
-        QCOMPARE(QImage(png).size(), QSize(800, 1200));
-        QVERIFY(!answers(porta));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        // 10 x 15 cm at 8 dots per millimetre, with something drawn on it.
+        const QImage picture = QImage(png).convertToFormat(QImage::Format_Grayscale8);
+        QCOMPARE(picture.size(), QSize(800, 1200));
+        qint64 dark = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                dark += picture.constScanLine(y)[x] < 128;
+        QVERIFY(dark > 1000);
     }
 };
 

@@ -4,6 +4,7 @@
 // the list's main query (cached updates, its update statements, its
 // new-layout defaults and its after-post writers), its data source and the
 // editor it owns.
+#include "GravacaoLayout.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "datasource.h"
 #include "query.h"
@@ -23,13 +24,7 @@ public:
             "l.data_ultima_impressao,", "l.novo_layout,", "i.descricao descricao_idioma",
             "FROM korva_ven.layout_exp l,", "korva_pcp.idioma i", "WHERE i.id_idioma(+) = l.id_idioma",
             "AND l.novo_layout = 1", "ORDER BY l.id_layout_exp ASC"});
-        MainTable->setUpdateObject(db::UpdateSql{
-            {"insert into korva_ven.layout_exp", "(ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, NOVO_LAYOUT)",
-             "values", "(:ID_LAYOUT_EXP, :CODIGO_EMPRESA, :DESCRICAO, :ATIVO, :ID_IDIOMA, :NOVO_LAYOUT)"},
-            {"update korva_ven.layout_exp", "set", "ID_LAYOUT_EXP = :ID_LAYOUT_EXP,", "CODIGO_EMPRESA = :CODIGO_EMPRESA,",
-             "DESCRICAO = :DESCRICAO,", "ATIVO = :ATIVO,", "ID_IDIOMA = :ID_IDIOMA", "where",
-             "ID_LAYOUT_EXP = :OLD_ID_LAYOUT_EXP"},
-            {"delete from korva_ven.layout_exp", "where", "ID_LAYOUT_EXP = :OLD_ID_LAYOUT_EXP"}});
+        MainTable->setUpdateObject(GravacaoLayout::atualizacaoLinha());
         MainTable->afterInsert = [this](db::Query &q) {
             q.setFieldValue("ID_LAYOUT_EXP", proximoCodigo);
             if (!semEmpresa)

@@ -9,6 +9,7 @@
 #include "LookupComboBox.h"
 #include "RadioGroup.h"
 #include "U_LayoutEtiquetaDetalhe.h"
+#include "codeeditor.h"
 #include "datasetmodel.h"
 #include "datasource.h"
 #include "datatableview.h"
@@ -93,6 +94,8 @@ private slots:
     void novoLayout();
     void alteraLayout_data();
     void alteraLayout();
+    void editorKeepsItsLayoutWhateverTheListDoes_data();
+    void editorKeepsItsLayoutWhateverTheListDoes();
     void excluiLayout_data();
     void excluiLayout();
     void filtraLista();
@@ -368,7 +371,7 @@ void TestLayoutEtiqueta::duploCliqueEmListaVazia()
     QVariantMap novo;
     fixture->user = [&](QDialog *janela) {
         janela->hide();
-        db::Query *tabela = lista->MainTable;
+        db::Query *tabela = static_cast<TF_LayoutEtiquetaDetalhe *>(janela)->MainTable;
         novo["estado"] = int(tabela->state());
         for (const char *campo : {"ID_LAYOUT_EXP", "CODIGO_EMPRESA", "NOVO_LAYOUT", "ATIVO"})
             novo[campo] = tabela->fieldByName(campo).value();
@@ -391,8 +394,8 @@ void TestLayoutEtiqueta::novoLayout_data()
     QTest::addColumn<int>("situacao");
     QTest::addColumn<Ids>("esperados");
     QTest::addColumn<int>("consultas");
-    // Saved active while "Ativo" is chosen: the row stays in the list as it is.
-    QTest::newRow("ativo") << true << 0 << Ids{100, 101, 1} << 0;
+    // Saved active while "Ativo" is chosen: listed again, the new row among the others.
+    QTest::newRow("ativo") << true << 0 << Ids{100, 101, 1} << 1;
     // Saved inactive: the list follows it to "Inativo", and the row is in the database.
     QTest::newRow("inativo") << false << 1 << Ids{1, 102} << 1;
 }
@@ -454,6 +457,51 @@ void TestLayoutEtiqueta::alteraLayout()
     QVERIFY(!lista->MainTable->updatesPending());
     // The list stands on the layout saved, not on the row now under the mouse.
     QCoreApplication::processEvents();
+    QCOMPARE(lista->MainTable->fieldByName("ID_LAYOUT_EXP").asInteger(), 101);
+}
+
+void TestLayoutEtiqueta::editorKeepsItsLayoutWhateverTheListDoes_data()
+{
+    QTest::addColumn<QString>("acao");
+    QTest::newRow("list re-queried") << "localiza";
+    QTest::newRow("list shown again") << "mostra";
+}
+
+// The editor edits its own record: while it is open the list may list its
+// rows again (as it does when its window is shown again), yet the editor
+// goes on showing and saving the layout it was opened on, with what was
+// typed before and after.
+void TestLayoutEtiqueta::editorKeepsItsLayoutWhateverTheListDoes()
+{
+    QFETCH(QString, acao);
+    fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET SQL = 'SELECT 101 A FROM DUAL' WHERE ID_LAYOUT_EXP = 101");
+    abre(Korva);
+    QVERIFY(selecionaLayout(101));
+    fixture->user = [&](QDialog *janela) {
+        auto *editor = qobject_cast<TF_LayoutEtiquetaDetalhe *>(janela);
+        QVERIFY(editor);
+        editor->edtDescricao->setFocus();
+        editor->edtDescricao->selectAll();
+        QTest::keyClicks(editor->edtDescricao, "ANTES");
+        editor->edtIdioma->setFocus();   // leaving the field writes it
+        if (acao == "localiza")
+            lista->B_Localiza->click();
+        else
+            lista->FormShow();
+        QCOMPARE(editor->edtCodigo->text(), QStringLiteral("101"));
+        QCOMPARE(editor->edtDescricao->text(), QStringLiteral("ANTES"));
+        QCOMPARE(editor->edtComandoSQL->text(), QStringLiteral("SELECT 101 A FROM DUAL"));
+        editor->edtDescricao->setFocus();
+        editor->edtDescricao->end(false);
+        QTest::keyClicks(editor->edtDescricao, " E DEPOIS");
+        QTest::mouseClick(editor->B_Grava, Qt::LeftButton);
+        QVERIFY(!editor->isVisible());
+    };
+    QTest::mouseClick(lista->B_Altera, Qt::LeftButton);
+    QVERIFY2(fixture->messages.empty(), qPrintable(fixture->messageTexts().join('\n')));
+    QCOMPARE(noBanco("DESCRICAO", 101).toString(), QStringLiteral("ANTES E DEPOIS"));
+    QCOMPARE(noBanco("DESCRICAO", 100).toString(), QStringLiteral("ETIQUETA CAIXA"));
+    QCOMPARE(coluna("DESCRICAO"), QStringList({"ETIQUETA CAIXA", "ANTES E DEPOIS"}));
     QCOMPARE(lista->MainTable->fieldByName("ID_LAYOUT_EXP").asInteger(), 101);
 }
 

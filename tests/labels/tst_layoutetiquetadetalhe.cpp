@@ -21,6 +21,8 @@
 #include "query.h"
 
 #include <QGroupBox>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
@@ -579,7 +581,7 @@ private slots:
         form = janela.F_LayoutEtiquetaDetalhe;
         int id = 0;
         noEditor = [&] {
-            id = janela.MainTable->fieldByName("ID_LAYOUT_EXP").asInteger();
+            id = form->MainTable->fieldByName("ID_LAYOUT_EXP").asInteger();
             // The list's own activation by the click may come after the editor's.
             form->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(form));
@@ -815,6 +817,115 @@ private slots:
         QCOMPARE(texto(100, "SQL"), QStringLiteral("SELECT 2 B FROM DUAL"));
     }
 
+    // Another session saves layout 1 after this editor read it; this editor
+    // then saves a change of its own. A save that would put back what the
+    // other saved is refused with a message, writes nothing and leaves what
+    // was typed on the screen; a save of something else keeps both changes.
+    void saveOverAnotherSessionsChange_data()
+    {
+        QTest::addColumn<QString>("colunaOutra");   // what the other session changed
+        QTest::addColumn<QString>("mudanca");       // what this editor changes and saves
+        QTest::addColumn<bool>("recusada");
+        QTest::newRow("language over a newer description") << "DESCRICAO" << "idioma" << true;
+        QTest::newRow("query over a newer query") << "SQL" << "sql" << true;
+        QTest::newRow("template over a newer template") << "LAYOUT_ETIQUETA" << "zpl" << true;
+        QTest::newRow("description, the other changed the query") << "SQL" << "descricao" << false;
+        QTest::newRow("query, the other changed the description") << "DESCRICAO" << "sql" << false;
+        QTest::newRow("template, the other changed the description") << "DESCRICAO" << "zpl" << false;
+    }
+
+    void saveOverAnotherSessionsChange()
+    {
+        QFETCH(QString, colunaOutra);
+        QFETCH(QString, mudanca);
+        QFETCH(bool, recusada);
+        const QString daOutra = colunaOutra == "LAYOUT_ETIQUETA" ? QStringLiteral("^XA^FDda outra^XZ")
+                                : colunaOutra == "SQL"          ? QStringLiteral("SELECT 9 OUTRA FROM DUAL")
+                                                                : QStringLiteral("DA OUTRA SESSAO");
+        const QMap<QString, QString> colunaDe{{"idioma", "ID_IDIOMA"}, {"sql", "SQL"}, {"zpl", "LAYOUT_ETIQUETA"},
+                                              {"descricao", "DESCRICAO"}};
+        const QString minha = colunaDe.value(mudanca);
+        const QString antes = texto(1, minha);
+        // The refusal is acknowledged; leaving afterwards discards what is pending.
+        fixture->answers = {int(mrOk), int(mrNo), int(mrNo)};
+        edit(1, [&] {
+            // The editor reads a template when its page is shown.
+            if (mudanca == "zpl")
+                selectPage(form->tabCodigoZPL203dpi);
+            QSqlDatabase outra = fixture->host.openSession(QStringLiteral("DEMO"));
+            QSqlQuery escrita(outra);
+            QVERIFY(escrita.prepare(
+                QStringLiteral("UPDATE KORVA_VEN.LAYOUT_EXP SET %1 = :v WHERE ID_LAYOUT_EXP = 1").arg(colunaOutra)));
+            escrita.bindValue(QStringLiteral(":v"), daOutra);
+            QVERIFY2(escrita.exec(), qPrintable(escrita.lastError().text()));
+
+            QWidget *digitado = nullptr;
+            QString valor;
+            if (mudanca == "idioma" || mudanca == "descricao") {
+                digitado = mudanca == "idioma" ? static_cast<QWidget *>(form->edtIdioma) : form->edtDescricao;
+                valor = mudanca == "idioma" ? QStringLiteral("2") : QStringLiteral("DESTA SESSAO");
+                static_cast<QLineEdit *>(digitado)->clear();
+                typeInto(digitado, valor);
+                QTest::mouseClick(form->B_Grava, Qt::LeftButton);
+            } else {
+                const bool sql = mudanca == "sql";
+                CodeEditor *editor = sql ? form->edtComandoSQL : form->edtCodigoZPL;
+                FlatToolButton *trava = sql ? form->btnHabilitaEdicaoSQL : form->btnHabilitaEdicaoZPL;
+                valor = sql ? QStringLiteral("SELECT 2 DESTA FROM DUAL") : QStringLiteral("^XA^FDdesta^XZ");
+                QTest::mouseClick(trava, Qt::LeftButton);
+                editor->setText(valor);
+                QTest::mouseClick(trava, Qt::LeftButton);
+                QCOMPARE(editor->isLocked(), !recusada);
+                QCOMPARE(editor->text(), valor);
+                digitado = editor;
+            }
+            if (recusada) {
+                QVERIFY(form->isVisible());
+                QVERIFY(!fixture->dataBase().inTransaction());
+                if (auto *linha = qobject_cast<QLineEdit *>(digitado))
+                    QCOMPARE(linha->text(), valor);
+            }
+            if (form->isVisible())
+                form->B_Sair->click();
+            QVERIFY(!form->isVisible());
+        });
+        QCOMPARE(texto(1, colunaOutra), daOutra);
+        if (recusada) {
+            QVERIFY2(!fixture->messages.empty(), "no message");
+            QVERIFY2(fixture->messages.front().text.startsWith(QStringLiteral("Layout alterado por outro usuário")),
+                     qPrintable(fixture->messageTexts().join('\n')));
+            QCOMPARE(fixture->messages.front().type, MsgDlgType::Warning);
+            if (minha != colunaOutra)
+                QCOMPARE(texto(1, minha), antes);
+        } else {
+            QVERIFY2(fixture->messages.empty(), qPrintable(fixture->messageTexts().join('\n')));
+            QVERIFY(texto(1, minha) != antes);
+        }
+    }
+
+    // A link the database refuses (its package was removed meanwhile) is
+    // reported and not listed.
+    void grfLinkRefusedIsNotListed()
+    {
+        fixture->host.exec("INSERT INTO KORVA_PCP.PACOTE_GRF (ID_PACOTE_GRF, DESCRICAO) VALUES (20, 'SELO SIF')");
+        naPesquisa = [this](TF_PesquisaGlobal5 *pesquisa) {
+            pesquisa->Word_Search->setFocus();
+            QTest::keyClicks(pesquisa->Word_Search, "SELO");
+            QTest::keyClick(pesquisa->Word_Search, Qt::Key_Return);
+            fixture->host.exec("DELETE FROM KORVA_PCP.PACOTE_GRF WHERE ID_PACOTE_GRF = 20");
+        };
+        edit(1, [&] {
+            selectPage(form->TBS_GRF);
+            QTest::mouseClick(form->B_Adiciona, Qt::LeftButton);
+            QCOMPARE(fixture->messages.size(), size_t(1));
+            QVERIFY(form->Q_PacotesGRF->isEmpty());
+            QCOMPARE(form->CXG_GRF->model()->rowCount(), 0);
+            QVERIFY(!form->Q_PacotesGRF->updatesPending());
+            form->B_Sair->click();
+        });
+        QCOMPARE(fixture->host.value("SELECT COUNT(*) FROM KORVA_VEN.LAYOUT_EXP_GRF").toInt(), 0);
+    }
+
     // The "Pacotes GRF" page: links added through the lookup of the packages
     // not linked yet, listed by the link's own key, removed after a question.
     void grfPackages()
@@ -903,9 +1014,18 @@ private slots:
         QCOMPARE(fixture->host.value("SELECT ID_LAYOUT_EXP FROM KORVA_VEN.LAYOUT_EXP_GRF").toInt(), 1);
     }
 
-    // A new layout is saved before its first link, which needs the row.
+    // A new layout is saved before its first link, which needs the row, with
+    // what is typed in it: a description still being typed in its field too.
+    void grfLinkOfANewLayoutSavesItFirst_data()
+    {
+        QTest::addColumn<bool>("comConsulta");
+        QTest::newRow("with a data query typed") << true;
+        QTest::newRow("description still in its field") << false;
+    }
+
     void grfLinkOfANewLayoutSavesItFirst()
     {
+        QFETCH(bool, comConsulta);
         fixture->host.exec("INSERT INTO KORVA_PCP.PACOTE_GRF (ID_PACOTE_GRF, DESCRICAO) VALUES (20, 'SELO SIF')");
         naPesquisa = [](TF_PesquisaGlobal5 *pesquisa) {
             pesquisa->Word_Search->setFocus();
@@ -914,17 +1034,23 @@ private slots:
         };
         edit(0, [&] {
             typeInto(form->edtDescricao, "NOVO COM GRF");
-            QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
-            typeInto(form->edtComandoSQL, "SELECT 5 F FROM DUAL");
+            if (comConsulta) {
+                QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+                typeInto(form->edtComandoSQL, "SELECT 5 F FROM DUAL");
+            }
             selectPage(form->TBS_GRF);
+            if (!comConsulta)
+                QCOMPARE(QApplication::focusWidget(), form->edtDescricao);
             QTest::mouseClick(form->B_Adiciona, Qt::LeftButton);
             QCOMPARE(form->Q_PacotesGRF->recordCount(), 1);
+            QCOMPARE(form->edtDescricao->text(), QStringLiteral("NOVO COM GRF"));
             QCOMPARE(lista->MainTable->state(), db::DataSetState::Edit);
             form->B_Sair->click();
         });
         QVERIFY2(fixture->messages.size() <= 1, qPrintable(fixture->messageTexts().join('\n')));
         QCOMPARE(texto(100, "DESCRICAO"), QStringLiteral("NOVO COM GRF"));
-        QCOMPARE(texto(100, "SQL"), QStringLiteral("SELECT 5 F FROM DUAL"));
+        if (comConsulta)
+            QCOMPARE(texto(100, "SQL"), QStringLiteral("SELECT 5 F FROM DUAL"));
         QCOMPARE(fixture->host.value("SELECT ID_LAYOUT_EXP FROM KORVA_VEN.LAYOUT_EXP_GRF").toInt(), 100);
     }
 

@@ -1,13 +1,12 @@
 // The demo layouts (korva-host init-db) judged by their pictures: each 203 dpi
 // template and the templates derived from it for 300 and 600 dpi, filled with
-// the first row of the layout's data query and drawn by the project's local
-// rendering service at the label's own size, must look alike. The derived
+// the first row of the layout's data query and drawn in process by the
+// project's ZPL renderer at the label's own size, must look alike. The derived
 // picture is brought to the 203 dpi picture's size with smooth scaling; a
 // pixel counts as different when the grey levels differ by more than half the
 // range, which a half-dot edge (antialiasing) never does. The figures are
 // printed per layout and density.
 #include "DerivacaoZPL.h"
-#include "ModuleApplication.h"
 #include "U_EtiquetaZPL.h"
 #include "VisualizacaoEtiqueta.h"
 #include "database.h"
@@ -17,8 +16,6 @@
 
 #include <QImage>
 #include <QRegularExpression>
-#include <QSettings>
-#include <QTcpServer>
 #include <QtTest>
 
 namespace {
@@ -69,7 +66,6 @@ class TestDerivacaoZPLRenderizada : public QObject
 
 private:
     QTemporaryDir dir;
-    QString baseUrl;
     db::Database dataBase{QStringLiteral("Data_Base")};
 
     QString preencher(const QString &modelo, const QString &sql) const
@@ -87,17 +83,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QTcpServer livre;
-        QVERIFY(livre.listen(QHostAddress::LocalHost));
-        baseUrl = QStringLiteral("http://127.0.0.1:%1").arg(livre.serverPort());
-        livre.close();
         const QString settings = dir.filePath("module.ini");
-        {
-            QSettings ini(settings, QSettings::IniFormat);
-            ini.setValue("preview/baseUrl", baseUrl);
-            // A 600 dpi label is large; the time is not what is judged here.
-            ini.setValue("preview/timeoutMs", 60000);
-        }
         qputenv("KORVA_SETTINGS", QFile::encodeName(settings));
         const QString demo = dir.filePath("demo.db");
         const KorvaHostRun r = runKorvaHost(QStringLiteral(KORVA_HOST), settings, {"init-db", demo});
@@ -108,7 +94,6 @@ private slots:
 
     void cleanupTestCase()
     {
-        ModuleApplication::instance().stopRenderService();
         dataBase.drop();
     }
 
@@ -146,11 +131,8 @@ private slots:
 
         const double largura = medidaCm(zpl203, QStringLiteral("PW"), 10);
         const double altura = medidaCm(zpl203, QStringLiteral("LL"), 15);
-        const QImage original = renderizarEtiqueta(
-            montarUrlRenderizacao(baseUrl, densidadeEtiqueta("1"), largura, altura), preencher(zpl203, sql));
-        const QImage derivada = renderizarEtiqueta(
-            montarUrlRenderizacao(baseUrl, densidadeEtiqueta(resolucao), largura, altura),
-            preencher(derivado.zpl, sql));
+        const QImage original = renderizarEtiqueta(preencher(zpl203, sql), "1", largura, altura);
+        const QImage derivada = renderizarEtiqueta(preencher(derivado.zpl, sql), resolucao, largura, altura);
         const double escala = double(pontosPorMilimetro(resolucao)) / pontosPorMilimetro("1");
         QCOMPARE(derivada.width(), qRound(original.width() * escala));
 

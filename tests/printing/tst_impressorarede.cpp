@@ -1,8 +1,8 @@
 // Label runs to a network printer (port "tcp://HOST:PORT") on a real embedded
 // host database, against a fake printer on 127.0.0.1: one connection per run
 // with the labels' exact bytes, the printer's conditions, a printer that does
-// not answer its status, one that ends the connection mid-run and one that is
-// not there.
+// not answer its status or answers no status, ones that take only part of a
+// run (labels count once the printer has them) and one that is not there.
 #include "ModuleSettings.h"
 #include "U_EtiquetaZPL.h"
 #include "etiquetafixture.h"
@@ -32,6 +32,15 @@ private:
 
     // Set when the fake printer has ended the connection itself.
     static inline std::atomic<bool> impressoraFechou{false};
+
+    static QString mensagemDeEnvio(const FakeNetworkPrinter &impressora, int recebidas, int enviadas)
+    {
+        return QStringLiteral("Problemas ao enviar dados para a impressora %1 ! A impressora recebeu %2 de %3 "
+                              "etiqueta(s).")
+            .arg(impressora.portName())
+            .arg(recebidas)
+            .arg(enviadas);
+    }
 
     void tempoLimite(int ms)
     {
@@ -140,11 +149,96 @@ private slots:
         int enviadas = -1;
         const QString falha = failureOf(
             [&] { ImprimirEtiquetaZPL(TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10, &enviadas); });
-        QCOMPARE(falha, QStringLiteral("Problemas ao enviar dados para a impressora ") + impressora.portName()
-                            + QStringLiteral(" !"));
+        // The printer's reset may overtake the acknowledgement of the first
+        // label: the count errs on the side of fewer, never of more.
+        QVERIFY2(enviadas == 0 || enviadas == 1, qPrintable(QString::number(enviadas)));
+        QCOMPARE(falha, mensagemDeEnvio(impressora, enviadas, 2));
         QCOMPARE(impressora.connections(), QList<QByteArray>{"~HS" + primeira});
-        QVERIFY(enviadas >= 1);
         QCOMPARE(f->usos(10), enviadas);
+    }
+
+    // Printers that do not take everything: the run fails, and counts and
+    // records only the labels the printer's side acknowledged whole.
+    void printerTakesOnlyPart_data()
+    {
+        QTest::addColumn<int>("condicao");
+        QTest::addColumn<int>("fecharApos");   // bytes, status request included; -1: never
+        QTest::newRow("takes 20 kB, then resets") << int(Condition::Ready) << 20000;
+        QTest::newRow("never reads") << int(Condition::NeverReads) << -1;
+        QTest::newRow("closes after the status request") << int(Condition::Ready) << 3;
+    }
+
+    void printerTakesOnlyPart()
+    {
+        QFETCH(int, condicao);
+        QFETCH(int, fecharApos);
+        tempoLimite(300);
+        const int linhas = 60;
+        for (int n = 4; n <= linhas; ++n)
+            f->host.exec("INSERT INTO KORVA_VEN.ITEM_TESTE (N, NOME) VALUES (:n, 'X')", {{"n", n}});
+        // About a kilobyte a label, padded by a comment.
+        f->layout(10, TresLinhas, "^XA^FD<<N>>^FS^FX" + QString(1000, QLatin1Char('-')) + "^FS^XZ");
+        FakeNetworkPrinter impressora{Condition(condicao), fecharApos};
+        int enviadas = -1;
+        const QString falha = failureOf(
+            [&] { ImprimirEtiquetaZPL(TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10, &enviadas); });
+        QVERIFY2(enviadas >= 0 && enviadas < linhas, qPrintable(QString::number(enviadas)));
+        QCOMPARE(f->usos(10), enviadas);
+        QVERIFY2(falha.startsWith(QStringLiteral("Problemas ao enviar dados para a impressora %1 ! A impressora "
+                                                 "recebeu %2 de ")
+                                      .arg(impressora.portName())
+                                      .arg(enviadas)),
+                 qPrintable(falha));
+        const QByteArray recebido = impressora.connections().value(0);
+        if (condicao == Condition::NeverReads) {
+            // Nothing was reset by the printer: what it holds is exactly what it acknowledged.
+            QCOMPARE(int(recebido.count("^XZ")), enviadas);
+        } else if (fecharApos == 3) {
+            QCOMPARE(enviadas, 0);
+        } else {
+            // What it read, plus at most what its small receive buffer held unread.
+            QVERIFY2(recebido.size() <= fecharApos, qPrintable(QString::number(recebido.size())));
+            QVERIFY2(enviadas * 1030 <= fecharApos + 16384, qPrintable(QString::number(enviadas)));
+        }
+    }
+
+    // A status answer that is no status, or never ends, neither stops nor
+    // holds up the run: it is printed to, with a note in the log.
+    void statusThatIsNoStatus_data()
+    {
+        QTest::addColumn<int>("condicao");
+        QTest::newRow("garbled") << int(Condition::Garbled);
+        QTest::newRow("never ends") << int(Condition::Endless);
+    }
+
+    void statusThatIsNoStatus()
+    {
+        QFETCH(int, condicao);
+        tempoLimite(1000);
+        f->layout(10, TresLinhas, Modelo);
+        FakeNetworkPrinter impressora{Condition(condicao)};
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("A impressora ") + impressora.portName()
+                                                      + QStringLiteral(" respondeu ao pedido de estado com algo que "
+                                                                       "não é um estado; as etiquetas são enviadas "
+                                                                       "assim mesmo.")));
+        int enviadas = -1;
+        QVERIFY(ImprimirEtiquetaZPL(TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10, &enviadas));
+        QCOMPARE(enviadas, 3);
+        QCOMPARE(f->usos(10), 3);
+        QVERIFY(impressora.connections().value(0).endsWith("^XA^FD3 TRES^FS^XZ"));
+    }
+
+    // Database text in a field reaches the printer as text: the prefixes it
+    // holds are written in the field's hex form, never as commands.
+    void fieldDataIsNeverCommands()
+    {
+        f->host.exec("UPDATE KORVA_VEN.ITEM_TESTE SET NOME = '^XZ~JR^XA^JUS <<N>>' WHERE N = 1");
+        f->layout(10, "SELECT N, NOME FROM KORVA_VEN.ITEM_TESTE WHERE N = 1", "^XA^FO10,10^FD<<NOME>>^FS^XZ");
+        FakeNetworkPrinter impressora;
+        int enviadas = -1;
+        QVERIFY(ImprimirEtiquetaZPL(TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10, &enviadas));
+        QCOMPARE(impressora.connections(),
+                 QList<QByteArray>{"~HS^XA^FO10,10^FH_^FD_5EXZ_7EJR_5EXA_5EJUS <<N>>^FS^XZ"});
     }
 
     void printerNotThere()

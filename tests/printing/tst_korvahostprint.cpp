@@ -132,30 +132,72 @@ private slots:
         QVERIFY2(bytes.contains("L2612A") && bytes.contains("L2612B") && !bytes.contains("\r\n"), bytes.constData());
     }
 
-    // The network printers named in the settings, each with its state; one
-    // that is not ready fails the command.
+    // The network printers named in the settings, each with its state, as
+    // the settings file is written by hand: every entry is listed (a name
+    // holding '/', a port with a comma after it, an empty port), and any
+    // printer not known to be ready fails the command.
     void printersListsTheNamedNetworkPrinters()
     {
         FakeNetworkPrinter ready;
         FakeNetworkPrinter paperOut{FakeNetworkPrinter::PaperOut};
+        FakeNetworkPrinter drops{FakeNetworkPrinter::DropsConnections};
+        FakeNetworkPrinter neverReads{FakeNetworkPrinter::NeverReads};
+        FakeNetworkPrinter garbled{FakeNetworkPrinter::Garbled};
+        FakeNetworkPrinter endless{FakeNetworkPrinter::Endless};
         const ClosedLocalPort absent;
         const QString absentPort = QStringLiteral("tcp://127.0.0.1:%1").arg(absent.port());
+        const QString file = dir.filePath("module.ini");
+        QSettings(file, QSettings::IniFormat).setValue("printing/networkTimeoutMs", 500);
         {
-            QSettings settings(dir.filePath("module.ini"), QSettings::IniFormat);
-            settings.setValue("printers/Ausente", absentPort);
-            settings.setValue("printers/Doca1", ready.portName());
-            settings.setValue("printers/Doca2", paperOut.portName());
+            QFile ini(file);
+            QVERIFY(ini.open(QIODevice::Append));
+            ini.write(("\n[printers]\n"
+                       "Ausente=" + absentPort + "\n"
+                       "Doca1=" + ready.portName() + "\n"
+                       "Doca2=" + paperOut.portName() + "\n"
+                       "Zona/Doca3=" + ready.portName() + "\n"
+                       "Virgula=" + ready.portName() + ",\n"
+                       "Vazia=\n"
+                       "Derruba=" + drops.portName() + "\n"
+                       "Surda=" + neverReads.portName() + "\n"
+                       "Ilegivel=" + garbled.portName() + "\n"
+                       "Tagarela=" + endless.portName() + "\n")
+                          .toUtf8());
         }
         const Result r = korvaHost({"printers"});
-        QSettings(dir.filePath("module.ini"), QSettings::IniFormat).remove("printers");
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            settings.remove("printers");
+            settings.remove("printing/networkTimeoutMs");
+        }
         QCOMPARE(r.exitCode, 1);
-        QCOMPARE(QString::fromUtf8(r.out), "Ausente\t" + absentPort + "\tnão alcançada\n" + "Doca1\t"
-                                              + ready.portName() + "\tpronta\n" + "Doca2\t" + paperOut.portName()
-                                              + "\tsem papel\n");
+        QCOMPARE(QString::fromUtf8(r.out).split('\n'),
+                 (QStringList{"Ausente\t" + absentPort + "\tnão alcançada",
+                              "Derruba\t" + drops.portName() + "\tfechou a conexão",
+                              "Doca1\t" + ready.portName() + "\tpronta",
+                              "Doca2\t" + paperOut.portName() + "\tsem papel",
+                              "Ilegivel\t" + garbled.portName() + "\tresposta ilegível ao pedido de estado",
+                              "Surda\t" + neverReads.portName() + "\tsem resposta ao pedido de estado",
+                              "Tagarela\t" + endless.portName() + "\tresposta ilegível ao pedido de estado",
+                              "Vazia\t\tporta inválida",
+                              "Virgula\t" + ready.portName() + ",\tporta inválida",
+                              "Zona/Doca3\t" + ready.portName() + "\tpronta",
+                              ""}));
 
         const Result none = korvaHost({"printers"});
         QCOMPARE(none.exitCode, 0);
         QCOMPARE(none.out, QByteArray());
+    }
+
+    // Only ready printers: the command succeeds.
+    void printersAllReady()
+    {
+        FakeNetworkPrinter ready;
+        QSettings(dir.filePath("module.ini"), QSettings::IniFormat).setValue("printers/Doca1", ready.portName());
+        const Result r = korvaHost({"printers"});
+        QSettings(dir.filePath("module.ini"), QSettings::IniFormat).remove("printers");
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, "Doca1\t" + ready.portName().toUtf8() + "\tpronta\n");
     }
 
     // Without --resolution the workstation's setting decides; --station names

@@ -45,7 +45,11 @@ private slots:
                                                              << "<<unicode NOME>>";
         QTest::newRow("unicode exact present: every case replaced")
             << "SELECT '4100' NOME FROM DUAL" << "<<UNICODE NOME>><<unicode nome>>" << "AA";
-        QTest::newRow("value holding a later placeholder") << "SELECT '<<B>>' A, 'x' B FROM DUAL" << "<<A>>" << "x";
+        QTest::newRow("value holding a later placeholder") << "SELECT '<<B>>' A, 'x' B FROM DUAL" << "<<A>>"
+                                                           << "<<B>>";
+        QTest::newRow("value holding a placeholder the template fills")
+            << "SELECT 'A <<EAN13>> B' DESCRICAO, '789' EAN13 FROM DUAL" << "^FD<<DESCRICAO>>^FS^FD<<EAN13>>^FS"
+            << "^FDA <<EAN13>> B^FS^FD789^FS";
         QTest::newRow("value holding an earlier placeholder") << "SELECT 'x' A, '<<A>>' B FROM DUAL" << "<<B>>"
                                                               << "<<A>>";
         QTest::newRow("line breaks kept") << nome << "^XA\r\n^FD<<NOME>>^FS\n^XZ\r\n" << "^XA\r\n^FDMaria^FS\n^XZ\r\n";
@@ -65,8 +69,8 @@ private slots:
         QTest::newRow("a placeholder twice") << nome << "<<NOME>> e <<NOME>>" << "Maria e Maria";
         QTest::newRow("signs outside placeholders") << nome << "A->B <<NOME>> <3" << "A->B Maria <3";
         QTest::newRow("value with a sign") << "SELECT 'x>y' A, 'z' B FROM DUAL" << "<<A>><<B>>" << "x>yz";
-        QTest::newRow("decoded text makes a placeholder") << "SELECT '3C003C004200' H, 'x' B FROM DUAL"
-                                                          << "<<UNICODE H>>>>" << "x";
+        QTest::newRow("decoded text makes no placeholder") << "SELECT '3C003C004200' H, 'x' B FROM DUAL"
+                                                           << "<<UNICODE H>>>><<B>>" << "<<B>>x";
         QTest::newRow("names differing in case: the first takes both")
             << "SELECT 'a' \"Nome\", 'b' NOME FROM DUAL" << "<<Nome>>|<<NOME>>" << "a|a";
         QTest::newRow("names differing in case: the exact one")
@@ -81,17 +85,17 @@ private slots:
         QCOMPARE(preencherZPL(modelo, sql, TParametrosEtiquetaList()), etiqueta);
     }
 
-    // Random templates and values against the rule applied step by step as
-    // written: column by column, exact test, replacement ignoring case. Most
-    // templates are of the usual shape, some have stray signs; one column set
-    // has names that differ only in case.
-    void placeholderRuleOnRandomTemplates()
+    // Values are never searched for placeholders: over random templates,
+    // filling with values made of placeholder pieces and signs gives what
+    // filling with plain marks gives, each mark then replaced by its value.
+    // Most templates are of the usual shape, some have stray signs; one
+    // column set has names that differ only in case.
+    void valuesAreNeverSearched()
     {
         const QStringList marcadores{"<<A>>", "<<a>>", "<<B>>", "<<b>>", "<<C>>", "<<UNICODE A>>", "<<unicode B>>",
-                                     "<<UNICODE a>>", "<<UNICODE C>>", "<<X>>", "^FD", " ", "\r\n"};
+                                     "<<UNICODE a>>", "<<UNICODE C>>", "<<X>>", "^FD", "^FS", " ", "\r\n"};
         const QStringList sinais{"<<", ">>", "<", ">"};
-        const QStringList pecasValor{"x", "<<B>>", "<<a>>", "<", ">", "41004200", "3C003C00", "4200", "b", "B>>",
-                                     "y", "z", "43004300"};
+        const QStringList pecasValor{"x", "<<B>>", "<<a>>", "<", ">", "<<A", "B>>", "y", "<<UNICODE C>>", "z"};
         const QList<QStringList> conjuntos{{"A", "B", "C"}, {"A", "B", "a"}};
         QRandomGenerator sorte(20261215);
         const auto sortear = [&](const QStringList &pecas, int maximo) {
@@ -100,32 +104,150 @@ private slots:
                 texto += pecas.at(int(sorte.bounded(pecas.size())));
             return texto;
         };
+        // Hexadecimal digits of a text, as the UNICODE form reads them.
+        const auto emHex = [](const QString &texto) {
+            QString hex;
+            for (const QChar c : texto)
+                hex += QStringLiteral("%1%2").arg(c.unicode() & 0xFF, 2, 16, QLatin1Char('0')).arg(c.unicode() >> 8, 2, 16,
+                                                                                                   QLatin1Char('0'));
+            return hex;
+        };
         for (int caso = 0; caso < 600; ++caso) {
             const QStringList &colunas = conjuntos.at(caso % 2);
             QString modelo = sortear(marcadores, 8);
             if (caso % 5 == 0)
                 modelo.insert(int(sorte.bounded(modelo.size() + 1)), sortear(sinais, 2));
-            QStringList valores;
-            TParametrosEtiquetaList lista;
-            for (int c = 0; c < colunas.size(); ++c) {
-                valores << sortear(pecasValor, caso % 3 == 0 ? 2 : 1);
-                lista.Add(new TParametrosEtiqueta{QStringLiteral("V%1").arg(c), valores.last(), 1});
-            }
-            QString esperado = modelo;
-            for (int c = 0; c < colunas.size(); ++c) {
-                const QString marcador = "<<" + colunas.at(c) + ">>";
-                if (esperado.contains(marcador))
-                    esperado.replace(marcador, valores.at(c), Qt::CaseInsensitive);
-                const QString unicode = "<<UNICODE " + colunas.at(c) + ">>";
-                if (esperado.contains(unicode))
-                    esperado.replace(unicode, HexParaTexto(valores.at(c)), Qt::CaseInsensitive);
-            }
             const QString sql = QStringLiteral("SELECT :V0 \"%1\", :V1 \"%2\", :V2 \"%3\" FROM DUAL")
                                     .arg(colunas.at(0), colunas.at(1), colunas.at(2));
+            // Each column's value, and a mark of its own for the text and the UNICODE form.
+            // Half the cases give the values as hexadecimal digits, for the UNICODE form to decode.
+            const bool hex = caso % 4 < 2;
+            TParametrosEtiquetaList lista;
+            TParametrosEtiquetaList listaDeMarcas;
+            QStringList valores;
+            for (int c = 0; c < colunas.size(); ++c) {
+                valores << sortear(pecasValor, 2);
+                const QString marca = QStringLiteral("#%1#").arg(c);
+                lista.Add(new TParametrosEtiqueta{QStringLiteral("V%1").arg(c), hex ? emHex(valores.last()) : valores.last(), 1});
+                listaDeMarcas.Add(new TParametrosEtiqueta{QStringLiteral("V%1").arg(c), hex ? emHex(marca) : marca, 1});
+            }
+            // The marks (and their digits, where the text form shows the digits) put back as the values.
+            QString esperado = preencherZPL(modelo, sql, listaDeMarcas);
+            for (int c = 0; c < colunas.size(); ++c) {
+                const QString marca = QStringLiteral("#%1#").arg(c);
+                esperado.replace(marca, valores.at(c));
+                esperado.replace(emHex(marca), emHex(valores.at(c)));
+            }
             const QString obtido = preencherZPL(modelo, sql, lista);
             QVERIFY2(obtido == esperado, qPrintable(QStringLiteral("template [%1] values [%2]: got [%3], expected [%4]")
                                                         .arg(modelo, valores.join("|"), obtido, esperado)));
         }
+    }
+
+    // Values A and B where the template puts them: within a field's data they
+    // are field data, written so that they can neither end the field nor
+    // issue commands, with the prefixes in force; elsewhere they are ZPL.
+    void fieldData_data()
+    {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("commands in a description") << "^XA^FO10,10^FD<<A>>^FS^XZ" << "^XZ~JR^XA^JUF" << ""
+                                                   << "^XA^FO10,10^FH_^FD_5EXZ_7EJR_5EXA_5EJUF^FS^XZ";
+        QTest::newRow("a value without prefixes is left as it is")
+            << "^FD<<A>>^FS" << QString::fromUtf8("Ação 100% _x_") << "" << QString::fromUtf8("^FDAção 100% _x_^FS");
+        QTest::newRow("the template's own ^FH: its indicator in hex too") << "^FH^FD<<A>>^FS" << "a_b^c" << ""
+                                                                         << "^FH^FDa_5Fb_5Ec^FS";
+        QTest::newRow("the template's own indicator") << "^FH\\^FD<<A>>^FS" << "a\\b~" << ""
+                                                      << "^FH\\^FDa\\5Cb\\7E^FS";
+        QTest::newRow("an indicator the field's data does not use") << "^FDx_y <<A>>^FS" << "^" << ""
+                                                                    << "^FH\\^FDx_y \\5E^FS";
+        QTest::newRow("every value of the field under ^FH") << "^FD<<A>> <<B>>^FS" << "x_y" << "^"
+                                                           << "^FH_^FDx_5Fy _5E^FS";
+        QTest::newRow("^FH ends with its field") << "^FH^FD<<A>>^FS^FD<<B>>^FS" << "_" << "_"
+                                                 << "^FH^FD_5F^FS^FD_^FS";
+        QTest::newRow("format prefix changed by ^CC") << "^CC+\r\n+XA+FD<<A>>+FS+XZ" << "a^b+c~d" << ""
+                                                      << "^CC+\r\n+XA+FH_+FDa^b_2Bc_7Ed+FS+XZ";
+        QTest::newRow("format prefix changed by ~CC") << "~CC!!FD<<A>>!FS" << "!^" << "" << "~CC!!FH_!FD_21^!FS";
+        QTest::newRow("control prefix changed by ~CT") << "~CT#^FD<<A>>^FS" << "~#^" << ""
+                                                       << "~CT#^FH_^FD~_23_5E^FS";
+        QTest::newRow("control prefix changed by ^CT") << "^CT%^FD<<A>>^FS" << "%" << "" << "^CT%^FH_^FD_25^FS";
+        QTest::newRow("^FV") << "^FV<<A>>^FS" << "~JR" << "" << "^FH_^FV_7EJR^FS";
+        QTest::newRow("commands in lower case") << "^fd<<A>>^fs" << "^" << "" << "^FH_^fd_5E^fs";
+        QTest::newRow("UNICODE form") << "^FD<<UNICODE B>>^FS" << "" << "5E007E00" << "^FH_^FD_5E_7E^FS";
+        QTest::newRow("outside a field: ZPL") << "^XA<<A>>^XZ" << "^FO1,1^FDx^FS" << "" << "^XA^FO1,1^FDx^FS^XZ";
+        QTest::newRow("a parameter: ZPL") << "^FO<<A>>,10^FDx^FS" << "50" << "" << "^FO50,10^FDx^FS";
+        QTest::newRow("a field opened by a value") << "<<A>><<B>>^FS" << "^FO1,1^FD" << "~JR"
+                                                   << "^FO1,1^FH_^FD_7EJR^FS";
+        QTest::newRow("a prefix changed by a value") << "<<A>>+FD<<B>>+FS" << "^CC+" << "+"
+                                                     << "^CC++FH_+FD_2B+FS";
+        QTest::newRow("a comment") << "^FX <<A>>^FS" << "a^b~c" << "" << "^FX a b c^FS";
+    }
+
+    void fieldData()
+    {
+        QFETCH(QString, modelo);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, etiqueta);
+        TParametrosEtiquetaList lista;
+        lista.Add(new TParametrosEtiqueta{"VA", a, 1});
+        lista.Add(new TParametrosEtiqueta{"VB", b, 1});
+        QCOMPARE(preencherZPL(modelo, "SELECT :VA A, :VB B FROM DUAL", lista), etiqueta);
+    }
+
+    // The hex form read back as the printer reads it gives the text again,
+    // with or without a ^FH of the template's.
+    void hexFormDecodesToTheText_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("commands") << "^XZ~JR^XA^JUF";
+        QTest::newRow("indicator and prefixes") << "__^^~~_";
+        QTest::newRow("accents") << QString::fromUtf8("ação ^ ~ _ ±");
+        QTest::newRow("outside the BMP") << QString::fromUtf8("\xF0\x9F\x98\x80^\xF0\x9F\x98\x80");
+    }
+
+    void hexFormDecodesToTheText()
+    {
+        QFETCH(QString, valor);
+        TParametrosEtiquetaList lista;
+        lista.Add(new TParametrosEtiqueta{"V", valor, 1});
+        for (const QString &modelo : {QStringLiteral("^XA^CI28^FO1,1^FD<<V>>^FS^XZ"),
+                                      QStringLiteral("^XA^CI28^FO1,1^FH^FD<<V>>^FS^XZ")}) {
+            const QByteArray etiqueta = preencherZPL(modelo, "SELECT :V V FROM DUAL", lista).toUtf8();
+            const qsizetype fh = etiqueta.indexOf("^FH");
+            QVERIFY2(fh > 0, etiqueta.constData());
+            const char indicador = etiqueta.at(fh + 3) == '^' ? '_' : etiqueta.at(fh + 3);
+            const qsizetype inicio = etiqueta.indexOf("^FD") + 3;
+            const QByteArray dados = etiqueta.mid(inicio, etiqueta.indexOf("^FS") - inicio);
+            QVERIFY2(!dados.contains('^') && !dados.contains('~'), dados.constData());
+            QByteArray lido;
+            for (qsizetype i = 0; i < dados.size(); ++i) {
+                if (dados.at(i) == indicador) {
+                    lido += char(dados.mid(i + 1, 2).toInt(nullptr, 16));
+                    i += 2;
+                } else {
+                    lido += dados.at(i);
+                }
+            }
+            QCOMPARE(QString::fromUtf8(lido), valor);
+        }
+    }
+
+    // A field whose own data uses every character that could be its hex
+    // indicator leaves no way to write a prefix in it: refused, naming the column.
+    void fieldThatCannotTakeAPrefix()
+    {
+        QString dados;
+        for (char c = '!'; c <= '}'; ++c) {
+            if (c != '^')
+                dados += QLatin1Char(c);
+        }
+        TParametrosEtiquetaList lista;
+        lista.Add(new TParametrosEtiqueta{"V", "^", 1});
+        const QString falha = failureOf([&] { preencherZPL("^FD" + dados + "<<DESCRICAO>>^FS", "SELECT :V DESCRICAO FROM DUAL", lista); });
+        QVERIFY2(falha.contains("coluna DESCRICAO"), qPrintable(falha));
     }
 
     void numbersUseTheWorkstationsDecimalSeparator()

@@ -53,6 +53,9 @@ QSqlDatabase TestDatabase::connection() const
 
 QSqlDatabase TestDatabase::openSession(const QString &userName, const QString &connectOptions)
 {
+    exec(QStringLiteral("INSERT INTO KORVA.USUARIO (USUARIO) SELECT :USUARIO FROM DUAL WHERE NOT EXISTS "
+                        "(SELECT 1 FROM KORVA.USUARIO WHERE USUARIO = :USUARIO)"),
+         {{QStringLiteral("USUARIO"), userName.trimmed().toUpper()}});
     const QString name = uniqueConnectionName();
     m_otherSessions << name;
     return embeddedoracle::openDatabase(m_file, name, userName, connectOptions);

@@ -21,7 +21,9 @@ public:
     QSqlDatabase connection() const;
 
     // Another session on the same file (a second connection), closed with the
-    // fixture; `connectOptions` as the driver takes them.
+    // fixture; `connectOptions` as the driver takes them. A user the database
+    // does not know yet is first given a row of KORVA.USUARIO (an ordinary
+    // user, who reads and writes) by the fixture's user, its owner.
     QSqlDatabase openSession(const QString &userName, const QString &connectOptions = QString());
 
     // Runs one Oracle statement on the fixture's connection; throws Failure on error.

@@ -1,5 +1,6 @@
 // The host's objects in a new embedded database: schemas, tables, sequences,
 // keys, the error texts, and the effects of the server routines.
+#include "embeddedoracle.h"
 #include "failure.h"
 #include "oracletestdata.h"
 #include "testdatabase.h"
@@ -62,7 +63,7 @@ private slots:
                                                                 "DESCRICAO_ERRO"};
         QTest::newRow("session") << "KORVA.KORVA_SESSION" << QStringList{"NAME", "C_VALUE", "N_VALUE"};
         QTest::newRow("change log") << "KORVA.LOG_KORVA" << QStringList{"USUARIO", "DATA", "FORM", "ACTION", "OBSERVACAO"};
-        QTest::newRow("users") << "KORVA.USUARIO" << QStringList{"USUARIO", "NOME", "NO_INSERT", "NO_UPDATE", "NO_DELETE"};
+        QTest::newRow("users") << "KORVA.USUARIO" << QStringList{"USUARIO", "NOME", "NO_INSERT", "NO_UPDATE", "NO_DELETE", "ACESSO"};
         QTest::newRow("user companies") << "KORVA.USUARIO_EMPRESA" << QStringList{"USUARIO", "CODIGO_EMPRESA"};
         QTest::newRow("error texts") << "KORVA.ERRO_MENSAGEM" << QStringList{"CODIGO", "MENSAGEM"};
     }
@@ -132,6 +133,7 @@ private slots:
 
     void copyCreatesTheLayoutWithItsTextsAndLinks()
     {
+        db->exec("INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('DEMO', 2)");
         const double next = value("SELECT KORVA_VEN.SQ_LAYOUT_EXP_GRF.NEXTVAL FROM DUAL").toDouble();
         db->exec("begin\nkorva_ven.pkg_layout_exp.copiar_layout(:p_id_layout_exp_origem, :p_id_layout_exp_destino, "
                  ":p_codigo_empresa_destino);\nend;",
@@ -162,23 +164,45 @@ private slots:
         QCOMPARE(value("SELECT COUNT(*) FROM KORVA_VEN.LAYOUT_EXP_GRF WHERE ID_LAYOUT_EXP = 10").toInt(), 2);
     }
 
+    // The routine checks the caller's rights and its arguments itself, with
+    // the copy dialog's messages, whoever calls it.
     void copyFailures_data()
     {
+        QTest::addColumn<QString>("user");
         QTest::addColumn<double>("origem");
         QTest::addColumn<double>("destino");
+        QTest::addColumn<double>("empresa");
         QTest::addColumn<QString>("error");
-        QTest::newRow("missing source") << 99.0 << 30.0 << "ORA-20001: Layout Etiqueta de origem 99 não encontrado.";
-        QTest::newRow("destination exists") << 10.0 << 11.0 << "ORA-00001";
+        const QString source = "ORA-20001: ATENÇÃO! Layout Etiqueta Origem não localizado. Por favor verifique.";
+        const QString company = "ORA-20001: ATENÇÃO! Empresa Destino não localizada. Por favor verifique.";
+        QTest::newRow("missing source") << "DEMO" << 99.0 << 30.0 << 1.0 << source;
+        QTest::newRow("source of the old kind") << "DEMO" << 12.0 << 30.0 << 1.0 << source;
+        QTest::newRow("destination exists") << "DEMO" << 10.0 << 11.0 << 1.0
+                                            << "ORA-20001: Atenção! O Código Layout de Destino informado já está sendo "
+                                               "utilizado.";
+        QTest::newRow("company the user may not use") << "DEMO" << 10.0 << 30.0 << 2.0 << company;
+        QTest::newRow("company that does not exist") << "DEMO" << 10.0 << 30.0 << 99.0 << company;
+        QTest::newRow("read-only caller") << "CONSULTA" << 10.0 << 30.0 << 1.0 << "ORA-01031: insufficient privileges";
     }
 
     void copyFailures()
     {
+        QFETCH(QString, user);
         QFETCH(double, origem);
         QFETCH(double, destino);
+        QFETCH(double, empresa);
         QFETCH(QString, error);
-        const QString failure = failureOf("begin korva_ven.pkg_layout_exp.copiar_layout(:o, :d, :e); end;",
-                                          {{"o", origem}, {"d", destino}, {"e", 1.0}});
-        QVERIFY2(failure.startsWith(error), qPrintable(failure));
+        if (user != "DEMO") {
+            db->exec("INSERT INTO KORVA.USUARIO (USUARIO, ACESSO) VALUES (:U, 'CONSULTA')", {{"U", user}});
+            db->exec("INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES (:U, 1)", {{"U", user}});
+        }
+        QSqlQuery copy(user == "DEMO" ? db->connection() : db->openSession(user));
+        QVERIFY(copy.prepare("begin korva_ven.pkg_layout_exp.copiar_layout(:o, :d, :e); end;"));
+        copy.bindValue(":o", origem);
+        copy.bindValue(":d", destino);
+        copy.bindValue(":e", empresa);
+        QVERIFY(!copy.exec());
+        QVERIFY2(copy.lastError().text().startsWith(error), qPrintable(copy.lastError().text()));
         // Nothing of a failed copy stays.
         QCOMPARE(value("SELECT COUNT(*) FROM KORVA_VEN.LAYOUT_EXP").toInt(), 3);
         QCOMPARE(value("SELECT COUNT(*) FROM KORVA_VEN.LAYOUT_EXP_GRF").toInt(), 2);
@@ -256,10 +280,11 @@ private slots:
     void restrictionFlagsAreTheUsers()
     {
         db->exec("INSERT INTO KORVA.USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('CONSULTA', 1, 1, 1)");
+        db->exec("INSERT INTO KORVA.USUARIO (USUARIO) VALUES ('SEMRESTRICAO')");
         const QString flags = "SELECT korva.pkg_korva.get_NO_INSERT, korva.pkg_korva.get_NO_UPDATE, "
                               "korva.pkg_korva.get_NO_DELETE FROM DUAL";
         const QList<QPair<QString, QVariantList>> expected{
-            {"DEMO", {0.0, 1.0, 0.0}}, {"CONSULTA", {1.0, 1.0, 1.0}}, {"SEMCADASTRO", {QVariant(), QVariant(), QVariant()}}};
+            {"DEMO", {0.0, 1.0, 0.0}}, {"CONSULTA", {1.0, 1.0, 1.0}}, {"SEMRESTRICAO", {QVariant(), QVariant(), QVariant()}}};
         for (const auto &[user, values] : expected) {
             QSqlQuery query(db->openSession(user));
             QVERIFY2(query.exec(flags), qPrintable(query.lastError().text()));
@@ -271,6 +296,89 @@ private slots:
                     QVERIFY(query.isNull(i));
             }
         }
+    }
+
+    // The host's accounts: a user the database does not know gets no session.
+    void unknownUserIsRefused()
+    {
+        try {
+            embeddedoracle::openDatabase(db->file(), "stranger", "NINGUEM");
+            QFAIL("an unknown user must not get a session");
+        } catch (const Failure &failure) {
+            QVERIFY2(failure.message().startsWith("ORA-01017"), qPrintable(failure.message()));
+        }
+        QVERIFY(!QSqlDatabase::contains("stranger"));
+    }
+
+    // What a user of each access may change: a read-only user nothing of the
+    // database (its session's own tables excepted), an ordinary user all but
+    // the users and their companies, an administrator everything; a server
+    // routine whatever its owner may.
+    void accessDecidesWhatChanges_data()
+    {
+        QTest::addColumn<QString>("access");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<bool>("allowed");
+        const QStringList data{
+            "UPDATE KORVA_VEN.LAYOUT_EXP SET DESCRICAO = 'X'",
+            "DELETE FROM KORVA_VEN.LAYOUT_EXP_GRF",
+            "INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (9, 'X')",
+            "DROP TABLE KORVA_PCP.PARAMETRO_BALANCA",
+            "CREATE TABLE KORVA_PCP.NOVA (ID NUMBER)",
+            "CREATE SEQUENCE KORVA_PCP.SQ_NOVA",
+            "SELECT KORVA_VEN.SQ_LAYOUT_EXP.NEXTVAL FROM DUAL",
+            "BEGIN UPDATE KORVA_VEN.LAYOUT_EXP SET ATIVO = 0; END;",
+            "BEGIN KORVA_VEN.PKG_LAYOUT_EXP.SETAR_DATA_UTILIZACAO(10); UPDATE KORVA_VEN.LAYOUT_EXP SET ATIVO = 0; END;",
+        };
+        const QStringList rights{
+            "UPDATE KORVA.USUARIO SET NO_INSERT = 0, NO_UPDATE = 0, NO_DELETE = 0",
+            "UPDATE KORVA.USUARIO SET ACESSO = 'ADMINISTRADOR'",
+            "INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('OUTRO', 2)",
+            "DELETE FROM KORVA.USUARIO_EMPRESA",
+            "DROP TABLE KORVA.USUARIO_EMPRESA",
+            "BEGIN DELETE FROM KORVA.USUARIO; END;",
+        };
+        // Server routines run with their owner's rights: whoever may print a
+        // label records its use, whoever sees an error clears the pending list.
+        const QStringList always{
+            "SELECT COUNT(*) FROM KORVA.USUARIO",
+            "BEGIN KORVA_VEN.PKG_LAYOUT_EXP.SETAR_DATA_UTILIZACAO(10); END;",
+            "BEGIN KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA; END;",
+            "INSERT INTO KORVA.KORVA_SESSION (NAME, C_VALUE) VALUES ('*BDE*USER NAME', 'OUTRO')",
+        };
+        for (const char *access : {"CONSULTA", "ALTERACAO", "ADMINISTRADOR"}) {
+            const auto add = [&](const QStringList &statements, bool allowed) {
+                for (const QString &statement : statements)
+                    QTest::addRow("%s: %s", access, qPrintable(statement)) << access << statement << allowed;
+            };
+            add(data, QByteArray(access) != "CONSULTA");
+            add(rights, QByteArray(access) == "ADMINISTRADOR");
+            add(always, true);
+        }
+    }
+
+    void accessDecidesWhatChanges()
+    {
+        QFETCH(QString, access);
+        QFETCH(QString, statement);
+        QFETCH(bool, allowed);
+        db->exec("INSERT INTO KORVA.USUARIO (USUARIO, ACESSO) VALUES ('OUTRO', :A)", {{"A", access}});
+        db->exec("INSERT INTO KORVA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('OUTRO', 1)");
+        const QString fingerprint =
+            "SELECT (SELECT COUNT(*) || MAX(DESCRICAO) || SUM(ATIVO) || MAX(DATA_ULTIMA_IMPRESSAO) FROM KORVA_VEN.LAYOUT_EXP) "
+            "|| (SELECT COUNT(*) FROM KORVA_VEN.LAYOUT_EXP_GRF) || (SELECT COUNT(*) FROM KORVA_PCP.IDIOMA) "
+            "|| (SELECT COUNT(*) || SUM(NO_INSERT) || MAX(ACESSO) FROM KORVA.USUARIO) "
+            "|| (SELECT COUNT(*) FROM KORVA.USUARIO_EMPRESA) || (SELECT COUNT(*) FROM KORVA_PCP.PARAMETRO_BALANCA) FROM DUAL";
+        const QString before = value(fingerprint).toString();
+        QSqlQuery query(db->openSession("OUTRO"));
+        const bool ran = query.exec(statement);
+        if (allowed) {
+            QVERIFY2(ran, qPrintable(query.lastError().text()));
+            return;
+        }
+        QVERIFY(!ran);
+        QVERIFY2(query.lastError().text().startsWith("ORA-01031"), qPrintable(query.lastError().text()));
+        QCOMPARE(value(fingerprint).toString(), before);
     }
 
     void errorTextForAMessage_data()

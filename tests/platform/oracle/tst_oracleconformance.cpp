@@ -431,6 +431,222 @@ private slots:
             QCOMPARE(actual, test.expected);
         }
     }
+
+    // Oracle's checks of a query, the everyday functions and the data
+    // dictionary, on a small table of items.
+    void checksFunctionsAndDictionary_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QString>("expected");
+
+        const QStringList items{
+            "CREATE TABLE KORVA.CONF_I (COD NUMBER(5) NOT NULL, DESCR VARCHAR2(30), GRUPO VARCHAR2(10), "
+            "PESO NUMBER(10,3), DIA DATE)",
+            "INSERT INTO KORVA.CONF_I VALUES (1, 'Caixa', 'A', 0.1, TO_DATE('31/01/2024', 'DD/MM/YYYY'))",
+            "INSERT INTO KORVA.CONF_I VALUES (2, 'Saco', 'A', 0.2, TO_DATE('29/02/2024 10:30', 'DD/MM/YYYY HH24:MI'))",
+            "INSERT INTO KORVA.CONF_I VALUES (3, 'Palete', 'B', NULL, TO_DATE('15/03/2024', 'DD/MM/YYYY'))"};
+        const auto row = [&items](const char *name, const char *query, const QString &expected) {
+            QTest::newRow(name) << items + QStringList{QString::fromUtf8(query)} << expected;
+        };
+
+        // Grouping.
+        row("column missing from GROUP BY", "SELECT GRUPO, DESCR, COUNT(*) FROM KORVA.CONF_I GROUP BY GRUPO", "ORA-00979");
+        row("aggregate beside a plain column", "SELECT DESCR, COUNT(*) FROM KORVA.CONF_I", "ORA-00937");
+        row("expression on a grouped column",
+            "SELECT UPPER(GRUPO) || ':' || COUNT(*) FROM KORVA.CONF_I GROUP BY GRUPO ORDER BY 1", "A:2");
+        row("expression grouped as a whole", "SELECT (COD + 1) * 2 FROM KORVA.CONF_I GROUP BY COD + 1 ORDER BY 1", "4");
+        row("HAVING on a column not grouped", "SELECT GRUPO FROM KORVA.CONF_I GROUP BY GRUPO HAVING DESCR = 'x'",
+            "ORA-00979");
+        row("ORDER BY a column not grouped", "SELECT GRUPO, COUNT(*) FROM KORVA.CONF_I GROUP BY GRUPO ORDER BY DESCR",
+            "ORA-00979");
+        row("ORDER BY the alias of an aggregate",
+            "SELECT GRUPO, COUNT(*) N FROM KORVA.CONF_I GROUP BY GRUPO ORDER BY N DESC, GRUPO", "A | 2");
+        row("grouped column written another way",
+            "SELECT I.GRUPO, COUNT(*) FROM KORVA.CONF_I I GROUP BY GRUPO ORDER BY KORVA.CONF_I.GRUPO", "ORA-00904");
+        row("grouped column qualified in the select list",
+            "SELECT I.GRUPO, COUNT(*) FROM KORVA.CONF_I I GROUP BY GRUPO ORDER BY I.GRUPO DESC", "B | 1");
+        row("ORDER BY an expression of result columns",
+            "SELECT GRUPO, COUNT(*) N FROM KORVA.CONF_I GROUP BY GRUPO ORDER BY N * -1, GRUPO", "A | 2");
+        row("aggregate in WHERE", "SELECT COUNT(*) FROM KORVA.CONF_I WHERE COUNT(*) > 1", "ORA-00934");
+        row("outer column in a grouped subquery",
+            "SELECT COD, (SELECT COUNT(*) + A.COD FROM KORVA.CONF_I B WHERE B.GRUPO = A.GRUPO) FROM KORVA.CONF_I A "
+            "ORDER BY COD", "1 | 3");
+
+        // A subquery for one value gives one row.
+        row("scalar subquery of two rows", "SELECT (SELECT DESCR FROM KORVA.CONF_I WHERE GRUPO = 'A') FROM DUAL",
+            "ORA-01427");
+        row("comparison with a subquery of two rows",
+            "SELECT COUNT(*) FROM DUAL WHERE 'Caixa' = (SELECT DESCR FROM KORVA.CONF_I WHERE GRUPO = 'A')", "ORA-01427");
+        row("scalar subquery of one row", "SELECT (SELECT DESCR FROM KORVA.CONF_I WHERE COD = 3) FROM DUAL", "Palete");
+        row("scalar subquery of no row", "SELECT (SELECT DESCR FROM KORVA.CONF_I WHERE COD = 9) FROM DUAL", "NULL");
+        row("subquery of two columns for one value", "SELECT (SELECT COD, DESCR FROM KORVA.CONF_I) FROM DUAL",
+            "ORA-00913");
+
+        // Names.
+        row("alias in WHERE", "SELECT COD * 2 DOBRO FROM KORVA.CONF_I WHERE DOBRO > 2", "ORA-00904");
+        row("alias in ORDER BY", "SELECT COD * 2 DOBRO FROM KORVA.CONF_I ORDER BY DOBRO DESC", "6");
+        row("alias in GROUP BY", "SELECT GRUPO G FROM KORVA.CONF_I GROUP BY G", "ORA-00904");
+        row("quoted name of another case", "SELECT \"descr\" FROM KORVA.CONF_I", "ORA-00904");
+        row("quoted name in its case", "SELECT \"DESCR\" FROM KORVA.CONF_I WHERE COD = 1", "Caixa");
+        row("unknown column", "SELECT DESCRICAO FROM KORVA.CONF_I", "ORA-00904");
+        row("quoted table name of another case", "SELECT COUNT(*) FROM KORVA.\"conf_i\"", "ORA-00942");
+        row("quoted table name in its case", "SELECT COUNT(*) FROM \"KORVA\".\"CONF_I\"", "3");
+
+        // ORDER BY.
+        row("DISTINCT ordered by a column not selected", "SELECT DISTINCT GRUPO FROM KORVA.CONF_I ORDER BY COD",
+            "ORA-01791");
+        row("DISTINCT ordered by a selected column", "SELECT DISTINCT GRUPO FROM KORVA.CONF_I ORDER BY GRUPO DESC", "B");
+        row("ORDER BY beyond the select list", "SELECT COD, DESCR FROM KORVA.CONF_I ORDER BY 3", "ORA-01785");
+        row("ORDER BY beyond the columns of a session table", "SELECT * FROM KORVA.KORVA_SESSION ORDER BY 9", "ORA-01785");
+
+        // Set operations.
+        row("text and number in a UNION", "SELECT 'TODOS' FROM DUAL UNION SELECT COD FROM KORVA.CONF_I", "ORA-01790");
+        row("date and text in a UNION ALL", "SELECT DIA FROM KORVA.CONF_I UNION ALL SELECT 'x' FROM DUAL", "ORA-01790");
+        row("NULL beside a number in a UNION", "SELECT NULL FROM DUAL UNION SELECT COD FROM KORVA.CONF_I ORDER BY 1", "1");
+        row("UNION of different column counts", "SELECT COD FROM KORVA.CONF_I UNION SELECT 1, 2 FROM DUAL", "ORA-01789");
+        row("ORDER BY a name that is not a result column of a UNION",
+            "SELECT COD FROM KORVA.CONF_I UNION SELECT 9 FROM DUAL ORDER BY DESCR", "ORA-00904");
+
+        // Everyday functions.
+        row("CONCAT", "SELECT CONCAT('Lote ', COD), CONCAT(NULL, 'x') FROM KORVA.CONF_I WHERE COD = 1", "Lote 1 | x");
+        row("TRANSLATE", "SELECT TRANSLATE('12.345,67', '.,', ',.'), TRANSLATE('A-B-C', 'A-', 'a') FROM DUAL",
+            "12,345.67 | aBC");
+        row("NEXT_DAY", "SELECT NEXT_DAY(DIA, 'MONDAY'), NEXT_DAY(DIA, 'wed') FROM KORVA.CONF_I WHERE COD = 1",
+            "DATE 2024-02-05 00:00:00 | DATE 2024-02-07 00:00:00");
+        row("NEXT_DAY of no day", "SELECT NEXT_DAY(DIA, 'SEGUNDA') FROM KORVA.CONF_I", "ORA-01846");
+        row("REMAINDER", "SELECT REMAINDER(11, 4), REMAINDER(10, 4), MOD(11, 4) FROM DUAL", "-1 | 2 | 3");
+        row("REMAINDER by zero", "SELECT REMAINDER(11, 0) FROM DUAL", "ORA-01476");
+        row("POWER, SIGN and SQRT", "SELECT POWER(2, 10), SIGN(-5), SIGN(0), SQRT(16) FROM DUAL", "1024 | -1 | 0 | 4");
+        row("SQRT of a negative number", "SELECT SQRT(-1) FROM DUAL", "ORA-01428");
+        row("POWER of a negative number to a fraction", "SELECT POWER(-8, 0.5) FROM DUAL", "ORA-01428");
+        row("CURRENT_DATE", "SELECT CASE WHEN ABS(CURRENT_DATE - SYSDATE) < 1 / 1440 THEN 'Y' ELSE 'N' END FROM DUAL", "Y");
+        row("ISO year and week", "SELECT TO_CHAR(TO_DATE('01/01/2021', 'DD/MM/YYYY'), 'IYYY-IW'), "
+            "TO_CHAR(TO_DATE('31/12/2024', 'DD/MM/YYYY'), 'IYYY\"W\"IW') FROM DUAL", "2020-53 | 2025W01");
+        row("TO_CHAR with the numeric characters given",
+            "SELECT TO_CHAR(1234.5, 'FM9G999D00', 'NLS_NUMERIC_CHARACTERS='',.''') FROM DUAL", "1.234,50");
+        row("currency in ten places", "SELECT TO_CHAR(-10000, 'L99G999D99MI') FROM DUAL", "         $10,000.00-");
+        row("currency given",
+            "SELECT TO_CHAR(1234.5, 'FML9G999D00', 'NLS_NUMERIC_CHARACTERS='',.'' NLS_CURRENCY=''R$''') FROM DUAL",
+            "R$1.234,50");
+        row("date language given",
+            "SELECT TO_CHAR(DIA, 'FMDay, DD \"de\" Month', 'NLS_DATE_LANGUAGE=''BRAZILIAN PORTUGUESE'''), "
+            "TO_CHAR(DIA, 'DY', 'NLS_DATE_LANGUAGE=SPANISH') FROM KORVA.CONF_I WHERE COD = 1",
+            "Quarta-feira, 31 de Janeiro | MIÉ");
+        row("unknown NLS parameter", "SELECT TO_CHAR(1, '9', 'NLS_SORT=BINARY') FROM DUAL", "ORA-12702");
+
+        // Intervals move dates.
+        row("a day and hours", "SELECT DIA + INTERVAL '1' DAY, DIA - INTERVAL '2' HOUR FROM KORVA.CONF_I WHERE COD = 1",
+            "DATE 2024-02-01 00:00:00 | DATE 2024-01-30 22:00:00");
+        row("years and months", "SELECT INTERVAL '1-2' YEAR TO MONTH + DIA FROM KORVA.CONF_I WHERE COD = 3",
+            "DATE 2025-05-15 00:00:00");
+        row("a month to a day the month lacks", "SELECT DIA + INTERVAL '1' MONTH FROM KORVA.CONF_I WHERE COD = 1", "ORA-01839");
+        row("days to seconds", "SELECT DIA + INTERVAL '1 12:30:15' DAY TO SECOND FROM KORVA.CONF_I WHERE COD = 1",
+            "DATE 2024-02-01 12:30:15");
+        row("a leading field beyond its precision", "SELECT DIA + INTERVAL '100' DAY FROM KORVA.CONF_I", "ORA-01873");
+        row("a leading precision given", "SELECT DIA + INTERVAL '100' DAY(3) FROM KORVA.CONF_I WHERE COD = 1",
+            "DATE 2024-05-10 00:00:00");
+        row("minutes out of range", "SELECT SYSDATE + INTERVAL '1:70' HOUR TO MINUTE FROM DUAL", "ORA-01851");
+        row("a number plus an interval", "SELECT 1 + INTERVAL '1' DAY FROM DUAL", "ORA-30081");
+        row("interval in a chain", "SELECT ROUND((SYSDATE + INTERVAL '30' MINUTE - SYSDATE) * 1440) FROM DUAL", "30");
+
+        // Analytic functions and LISTAGG.
+        row("ROW_NUMBER by partition",
+            "SELECT COD, ROW_NUMBER() OVER (PARTITION BY GRUPO ORDER BY COD DESC) FROM KORVA.CONF_I ORDER BY COD", "1 | 2");
+        row("RANK and DENSE_RANK",
+            "SELECT RANK() OVER (ORDER BY GRUPO), DENSE_RANK() OVER (ORDER BY GRUPO) FROM KORVA.CONF_I ORDER BY COD DESC",
+            "3 | 2");
+        row("LAG and LEAD",
+            "SELECT LAG(DESCR) OVER (ORDER BY COD), LEAD(DESCR, 1, '-') OVER (ORDER BY COD) FROM KORVA.CONF_I ORDER BY COD",
+            "NULL | Saco");
+        row("FIRST_VALUE and LAST_VALUE over the partition",
+            "SELECT FIRST_VALUE(DESCR) OVER (PARTITION BY GRUPO ORDER BY COD), LAST_VALUE(DESCR) OVER (PARTITION BY "
+            "GRUPO ORDER BY COD ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING) FROM KORVA.CONF_I ORDER BY COD",
+            "Caixa | Saco");
+        row("SUM over a window of rows and COUNT by partition",
+            "SELECT COD, SUM(COD) OVER (ORDER BY COD ROWS BETWEEN 1 PRECEDING AND CURRENT ROW), "
+            "COUNT(*) OVER (PARTITION BY GRUPO) FROM KORVA.CONF_I ORDER BY COD DESC", "3 | 5 | 1");
+        row("MAX, MIN and AVG over the whole result",
+            "SELECT MAX(DIA) OVER (), MIN(PESO) OVER (PARTITION BY GRUPO), AVG(COD) OVER () FROM KORVA.CONF_I ORDER BY COD",
+            "DATE 2024-03-15 00:00:00 | 0.1 | 2");
+        row("analytic over a grouped result",
+            "SELECT GRUPO, SUM(COUNT(*)) OVER () FROM KORVA.CONF_I GROUP BY GRUPO ORDER BY GRUPO", "A | 3");
+        row("ROW_NUMBER without ORDER BY", "SELECT ROW_NUMBER() OVER () FROM KORVA.CONF_I", "ORA-30485");
+        row("analytic function in WHERE",
+            "SELECT COD FROM KORVA.CONF_I WHERE ROW_NUMBER() OVER (ORDER BY COD) = 1", "ORA-30483");
+        row("analytic over a column not grouped",
+            "SELECT GRUPO, ROW_NUMBER() OVER (ORDER BY COD) FROM KORVA.CONF_I GROUP BY GRUPO", "ORA-00979");
+        row("LISTAGG by group",
+            "SELECT GRUPO, LISTAGG(DESCR, ', ') WITHIN GROUP (ORDER BY DESCR DESC) FROM KORVA.CONF_I GROUP BY GRUPO "
+            "ORDER BY GRUPO", "A | Saco, Caixa");
+        row("LISTAGG of numbers without a delimiter", "SELECT LISTAGG(COD) WITHIN GROUP (ORDER BY COD) FROM KORVA.CONF_I",
+            "123");
+        row("LISTAGG ordered by a key with NULLs",
+            "SELECT LISTAGG(COD, '-') WITHIN GROUP (ORDER BY PESO), LISTAGG(COD, '-') WITHIN GROUP (ORDER BY PESO DESC) "
+            "FROM KORVA.CONF_I", "1-2-3 | 3-2-1");
+        row("REGEXP_LIKE with a POSIX class", "SELECT COUNT(*) FROM KORVA.CONF_I WHERE REGEXP_LIKE(DESCR, '^[[:upper:]][a-z]+$')",
+            "3");
+        row("REGEXP_LIKE ignoring case",
+            "SELECT COUNT(*) FROM KORVA.CONF_I WHERE REGEXP_LIKE(DESCR, '^CAIXA$', 'i') OR REGEXP_LIKE(DESCR, '^SACO$')", "1");
+        row("REGEXP_SUBSTR", "SELECT REGEXP_SUBSTR('Lote: AB-1234/7', '[0-9]+'), REGEXP_SUBSTR('Lote: AB-1234/7', '\\d+', 1, 2), "
+            "REGEXP_SUBSTR('AB-1234', '([A-Z]+)-([0-9]+)', 1, 1, NULL, 2), REGEXP_SUBSTR('AB', '[0-9]') FROM DUAL",
+            "1234 | 7 | 1234 | NULL");
+        row("REGEXP_INSTR", "SELECT REGEXP_INSTR('Lote: AB-1234', '[0-9]+'), REGEXP_INSTR('Lote: AB-1234', '[0-9]+', 1, 1, 1), "
+            "REGEXP_INSTR('a\xF0\x9F\x98\x80" "b', 'b') FROM DUAL", "10 | 14 | 3");
+        row("REGEXP_REPLACE", "SELECT REGEXP_REPLACE('(11) 9876-5432', '[^0-9]'), "
+            "REGEXP_REPLACE('2024-01-31', '([0-9]{4})-([0-9]{2})-([0-9]{2})', '\\3/\\2/\\1'), "
+            "REGEXP_REPLACE('a.b.c', '\\.', '-', 1, 2) FROM DUAL", "1198765432 | 31/01/2024 | a.b-c");
+        row("REGEXP_COUNT", "SELECT REGEXP_COUNT('a,b,,c', ','), REGEXP_COUNT('Aa', 'a', 1, 'i') FROM DUAL", "3 | 2");
+        row("REGEXP_LIKE with an unknown match parameter", "SELECT COUNT(*) FROM KORVA.CONF_I WHERE REGEXP_LIKE(DESCR, 'a', 'z')",
+            "ORA-01760");
+        row("regular expression with an unmatched parenthesis", "SELECT REGEXP_SUBSTR('a', '(a') FROM DUAL", "ORA-12725");
+        row("LISTAGG beside a column not grouped",
+            "SELECT DESCR, LISTAGG(COD) WITHIN GROUP (ORDER BY COD) FROM KORVA.CONF_I", "ORA-00937");
+
+        // The data dictionary.
+        row("ALL_TABLES", "SELECT TABLE_NAME FROM ALL_TABLES WHERE OWNER = 'KORVA' AND TABLE_NAME = 'CONF_I'", "CONF_I");
+        row("ALL_TABLES lists DUAL but not the engine's tables",
+            "SELECT COUNT(*) FROM SYS.ALL_TABLES T WHERE T.OWNER = 'SYS' AND T.TABLE_NAME = 'DUAL' "
+            "OR T.TABLE_NAME LIKE '%SEQ$' OR LOWER(T.TABLE_NAME) LIKE 'sqlite%' OR LOWER(T.TABLE_NAME) = 'korva_role'", "1");
+        row("the host's tables in ALL_TABLES",
+            "SELECT COUNT(*) FROM ALL_TABLES WHERE OWNER = 'KORVA_VEN' AND TABLE_NAME IN ('LAYOUT_EXP', 'LAYOUT_EXP_GRF')",
+            "2");
+        row("ALL_TAB_COLUMNS of a NUMBER with a scale",
+            "SELECT COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, NULLABLE, COLUMN_ID "
+            "FROM ALL_TAB_COLUMNS WHERE OWNER = 'KORVA' AND TABLE_NAME = 'CONF_I' AND COLUMN_NAME = 'PESO'",
+            "PESO | NUMBER | 22 | 10 | 3 | Y | 4");
+        row("ALL_TAB_COLUMNS of a NUMBER NOT NULL",
+            "SELECT DATA_TYPE, DATA_LENGTH, DATA_PRECISION, DATA_SCALE, NULLABLE, COLUMN_ID FROM ALL_TAB_COLUMNS "
+            "WHERE TABLE_NAME = 'CONF_I' AND COLUMN_NAME = 'COD'", "NUMBER | 22 | 5 | 0 | N | 1");
+        row("ALL_TAB_COLUMNS of a VARCHAR2 and a DATE",
+            "SELECT A.DATA_TYPE, A.DATA_LENGTH, A.DATA_PRECISION, B.DATA_TYPE, B.DATA_LENGTH FROM ALL_TAB_COLUMNS A, "
+            "ALL_TAB_COLUMNS B WHERE A.TABLE_NAME = 'CONF_I' AND A.COLUMN_NAME = 'DESCR' AND B.TABLE_NAME = 'CONF_I' "
+            "AND B.COLUMN_NAME = 'DIA'", "VARCHAR2 | 30 | NULL | DATE | 7");
+        row("a primary key is not nullable",
+            "SELECT NULLABLE FROM ALL_TAB_COLUMNS WHERE OWNER = 'KORVA_FIS' AND TABLE_NAME = 'EMPRESA' "
+            "AND COLUMN_NAME = 'CODIGO_EMPRESA'", "N");
+        row("dictionary columns keep their types",
+            "SELECT COUNT(*) FROM ALL_TAB_COLUMNS WHERE TABLE_NAME = 'CONF_I' AND DATA_PRECISION > 4", "2");
+        row("a column the dictionary view does not have", "SELECT NUM_ROWZ FROM ALL_TABLES", "ORA-00904");
+        row("sequences in ALL_OBJECTS",
+            "SELECT OBJECT_TYPE, STATUS FROM ALL_OBJECTS WHERE OWNER = 'KORVA_VEN' AND OBJECT_NAME = 'SQ_LAYOUT_EXP'",
+            "SEQUENCE | VALID");
+        row("packages and tables in ALL_OBJECTS",
+            "SELECT LISTAGG(OBJECT_TYPE, ',') WITHIN GROUP (ORDER BY OBJECT_TYPE) FROM ALL_OBJECTS "
+            "WHERE OWNER = 'KORVA' AND OBJECT_NAME IN ('PKG_KORVA', 'CONF_I')", "PACKAGE,TABLE");
+        QTest::newRow("USER_TABLES and USER_TAB_COLUMNS")
+            << QStringList{"CREATE TABLE CONF_U (A VARCHAR2(5))",
+                           "SELECT T.TABLE_NAME, C.COLUMN_NAME, C.DATA_LENGTH FROM USER_TABLES T, USER_TAB_COLUMNS C "
+                           "WHERE C.TABLE_NAME = T.TABLE_NAME"}
+            << "CONF_U | A | 5";
+    }
+
+    void checksFunctionsAndDictionary()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QString, expected);
+        TestDatabase database;
+        QCOMPARE(answer(database.connection(), statements), expected);
+    }
 };
 
 QTEST_MAIN(TestOracleConformance)

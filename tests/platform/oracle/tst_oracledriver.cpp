@@ -250,7 +250,7 @@ private slots:
                                         ":p_id_layout_exp_destino, :p_codigo_empresa_destino);",
                                         "end;"})
                               << QVariantMap{{"p_id_layout_exp_origem", 10.0}, {"p_id_layout_exp_destino", 30.0},
-                                             {"p_codigo_empresa_destino", 2.0}}
+                                             {"p_codigo_empresa_destino", 1.0}}
                               << noColumns << -1;
         QTest::newRow("change log") << changeLogBlock("F_LayoutEtiquetaDetalhe", "insert", "1 - Redesenhar d'Etiqueta")
                                     << QVariantMap() << noColumns << -1;
@@ -794,7 +794,7 @@ private slots:
                                       << "ORA-02292: integrity constraint violated - child record found";
         QTest::newRow("invalid number") << "select to_number('abc') from dual" << "ORA-01722";
         QTest::newRow("copy of a missing layout") << "begin korva_ven.pkg_layout_exp.copiar_layout(999, 50, 1); end;"
-                                                  << "ORA-20001: Layout Etiqueta de origem 999 não encontrado.";
+                                                  << "ORA-20001: ATENÇÃO! Layout Etiqueta Origem não localizado.";
         QTest::newRow("two statements") << "select * from dual; select * from dual" << "ORA-00";
     }
 

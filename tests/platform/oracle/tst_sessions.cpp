@@ -157,6 +157,7 @@ private slots:
         QSemaphore locked;
         QSemaphore given;
         QString otherError;
+        db->exec("INSERT INTO KORVA.USUARIO (USUARIO) VALUES ('OUTRO')");
         // The other session lives in a thread of its own, as in another program.
         std::thread otherWriter([&] {
             try {

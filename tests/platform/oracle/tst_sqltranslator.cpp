@@ -1077,7 +1077,8 @@ void tst_SqlTranslator::errors_data()
     add("SELECT NAO_EXISTE(1) FROM DUAL", "ORA-00904");
     add("SELECT KORVA.NAO_EXISTE(1) FROM DUAL", "ORA-00904");
     add("SELECT a.b.c.d FROM DUAL", "ORA-00904");
-    add("SELECT COUNT(*) OVER () FROM DUAL", "ORA-03001");
+    add("SELECT COUNT(DISTINCT dummy) OVER () FROM DUAL", "ORA-03001");
+    add("SELECT LISTAGG(dummy) WITHIN GROUP (ORDER BY dummy) OVER () FROM DUAL", "ORA-03001");
     add("INSERT korva.log_korva VALUES (1)", "ORA-00925");
     add("INSERT INTO korva.log_korva (usuario, form) VALUES (1)", "ORA-00947");
     add("INSERT INTO korva.log_korva (usuario) VALUES (1, 2)", "ORA-00913");
@@ -1122,11 +1123,13 @@ void tst_SqlTranslator::errors()
 }
 
 // Names the translation cannot know fail in SQLite with its own words, which
-// the driver turns into ORA-00904 and ORA-00942.
+// the driver turns into ORA-00904 and ORA-00942. A qualifier that names no
+// table of the query is known to be wrong without the tables' columns.
 void tst_SqlTranslator::unknownNamesFailWhenRun()
 {
     QVERIFY(db().error("SELECT nao_existe FROM DUAL").contains("no such column"));
-    QVERIFY(db().error("SELECT x.descricao FROM korva_pcp.idioma i").contains("no such column"));
+    QCOMPARE(db().error("SELECT x.descricao FROM korva_pcp.idioma i"),
+             QStringLiteral("ORA-00904: \"X\".\"DESCRICAO\": invalid identifier"));
     QVERIFY(db().error("SELECT * FROM korva.nao_existe").contains("no such table"));
     QCOMPARE(db().error("SELECT NAO_EXISTE(1) FROM DUAL"), QStringLiteral("ORA-00904: \"NAO_EXISTE\": invalid identifier"));
     QCOMPARE(db().error("SELECT KORVA.NAO_EXISTE(1) FROM DUAL"),

@@ -64,6 +64,16 @@ PdfInfo pdfInfo(const QString &file)
     return {pages.captured(1).toInt(), QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble())};
 }
 
+// The text of a PDF file as pdftotext reads it, in reading order.
+QString pdfText(const QString &file)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+    if (!text.waitForFinished(30000) || text.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
 } // namespace
 
 class TestReport : public QObject
@@ -244,6 +254,61 @@ private slots:
         // Landscape holds fewer rows a page.
         QVERIFY(info.pages > 3);
         QVERIFY(qAbs(info.pageSize.width() - 841.9) < 1 && qAbs(info.pageSize.height() - 595.3) < 1);
+    }
+
+    // A data text prints on one line: what does not fit is cut at the end
+    // with a mark, whatever the alignment; line breaks print as spaces.
+    void oneLineTextsPrintWhatTheyHold_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("alinhamento");
+        QTest::addColumn<QStringList>("impressos");
+        QTest::addColumn<QStringList>("cortados");
+        const QString longo = QStringLiteral("INICIO DE UMA DESCRICAO LONGA DEMAIS PARA A COLUNA FIM");
+        QTest::newRow("right-aligned, too long") << longo << int(Qt::AlignRight)
+                                                 << QStringList{"INICIO DE", QStringLiteral("\u2026")} << QStringList{"FIM"};
+        QTest::newRow("left-aligned, too long") << longo << int(Qt::AlignLeft)
+                                                << QStringList{"INICIO DE", QStringLiteral("\u2026")} << QStringList{"FIM"};
+        QTest::newRow("fits: no mark") << QStringLiteral("CURTO") << int(Qt::AlignRight) << QStringList{"CURTO"}
+                                       << QStringList{QStringLiteral("\u2026")};
+        QTest::newRow("line breaks") << QStringLiteral("UM\nDOIS\r\nTRES") << int(Qt::AlignLeft)
+                                     << QStringList{"UM DOIS TRES"} << QStringList{};
+    }
+
+    void oneLineTextsPrintWhatTheyHold()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, alinhamento);
+        QFETCH(QStringList, impressos);
+        QFETCH(QStringList, cortados);
+        fill(1, texto);
+        column(QStringLiteral("TEXTO"), 200)->alignment = Qt::Alignment(alinhamento);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("listagem.pdf"));
+        QVERIFY(listing->exportToPdf(file));
+        const QString lido = pdfText(file).simplified();
+        for (const QString &parte : impressos)
+            QVERIFY2(lido.contains(parte), qPrintable(parte + QStringLiteral(" not in: ") + lido));
+        for (const QString &parte : cortados)
+            QVERIFY2(!lido.contains(parte), qPrintable(parte + QStringLiteral(" in: ") + lido));
+    }
+
+    // A character the report's font lacks (an emoji) is drawn from an
+    // installed font that has it (Symbola, from the install script),
+    // embedded beside the report's own.
+    void missingCharactersComeFromAFontThatHasThem()
+    {
+        fill(1, QStringLiteral("CAIXA \U0001F4E6 FR\u00C1GIL"));
+        column(QStringLiteral("TEXTO"), 300);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("listagem.pdf"));
+        QVERIFY(listing->exportToPdf(file));
+        QProcess fontes;
+        fontes.start(QStringLiteral("pdffonts"), {file});
+        QVERIFY(fontes.waitForFinished(30000) && fontes.exitCode() == 0);
+        const QString lista = QString::fromUtf8(fontes.readAllStandardOutput());
+        QVERIFY2(lista.contains(QLatin1String("Symbola")), qPrintable(lista));
+        QVERIFY(pdfText(file).contains(QStringLiteral("FR\u00C1GIL")));
     }
 
     void pdfThatCannotBeWrittenFails()

@@ -1,5 +1,7 @@
 #include "fakenetworkprinter.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 #include <fcntl.h>
@@ -16,6 +18,11 @@ FakeNetworkPrinter::FakeNetworkPrinter(Condition condition, qsizetype closeAfter
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
+    if (condition == NeverReads || closeAfter >= 0) {
+        // Taken by the accepted connections: what the printer's side acknowledges stays close to what it reads.
+        const int small = 4096;
+        ::setsockopt(m_listener, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    }
     if (::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) == 0 && ::listen(m_listener, 8) == 0
         && ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) == 0)
         m_port = ntohs(address.sin_port);
@@ -50,7 +57,9 @@ QList<QByteArray> FakeNetworkPrinter::connections(int atLeast)
 
 QByteArray FakeNetworkPrinter::hostStatusAnswer(Condition condition)
 {
-    if (condition == Silent)
+    if (condition == Garbled)
+        return QByteArray("\x02PRINTER OK\x03\r\n\x02READY\x03\r\n\x02-\x03\r\n");
+    if (condition == Silent || condition == Endless || condition == NeverReads || condition == DropsConnections)
         return QByteArray();
     const auto f = [condition](Condition c) { return condition == c ? "1" : "0"; };
     return QByteArray("\x02") + "030," + f(PaperOut) + "," + f(Paused) + ",1218,000," + f(BufferFull)
@@ -74,6 +83,17 @@ void FakeNetworkPrinter::serve()
             m_connections.append(QByteArray());
             m_connectionOpen = true;
         }
+        if (m_condition == DropsConnections || m_condition == NeverReads) {
+            if (m_condition == NeverReads)
+                readOnceGone(fd, index);
+            ::close(fd);
+            {
+                std::lock_guard lock(m_mutex);
+                m_connectionOpen = false;
+            }
+            m_changed.notify_all();
+            continue;
+        }
         // Only the start of the connection is kept here, to find the status request.
         QByteArray start;
         qsizetype received = 0;
@@ -84,18 +104,19 @@ void FakeNetworkPrinter::serve()
             if (::poll(reading, 2, -1) < 0 || reading[1].revents)
                 break;
             char buffer[65536];
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            // Never beyond `closeAfter`: what comes after stays unread.
+            const size_t wanted = m_closeAfter >= 0 ? size_t(m_closeAfter - received) : sizeof buffer;
+            const ssize_t n = ::read(fd, buffer, std::min(wanted, sizeof buffer));
             if (n <= 0)
                 break;
             received += n;
-            {
-                std::lock_guard lock(m_mutex);
-                m_connections[index].append(buffer, n);
-            }
+            record(index, buffer, n);
             if (!answered) {
                 start.append(buffer, n);
                 if (start.contains("~HS")) {
                     answered = true;
+                    if (m_condition == Endless)
+                        talkEndlessly(fd);
                     const QByteArray answer = hostStatusAnswer(m_condition);
                     if (!answer.isEmpty())
                         ::send(fd, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL);
@@ -118,6 +139,36 @@ void FakeNetworkPrinter::serve()
         }
         m_changed.notify_all();
     }
+}
+
+void FakeNetworkPrinter::record(int index, const char *bytes, qsizetype size)
+{
+    std::lock_guard lock(m_mutex);
+    m_connections[index].append(bytes, size);
+}
+
+void FakeNetworkPrinter::talkEndlessly(int fd)
+{
+    const QByteArray chunk = "\x02" + QByteArray(4095, 'A');
+    for (;;) {
+        pollfd writing[2] = {{fd, POLLOUT, 0}, {m_stop[0], POLLIN, 0}};
+        if (::poll(writing, 2, -1) < 0 || writing[1].revents || (writing[0].revents & (POLLERR | POLLHUP)))
+            return;
+        if (::send(fd, chunk.constData(), size_t(chunk.size()), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno != EAGAIN)
+            return;
+    }
+}
+
+void FakeNetworkPrinter::readOnceGone(int fd, int index)
+{
+    pollfd waiting[2] = {{fd, POLLRDHUP, 0}, {m_stop[0], POLLIN, 0}};
+    if (::poll(waiting, 2, -1) < 0 || waiting[1].revents)
+        return;
+    // A reset leaves what had arrived readable before the error.
+    char buffer[65536];
+    ssize_t n;
+    while ((n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT)) > 0)
+        record(index, buffer, n);
 }
 
 ClosedLocalPort::ClosedLocalPort() : m_fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))

@@ -15,10 +15,19 @@
 class FakeNetworkPrinter
 {
 public:
-    enum Condition { Ready, PaperOut, Paused, BufferFull, HeadOpen, RibbonOut, Silent };
+    enum Condition {
+        Ready, PaperOut, Paused, BufferFull, HeadOpen, RibbonOut,
+        Silent,             // never answers the status request
+        Garbled,            // answers three framed strings that are no status
+        Endless,            // answers a string that never ends, for as long as the client stays
+        NeverReads,         // takes connections and reads nothing until the client has gone;
+                            // its receive buffer is small, so that it fills soon
+        DropsConnections,   // closes each connection as soon as it is made
+    };
 
     // `closeAfter` bytes received on a connection (status request included)
-    // end that connection from the printer's side; -1 never does.
+    // reset that connection from the printer's side, whatever else came in
+    // left unread (its receive buffer is small); -1 never does.
     explicit FakeNetworkPrinter(Condition condition = Ready, qsizetype closeAfter = -1);
     ~FakeNetworkPrinter();
     FakeNetworkPrinter(const FakeNetworkPrinter &) = delete;
@@ -34,11 +43,17 @@ public:
     // taken and the client has closed them all (waits a bounded while for that).
     QList<QByteArray> connections(int atLeast = 1);
 
-    // The answer to "~HS" reporting `condition` (empty for Silent).
+    // The answer to "~HS" reporting `condition` (empty for Silent and the
+    // conditions that are no status).
     static QByteArray hostStatusAnswer(Condition condition);
 
 private:
     void serve();
+    // Keeps answering "~HS" with a string that never ends until the client goes or the printer stops.
+    void talkEndlessly(int fd);
+    // Waits without reading until the client has gone (or the printer stops), then reads what it left.
+    void readOnceGone(int fd, int index);
+    void record(int index, const char *bytes, qsizetype size);
 
     Condition m_condition;
     qsizetype m_closeAfter;

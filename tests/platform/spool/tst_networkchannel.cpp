@@ -100,13 +100,13 @@ private slots:
         FakeNetworkPrinter printer{Condition(condition)};
         spool::NetworkChannel channel(localPrinter(printer), Patience);
         QVERIFY(channel.open());
-        const auto status = channel.hostStatus();
+        const spool::HostStatusReply reply = channel.hostStatus();
         QVERIFY(channel.close());
-        QVERIFY(status);
-        QCOMPARE((QList<bool>{status->paperOut, status->paused, status->bufferFull, status->headOpen,
-                              status->ribbonOut}),
+        QCOMPARE(reply.kind, spool::HostStatusReply::Status);
+        const spool::PrinterStatus &status = reply.status;
+        QCOMPARE((QList<bool>{status.paperOut, status.paused, status.bufferFull, status.headOpen, status.ribbonOut}),
                  flags);
-        QCOMPARE(status->ready(), condition == Condition::Ready);
+        QCOMPARE(status.ready(), condition == Condition::Ready);
         QCOMPARE(printer.connections(), QList<QByteArray>{"~HS"});
     }
 
@@ -116,7 +116,7 @@ private slots:
         FakeNetworkPrinter printer;
         spool::NetworkChannel channel(localPrinter(printer), Patience);
         QVERIFY(channel.open());
-        QVERIFY(channel.hostStatus());
+        QCOMPARE(channel.hostStatus().kind, spool::HostStatusReply::Status);
         QVERIFY(channel.write(QStringLiteral("^XA^FDAção ±^FS^XZ")));
         QVERIFY(channel.write(QStringLiteral("^XA^FD2^FS^XZ\n")));
         QVERIFY(channel.close());
@@ -124,16 +124,64 @@ private slots:
     }
 
     // Many printers do not answer a status request: no status, and the
-    // connection still takes labels.
+    // connection still takes labels, each taken once written and waited for.
     void silentPrinter()
     {
         FakeNetworkPrinter printer(Condition::Silent);
         spool::NetworkChannel channel(localPrinter(printer), 200ms);
         QVERIFY(channel.open());
-        QVERIFY(!channel.hostStatus());
+        QCOMPARE(channel.hostStatus().kind, spool::HostStatusReply::NoAnswer);
         QVERIFY(channel.write(QStringLiteral("^XA^XZ")));
+        QVERIFY(channel.waitUntilTaken());
+        QCOMPARE(channel.taken(), qint64(9));
+        QCOMPARE(channel.written(), qint64(9));
         QVERIFY(channel.close());
         QCOMPARE(printer.connections(), QList<QByteArray>{"~HS^XA^XZ"});
+    }
+
+    // What comes back that is not a status, however long it goes on, is
+    // told apart from silence and from a printer that went away; the answer
+    // is read for the time-out and a bounded length at most.
+    void statusAnswersThatAreNone_data()
+    {
+        QTest::addColumn<int>("condition");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("garbled") << int(Condition::Garbled) << int(spool::HostStatusReply::Garbled);
+        QTest::newRow("never ends") << int(Condition::Endless) << int(spool::HostStatusReply::Garbled);
+        QTest::newRow("silent") << int(Condition::Silent) << int(spool::HostStatusReply::NoAnswer);
+        QTest::newRow("never reads") << int(Condition::NeverReads) << int(spool::HostStatusReply::NoAnswer);
+        QTest::newRow("drops the connection") << int(Condition::DropsConnections)
+                                              << int(spool::HostStatusReply::Closed);
+    }
+
+    void statusAnswersThatAreNone()
+    {
+        QFETCH(int, condition);
+        QFETCH(int, kind);
+        FakeNetworkPrinter printer{Condition(condition)};
+        spool::NetworkChannel channel(localPrinter(printer), 300ms);
+        QVERIFY(channel.open());
+        QCOMPARE(int(channel.hostStatus().kind), kind);
+        channel.close();
+    }
+
+    // A printer that reads nothing takes no more than its side's buffer: the
+    // wait for the rest gives up, and what was taken is less than written.
+    void printerThatNeverReads()
+    {
+        FakeNetworkPrinter printer(Condition::NeverReads);
+        spool::NetworkChannel channel(localPrinter(printer), 300ms);
+        QVERIFY(channel.open());
+        const QString label = QStringLiteral("^XA^FD") + QString(1000, QLatin1Char('x')) + QStringLiteral("^FS^XZ");
+        bool written = true;
+        for (int i = 0; i < 200 && written; ++i)
+            written = channel.write(label);
+        QVERIFY(!channel.waitUntilTaken());
+        const qint64 taken = channel.taken();
+        QVERIFY2(taken < channel.written(), qPrintable(QStringLiteral("%1 of %2").arg(taken).arg(channel.written())));
+        QVERIFY(!channel.close());
+        // Dropped with the connection: the printer ends up with what it had taken, nothing more.
+        QCOMPARE(qint64(printer.connections().value(0).size()), taken);
     }
 
     // The printer ends the connection after the first label: that label is
