@@ -127,6 +127,42 @@ private slots:
             {"CREATE TABLE KORVA.CONF_H (T VARCHAR2(50))", "INSERT INTO KORVA.CONF_H VALUES (1/3)", "SELECT T FROM KORVA.CONF_H"},
             ".3333333333333333333333333333333333333333");
         row("division by zero", {"SELECT 1/0 FROM DUAL"}, "ORA-01476");
+        row("square roots to forty digits", {"SELECT TO_CHAR(SQRT(2)), SQRT(1.44), SQRT(0.0001) FROM DUAL"},
+            "1.41421356237309504880168872420969807857 | 1.2 | 0.01");
+        row("whole powers exact", {"SELECT TO_CHAR(POWER(2, 100)), POWER(1.1, 2), POWER(-2, 3), POWER(10, -2) FROM DUAL"},
+            "1267650600228229401496703205376 | 1.21 | -8 | 0.01");
+        row("a power of a fraction", {"SELECT POWER(4, 0.5), TO_CHAR(POWER(2, 0.5)) FROM DUAL"},
+            "2 | 1.41421356237309504880168872420969807857");
+        row("a power beyond NUMBER's range", {"SELECT POWER(10, 200) FROM DUAL"}, "ORA-01426");
+        row("a power of zero to a negative number", {"SELECT POWER(0, -1) FROM DUAL"}, "ORA-01428");
+        row("remainders of decimals",
+            {"SELECT REMAINDER(5, 2), REMAINDER(7, 2), REMAINDER(0.3, 0.1), REMAINDER(0.7, 0.2), REMAINDER(-11, 4) FROM DUAL"},
+            "1 | -1 | 0 | -0.1 | 1");
+        row("a remainder by zero", {"SELECT REMAINDER(1, 0) FROM DUAL"}, "ORA-01476");
+        row("SIGN of decimals and of an SSCC",
+            sscc + QStringList{"SELECT SIGN(0.1 + 0.2 - 0.3), SIGN(-1E-100), SIGN(MAX(SSCC) - 123456789012345678) "
+                               "FROM KORVA.CONF_SSCC"},
+            "0 | -1 | 1");
+        row("an SSCC with NLS characters and currency",
+            sscc + QStringList{"SELECT TO_CHAR(MIN(SSCC) + 0.25, 'FML999G999G999G999G999G999D99', "
+                               "'NLS_NUMERIC_CHARACTERS='',.'' NLS_CURRENCY=''R$''') FROM KORVA.CONF_SSCC"},
+            "R$123.456.789.012.345.678,25");
+        row("a date moved by an interval and a fraction of a day",
+            {"SELECT TO_CHAR(DATE '2024-03-20' + INTERVAL '36' HOUR + 1/2, 'DD/MM/YYYY HH24:MI:SS'), "
+             "(DATE '2024-03-21' + INTERVAL '12' HOUR) - DATE '2024-03-20' FROM DUAL"},
+            "22/03/2024 00:00:00 | 1.5");
+        row("LISTAGG ordered by decimals",
+            {"SELECT LISTAGG(N, ',') WITHIN GROUP (ORDER BY X) FROM (SELECT 1/3 X, 'a' N FROM DUAL "
+             "UNION ALL SELECT 0.3333333333333333, 'b' FROM DUAL UNION ALL SELECT 0.4, 'c' FROM DUAL)"},
+            "b,a,c");
+        row("SUM and AVG over a window of SSCCs",
+            sscc + QStringList{"SELECT SUM(SSCC) OVER (ORDER BY SSCC ROWS UNBOUNDED PRECEDING), AVG(SSCC) OVER (), "
+                               "SUM(PESO) OVER (ORDER BY SSCC ROWS BETWEEN 1 PRECEDING AND CURRENT ROW) "
+                               "FROM KORVA.CONF_SSCC ORDER BY SSCC DESC"},
+            "246913578024691357 | 123456789012345678.5 | 0.3");
+        row("the largest of thirds over a window",
+            {"SELECT TO_CHAR(MAX(X) OVER ()) FROM (SELECT 0.3333333333333333 X FROM DUAL UNION ALL SELECT 1/3 FROM DUAL)"},
+            ".3333333333333333333333333333333333333333");
         const QStringList binary{"CREATE TABLE KORVA.CONF_BD (X BINARY_DOUBLE, N NUMBER)",
                                  "INSERT INTO KORVA.CONF_BD VALUES (0.1, 0.1)"};
         row("BINARY_DOUBLE adds in binary, NUMBER in decimal",
