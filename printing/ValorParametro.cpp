@@ -1,6 +1,7 @@
 #include "ValorParametro.h"
 
 #include "dateformat.h"
+#include "valueconversion.h"
 
 #include <QDate>
 #include <QLocale>
@@ -17,8 +18,10 @@ ValorParametro tiparValorParametro(const QString &texto)
     local.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
     const double numero = local.toDouble(texto.trimmed(), &ok);
-    if (ok)
-        return {numero, TipoNumero};
+    if (ok) {
+        const std::optional<qlonglong> inteiro = db::largeWholeNumber(texto);
+        return {inteiro ? QVariant(*inteiro) : QVariant(numero), TipoNumero};
+    }
     // Day and month may be typed with one digit, as the short format reads them.
     QString formato = ShortDateFormat::get();
     formato.replace(QLatin1String("dd"), QLatin1String("d")).replace(QLatin1String("MM"), QLatin1String("M"));

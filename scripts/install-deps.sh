@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqt6opengl6-dev libgl-dev libegl-dev libxkbcommon-dev
   libqscintilla2-qt6-dev
-  libsqlite3-dev
+  libsqlite3-dev libboost-dev
   libcups2-dev cups cups-client cups-bsd poppler-utils
   libbenchmark-dev
   libzint-dev libzxing-dev

@@ -325,7 +325,8 @@ struct Query::Private
         const QVariant value = old ? row.original[index] : row.values[index];
         if (value.isNull())
             return QVariant(metaTypeOf(type));
-        return isNumeric(type) ? QVariant(value.toDouble()) : value;
+        // A whole number a double cannot hold stays as it is.
+        return isNumeric(type) && value.typeId() != QMetaType::LongLong ? QVariant(value.toDouble()) : value;
     }
 };
 

@@ -42,6 +42,17 @@ bool isNumberType(const QMetaType &type)
     }
 }
 
+// Whole numbers beyond this magnitude are not all held exactly by a double.
+constexpr qlonglong LargestExactInDouble = qlonglong(1) << 53;
+
+bool isLarge(qlonglong number) { return number > LargestExactInDouble || number < -LargestExactInDouble; }
+
+bool isIntegerType(const QMetaType &type)
+{
+    return isNumberType(type) && type.id() != QMetaType::Double && type.id() != QMetaType::Float
+           && type.id() != QMetaType::Bool;
+}
+
 bool isText(const QVariant &value)
 {
     return value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray;
@@ -145,6 +156,15 @@ std::optional<double> numberOf(const QVariant &value)
     return number;
 }
 
+std::optional<qlonglong> largeWholeNumber(const QString &text)
+{
+    bool ok = false;
+    const qlonglong number = text.trimmed().toLongLong(&ok);
+    if (!ok || !isLarge(number))
+        return std::nullopt;
+    return number;
+}
+
 std::optional<QDateTime> dateTimeOf(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QDateTime && value.toDateTime().isValid())
@@ -240,6 +260,16 @@ bool convertValue(FieldType type, const QVariant &value, QVariant *result)
     case FieldType::Float:
     case FieldType::Currency:
     case FieldType::BCD: {
+        if (isIntegerType(value.metaType()) && isLarge(value.toLongLong())) {
+            *result = value.toLongLong();
+            return true;
+        }
+        if (isText(value)) {
+            if (const auto whole = largeWholeNumber(value.toString())) {
+                *result = *whole;
+                return true;
+            }
+        }
         const auto number = numberOf(value);
         if (number)
             *result = *number;
@@ -250,6 +280,10 @@ bool convertValue(FieldType type, const QVariant &value, QVariant *result)
     case FieldType::Word:
     case FieldType::AutoInc:
     case FieldType::Largeint: {
+        if (isIntegerType(value.metaType())) {
+            *result = value.toLongLong();
+            return true;
+        }
         const auto number = numberOf(value);
         if (number)
             *result = qlonglong(std::llround(*number));

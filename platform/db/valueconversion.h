@@ -22,12 +22,18 @@ QString textOf(const QVariant &value);
 // format (or with a point as the decimal separator); nothing otherwise.
 std::optional<double> numberOf(const QVariant &value);
 
+// A whole number written as sign and digits that a double cannot hold
+// exactly (beyond 2^53: an SSCC's 18 digits), as a qlonglong; nothing for
+// any other text. Such numbers travel as qlonglong so no digit is lost.
+std::optional<qlonglong> largeWholeNumber(const QString &text);
+
 // A date and time from a date, a date and time, or a text "dd/MM/yyyy"
 // (optionally followed by "hh:mm" or "hh:mm:ss") or in ISO form; nothing otherwise.
 std::optional<QDateTime> dateTimeOf(const QVariant &value);
 
 // The value converted to the representation of `type` (double for Float,
-// QString for texts and large texts, QDate for Date, ...). A null value gives
+// or qlonglong for a whole number a double cannot hold exactly; QString for
+// texts and large texts, QDate for Date, ...). A null value gives
 // the typed null of the type. Returns false when the value cannot be converted.
 bool convertValue(FieldType type, const QVariant &value, QVariant *result);
 

@@ -11,10 +11,14 @@ DeclaredColumn ColumnCatalog::parseType(const QString &declaredType)
     DeclaredColumn column;
     const QString type = declaredType.trimmed().toUpper();
     column.kind = type.isEmpty() ? ColumnKind::Expression : columnKind(type.toLatin1().constData());
+    column.binaryDouble = type.startsWith(QLatin1String("BINARY_"));
     if (column.kind == ColumnKind::Text || column.kind == ColumnKind::Number) {
         const TypeSizes sizes = typeSizes(type);
         column.size = sizes.size;
         column.scale = sizes.scale;
+        column.blankPadded = type.startsWith(QLatin1String("CHAR"));
+        column.exactDigits = column.kind == ColumnKind::Number && !column.binaryDouble
+                             && (column.size == 0 || column.size > 18 || (column.scale != 0 && column.size > 15));
     }
     return column;
 }

@@ -21,6 +21,12 @@ struct DeclaredColumn
     ColumnKind kind = ColumnKind::Expression;
     int size = 0;  // VARCHAR2: characters; NUMBER: precision (digits)
     int scale = 0; // NUMBER: digits after the point
+    bool blankPadded = false; // CHAR(size): every value padded with blanks to its size
+    bool binaryDouble = false; // BINARY_DOUBLE, BINARY_FLOAT: a double, not a decimal
+    // A NUMBER that may have more digits than a double holds (see
+    // ExactNumberMark): NUMBER, NUMBER(p) beyond 18 digits, NUMBER(p,s)
+    // beyond 15, or a query's column of such a value.
+    bool exactDigits = false;
 };
 
 // The declared columns of every table and view of a database, so that the

@@ -60,14 +60,15 @@ void typePart(sqlite3_context *context, int, sqlite3_value **values)
 }
 
 // The tables and views of the database with their owner and name; NAME is
-// the SQLite name, KIND SQLite's type.
+// the SQLite name, KIND SQLite's type. The engine's own tables (roles, the
+// owner) are not listed.
 const char Objects[] =
     "SELECT CASE WHEN s.name = 'DUAL' THEN 'SYS' WHEN instr(s.name, '.') > 0 "
     "THEN substr(s.name, 1, instr(s.name, '.') - 1) ELSE ora_user() END AS OWNER, "
     "CASE WHEN instr(s.name, '.') > 0 THEN substr(s.name, instr(s.name, '.') + 1) ELSE s.name END AS OBJECT_NAME, "
     "s.type AS KIND, s.name AS NAME FROM sqlite_schema AS s "
     "WHERE s.type IN ('table', 'view', 'index') AND s.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-    "AND s.name NOT IN ('SYS.SEQ$', 'korva_role')";
+    "AND s.name NOT IN ('SYS.SEQ$', 'korva_role', 'korva_owner')";
 
 QString objects() { return QLatin1String(Objects); }
 

@@ -140,8 +140,9 @@ QString DdlTranslator::columnDefinition()
 }
 
 // Oracle types onto the declared types SQLite keeps (and the driver reads):
-// NUMBER[(p[,s])] with numeric affinity, VARCHAR2(n) and CLOB with text
-// affinity, DATE (ISO text), BLOB.
+// NUMBER[(p[,s])] with numeric affinity, BINARY_DOUBLE and BINARY_FLOAT with
+// real affinity, VARCHAR2(n), CHAR(n) (blank-padded)
+// and CLOB with text affinity, DATE (ISO text), BLOB.
 QString DdlTranslator::columnType()
 {
     const Token type = m_cursor.next();
@@ -173,14 +174,18 @@ QString DdlTranslator::columnType()
         return QStringLiteral("NUMBER(38)");
     if (word == QLatin1String("DOUBLE"))
         m_cursor.expectWord("PRECISION", 902, "invalid datatype");
-    if (QStringList{"FLOAT", "REAL", "DOUBLE", "BINARY_FLOAT", "BINARY_DOUBLE"}.contains(word))
+    if (QStringList{"FLOAT", "REAL", "DOUBLE"}.contains(word))
         return QStringLiteral("NUMBER");
+    // Binary floating point keeps its type: a double in SQLite, worked on as one.
+    if (word == QLatin1String("BINARY_FLOAT") || word == QLatin1String("BINARY_DOUBLE"))
+        return word;
     if (QStringList{"VARCHAR2", "VARCHAR", "NVARCHAR2", "CHAR", "NCHAR", "CHARACTER"}.contains(word)) {
         const bool fixed = word == QLatin1String("CHAR") || word == QLatin1String("NCHAR") ||
                            word == QLatin1String("CHARACTER");
         if (args.isEmpty() && !fixed)
             m_cursor.fail(906, "missing left parenthesis");
-        return QStringLiteral("VARCHAR2(") + (args.isEmpty() ? QStringLiteral("1") : args.first()) + QLatin1Char(')');
+        return (fixed ? QStringLiteral("CHAR(") : QStringLiteral("VARCHAR2(")) + (args.isEmpty() ? QStringLiteral("1") : args.first())
+               + QLatin1Char(')');
     }
     if (word == QLatin1String("DATE"))
         return QStringLiteral("DATE");

@@ -18,10 +18,14 @@ std::optional<ColumnCheck> checkFor(const DeclaredColumn &column, ColumnKind typ
 {
     switch (column.kind) {
     case ColumnKind::Text:
+        if (column.blankPadded)
+            return givenText || isTextKind(type) ? ColumnCheck::FixedGivenText : ColumnCheck::FixedText;
         if (givenText || isTextKind(type))
             return column.size > 0 ? std::optional(ColumnCheck::GivenText) : std::nullopt;
         return ColumnCheck::Text;
     case ColumnKind::Number:
+        if (column.binaryDouble)
+            return ColumnCheck::BinaryDouble;
         if (column.size == 0 && type == ColumnKind::Number)
             return std::nullopt;
         return ColumnCheck::Number;
@@ -126,7 +130,7 @@ QString DmlTranslator::assigned(const SqlExpr &value, const Target &target, cons
     const DeclaredColumn *declared = target.column(column);
     if (!declared || value.sql == QLatin1String("NULL"))
         return value.sql;
-    if (declared->kind == ColumnKind::Text && value.stringLiteral &&
+    if (declared->kind == ColumnKind::Text && !declared->blankPadded && value.stringLiteral &&
         (declared->size == 0 || value.stringLiteral->toUcs4().size() <= declared->size))
         return value.sql; // a literal that fits
     const auto check = checkFor(*declared, value.type, value.isBind);

@@ -77,6 +77,17 @@ ColumnKind builtinResultType(const QString &name)
     return types.value(name, ColumnKind::Expression);
 }
 
+// A number as a SQLite literal, in the one form its value travels in (see
+// ExactNumberMark).
+QString numberSql(const OracleNumber &number)
+{
+    if (const std::optional<qint64> whole = number.toInteger())
+        return QString::number(*whole);
+    if (number.fitsDouble())
+        return number.toText();
+    return sqlStringLiteral(QLatin1Char(ExactNumberMark) + number.toText());
+}
+
 ColumnKind firstKnownType(const std::vector<SqlExpr> &values)
 {
     for (const SqlExpr &value : values) {
@@ -84,6 +95,22 @@ ColumnKind firstKnownType(const std::vector<SqlExpr> &values)
             return value.type;
     }
     return ColumnKind::Expression;
+}
+
+const char *oracleTypeName(ColumnKind kind)
+{
+    switch (kind) {
+    case ColumnKind::Number:
+        return "NUMBER";
+    case ColumnKind::Date:
+        return "DATE";
+    case ColumnKind::Clob:
+        return "CLOB";
+    case ColumnKind::Blob:
+        return "BINARY";
+    default:
+        return "CHAR";
+    }
 }
 
 // Oracle's way of naming an unknown function or column: "KORVA"."FOO".
@@ -103,6 +130,7 @@ void SqlExpr::absorb(const SqlExpr &part)
     outerJoined.unite(part.outerJoined);
     outerJoinInOr = outerJoinInOr || part.outerJoinInOr;
     aggregate = aggregate || part.aggregate;
+    exactDigits = exactDigits || part.exactDigits;
     if (part.ownColumn || !part.columnUses.empty())
         columnUses.push_back(std::make_shared<const ColumnUse>(part.columnUse()));
     misplacedRownum = misplacedRownum || part.misplacedRownum || part.isRownum || part.rownum.has_value();
@@ -276,9 +304,16 @@ SqlExpr ExpressionTranslator::predicate()
         SqlExpr high = expression();
         compared(left, low);
         compared(left, high);
-        SqlExpr result = makeCondition(
-            left.sql + notText + QLatin1String(" BETWEEN ") + low.sql + QLatin1String(" AND ") + high.sql,
-            SqlExpr::Predicate);
+        const QString lowSide = ordered(left, QStringLiteral(">="), low);
+        const QString highSide = ordered(left, QStringLiteral("<="), high);
+        // Numbers that may be kept as text are ordered through their decimal values.
+        const bool byValue = lowSide.startsWith(QLatin1String(SqlFunction::Compare))
+                             || highSide.startsWith(QLatin1String(SqlFunction::Compare));
+        const QString sql = byValue ? (negated ? QLatin1String("NOT (") : QLatin1String("(")) + lowSide +
+                                          QLatin1String(" AND ") + highSide + QLatin1Char(')')
+                                    : left.sql + notText + QLatin1String(" BETWEEN ") + low.sql + QLatin1String(" AND ") +
+                                          high.sql;
+        SqlExpr result = makeCondition(sql, byValue && negated ? SqlExpr::Not : SqlExpr::Predicate);
         result.absorb(left);
         result.absorb(low);
         result.absorb(high);
@@ -301,8 +336,7 @@ SqlExpr ExpressionTranslator::comparison(SqlExpr left)
     requireValue(right);
     compared(left, right);
 
-    SqlExpr result = makeCondition(left.sql + QLatin1Char(' ') + op + QLatin1Char(' ') + right.sql,
-                                                 SqlExpr::Predicate);
+    SqlExpr result = makeCondition(ordered(left, op, right), SqlExpr::Predicate);
     if (left.isRownum != right.isRownum) {
         const SqlExpr &limit = left.isRownum ? right : left;
         if ((limit.numberLiteral || limit.isBind) && !limit.misplacedRownum) {
@@ -315,6 +349,20 @@ SqlExpr ExpressionTranslator::comparison(SqlExpr left)
     return result;
 }
 
+// `left op right`. SQLite orders its integers and doubles as numbers, but a
+// number kept as text after them all: an order between numbers that may be
+// kept so is asked of their decimal values. Equality needs no help, each
+// number having one form.
+QString ExpressionTranslator::ordered(const SqlExpr &left, const QString &op, const SqlExpr &right)
+{
+    const bool numbers = (left.type == ColumnKind::Number || right.type == ColumnKind::Number)
+                         && left.type != ColumnKind::Date && right.type != ColumnKind::Date;
+    if (op == QLatin1String("=") || op == QLatin1String("<>") || !numbers || !(left.exactDigits || right.exactDigits))
+        return left.sql + QLatin1Char(' ') + op + QLatin1Char(' ') + right.sql;
+    return QLatin1String(SqlFunction::Compare) + QLatin1Char('(') + left.sql + QLatin1String(", ") + right.sql +
+           QLatin1String(") ") + op + QLatin1String(" 0");
+}
+
 // Two values about to be compared, as Oracle compares them: a text with a
 // number as numbers, a text with a date as dates (the text is converted).
 // Where a side's type is known only when the statement runs, a literal text
@@ -324,6 +372,7 @@ void ExpressionTranslator::compared(SqlExpr &left, SqlExpr &right)
 {
     noteBindAgainst(left, right.type);
     noteBindAgainst(right, left.type);
+    compareBlankPadded(left, right);
     const auto convertible = [](ColumnKind type) { return type == ColumnKind::Number || type == ColumnKind::Date; };
     if (isTextKind(left.type) && convertible(right.type)) {
         left = converted(left, right.type);
@@ -335,6 +384,42 @@ void ExpressionTranslator::compared(SqlExpr &left, SqlExpr &right)
         compareWithText(left, right);
         compareWithText(right, left);
     }
+}
+
+// A CHAR column compares with a text literal or another CHAR as if the
+// shorter were padded with blanks ('KG ' = 'KG'); with a VARCHAR2 or a bind it
+// compares as it is.
+void ExpressionTranslator::compareBlankPadded(SqlExpr &left, SqlExpr &right)
+{
+    if (left.blankPaddedLength == 0 && right.blankPaddedLength == 0)
+        return;
+    if (left.blankPaddedLength > 0 && right.blankPaddedLength > 0) {
+        left.sql = QStringLiteral("rtrim(%1, ' ')").arg(left.sql);
+        right.sql = QStringLiteral("rtrim(%1, ' ')").arg(right.sql);
+        return;
+    }
+    const SqlExpr &column = left.blankPaddedLength > 0 ? left : right;
+    SqlExpr &literal = left.blankPaddedLength > 0 ? right : left;
+    if (!literal.stringLiteral)
+        return;
+    QString text = *literal.stringLiteral;
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    const qsizetype characters = text.toUcs4().size();
+    if (characters < column.blankPaddedLength)
+        text += QString(column.blankPaddedLength - characters, QLatin1Char(' '));
+    literal.sql = sqlStringLiteral(text);
+}
+
+// Oracle's CASE, COALESCE and set operators take values of one type group
+// only (the texts, the numbers, the dates): another is ORA-00932.
+void ExpressionTranslator::requireSameGroup(ColumnKind expected, const SqlExpr &value) const
+{
+    if (expected == ColumnKind::Expression || value.type == ColumnKind::Expression || value.type == expected
+        || (isTextKind(expected) && isTextKind(value.type)))
+        return;
+    m_cursor.failText(932, QStringLiteral("inconsistent datatypes: expected %1 got %2")
+                               .arg(QLatin1String(oracleTypeName(expected)), QLatin1String(oracleTypeName(value.type))));
 }
 
 // A bind whose type is not known yet meets a value of a known type: when
@@ -351,12 +436,15 @@ void ExpressionTranslator::noteBindAgainst(const SqlExpr &value, ColumnKind othe
 SqlExpr ExpressionTranslator::converted(const SqlExpr &value, ColumnKind type)
 {
     noteBindAgainst(value, type);
-    if (value.type == type || value.type == ColumnKind::Expression)
+    if (value.type == type || value.type == ColumnKind::Expression || type == ColumnKind::Expression)
         return value;
+    if ((type == ColumnKind::Number && value.type == ColumnKind::Date)
+        || (type == ColumnKind::Date && value.type == ColumnKind::Number))
+        requireSameGroup(type, value);
     if (type == ColumnKind::Number && value.stringLiteral) {
-        if (const std::optional<double> number = parseOracleNumber(*value.stringLiteral)) {
-            SqlExpr literal = makeValue(QString::number(*number, 'g', 17));
-            literal.numberLiteral = number;
+        if (const std::optional<OracleNumber> number = OracleNumber::parse(*value.stringLiteral)) {
+            SqlExpr literal = makeValue(numberSql(*number));
+            literal.numberLiteral = number->toDouble();
             literal.type = type;
             return literal;
         }
@@ -390,7 +478,7 @@ void ExpressionTranslator::compareWithText(SqlExpr &other, const SqlExpr &text)
 {
     if (!text.stringLiteral || other.stringLiteral || other.numberLiteral || other.type != ColumnKind::Expression
         || text.sql.startsWith(QLatin1String(SqlFunction::DateIfDate))
-        || parseOracleNumber(*text.stringLiteral))
+        || OracleNumber::parse(*text.stringLiteral))
         return;
     other.sql = QLatin1String(SqlFunction::TextOperand) + QLatin1Char('(') + other.sql + QLatin1Char(')');
 }
@@ -469,6 +557,15 @@ SqlExpr ExpressionTranslator::chained(SqlExpr left, const QString &op, const Sql
         result.chainParts = QStringList{argument(left)};
     result.chainParts << sqlStringLiteral(op) << argument(right);
     result.type = arithmeticType(left.type, op, right.type);
+    result.exactDigits = result.type != ColumnKind::Date;
+    if ((left.binaryDouble || right.binaryDouble) && result.type == ColumnKind::Number) {
+        result.sql = QLatin1String(SqlFunction::BinaryArithmetic) + QLatin1Char('(') + argument(left) + QLatin1String(", ") +
+                     sqlStringLiteral(op) + QLatin1String(", ") + argument(right) + QLatin1Char(')');
+        result.chainParts.clear();
+        result.binaryDouble = true;
+        result.exactDigits = false;
+        return result;
+    }
     if (result.chainParts.size() == 3) {
         const char *function = op == QLatin1String("+")   ? SqlFunction::Add
                                : op == QLatin1String("-") ? SqlFunction::Subtract
@@ -579,8 +676,13 @@ SqlExpr ExpressionTranslator::primary()
     const Token &token = m_cursor.peek();
     switch (token.type) {
     case TokenType::Number: {
-        SqlExpr result = makeValue(m_cursor.next().text);
-        result.numberLiteral = result.sql.toDouble();
+        const QString text = m_cursor.next().text;
+        const std::optional<OracleNumber> number = OracleNumber::parse(text);
+        if (!number)
+            m_cursor.fail(1722, "invalid number");
+        SqlExpr result = makeValue(numberSql(*number));
+        result.numberLiteral = number->toDouble();
+        result.exactDigits = !number->fitsDouble() && !number->toInteger();
         result.type = ColumnKind::Number;
         return result;
     }
@@ -645,6 +747,7 @@ SqlExpr ExpressionTranslator::parenthesized()
                                           : QLatin1Char('(') + subquery + QLatin1Char(')'));
         if (columns.known && !columns.columns.empty())
             result.type = columns.columns.front().kind;
+        result.exactDigits = result.type != ColumnKind::Date && !isTextKind(result.type);
         return result;
     }
     SqlExpr first = orCondition();
@@ -683,17 +786,26 @@ SqlExpr ExpressionTranslator::caseExpression()
     SqlExpr result;
     QString sql = QStringLiteral("CASE");
     const bool simple = !m_cursor.atWord("WHEN");
+    // The operand and the values it is compared with, and the results, are
+    // each of one type group: Oracle converts none of them.
+    SqlExpr operand;
     if (simple) {
-        const SqlExpr operand = expression();
+        operand = expression();
         sql += QLatin1Char(' ') + operand.sql;
         result.absorb(operand);
     }
     if (!m_cursor.atWord("WHEN"))
         m_cursor.fail(905, "missing keyword");
     while (m_cursor.acceptWord("WHEN")) {
-        const SqlExpr when = simple ? expression() : condition();
+        SqlExpr when = simple ? expression() : condition();
+        if (simple) {
+            requireSameGroup(operand.type, when);
+            SqlExpr side = operand;
+            compareBlankPadded(side, when);
+        }
         m_cursor.expectWord("THEN", 905, "missing keyword");
         const SqlExpr then = expression();
+        requireSameGroup(result.type, then);
         sql += QLatin1String(" WHEN ") + when.sql + QLatin1String(" THEN ") + then.sql;
         result.absorb(when);
         result.absorb(then);
@@ -702,6 +814,7 @@ SqlExpr ExpressionTranslator::caseExpression()
     }
     if (m_cursor.acceptWord("ELSE")) {
         const SqlExpr otherwise = expression();
+        requireSameGroup(result.type, otherwise);
         sql += QLatin1String(" ELSE ") + otherwise.sql;
         result.absorb(otherwise);
         if (result.type == ColumnKind::Expression)
@@ -827,7 +940,13 @@ SqlExpr ExpressionTranslator::columnReference(const QStringList &parts)
     const QueryTranslator::ColumnResolution column = m_queries.resolveColumn(parts);
     if (column.state == QueryTranslator::ColumnResolution::Missing)
         m_cursor.failText(904, invalidIdentifierText(parts));
-    result.type = column.type;
+    if (const DeclaredColumn *declared = column.column) {
+        result.type = declared->kind;
+        result.blankPaddedLength = declared->blankPadded ? declared->size : 0;
+        // NUMBER(p) up to 18 digits and NUMBER(p,s) up to 15 fit an integer or a double.
+        result.binaryDouble = declared->binaryDouble;
+        result.exactDigits = declared->exactDigits;
+    }
     result.ownColumn = column.grouping;
     result.columnKey = column.key;
     if (parts.size() == 1) {
@@ -848,6 +967,10 @@ SqlExpr ExpressionTranslator::functionCall(const QStringList &parts, bool quoted
             return decode();
         if (name == QLatin1String("NVL2"))
             return nvl2();
+        if (name == QLatin1String("NVL"))
+            return nvl();
+        if (name == QLatin1String("COALESCE"))
+            return coalesce();
         if (name == QLatin1String("TRIM"))
             return trim();
         if (name == QLatin1String("CAST"))
@@ -881,6 +1004,7 @@ SqlExpr ExpressionTranslator::builtinCall(const QString &name)
         m_cursor.expectLeftParenthesis();
         std::vector<SqlExpr> arguments;
         bool distinct = false;
+        bool byKey = false;
         if (name == QLatin1String("COUNT") && m_cursor.atSymbol("*") && m_cursor.atSymbol(")", 1)) {
             m_cursor.next();
             m_cursor.next();
@@ -894,8 +1018,13 @@ SqlExpr ExpressionTranslator::builtinCall(const QString &name)
             m_cursor.expectRightParenthesis();
             result.absorb(argument);
             result.columnUses.clear(); // the columns of an aggregate's argument need no grouping
+            const bool extreme = name == QLatin1String("MIN") || name == QLatin1String("MAX");
+            byKey = extreme && argument.exactDigits && argument.type != ColumnKind::Date && !isTextKind(argument.type);
+            // The least or greatest of numbers that may be kept as text is taken of their sort keys.
+            const QString value = byKey ? QLatin1String(SqlFunction::SortKey) + QLatin1Char('(') + argument.sql + QLatin1Char(')')
+                                        : argument.sql;
             result.sql = QLatin1String(builtin->sqliteName) + QLatin1Char('(') +
-                         (distinct ? QLatin1String("DISTINCT ") : QLatin1String()) + argument.sql + QLatin1Char(')');
+                         (distinct ? QLatin1String("DISTINCT ") : QLatin1String()) + value + QLatin1Char(')');
             result.type = argument.type;
         }
         result.aggregate = true;
@@ -904,8 +1033,10 @@ SqlExpr ExpressionTranslator::builtinCall(const QString &name)
         if (m_cursor.atWord("OVER")) {
             if (distinct)
                 m_cursor.unimplemented(); // DISTINCT in a window
-            return AnalyticTranslator(m_cursor, m_queries).windowed(result.sql, arguments, result.type);
+            result = AnalyticTranslator(m_cursor, m_queries).windowed(result.sql, arguments, result.type);
         }
+        if (byKey)
+            result.sql = QLatin1String(SqlFunction::SortKeyNumber) + QLatin1Char('(') + result.sql + QLatin1Char(')');
     } else {
         const std::vector<SqlExpr> args = argumentList();
         if (static_cast<int>(args.size()) < builtin->minArgs)
@@ -923,6 +1054,13 @@ SqlExpr ExpressionTranslator::builtinCall(const QString &name)
         }
         result.markedText = result.type == ColumnKind::Text && QLatin1String(builtin->sqliteName).startsWith(QLatin1String("ora_"));
     }
+    // Counts, lengths and positions are integers; other numbers may have any digits.
+    static const QStringList integers = {QStringLiteral("COUNT"), QStringLiteral("LENGTH"), QStringLiteral("INSTR"),
+                                         QStringLiteral("ASCII")};
+    if (result.type != ColumnKind::Number || integers.contains(name))
+        result.exactDigits = false;
+    else if (name != QLatin1String("MIN") && name != QLatin1String("MAX"))
+        result.exactDigits = true;
     if (m_cursor.atWord("OVER") || m_cursor.atWord("KEEP"))
         m_cursor.unimplemented(); // analytic functions
     return result;
@@ -951,6 +1089,16 @@ SqlExpr ExpressionTranslator::decode()
         for (size_t i = 3; i + 1 < args.size(); i += 2)
             args[i] = converted(args[i], searchType);
     }
+    for (size_t i = 1; i + 1 < args.size(); i += 2) {
+        SqlExpr value = args[0];
+        compareBlankPadded(value, args[i]);
+    }
+    // Every result is converted to the first one's type, a text when that is NULL.
+    const ColumnKind resultType = args[2].sql == QLatin1String("NULL") ? ColumnKind::Text : args[2].type;
+    for (size_t i = 2; i < args.size(); i += 2)
+        args[i] = converted(args[i], resultType);
+    if (args.size() % 2 == 0)
+        args.back() = converted(args.back(), resultType);
     SqlExpr result;
     QString sql = QStringLiteral("CASE");
     for (size_t i = 1; i + 1 < args.size(); i += 2)
@@ -961,7 +1109,37 @@ SqlExpr ExpressionTranslator::decode()
     result.sql = sql + QLatin1String(" END");
     for (const SqlExpr &arg : args)
         result.absorb(arg);
-    result.type = args[2].type;
+    result.type = resultType;
+    return result;
+}
+
+// NVL(a, b): b is converted to a's type, so a number with a text that is no
+// number is ORA-01722 whatever a holds.
+SqlExpr ExpressionTranslator::nvl()
+{
+    std::vector<SqlExpr> args = argumentList();
+    if (args.size() < 2)
+        m_cursor.fail(938, "not enough arguments for function");
+    if (args.size() > 2)
+        m_cursor.fail(939, "too many arguments for function");
+    if (args[0].type == ColumnKind::Number && args[1].stringLiteral && !OracleNumber::parse(*args[1].stringLiteral))
+        m_cursor.fail(1722, "invalid number");
+    args[1] = converted(args[1], args[0].type);
+    SqlExpr result = call(QStringLiteral("coalesce"), args);
+    result.type = args[0].type != ColumnKind::Expression ? args[0].type : args[1].type;
+    return result;
+}
+
+// COALESCE takes values of one type group only.
+SqlExpr ExpressionTranslator::coalesce()
+{
+    const std::vector<SqlExpr> args = argumentList();
+    if (args.size() < 2)
+        m_cursor.fail(938, "not enough arguments for function");
+    SqlExpr result = call(QStringLiteral("coalesce"), args);
+    result.type = firstKnownType(args);
+    for (const SqlExpr &arg : args)
+        requireSameGroup(result.type, arg);
     return result;
 }
 
@@ -972,8 +1150,10 @@ SqlExpr ExpressionTranslator::nvl2()
         m_cursor.fail(938, "not enough arguments for function");
     if (args.size() > 3)
         m_cursor.fail(939, "too many arguments for function");
+    // The third is converted to the second's type (a NULL stays NULL).
+    const SqlExpr otherwise = converted(args[2], args[1].type);
     SqlExpr result = makeValue(QLatin1String("CASE WHEN ") + args[0].sql + QLatin1String(" IS NOT NULL THEN ") +
-                           args[1].sql + QLatin1String(" ELSE ") + args[2].sql + QLatin1String(" END"));
+                           args[1].sql + QLatin1String(" ELSE ") + otherwise.sql + QLatin1String(" END"));
     for (const SqlExpr &arg : args)
         result.absorb(arg);
     result.type = args[1].type;

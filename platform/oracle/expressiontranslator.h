@@ -55,6 +55,14 @@ struct SqlExpr
     ColumnKind type = ColumnKind::Expression;
     // A text value that reaches a function marked as text (see SqlFunction::KnownText).
     bool markedText = false;
+    // A CHAR(n) column: n. Compared with a literal or another CHAR, it
+    // compares blank-padded.
+    int blankPaddedLength = 0;
+    // A number that may have more digits than a double holds, so it may be
+    // kept as text (see ExactNumberMark): ordered through its decimal value.
+    bool exactDigits = false;
+    // A BINARY_DOUBLE or BINARY_FLOAT: arithmetic with it is in double.
+    bool binaryDouble = false;
 
     QString columnName;        // a plain column reference: the column
     QString reportedName;      // the column name Oracle reports for it, when not the text (NEXTVAL, ...)
@@ -113,6 +121,7 @@ private:
     SqlExpr notCondition();
     SqlExpr predicate();
     SqlExpr comparison(SqlExpr left);
+    static QString ordered(const SqlExpr &left, const QString &op, const SqlExpr &right);
     SqlExpr inPredicate(SqlExpr left, bool negated);
     SqlExpr additive();
     static QString concatenation(const QStringList &parts);
@@ -132,6 +141,8 @@ private:
     SqlExpr builtinCall(const QString &name);
     SqlExpr routineCall(const QString &qualifiedName, const std::vector<SqlExpr> &args);
     SqlExpr decode();
+    SqlExpr nvl();
+    SqlExpr coalesce();
     SqlExpr nvl2();
     SqlExpr trim();
     SqlExpr cast();
@@ -142,6 +153,8 @@ private:
     void compared(SqlExpr &left, SqlExpr &right);
     void noteBindAgainst(const SqlExpr &value, ColumnKind other);
     SqlExpr converted(const SqlExpr &value, ColumnKind type);
+    void requireSameGroup(ColumnKind expected, const SqlExpr &value) const;
+    static void compareBlankPadded(SqlExpr &left, SqlExpr &right);
     static void compareAsDate(SqlExpr &text, const SqlExpr &other);
     static void compareWithText(SqlExpr &other, const SqlExpr &text);
 

@@ -70,15 +70,12 @@ NumberFormatModel::NumberFormatModel(const QString &format, const NlsParameters 
         invalidModel();
 }
 
-QString NumberFormatModel::format(double value) const
+QString NumberFormatModel::format(const OracleNumber &value) const
 {
     const int width = static_cast<int>(m_integerPattern.size()) + (m_hasPoint ? 1 : 0) + m_fractionDigits + 1 +
                       (m_currencyPlace == Currency::None ? 0 : CurrencyWidth);
-    if (!std::isfinite(value))
-        return QString(width, QLatin1Char('#'));
-
-    const QString scaled = scaledDecimalDigits(std::fabs(value), m_fractionDigits, false);
-    const bool negative = value < 0 && scaled != QLatin1String("0");
+    const QString scaled = value.scaledDigits(m_fractionDigits);
+    const bool negative = value.sign() < 0 && scaled != QLatin1String("0");
     QString integerDigits = scaled.size() > m_fractionDigits ? scaled.left(scaled.size() - m_fractionDigits) : QString();
     const QString fractionDigits = scaled.right(m_fractionDigits).rightJustified(m_fractionDigits, QLatin1Char('0'));
     if (integerDigits == QLatin1String("0"))
@@ -161,7 +158,7 @@ QString NumberFormatModel::format(double value) const
     return m_fill ? result.trimmed() : result;
 }
 
-double NumberFormatModel::parse(const QString &text) const
+OracleNumber NumberFormatModel::parse(const QString &text) const
 {
     QString t = text;
     if (m_currencyPlace != Currency::None)
@@ -187,7 +184,7 @@ double NumberFormatModel::parse(const QString &text) const
         if (c != QLatin1Char('.') && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
             invalidNumber();
     }
-    const std::optional<double> value = parseOracleNumber(t);
+    const std::optional<OracleNumber> value = OracleNumber::parse(t);
     if (!value)
         invalidNumber();
     return negative ? -*value : *value;

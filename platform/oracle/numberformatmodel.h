@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nlsparameters.h"
+#include "oraclenumber.h"
 
 #include <QString>
 
@@ -19,9 +20,9 @@ public:
     explicit NumberFormatModel(const QString &format, const NlsParameters &nls = {});
 
     // A value too wide for the model gives '#' over the whole width, as Oracle does.
-    QString format(double value) const;
+    QString format(const OracleNumber &value) const;
     // Throws OracleError ORA-01722 when the text does not fit the model.
-    double parse(const QString &text) const;
+    OracleNumber parse(const QString &text) const;
 
 private:
     enum class Sign { Blank, LeadingS, TrailingS, TrailingMinus };

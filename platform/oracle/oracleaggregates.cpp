@@ -97,25 +97,22 @@ struct ListAggState
 // (ISO text) by their characters' codes.
 int compareKeys(sqlite3_value *a, sqlite3_value *b)
 {
-    const int typeA = sqlite3_value_type(a);
-    const int typeB = sqlite3_value_type(b);
-    const bool numberA = typeA == SQLITE_INTEGER || typeA == SQLITE_FLOAT;
-    const bool numberB = typeB == SQLITE_INTEGER || typeB == SQLITE_FLOAT;
-    if (numberA && numberB) {
-        if (typeA == SQLITE_INTEGER && typeB == SQLITE_INTEGER) {
-            const sqlite3_int64 x = sqlite3_value_int64(a);
-            const sqlite3_int64 y = sqlite3_value_int64(b);
-            return x < y ? -1 : x > y ? 1 : 0;
-        }
-        const double x = sqlite3_value_double(a);
-        const double y = sqlite3_value_double(b);
+    if (sqlite3_value_type(a) == SQLITE_INTEGER && sqlite3_value_type(b) == SQLITE_INTEGER) {
+        const sqlite3_int64 x = sqlite3_value_int64(a);
+        const sqlite3_int64 y = sqlite3_value_int64(b);
         return x < y ? -1 : x > y ? 1 : 0;
     }
-    if (numberA != numberB)
-        return numberA ? -1 : 1;
-    const QByteArray x(reinterpret_cast<const char *>(sqlite3_value_text(a)), sqlite3_value_bytes(a));
-    const QByteArray y(reinterpret_cast<const char *>(sqlite3_value_text(b)), sqlite3_value_bytes(b));
-    return x.compare(y);
+    // Numbers by their decimal values, also those kept as text (more digits
+    // than a double holds).
+    const std::optional<OracleNumber> x = storedNumber(a);
+    const std::optional<OracleNumber> y = storedNumber(b);
+    if (x && y)
+        return *x < *y ? -1 : *x > *y ? 1 : 0;
+    if (x.has_value() != y.has_value())
+        return x ? -1 : 1;
+    const QByteArray textA(reinterpret_cast<const char *>(sqlite3_value_text(a)), sqlite3_value_bytes(a));
+    const QByteArray textB(reinterpret_cast<const char *>(sqlite3_value_text(b)), sqlite3_value_bytes(b));
+    return textA.compare(textB);
 }
 
 void listAggStep(sqlite3_context *context, int count, sqlite3_value **values)

@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,8 +28,8 @@ namespace {
 
 // Longest text the padding functions build (Oracle's largest VARCHAR2).
 constexpr qint64 MaxTextLength = 32767;
-// Numbers up to this magnitude are whole-number results SQLite can keep exactly.
-constexpr double MaxExactInteger = 9.0e15;
+// Positions, counts and lengths are kept within this range.
+constexpr qint64 MaxWhole = 9'000'000'000'000'000;
 
 [[noreturn]] void fail(int code, const char *text) { throw OracleError(code, QString::fromLatin1(text)); }
 [[noreturn]] void invalidNumber() { fail(1722, "invalid number"); }
@@ -42,14 +43,22 @@ struct ConnectionState
     QHash<QString, qint64> currentValues; // CURRVAL: the last NEXTVAL of each sequence in this session
 };
 
-// A number as SQLite holds it: whole numbers stay exact integers.
+// A NUMBER argument: 64-bit integers are worked on as they are, anything
+// else as a decimal.
 struct Number
 {
     bool isInteger = true;
     qint64 integer = 0;
-    double real = 0;
-    double value() const { return isInteger ? static_cast<double>(integer) : real; }
+    OracleNumber decimal;
+    OracleNumber value() const { return isInteger ? OracleNumber(integer) : decimal; }
 };
+
+Number numberOf(const OracleNumber &value)
+{
+    if (const std::optional<qint64> whole = value.toInteger())
+        return {true, *whole, {}};
+    return {false, 0, value};
+}
 
 // The arguments and the result of one call of a SQL function.
 class Call
@@ -69,7 +78,10 @@ public:
         }
         return false;
     }
-    bool isNumeric(int i) const { return type(i) == SQLITE_INTEGER || type(i) == SQLITE_FLOAT; }
+    bool isNumeric(int i) const
+    {
+        return type(i) == SQLITE_INTEGER || type(i) == SQLITE_FLOAT || isMarkedNumber(m_values[i]);
+    }
 
     QString rawText(int i) const
     {
@@ -91,12 +103,20 @@ public:
     {
         switch (type(i)) {
         case SQLITE_INTEGER:
-            return oracleNumberText(static_cast<qint64>(sqlite3_value_int64(m_values[i])));
-        case SQLITE_FLOAT:
-            return oracleNumberText(sqlite3_value_double(m_values[i]));
+            return QString::number(sqlite3_value_int64(m_values[i]));
+        case SQLITE_FLOAT: {
+            const double value = sqlite3_value_double(m_values[i]);
+            if (std::isnan(value))
+                return QStringLiteral("Nan");
+            if (std::isinf(value))
+                return value > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
+            return OracleNumber::fromDouble(value).toText();
+        }
         case SQLITE_TEXT:
             if (const auto date = dateIfDate(i))
                 return oracleDateText(*date);
+            if (const auto number = markedNumber(i))
+                return number->toText();
             return rawText(i);
         case SQLITE_BLOB: {
             const auto *bytes = static_cast<const char *>(sqlite3_value_blob(m_values[i]));
@@ -107,22 +127,28 @@ public:
         }
     }
 
+    // A number kept as text because no integer or double holds it.
+    std::optional<OracleNumber> markedNumber(int i) const
+    {
+        return isMarkedNumber(m_values[i]) ? storedNumber(m_values[i]) : std::nullopt;
+    }
+
     Number number(int i) const
     {
         switch (type(i)) {
         case SQLITE_INTEGER:
-            return {true, sqlite3_value_int64(m_values[i]), 0};
+            return {true, sqlite3_value_int64(m_values[i]), {}};
         case SQLITE_FLOAT:
-            return {false, 0, sqlite3_value_double(m_values[i])};
+            return numberOf(OracleNumber::fromDouble(sqlite3_value_double(m_values[i])));
         case SQLITE_TEXT: {
+            if (const auto number = markedNumber(i))
+                return numberOf(*number);
             if (dateIfDate(i))
                 expectedNumber();
-            const std::optional<double> value = parseOracleNumber(rawText(i));
+            const std::optional<OracleNumber> value = OracleNumber::parse(rawText(i));
             if (!value)
                 invalidNumber();
-            if (*value == std::trunc(*value) && std::fabs(*value) < MaxExactInteger)
-                return {true, static_cast<qint64>(*value), 0};
-            return {false, 0, *value};
+            return numberOf(*value);
         }
         case SQLITE_BLOB:
             fail(932, "inconsistent datatypes: expected NUMBER got BINARY");
@@ -131,13 +157,21 @@ public:
         }
     }
 
-    double real(int i) const { return number(i).value(); }
+    OracleNumber decimal(int i) const { return number(i).value(); }
+    double binaryDouble(int i) const
+    {
+        return type(i) == SQLITE_INTEGER || type(i) == SQLITE_FLOAT ? sqlite3_value_double(m_values[i])
+                                                                    : decimal(i).toDouble();
+    }
 
     // The number cut to a whole one, kept within a range any count or position fits in.
     qint64 whole(int i) const
     {
-        const double value = std::trunc(real(i));
-        return static_cast<qint64>(qBound(-MaxExactInteger, value, MaxExactInteger));
+        const Number value = number(i);
+        if (value.isInteger)
+            return qBound(-MaxWhole, value.integer, MaxWhole);
+        const std::optional<qint64> cut = value.decimal.truncated(0).toInteger();
+        return cut ? qBound(-MaxWhole, *cut, MaxWhole) : value.decimal.sign() < 0 ? -MaxWhole : MaxWhole;
     }
 
     // A date, or a text in the default date format.
@@ -161,26 +195,21 @@ public:
     }
 
     ConnectionState &state() const { return *static_cast<ConnectionState *>(sqlite3_user_data(m_context)); }
+    sqlite3_context *context() const { return m_context; }
+    sqlite3_value *argument(int i) const { return m_values[i]; }
     sqlite3 *database() const { return sqlite3_context_db_handle(m_context); }
 
     void setNull() { sqlite3_result_null(m_context); }
     void setInteger(qint64 value) { sqlite3_result_int64(m_context, value); }
     void setValue(int i) { sqlite3_result_value(m_context, m_values[i]); }
-    void setNumber(double value)
-    {
-        if (!std::isfinite(value))
-            fail(1426, "numeric overflow");
-        if (value == std::trunc(value) && std::fabs(value) < MaxExactInteger)
-            setInteger(static_cast<qint64>(value));
-        else
-            sqlite3_result_double(m_context, value);
-    }
+    void setNumber(const OracleNumber &number) { setNumberResult(m_context, number); }
+    void setDouble(double value) { sqlite3_result_double(m_context, value); }
     void setNumber(const Number &number)
     {
         if (number.isInteger)
             setInteger(number.integer);
         else
-            setNumber(number.real);
+            setNumber(number.decimal);
     }
     // Oracle counts characters, not UTF-16 units: the functions that count
     // or cut a text work on its code points.
@@ -289,22 +318,17 @@ Operand operand(const Call &c, int i)
     return result;
 }
 
-Operand ofNumber(double value)
+Operand ofNumber(const OracleNumber &value)
 {
-    if (!std::isfinite(value))
-        fail(1426, "numeric overflow");
     Operand result;
-    if (value == std::trunc(value) && std::fabs(value) < MaxExactInteger)
-        result.number = {true, static_cast<qint64>(value), 0};
-    else
-        result.number = {false, 0, value};
+    result.number = numberOf(value);
     return result;
 }
 
 Operand ofInteger(qint64 value)
 {
     Operand result;
-    result.number = {true, value, 0};
+    result.number = {true, value, {}};
     return result;
 }
 
@@ -322,7 +346,7 @@ Operand arithmetic(QChar op, const Operand &x, const Operand &y)
             fail(975, "date + date not allowed");
         if (dates) {
             Operand result;
-            result.date = addDays(x.date ? *x.date : *y.date, (x.date ? y : x).number.value());
+            result.date = addDays(x.date ? *x.date : *y.date, (x.date ? y : x).number.value().toDouble());
             return result;
         }
         qint64 sum = 0;
@@ -332,10 +356,10 @@ Operand arithmetic(QChar op, const Operand &x, const Operand &y)
     }
     if (op == QLatin1Char('-')) {
         if (x.date && y.date)
-            return ofNumber(y.date->secsTo(*x.date) / 86400.0);
+            return ofNumber(OracleNumber(y.date->secsTo(*x.date)) / OracleNumber(86400));
         if (x.date) {
             Operand result;
-            result.date = addDays(*x.date, -y.number.value());
+            result.date = addDays(*x.date, -y.number.value().toDouble());
             return result;
         }
         if (y.date)
@@ -355,8 +379,6 @@ Operand arithmetic(QChar op, const Operand &x, const Operand &y)
             return ofInteger(product);
         return ofNumber(x.number.value() * y.number.value());
     }
-    if (y.number.value() == 0)
-        fail(1476, "divisor is equal to zero");
     return ofNumber(x.number.value() / y.number.value());
 }
 
@@ -391,6 +413,26 @@ void arithmeticChain(Call &c)
     for (int i = 1; i + 1 < c.count(); i += 2)
         result = arithmetic(c.rawText(i).at(0), result, operand(c, i + 1));
     setOperand(c, result);
+}
+
+// Arithmetic with a BINARY_DOUBLE: in double, as Oracle does (a division by
+// zero is infinity, not an error).
+void binaryArithmetic(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    const double x = c.binaryDouble(0);
+    const double y = c.binaryDouble(2);
+    switch (c.rawText(1).at(0).toLatin1()) {
+    case '+':
+        return c.setDouble(x + y);
+    case '-':
+        return c.setDouble(x - y);
+    case '*':
+        return c.setDouble(x * y);
+    default:
+        return c.setDouble(x / y);
+    }
 }
 
 void negate(Call &c)
@@ -491,7 +533,7 @@ void rownumLimitFunction(Call &c)
 {
     if (c.isNull(0))
         return c.setInteger(0); // ROWNUM compared with NULL is never true
-    c.setInteger(rownumLimit(c.real(0), c.rawText(1)));
+    c.setInteger(rownumLimit(c.decimal(0).toDouble(), c.rawText(1)));
 }
 
 // --- text ----------------------------------------------------------------------
@@ -750,7 +792,7 @@ void roundOrTrunc(Call &c, bool round)
     if (value.isInteger && places >= 0)
         return c.setInteger(value.integer);
     const int clamped = static_cast<int>(qBound(qint64(-1000), places, qint64(1000)));
-    c.setNumber(round ? roundDecimal(value.value(), clamped) : truncateDecimal(value.value(), clamped));
+    c.setNumber(round ? value.value().rounded(clamped) : value.value().truncated(clamped));
 }
 
 void roundFunction(Call &c) { roundOrTrunc(c, true); }
@@ -763,11 +805,9 @@ void mod(Call &c)
         return c.setNull();
     const Number x = c.number(0);
     const Number y = c.number(1);
-    if (y.value() == 0)
-        return c.setNumber(x);
-    if (x.isInteger && y.isInteger)
+    if (x.isInteger && y.isInteger && y.integer != 0)
         return c.setInteger(y.integer == -1 ? 0 : x.integer % y.integer);
-    c.setNumber(std::fmod(x.value(), y.value()));
+    c.setNumber(x.value().mod(y.value()));
 }
 
 void absFunction(Call &c)
@@ -777,21 +817,23 @@ void absFunction(Call &c)
     const Number x = c.number(0);
     if (x.isInteger && x.integer != std::numeric_limits<qint64>::min())
         return c.setInteger(x.integer < 0 ? -x.integer : x.integer);
-    c.setNumber(std::fabs(x.value()));
+    c.setNumber(x.value().abs());
 }
 
 void ceilFunction(Call &c)
 {
     if (c.anyNull())
         return c.setNull();
-    c.setNumber(std::ceil(c.real(0)));
+    const Number x = c.number(0);
+    c.setNumber(x.isInteger ? x : numberOf(x.decimal.ceil()));
 }
 
 void floorFunction(Call &c)
 {
     if (c.anyNull())
         return c.setNull();
-    c.setNumber(std::floor(c.real(0)));
+    const Number x = c.number(0);
+    c.setNumber(x.isInteger ? x : numberOf(x.decimal.floor()));
 }
 
 // GREATEST and LEAST compare as the first argument's type: numbers as numbers,
@@ -803,9 +845,9 @@ void extreme(Call &c, bool greatest)
     const auto better = [greatest](auto candidate, auto best) { return greatest ? candidate > best : candidate < best; };
     int best = 0;
     if (c.isNumeric(0)) {
-        double bestValue = c.real(0);
+        OracleNumber bestValue = c.decimal(0);
         for (int i = 1; i < c.count(); ++i) {
-            const double value = c.real(i);
+            const OracleNumber value = c.decimal(i);
             if (better(value, bestValue)) {
                 best = i;
                 bestValue = value;
@@ -866,9 +908,10 @@ void monthsBetween(Call &c)
     const QDate b = second.date();
     const int months = (a.year() - b.year()) * 12 + (a.month() - b.month());
     if (a.day() == b.day() || (isLastDayOfMonth(a) && isLastDayOfMonth(b)))
-        return c.setNumber(months);
-    const double seconds = (first.time().msecsSinceStartOfDay() - second.time().msecsSinceStartOfDay()) / 1000.0;
-    c.setNumber(months + (a.day() - b.day()) / 31.0 + seconds / (86400.0 * 31.0));
+        return c.setInteger(months);
+    const qint64 seconds = second.time().secsTo(first.time());
+    const OracleNumber days = OracleNumber(a.day() - b.day()) + OracleNumber(seconds) / OracleNumber(86400);
+    c.setNumber(OracleNumber(months) + days / OracleNumber(31));
 }
 
 void extract(Call &c)
@@ -903,13 +946,13 @@ void toChar(Call &c)
     const NlsParameters nls = c.count() == 3 ? NlsParameters::parse(c.text(2)) : NlsParameters();
     if (c.isNumeric(0)) {
         if (formatted)
-            return c.setText(NumberFormatModel(c.text(1), nls).format(c.real(0)));
+            return c.setText(NumberFormatModel(c.text(1), nls).format(c.decimal(0)));
         return c.setText(c.text(0));
     }
     if (const auto date = c.dateIfDate(0))
         return c.setText(formatted ? DateFormatModel(c.text(1)).format(*date, *nls.language) : oracleDateText(*date));
     if (formatted && c.type(0) == SQLITE_TEXT)
-        return c.setText(NumberFormatModel(c.text(1), nls).format(c.real(0)));
+        return c.setText(NumberFormatModel(c.text(1), nls).format(c.decimal(0)));
     c.setText(c.text(0));
 }
 
@@ -927,6 +970,42 @@ void toDate(Call &c)
 }
 
 void knownText(Call &c) { c.setTextValue(0); }
+
+// Numbers in their SQLite forms compare as SQLite compares them unless one
+// is kept as text (more digits than a double holds): then as decimals.
+void compare(Call &c)
+{
+    if (c.anyNull())
+        return c.setNull();
+    if (c.type(0) == SQLITE_INTEGER && c.type(1) == SQLITE_INTEGER) {
+        const qint64 x = sqlite3_value_int64(c.argument(0));
+        const qint64 y = sqlite3_value_int64(c.argument(1));
+        return c.setInteger(x < y ? -1 : x > y ? 1 : 0);
+    }
+    if (c.isNumeric(0) && c.isNumeric(1)) {
+        const OracleNumber x = c.decimal(0);
+        const OracleNumber y = c.decimal(1);
+        return c.setInteger(x < y ? -1 : x > y ? 1 : 0);
+    }
+    const int order = c.text(0).compare(c.text(1));
+    c.setInteger(order < 0 ? -1 : order > 0 ? 1 : 0);
+}
+
+void sortKey(Call &c)
+{
+    if (!c.isNumeric(0))
+        return c.setValue(0);
+    const QByteArray key = c.decimal(0).sortKey();
+    sqlite3_result_blob(c.context(), key.constData(), int(key.size()), SQLITE_TRANSIENT);
+}
+
+void sortKeyNumber(Call &c)
+{
+    if (c.type(0) != SQLITE_BLOB)
+        return c.setValue(0);
+    const auto *bytes = static_cast<const char *>(sqlite3_value_blob(c.argument(0)));
+    c.setNumber(OracleNumber::fromSortKey(QByteArray(bytes, sqlite3_value_bytes(c.argument(0)))));
+}
 
 // A text compared with a value: read as a date (default format) when that value is a date.
 void dateIfDate(Call &c)
@@ -958,6 +1037,84 @@ void toNumber(Call &c)
     c.setNumber(c.number(0));
 }
 
+// --- aggregates ----------------------------------------------------------------------
+
+// SUM and AVG add as decimals (0.1 + 0.2 is 0.3), integers as integers while
+// they fit.
+struct Total
+{
+    bool integer = true;
+    qint64 integerSum = 0;
+    OracleNumber decimalSum;
+    qint64 count = 0;
+    OracleNumber sum() const { return integer ? OracleNumber(integerSum) : decimalSum; }
+};
+
+// The running total of the group; SQLite keeps the pointer until the final call.
+Total **totalSlot(sqlite3_context *context, bool create)
+{
+    return static_cast<Total **>(sqlite3_aggregate_context(context, create ? int(sizeof(Total *)) : 0));
+}
+
+void totalStep(Call &c)
+{
+    if (c.isNull(0))
+        return;
+    Total **slot = totalSlot(c.context(), true);
+    if (!slot)
+        throw std::bad_alloc();
+    if (!*slot)
+        *slot = new Total;
+    Total &total = **slot;
+    const Number value = c.number(0);
+    ++total.count;
+    qint64 sum = 0;
+    if (total.integer && value.isInteger && !__builtin_add_overflow(total.integerSum, value.integer, &sum)) {
+        total.integerSum = sum;
+        return;
+    }
+    total.decimalSum = total.sum() + value.value();
+    total.integer = false;
+}
+
+// A row leaves the window of an analytic SUM or AVG.
+void totalInverse(Call &c)
+{
+    if (c.isNull(0))
+        return;
+    Total **slot = totalSlot(c.context(), false);
+    if (!slot || !*slot)
+        return;
+    Total &total = **slot;
+    total.decimalSum = total.sum() - c.decimal(0);
+    total.integer = false;
+    --total.count;
+}
+
+// The total so far: of the window, or of the group when it is final.
+template <bool Average> void totalValue(sqlite3_context *context)
+{
+    Total **slot = totalSlot(context, false);
+    const Total *total = slot ? *slot : nullptr;
+    if (!total || total->count == 0)
+        return sqlite3_result_null(context);
+    try {
+        setNumberResult(context, Average ? total->sum() / OracleNumber(total->count) : total->sum());
+    } catch (const std::exception &e) {
+        sqlite3_result_error(context, e.what(), -1);
+    }
+}
+
+template <bool Average> void totalFinal(sqlite3_context *context)
+{
+    totalValue<Average>(context);
+    Total **slot = totalSlot(context, false);
+    if (slot) {
+        delete *slot;
+        *slot = nullptr;
+    }
+}
+
 // --- declared columns ----------------------------------------------------------------
 
 // The value as a column declared that way stores it (see ColumnCheck); the
@@ -970,9 +1127,18 @@ void columnValue(Call &c)
     const qint64 size = c.count() > 3 ? c.whole(3) : 0;
     switch (check) {
     case ColumnCheck::Text:
-    case ColumnCheck::GivenText: {
-        const bool kept = c.type(0) == SQLITE_TEXT && (check == ColumnCheck::GivenText || !c.dateIfDate(0));
-        const QString text = kept ? c.rawText(0) : c.text(0);
+    case ColumnCheck::GivenText:
+    case ColumnCheck::FixedText:
+    case ColumnCheck::FixedGivenText: {
+        const bool given = check == ColumnCheck::GivenText || check == ColumnCheck::FixedGivenText;
+        const bool fixed = check == ColumnCheck::FixedText || check == ColumnCheck::FixedGivenText;
+        bool kept = c.type(0) == SQLITE_TEXT && !c.isNumeric(0) && (given || !c.dateIfDate(0));
+        QString text = kept ? c.rawText(0) : c.text(0);
+        const qint64 shortBy = fixed ? size - text.toUcs4().size() : 0;
+        if (shortBy > 0) {
+            text += QString(shortBy, QLatin1Char(' '));
+            kept = false;
+        }
         // Never fewer UTF-16 units than characters: most texts are told by their size.
         if (size > 0 && text.size() > size) {
             const qint64 characters = text.toUcs4().size();
@@ -988,12 +1154,14 @@ void columnValue(Call &c)
         if (size == 0)
             return c.setNumber(number);
         const qint64 scale = c.count() > 4 ? c.whole(4) : 0;
-        const bool exact = number.isInteger && scale >= 0;
-        const double value = exact ? number.value() : roundDecimal(number.value(), static_cast<int>(scale));
-        if (std::fabs(value) >= std::pow(10.0, static_cast<double>(size - scale)))
+        const qint64 wholeDigits = size - scale;
+        const OracleNumber value = number.isInteger && scale >= 0 ? number.value() : number.value().rounded(int(scale));
+        if (wholeDigits < -130 || !(value.abs() < *OracleNumber::parse(QStringLiteral("1e%1").arg(wholeDigits))))
             fail(1438, "value larger than specified precision allowed for this column");
-        return exact ? c.setNumber(number) : c.setNumber(value);
+        return c.setNumber(value);
     }
+    case ColumnCheck::BinaryDouble:
+        return c.setDouble(c.binaryDouble(0));
     case ColumnCheck::Date:
         if (c.dateIfDate(0))
             return c.setValue(0);
@@ -1023,52 +1191,45 @@ void translate(Call &c)
     c.setCharacters(result);
 }
 
-[[noreturn]] void argumentOutOfRange(double value)
+[[noreturn]] void argumentOutOfRange(const OracleNumber &value)
 {
-    throw OracleError(1428, QStringLiteral("argument '%1' is out of range").arg(oracleNumberText(value)));
+    throw OracleError(1428, QStringLiteral("argument '%1' is out of range").arg(value.toText()));
 }
 
 void sign(Call &c)
 {
     if (c.anyNull())
         return c.setNull();
-    const double x = c.real(0);
-    c.setInteger(x > 0 ? 1 : x < 0 ? -1 : 0);
+    c.setInteger(c.decimal(0).sign());
 }
 
 void squareRoot(Call &c)
 {
     if (c.anyNull())
         return c.setNull();
-    const double x = c.real(0);
-    if (x < 0)
+    const OracleNumber x = c.decimal(0);
+    if (x.sign() < 0)
         argumentOutOfRange(x);
-    c.setNumber(std::sqrt(x));
+    c.setNumber(x.squareRoot());
 }
 
-// POWER(m, n): a negative m takes only a whole n.
+// POWER(m, n): a negative m takes only a whole n, a zero m only a positive one.
 void power(Call &c)
 {
     if (c.anyNull())
         return c.setNull();
-    const double m = c.real(0);
-    const double n = c.real(1);
-    if ((m < 0 && n != std::trunc(n)) || (m == 0 && n < 0))
+    const OracleNumber m = c.decimal(0);
+    const OracleNumber n = c.decimal(1);
+    if ((m.sign() < 0 && !n.isInteger()) || (m.sign() == 0 && n.sign() < 0))
         argumentOutOfRange(m);
-    c.setNumber(std::pow(m, n));
+    c.setNumber(m.power(n));
 }
 
-// REMAINDER(m, n): m - n * N, N the whole number nearest m / n (the even one
-// of two as near).
 void remainderFunction(Call &c)
 {
     if (c.anyNull())
         return c.setNull();
-    const double m = c.real(0);
-    const double n = c.real(1);
-    if (n == 0)
-        fail(1476, "divisor is equal to zero");
-    c.setNumber(std::remainder(m, n));
+    c.setNumber(c.decimal(0).remainder(c.decimal(1)));
 }
 
 // NEXT_DAY(date, day name): the first later date on that day of the week, at
@@ -1104,10 +1265,11 @@ void addInterval(Call &c)
             fail(1839, "date not valid for month specified");
         day = QDate(int(year), month, day.day());
     }
-    const double seconds = c.real(2);
-    if (std::fabs(seconds) > 4.0e6 * 86400.0)
+    // Beyond four million days every date leaves the years Oracle has.
+    const OracleNumber seconds = c.decimal(2).rounded(0);
+    if (seconds.abs() > OracleNumber(qint64(4000000) * 86400))
         yearOutOfRange();
-    c.setDate(QDateTime(day, date.time(), Qt::UTC).addSecs(std::llround(seconds)));
+    c.setDate(QDateTime(day, date.time(), Qt::UTC).addSecs(*seconds.toInteger()));
 }
 
 // --- regular expressions ---------------------------------------------------------------
@@ -1215,7 +1377,10 @@ struct FunctionEntry
     int minArgs;
     int maxArgs;
     Kind kind;
-    void (*function)(sqlite3_context *, int, sqlite3_value **);
+    void (*function)(sqlite3_context *, int, sqlite3_value **); // of an aggregate: its step
+    void (*final)(sqlite3_context *) = nullptr;
+    void (*value)(sqlite3_context *) = nullptr;                     // of an aggregate: its window's value
+    void (*inverse)(sqlite3_context *, int, sqlite3_value **) = nullptr; // of an aggregate: a row leaves its window
 };
 
 const FunctionEntry Functions[] = {
@@ -1241,6 +1406,10 @@ const FunctionEntry Functions[] = {
     {nullptr, SqlFunction::DateIfDate, 2, 2, Kind::Pure, invoke<dateIfDate>},
     {nullptr, SqlFunction::TextOperand, 1, 1, Kind::Pure, invoke<textOperand>},
     {nullptr, SqlFunction::KnownText, 1, 1, Kind::Pure, invoke<knownText>},
+    {nullptr, SqlFunction::BinaryArithmetic, 3, 3, Kind::Pure, invoke<binaryArithmetic>},
+    {nullptr, SqlFunction::Compare, 2, 2, Kind::Pure, invoke<compare>},
+    {nullptr, SqlFunction::SortKey, 1, 1, Kind::Pure, invoke<sortKey>},
+    {nullptr, SqlFunction::SortKeyNumber, 1, 1, Kind::Pure, invoke<sortKeyNumber>},
     {nullptr, SqlFunction::ColumnValue, 3, 5, Kind::Session, invoke<columnValue>}, // a date without a year takes today's
     {"TO_CHAR", SqlFunction::ToChar, 1, 3, Kind::Pure, invoke<toChar>},
     {"TO_DATE", SqlFunction::ToDate, 1, 2, Kind::Session, invoke<toDate>}, // a model without a year uses today's
@@ -1281,12 +1450,10 @@ const FunctionEntry Functions[] = {
     {"REGEXP_INSTR", "ora_regexp_instr", 2, 7, Kind::Pure, invoke<regexpInstr>},
     {"REGEXP_REPLACE", "ora_regexp_replace", 2, 6, Kind::Pure, invoke<regexpReplace>},
     {"REGEXP_COUNT", "ora_regexp_count", 2, 4, Kind::Pure, invoke<regexpCount>},
-    {"NVL", "coalesce", 2, 2, Kind::SqliteOwn, nullptr},
-    {"COALESCE", "coalesce", 2, -1, Kind::SqliteOwn, nullptr},
     {"NULLIF", "nullif", 2, 2, Kind::SqliteOwn, nullptr},
     {"COUNT", "count", 1, 1, Kind::Aggregate, nullptr},
-    {"SUM", "sum", 1, 1, Kind::Aggregate, nullptr},
-    {"AVG", "avg", 1, 1, Kind::Aggregate, nullptr},
+    {"SUM", "ora_sum", 1, 1, Kind::Aggregate, invoke<totalStep>, totalFinal<false>, totalValue<false>, invoke<totalInverse>},
+    {"AVG", "ora_avg", 1, 1, Kind::Aggregate, invoke<totalStep>, totalFinal<true>, totalValue<true>, invoke<totalInverse>},
     {"MIN", "min", 1, 1, Kind::Aggregate, nullptr},
     {"MAX", "max", 1, 1, Kind::Aggregate, nullptr},
 };
@@ -1353,9 +1520,13 @@ void installOracleFunctions(sqlite3 *db, const SessionInfo *info, FunctionSet se
             continue;
         const bool owner = qstrcmp(entry.sqliteName, SqlFunction::Sysdate) == 0;
         const int argumentCount = entry.minArgs == entry.maxArgs ? entry.minArgs : -1;
-        const int flags = SQLITE_UTF8 | (entry.kind == Kind::Pure ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0);
-        const int rc = sqlite3_create_function_v2(db, entry.sqliteName, argumentCount, flags, state, entry.function,
-                                                  nullptr, nullptr, owner ? destroyState : nullptr);
+        const bool pure = entry.kind == Kind::Pure || entry.kind == Kind::Aggregate;
+        const int flags = SQLITE_UTF8 | (pure ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0);
+        const int rc = entry.kind == Kind::Aggregate
+                           ? sqlite3_create_window_function(db, entry.sqliteName, argumentCount, flags, state, entry.function,
+                                                            entry.final, entry.value, entry.inverse, nullptr)
+                           : sqlite3_create_function_v2(db, entry.sqliteName, argumentCount, flags, state, entry.function,
+                                                        nullptr, nullptr, owner ? destroyState : nullptr);
         if (rc != SQLITE_OK) {
             throw Failure(QStringLiteral("The SQL function %1 could not be registered: %2")
                               .arg(QLatin1String(entry.sqliteName), QString::fromUtf8(sqlite3_errmsg(db))));

@@ -69,6 +69,10 @@ inline constexpr char ToDate[] = "ora_to_date";
 inline constexpr char DateIfDate[] = "ora_date_if_date";  // (text, other): text read as a date when other is one
 inline constexpr char TextOperand[] = "ora_text_operand";  // (value): ORA-01722 when it is a number
 inline constexpr char KnownText[] = "ora_text";            // (value): a text that is never read as a date
+inline constexpr char BinaryArithmetic[] = "ora_binary_arith"; // (a, '+'|'-'|'*'|'/', b): in double, as BINARY_DOUBLE
+inline constexpr char Compare[] = "ora_compare";           // (a, b): -1, 0 or 1 as the numbers compare; NULL with a NULL
+inline constexpr char SortKey[] = "ora_sort_key";          // (value): a number as bytes that sort as it; others as they are
+inline constexpr char SortKeyNumber[] = "ora_sort_key_number"; // (key): the number of a sort key
 inline constexpr char ColumnValue[] = "ora_column_value";  // (value, ColumnCheck, '"S"."T"."C"' [, size [, scale]])
 } // namespace SqlFunction
 
@@ -79,6 +83,9 @@ enum class ColumnCheck {
     GivenText = 2, // as Text, but a text stays as it is (a literal, a bind, a text column): never read as a date
     Number = 3,    // NUMBER(size, scale): rounded to scale, at most size - scale digits before the point
     Date = 4,      // DATE: a date, or a text in the default date format
+    FixedText = 5,      // CHAR(size): as Text, padded with blanks to size characters
+    FixedGivenText = 6, // CHAR(size): as GivenText, padded with blanks to size characters
+    BinaryDouble = 7,   // BINARY_DOUBLE: the double nearest the number
 };
 
 // How many rows the condition `ROWNUM <op> value` lets through (op one of

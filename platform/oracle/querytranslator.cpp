@@ -58,6 +58,12 @@ QString QueryTranslator::select()
     }
 
     checkSetOperands(terms, m_cursor);
+    // A column may hold numbers of more digits than a double in any branch.
+    std::vector<DeclaredColumn> &firstColumns = terms.front().columns.columns;
+    for (const QueryTerm &term : terms) {
+        for (size_t i = 0; i < std::min(firstColumns.size(), term.columns.columns.size()); ++i)
+            firstColumns[i].exactDigits = firstColumns[i].exactDigits || term.columns.columns[i].exactDigits;
+    }
     const ColumnSet columns = terms.front().columns;
     std::vector<OrderItem> order;
     if (m_cursor.acceptWord("ORDER")) {
@@ -83,6 +89,10 @@ QString QueryTranslator::select()
     QString sql = emitTerm(terms.front());
     for (size_t i = 1; i < terms.size(); ++i)
         sql += operators[static_cast<int>(i - 1)] + emitTerm(terms[i]);
+    // SQLite sorts a compound query by its result columns only: one sorted
+    // by a key is sorted by the query around it.
+    if (std::any_of(order.cbegin(), order.cend(), sortsByKey))
+        return with + QStringLiteral("SELECT * FROM (") + sql + QLatin1Char(')') + orderClause(order);
     return with + sql + orderClause(order);
 }
 
@@ -241,6 +251,7 @@ std::vector<QueryTranslator::SelectItem> QueryTranslator::selectList(bool *aggre
         SelectItem item;
         item.expressionSql = expr.sql;
         item.type = expr.type;
+        item.exactDigits = expr.exactDigits;
         item.columnUse = expr.columnUse();
         if (alias)
             item.outputName = *alias;
@@ -422,6 +433,7 @@ ColumnSet QueryTranslator::blockColumns(const std::vector<SelectItem> &items) co
             DeclaredColumn column;
             column.name = item.outputName;
             column.kind = item.type;
+            column.exactDigits = item.exactDigits;
             result.columns.push_back(column);
             continue;
         }
@@ -455,7 +467,7 @@ QueryTranslator::ColumnResolution QueryTranslator::resolveColumn(const QStringLi
             for (const DeclaredColumn &column : table.columns.columns) {
                 if (column.name == name) {
                     result.state = ColumnResolution::Found;
-                    result.type = column.kind;
+                    result.column = &column;
                     result.grouping = scope == m_scopes.rbegin() && !table.results;
                     result.key = table.qualifier + QLatin1Char('.') + name;
                     return result;
@@ -609,6 +621,12 @@ std::vector<QueryTranslator::OrderItem> QueryTranslator::orderBy()
 }
 
 // Oracle sorts NULLs as the largest value: last going up, first going down.
+// Numbers that may be kept as text (see ExactNumberMark) sort by their sort keys.
+bool QueryTranslator::sortsByKey(const OrderItem &item)
+{
+    return item.expr.type == ColumnKind::Number && item.expr.exactDigits && !item.expr.numberLiteral;
+}
+
 QString QueryTranslator::orderClause(const std::vector<OrderItem> &order)
 {
     if (order.empty())
@@ -618,7 +636,10 @@ QString QueryTranslator::orderClause(const std::vector<OrderItem> &order)
         const QString nulls = !item.nulls.isEmpty() ? item.nulls
                               : item.direction == QLatin1String("DESC") ? QStringLiteral("FIRST")
                                                                          : QStringLiteral("LAST");
-        items << item.expr.sql + QLatin1Char(' ') + item.direction + QLatin1String(" NULLS ") + nulls;
+        const QString key = sortsByKey(item) ? QLatin1String(SqlFunction::SortKey) + QLatin1Char('(') + item.expr.sql +
+                                                   QLatin1Char(')')
+                                             : item.expr.sql;
+        items << key + QLatin1Char(' ') + item.direction + QLatin1String(" NULLS ") + nulls;
     }
     return QStringLiteral(" ORDER BY ") + items.join(QLatin1String(", "));
 }

@@ -59,7 +59,7 @@ public:
     struct ColumnResolution
     {
         enum State { Found, Missing, Unknown } state = Unknown; // Unknown: a table's columns are not known
-        ColumnKind type = ColumnKind::Expression;
+        const DeclaredColumn *column = nullptr; // Found: the declared column
         // Found in a table of the query being read (not of an enclosing one,
         // not a result column named in ORDER BY): it takes part in grouping.
         bool grouping = false;
@@ -90,6 +90,7 @@ private:
         QString expressionSql;
         QString outputName;
         ColumnKind type = ColumnKind::Expression;
+        bool exactDigits = false;
         QString star; // "*" or the qualifier of "q.*"
         ColumnUse columnUse; // see SqlExpr::columnUses
     };
@@ -144,6 +145,7 @@ private:
     QString fromAndWhere(const QueryBlock &block, const std::vector<const SqlExpr *> &conditions,
                          QString *where) const;
     QString limitOf(const std::vector<RownumCondition> &limits) const;
+    static bool sortsByKey(const OrderItem &item);
     std::vector<OrderItem> outputOrder(const QueryBlock &block, const std::vector<OrderItem> &order) const;
     static void flattenConjuncts(const SqlExpr &condition, std::vector<SqlExpr> &into);
 

@@ -40,11 +40,22 @@ QVariant nullOf(ColumnKind kind)
     }
 }
 
+QVariant numberVariant(const OracleNumber &number)
+{
+    if (const std::optional<qint64> whole = number.toInteger())
+        return qlonglong(*whole);
+    if (number.fitsDouble())
+        return number.toDouble();
+    return number.toText();
+}
+
 QVariant numberOrText(sqlite3_value *value)
 {
+    if (const std::optional<OracleNumber> number = storedNumber(value))
+        return numberVariant(*number);
     const QString text = textOf(value);
-    const std::optional<double> number = parseOracleNumber(text);
-    return number ? QVariant(*number) : QVariant(text);
+    const std::optional<OracleNumber> number = OracleNumber::parse(text);
+    return number ? numberVariant(*number) : QVariant(text);
 }
 
 QVariant dateOrText(const QString &text)
@@ -64,6 +75,37 @@ void setSizes(QSqlField &field, const QString &typeName)
 }
 
 } // namespace
+
+bool isMarkedNumber(sqlite3_value *value)
+{
+    return sqlite3_value_type(value) == SQLITE_TEXT && sqlite3_value_bytes(value) > 1
+           && sqlite3_value_text(value)[0] == ExactNumberMark && sqlite3_value_subtype(value) != TextSubtype;
+}
+
+std::optional<OracleNumber> storedNumber(sqlite3_value *value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        return OracleNumber(static_cast<qint64>(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT:
+        return OracleNumber::fromDouble(sqlite3_value_double(value));
+    default:
+        if (!isMarkedNumber(value))
+            return std::nullopt;
+        return OracleNumber::parse(QString::fromLatin1(reinterpret_cast<const char *>(sqlite3_value_text(value)) + 1,
+                                                       sqlite3_value_bytes(value) - 1));
+    }
+}
+
+void setNumberResult(sqlite3_context *context, const OracleNumber &number)
+{
+    if (const std::optional<qint64> whole = number.toInteger())
+        return sqlite3_result_int64(context, *whole);
+    if (number.fitsDouble())
+        return sqlite3_result_double(context, number.toDouble());
+    const QByteArray text = ExactNumberMark + number.toText().toLatin1();
+    sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
 
 TypeSizes typeSizes(const QString &declaredType)
 {
@@ -92,7 +134,8 @@ ColumnKind columnKind(const char *declaredType)
     if (type.startsWith(QLatin1String("NUMBER")) || type.startsWith(QLatin1String("INTEGER"))
         || type.startsWith(QLatin1String("NUMERIC")) || type.startsWith(QLatin1String("INT"))
         || type.startsWith(QLatin1String("FLOAT")) || type.startsWith(QLatin1String("DECIMAL"))
-        || type.startsWith(QLatin1String("REAL")) || type.startsWith(QLatin1String("DOUBLE")))
+        || type.startsWith(QLatin1String("REAL")) || type.startsWith(QLatin1String("DOUBLE"))
+        || type.startsWith(QLatin1String("BINARY_")))
         return ColumnKind::Number;
     return ColumnKind::Text;
 }
@@ -136,7 +179,9 @@ QVariant readValue(sqlite3_value *value, ColumnKind kind)
     const int type = sqlite3_value_type(value);
     switch (kind) {
     case ColumnKind::Number:
-        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+        if (type == SQLITE_INTEGER)
+            return qlonglong(sqlite3_value_int64(value));
+        if (type == SQLITE_FLOAT)
             return sqlite3_value_double(value);
         return type == SQLITE_TEXT ? numberOrText(value) : QVariant(bytesOf(value));
     case ColumnKind::Text:
@@ -151,11 +196,14 @@ QVariant readValue(sqlite3_value *value, ColumnKind kind)
     }
     switch (type) {
     case SQLITE_INTEGER:
+        return qlonglong(sqlite3_value_int64(value));
     case SQLITE_FLOAT:
         return sqlite3_value_double(value);
     case SQLITE_BLOB:
         return bytesOf(value);
     default:
+        if (isMarkedNumber(value))
+            return numberOrText(value);
         return sqlite3_value_subtype(value) == TextSubtype ? QVariant(textOf(value)) : dateOrText(textOf(value));
     }
 }
@@ -165,19 +213,18 @@ QSqlField describeColumn(const QString &name, ColumnKind kind, const char *decla
     QMetaType type;
     int oracleType = OciType::Character;
     if (kind == ColumnKind::Expression && current && !isNullValue(current)) {
-        const QVariant value = readValue(current, kind);
-        switch (value.metaType().id()) {
-        case QMetaType::Double:
+        switch (sqlite3_value_type(current)) {
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
             kind = ColumnKind::Number;
             break;
-        case QMetaType::QDateTime:
-            kind = ColumnKind::Date;
-            break;
-        case QMetaType::QByteArray:
+        case SQLITE_BLOB:
             kind = ColumnKind::Blob;
             break;
         default:
-            kind = ColumnKind::Text;
+            kind = isMarkedNumber(current)                                              ? ColumnKind::Number
+                   : readValue(current, kind).typeId() == QMetaType::QDateTime ? ColumnKind::Date
+                                                                                       : ColumnKind::Text;
         }
     }
     switch (kind) {
@@ -244,13 +291,14 @@ StoredValue storedValue(const QVariant &value)
     case QMetaType::Float: {
         const double number = value.toDouble();
         // Whole numbers are stored as integers, so that they read back and
-        // concatenate as Oracle shows them ("5", not "5.0").
+        // concatenate as Oracle shows them ("5", not "5.0"); others as the
+        // double of their 15 digits, the one form a NUMBER has.
         if (std::isfinite(number) && std::trunc(number) == number && std::fabs(number) < 9.0e15) {
             stored.type = StoredValue::Integer;
             stored.integer = qint64(number);
         } else {
             stored.type = StoredValue::Real;
-            stored.real = number;
+            stored.real = std::isfinite(number) ? OracleNumber::fromDouble(number).toDouble() : number;
         }
         return stored;
     }

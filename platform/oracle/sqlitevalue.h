@@ -1,7 +1,11 @@
 #pragma once
 
+#include "oraclenumber.h"
+
 #include <QSqlField>
 #include <QVariant>
+
+#include <optional>
 
 struct sqlite3_stmt;
 struct sqlite3_value;
@@ -32,6 +36,18 @@ TypeSizes typeSizes(const QString &declaredType);
 // column, a literal, a text function's result) reaches a function with this
 // subtype, so that it is never taken for a date however it looks.
 inline constexpr unsigned int TextSubtype = 'T';
+// A NUMBER travels through SQLite as an integer when it is whole and fits 64
+// bits, as a double when it has at most 15 significant digits (the double
+// gives those digits back), and otherwise as text: this mark, then the
+// number as Oracle writes it. Each value has one form, so SQLite's `=`,
+// GROUP BY and DISTINCT keep telling equal numbers from different ones.
+inline constexpr char ExactNumberMark = '\x01';
+bool isMarkedNumber(sqlite3_value *value);
+// The number a SQLite value stands for: an integer, a double (to 15 digits)
+// or a marked exact number; nothing for anything else.
+std::optional<OracleNumber> storedNumber(sqlite3_value *value);
+void setNumberResult(sqlite3_context *context, const OracleNumber &number);
+
 // The Oracle type of a value bound from Qt; Expression for NULL.
 ColumnKind valueKind(const QVariant &value);
 
@@ -45,8 +61,10 @@ inline constexpr int Clob = 112;
 inline constexpr int Blob = 113;
 } // namespace OciType
 
-// Oracle's view of a stored value: numbers as double, dates as QDateTime, an
-// empty text as NULL. `value` may be null only for a NULL of that kind.
+// Oracle's view of a stored value: whole numbers as qlonglong when they fit,
+// other numbers as double when it holds them exactly and as their exact text
+// otherwise (so a caller prints every digit), dates as QDateTime, an empty
+// text as NULL. `value` may be null only for a NULL of that kind.
 QVariant readValue(sqlite3_value *value, ColumnKind kind);
 bool isNullValue(sqlite3_value *value);
 

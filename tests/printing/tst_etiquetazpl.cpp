@@ -215,6 +215,31 @@ private slots:
     // One label per row, each followed by CR LF, and one use per label sent:
     // three rows make three labels and three uses. A row whose label fills to
     // nothing but blanks is neither sent nor recorded.
+    // An SSCC is 18 digits, more than a double holds: typed in as a label
+    // parameter it finds its own pallet, not the next one, and prints whole.
+    void ssccKeepsEveryDigit()
+    {
+        f->host.exec("CREATE TABLE KORVA_VEN.PALETE_TESTE (SSCC NUMBER(18), PESO NUMBER(10,3))");
+        f->host.exec("INSERT INTO KORVA_VEN.PALETE_TESTE VALUES (123456789012345678, 0.1)");
+        f->host.exec("INSERT INTO KORVA_VEN.PALETE_TESTE VALUES (123456789012345679, 0.2)");
+        TParametrosEtiquetaList lista;
+        montarListaParametros(lista, {{"SSCC", "123456789012345679"}});
+        QCOMPARE(preencherZPL("^FD(00)<<SSCC>>^FS^FD<<PESO>> kg^FS",
+                              "SELECT SSCC, PESO FROM KORVA_VEN.PALETE_TESTE WHERE SSCC = :SSCC", lista),
+                 QStringLiteral("^FD(00)123456789012345679^FS^FD0.2 kg^FS"));
+
+        f->layout(10, "SELECT SSCC FROM KORVA_VEN.PALETE_TESTE WHERE SSCC = :SSCC", "^XA^FD(00)<<SSCC>>^FS^XZ");
+        const QString porta = fifo(dir, QStringLiteral("sscc"));
+        QVERIFY(!porta.isEmpty());
+        const int leitor = ::open(QFile::encodeName(porta).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(leitor >= 0);
+        int enviadas = -1;
+        QVERIFY(ImprimirEtiquetaZPL(lista, porta, QString(), "1", 10, &enviadas));
+        QCOMPARE(drain(leitor), QByteArray("^XA^FD(00)123456789012345679^FS^XZ\r\n"));
+        ::close(leitor);
+        QCOMPARE(enviadas, 1);
+    }
+
     void oneLabelPerRow_data()
     {
         QTest::addColumn<QString>("sql");

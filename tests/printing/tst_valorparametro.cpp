@@ -19,6 +19,8 @@ private slots:
         QTest::newRow("whole number") << "10" << 6 << QVariant(10.0);
         QTest::newRow("decimal") << "1.5" << 6 << QVariant(1.5);
         QTest::newRow("negative") << "-3" << 6 << QVariant(-3.0);
+        QTest::newRow("whole number beyond a double") << "123456789012345679" << 6
+                                                      << QVariant(qlonglong(123456789012345679));
         QTest::newRow("group separator is text") << "1,000" << 1 << QVariant("1,000");
         QTest::newRow("date") << "31/01/2024" << 9 << QVariant(QDate(2024, 1, 31));
         QTest::newRow("short date digits") << "1/2/2024" << 9 << QVariant(QDate(2024, 2, 1));

@@ -125,6 +125,11 @@ private slots:
         QTest::newRow("float from integer") << 6 << QVariant(3) << QVariant(3.0);
         QTest::newRow("float from negative text") << 6 << QVariant("-7") << QVariant(-7.0);
         QTest::newRow("float null") << 6 << QVariant() << QVariant(QMetaType::fromType<double>());
+        // An SSCC's 18 digits are more than a double holds: the number stays whole.
+        const qlonglong sscc = 123456789012345679;
+        QTest::newRow("float from a whole number beyond a double") << 6 << QVariant(sscc) << QVariant(sscc);
+        QTest::newRow("float from text beyond a double") << 6 << QVariant("123456789012345679") << QVariant(sscc);
+        QTest::newRow("large integer beyond a double") << 25 << QVariant(sscc) << QVariant(sscc);
         QTest::newRow("date from text") << 9 << QVariant("31/01/2024") << QVariant(date);
         QTest::newRow("date from short text") << 9 << QVariant("1/2/2024") << QVariant(QDate(2024, 2, 1));
         QTest::newRow("date from date and time") << 9 << QVariant(dateTime) << QVariant(date);

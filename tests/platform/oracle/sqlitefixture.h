@@ -2,6 +2,7 @@
 
 #include "failure.h"
 #include "oraclefunctions.h"
+#include "sqlitevalue.h"
 #include "sqltranslator.h"
 
 #include <QByteArray>
@@ -119,6 +120,8 @@ public:
             return QString::fromLatin1(
                 QByteArray(static_cast<const char *>(sqlite3_value_blob(value)), sqlite3_value_bytes(value)).toHex());
         default:
+            if (const auto number = embeddedoracle::storedNumber(value))
+                return number->toText(); // a number no integer or double holds
             return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(value)),
                                      sqlite3_value_bytes(value));
         }

@@ -68,6 +68,173 @@ class TestOracleConformance : public QObject
     Q_OBJECT
 
 private slots:
+    // Numbers are decimals of up to 40 digits, values keep their types in
+    // NVL, COALESCE, CASE and DECODE as Oracle types them, CHAR is
+    // blank-padded and a date becomes text in the one session format.
+    void decimalNumbersAndTypes_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char *name, const QStringList &statements, const QString &expected) {
+            QTest::newRow(name) << statements << expected;
+        };
+
+        // Decimal arithmetic, comparisons, aggregates and conversions.
+        const QStringList sscc{"CREATE TABLE KORVA.CONF_SSCC (SSCC NUMBER(18), PESO NUMBER)",
+                               "INSERT INTO KORVA.CONF_SSCC VALUES (123456789012345678, 0.1)",
+                               "INSERT INTO KORVA.CONF_SSCC VALUES (123456789012345679, 0.2)"};
+        row("an SSCC keeps every digit",
+            sscc + QStringList{"SELECT SSCC, 'SSCC ' || SSCC, TO_CHAR(SSCC), LENGTH(SSCC) FROM KORVA.CONF_SSCC "
+                               "WHERE SSCC = 123456789012345678"},
+            "123456789012345678 | SSCC 123456789012345678 | 123456789012345678 | 18");
+        row("an SSCC tells its neighbour apart",
+            sscc + QStringList{"SELECT COUNT(*), MAX(SSCC) - MIN(SSCC) FROM KORVA.CONF_SSCC WHERE SSCC > 123456789012345678"},
+            "1 | 0");
+        row("an SSCC as text compared with the number",
+            sscc + QStringList{"SELECT COUNT(*) FROM KORVA.CONF_SSCC WHERE SSCC = '123456789012345679'"}, "1");
+        row("an SSCC formatted", sscc + QStringList{"SELECT TO_CHAR(MAX(SSCC), 'FM000000000000000000000') FROM KORVA.CONF_SSCC"},
+            "000123456789012345679");
+        row("FLOOR, CEIL and MOD of decimals",
+            {"SELECT FLOOR(4.35 * 100), FLOOR(0.29 * 100), CEIL(0.07 * 100), MOD(0.3, 0.1), MOD(-7.5, 2) FROM DUAL"},
+            "435 | 29 | 7 | 0 | -1.5");
+        row("a sum of decimals compared", sscc + QStringList{"SELECT COUNT(*) FROM KORVA.CONF_SSCC HAVING SUM(PESO) = 0.3"},
+            "2");
+        row("decimals added and compared",
+            {"SELECT CASE WHEN 0.1 + 0.2 = 0.3 THEN 'Y' ELSE 'N' END, 0.1 + 0.2 - 0.3 FROM DUAL"}, "Y | 0");
+        row("a third to forty digits", {"SELECT TO_CHAR(1/3), 2/3 || '', TO_CHAR(1/3 * 3) FROM DUAL"},
+            ".3333333333333333333333333333333333333333 | .6666666666666666666666666666666666666667 | .9999999999999999999999999999999999999999");
+        row("ten thirds to thirty-nine digits", {"SELECT TO_CHAR(10/3) FROM DUAL"}, "3.33333333333333333333333333333333333333");
+        row("a third rounded and truncated", {"SELECT ROUND(1/3, 5), TRUNC(2/3, 3), ROUND(2.675, 2) FROM DUAL"},
+            "0.33333 | 0.666 | 2.68");
+        row("averages of decimals", sscc + QStringList{"SELECT AVG(PESO), SUM(PESO), AVG(SSCC) FROM KORVA.CONF_SSCC"},
+            "0.15 | 0.3 | 123456789012345678.5");
+        row("thirds compared", {"SELECT CASE WHEN 1/3 < 0.3333333333333333333333333333333333333334 "
+                                "AND 1/3 > 0.3333333333333333 THEN 'Y' ELSE 'N' END FROM DUAL"}, "Y");
+        row("thirds ordered",
+            {"SELECT X FROM (SELECT 0.3 X FROM DUAL UNION ALL SELECT 1/3 FROM DUAL "
+             "UNION ALL SELECT 0.3333333333333333 FROM DUAL) ORDER BY X DESC"}, ".3333333333333333333333333333333333333333");
+        row("thirds ordered by an alias",
+            {"SELECT 0.3 X FROM DUAL UNION ALL SELECT 1/3 FROM DUAL UNION ALL SELECT 0.4 FROM DUAL ORDER BY X DESC"}, "0.4");
+        row("the largest of thirds",
+            {"SELECT TO_CHAR(MAX(X)) FROM (SELECT 0.3333333333333333 X FROM DUAL UNION ALL SELECT 1/3 FROM DUAL)"}, ".3333333333333333333333333333333333333333");
+        row("a number text of thirty digits", {"SELECT TO_NUMBER('123456789012345678901234567890') + 1 || '' FROM DUAL"},
+            "123456789012345678901234567891");
+        row("a decimal stored in a NUMBER column",
+            {"CREATE TABLE KORVA.CONF_X (X NUMBER, Y NUMBER(20,10))", "INSERT INTO KORVA.CONF_X VALUES (1/3, 1/3)",
+             "SELECT TO_CHAR(X), TO_CHAR(Y), COUNT(*) FROM KORVA.CONF_X WHERE X = 1/3 GROUP BY X, Y"},
+            ".3333333333333333333333333333333333333333 | .3333333333 | 1");
+        row("a long decimal into a text column",
+            {"CREATE TABLE KORVA.CONF_H (T VARCHAR2(50))", "INSERT INTO KORVA.CONF_H VALUES (1/3)", "SELECT T FROM KORVA.CONF_H"},
+            ".3333333333333333333333333333333333333333");
+        row("division by zero", {"SELECT 1/0 FROM DUAL"}, "ORA-01476");
+        row("square roots to forty digits", {"SELECT TO_CHAR(SQRT(2)), SQRT(1.44), SQRT(0.0001) FROM DUAL"},
+            "1.41421356237309504880168872420969807857 | 1.2 | 0.01");
+        row("whole powers exact", {"SELECT TO_CHAR(POWER(2, 100)), POWER(1.1, 2), POWER(-2, 3), POWER(10, -2) FROM DUAL"},
+            "1267650600228229401496703205376 | 1.21 | -8 | 0.01");
+        row("a power of a fraction", {"SELECT POWER(4, 0.5), TO_CHAR(POWER(2, 0.5)) FROM DUAL"},
+            "2 | 1.41421356237309504880168872420969807857");
+        row("a power beyond NUMBER's range", {"SELECT POWER(10, 200) FROM DUAL"}, "ORA-01426");
+        row("a power of zero to a negative number", {"SELECT POWER(0, -1) FROM DUAL"}, "ORA-01428");
+        row("remainders of decimals",
+            {"SELECT REMAINDER(5, 2), REMAINDER(7, 2), REMAINDER(0.3, 0.1), REMAINDER(0.7, 0.2), REMAINDER(-11, 4) FROM DUAL"},
+            "1 | -1 | 0 | -0.1 | 1");
+        row("a remainder by zero", {"SELECT REMAINDER(1, 0) FROM DUAL"}, "ORA-01476");
+        row("SIGN of decimals and of an SSCC",
+            sscc + QStringList{"SELECT SIGN(0.1 + 0.2 - 0.3), SIGN(-1E-100), SIGN(MAX(SSCC) - 123456789012345678) "
+                               "FROM KORVA.CONF_SSCC"},
+            "0 | -1 | 1");
+        row("an SSCC with NLS characters and currency",
+            sscc + QStringList{"SELECT TO_CHAR(MIN(SSCC) + 0.25, 'FML999G999G999G999G999G999D99', "
+                               "'NLS_NUMERIC_CHARACTERS='',.'' NLS_CURRENCY=''R$''') FROM KORVA.CONF_SSCC"},
+            "R$123.456.789.012.345.678,25");
+        row("a date moved by an interval and a fraction of a day",
+            {"SELECT TO_CHAR(DATE '2024-03-20' + INTERVAL '36' HOUR + 1/2, 'DD/MM/YYYY HH24:MI:SS'), "
+             "(DATE '2024-03-21' + INTERVAL '12' HOUR) - DATE '2024-03-20' FROM DUAL"},
+            "22/03/2024 00:00:00 | 1.5");
+        row("LISTAGG ordered by decimals",
+            {"SELECT LISTAGG(N, ',') WITHIN GROUP (ORDER BY X) FROM (SELECT 1/3 X, 'a' N FROM DUAL "
+             "UNION ALL SELECT 0.3333333333333333, 'b' FROM DUAL UNION ALL SELECT 0.4, 'c' FROM DUAL)"},
+            "b,a,c");
+        row("SUM and AVG over a window of SSCCs",
+            sscc + QStringList{"SELECT SUM(SSCC) OVER (ORDER BY SSCC ROWS UNBOUNDED PRECEDING), AVG(SSCC) OVER (), "
+                               "SUM(PESO) OVER (ORDER BY SSCC ROWS BETWEEN 1 PRECEDING AND CURRENT ROW) "
+                               "FROM KORVA.CONF_SSCC ORDER BY SSCC DESC"},
+            "246913578024691357 | 123456789012345678.5 | 0.3");
+        row("the largest of thirds over a window",
+            {"SELECT TO_CHAR(MAX(X) OVER ()) FROM (SELECT 0.3333333333333333 X FROM DUAL UNION ALL SELECT 1/3 FROM DUAL)"},
+            ".3333333333333333333333333333333333333333");
+        const QStringList binary{"CREATE TABLE KORVA.CONF_BD (X BINARY_DOUBLE, N NUMBER)",
+                                 "INSERT INTO KORVA.CONF_BD VALUES (0.1, 0.1)"};
+        row("BINARY_DOUBLE adds in binary, NUMBER in decimal",
+            binary + QStringList{"SELECT CASE WHEN X + 0.2 = 0.3 THEN 'Y' ELSE 'N' END, "
+                                 "CASE WHEN N + 0.2 = 0.3 THEN 'Y' ELSE 'N' END FROM KORVA.CONF_BD"},
+            "N | Y");
+        row("BINARY_DOUBLE keeps a double",
+            binary + QStringList{"UPDATE KORVA.CONF_BD SET X = 1/3, N = 1/3", "SELECT X * 3, TO_CHAR(N * 3) FROM KORVA.CONF_BD"},
+            "1 | .9999999999999999999999999999999999999999");
+        row("BINARY_DOUBLE divided by zero", binary + QStringList{"SELECT X / 0 FROM KORVA.CONF_BD"}, "inf");
+        row("beyond NUMBER's range", {"SELECT 1E125 * 10 FROM DUAL"}, "ORA-01426");
+
+        // NVL converts its second value to the first's type; COALESCE and
+        // CASE take one type group; DECODE converts to its first result's type.
+        const QStringList validity{"CREATE TABLE KORVA.CONF_V (DIAS NUMBER(4), OBS VARCHAR2(20))",
+                                   "INSERT INTO KORVA.CONF_V VALUES (NULL, NULL)"};
+        row("NVL of a number and a text", validity + QStringList{"SELECT NVL(DIAS, 'sem validade') FROM KORVA.CONF_V"},
+            "ORA-01722");
+        row("NVL of a number and a number text", validity + QStringList{"SELECT NVL(DIAS, '30') + 1 FROM KORVA.CONF_V"},
+            "31");
+        row("NVL of a text and a number", validity + QStringList{"SELECT NVL(OBS, 0) || '!' FROM KORVA.CONF_V"}, "0!");
+        row("NVL of a number and a date", validity + QStringList{"SELECT NVL(DIAS, SYSDATE) FROM KORVA.CONF_V"},
+            "ORA-00932");
+        row("COALESCE of a number and a text",
+            validity + QStringList{"SELECT COALESCE(DIAS, 'sem validade') FROM KORVA.CONF_V"}, "ORA-00932");
+        row("COALESCE of numbers", validity + QStringList{"SELECT COALESCE(DIAS, NULL, 7) FROM KORVA.CONF_V"}, "7");
+        row("CASE with a number and a text", {"SELECT CASE WHEN 1 = 1 THEN 1 ELSE 'x' END FROM DUAL"}, "ORA-00932");
+        row("CASE comparing a number with a text", {"SELECT CASE 1 WHEN '1' THEN 'Y' END FROM DUAL"}, "ORA-00932");
+        row("CASE with NULL and a number", {"SELECT CASE WHEN 1 = 2 THEN NULL ELSE 5 END + 1 FROM DUAL"}, "6");
+        row("DECODE converts results to the first's type", {"SELECT DECODE(2, 1, 'um', 2) || '!' FROM DUAL"}, "2!");
+        row("DECODE with a text result after a number", {"SELECT DECODE(2, 1, 10, 'dez') FROM DUAL"}, "ORA-01722");
+        row("DECODE with a number result after a date", {"SELECT DECODE(2, 1, SYSDATE, 5) FROM DUAL"}, "ORA-00932");
+        row("NVL2 converts its third value", {"SELECT NVL2(NULL, 'x', 5) || '!' FROM DUAL"}, "5!");
+
+        // CHAR is blank-padded.
+        const QStringList units{"CREATE TABLE KORVA.CONF_U (UN CHAR(3), DESCR VARCHAR2(3))",
+                                "INSERT INTO KORVA.CONF_U VALUES ('KG', 'KG')"};
+        row("CHAR read padded", units + QStringList{"SELECT UN || '|', LENGTH(UN), LENGTH(DESCR) FROM KORVA.CONF_U"},
+            "KG | | 3 | 2");
+        row("CHAR compared with a literal", units + QStringList{"SELECT COUNT(*) FROM KORVA.CONF_U WHERE UN = 'KG'"}, "1");
+        row("CHAR compared with a literal with blanks",
+            units + QStringList{"SELECT COUNT(*) FROM KORVA.CONF_U WHERE UN IN ('KG  ', 'X')"}, "1");
+        row("CHAR compared with a VARCHAR2", units + QStringList{"SELECT COUNT(*) FROM KORVA.CONF_U WHERE UN = DESCR"},
+            "0");
+        row("CHAR in DECODE", units + QStringList{"SELECT DECODE(UN, 'KG', 'quilo', 'outro') FROM KORVA.CONF_U"}, "quilo");
+        row("CHAR in a simple CASE", units + QStringList{"SELECT CASE UN WHEN 'KG' THEN 'quilo' END FROM KORVA.CONF_U"},
+            "quilo");
+        row("CHAR too long", units + QStringList{"INSERT INTO KORVA.CONF_U (UN) VALUES ('KILO')"}, "ORA-12899");
+
+        // A date becomes text in the session's NLS_DATE_FORMAT, DD/MM/YYYY HH24:MI:SS.
+        const QStringList made{"CREATE TABLE KORVA.CONF_F (FAB DATE)",
+                               "INSERT INTO KORVA.CONF_F VALUES (TO_DATE('20/03/2024', 'DD/MM/YYYY'))",
+                               "INSERT INTO KORVA.CONF_F VALUES (TO_DATE('21/03/2024 14:05:00', 'DD/MM/YYYY HH24:MI:SS'))"};
+        row("a date at midnight as text",
+            made + QStringList{"SELECT 'Fab: ' || MIN(FAB), TO_CHAR(MIN(FAB)) FROM KORVA.CONF_F"},
+            "Fab: 20/03/2024 00:00:00 | 20/03/2024 00:00:00");
+        row("a date with a time as text", made + QStringList{"SELECT 'Fab: ' || MAX(FAB) FROM KORVA.CONF_F"},
+            "Fab: 21/03/2024 14:05:00");
+        row("a date into a text column",
+            made + QStringList{"CREATE TABLE KORVA.CONF_G (T VARCHAR2(30))", "INSERT INTO KORVA.CONF_G SELECT MIN(FAB) FROM KORVA.CONF_F",
+                               "SELECT T FROM KORVA.CONF_G"},
+            "20/03/2024 00:00:00");
+    }
+
+    void decimalNumbersAndTypes()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QString, expected);
+        TestDatabase database;
+        QCOMPARE(answer(database.connection(), statements), expected);
+    }
+
     void sameAnswerAsOracle_data()
     {
         QTest::addColumn<QStringList>("statements");

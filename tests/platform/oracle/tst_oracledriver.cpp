@@ -461,13 +461,27 @@ private slots:
         QTest::addColumn<QString>("expression");
         QTest::addColumn<int>("metaType");
         QTest::addColumn<int>("typeId");
-        QTest::newRow("number column") << "ID_LAYOUT_EXP" << int(QMetaType::Double) << 2;
-        QTest::newRow("text column") << "DESCRICAO" << int(QMetaType::QString) << 1;
-        QTest::newRow("date column") << "DATA_ULTIMA_IMPRESSAO" << int(QMetaType::QDateTime) << 12;
-        QTest::newRow("large text column") << "SQL" << int(QMetaType::QString) << 112;
-        QTest::newRow("number expression") << "ID_LAYOUT_EXP + 1" << int(QMetaType::Double) << 2;
-        QTest::newRow("text expression") << "DESCRICAO || '!'" << int(QMetaType::QString) << 1;
-        QTest::newRow("date expression") << "SYSDATE" << int(QMetaType::QDateTime) << 12;
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<QString>("valueText");
+        // A number comes as a qlonglong when whole, a double when that holds
+        // it exactly, and its exact text otherwise: every digit can be printed.
+        QTest::newRow("number column") << "ID_LAYOUT_EXP" << int(QMetaType::Double) << 2 << int(QMetaType::LongLong) << "10";
+        QTest::newRow("text column") << "DESCRICAO" << int(QMetaType::QString) << 1 << int(QMetaType::QString)
+                                     << QString();
+        QTest::newRow("date column") << "DATA_ULTIMA_IMPRESSAO" << int(QMetaType::QDateTime) << 12
+                                     << int(QMetaType::QDateTime) << QString();
+        QTest::newRow("large text column") << "SQL" << int(QMetaType::QString) << 112 << int(QMetaType::QString) << QString();
+        QTest::newRow("number expression") << "ID_LAYOUT_EXP + 1" << int(QMetaType::Double) << 2
+                                           << int(QMetaType::LongLong) << "11";
+        QTest::newRow("fraction") << "ID_LAYOUT_EXP / 4" << int(QMetaType::Double) << 2 << int(QMetaType::Double) << "2.5";
+        QTest::newRow("digits beyond a double") << "ID_LAYOUT_EXP / 3" << int(QMetaType::Double) << 2
+                                                << int(QMetaType::QString) << "3.33333333333333333333333333333333333333";
+        QTest::newRow("integer beyond a double") << "123456789012345678 + ID_LAYOUT_EXP" << int(QMetaType::Double) << 2
+                                                 << int(QMetaType::LongLong) << "123456789012345688";
+        QTest::newRow("text expression") << "DESCRICAO || '!'" << int(QMetaType::QString) << 1
+                                         << int(QMetaType::QString) << QString();
+        QTest::newRow("date expression") << "SYSDATE" << int(QMetaType::QDateTime) << 12 << int(QMetaType::QDateTime)
+                                         << QString();
     }
 
     void columnTypes()
@@ -475,6 +489,8 @@ private slots:
         QFETCH(QString, expression);
         QFETCH(int, metaType);
         QFETCH(int, typeId);
+        QFETCH(int, valueType);
+        QFETCH(QString, valueText);
         db->exec("BEGIN korva_ven.pkg_layout_exp.setar_data_utilizacao(10); END;");
         QSqlQuery query(connection());
         QVERIFY2(query.exec("SELECT " + expression + " FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 10"),
@@ -483,7 +499,9 @@ private slots:
         const QSqlField field = query.record().field(0);
         QCOMPARE(field.metaType().id(), metaType);
         QCOMPARE(field.typeID(), typeId);
-        QCOMPARE(query.value(0).metaType().id(), metaType);
+        QCOMPARE(query.value(0).metaType().id(), valueType);
+        if (!valueText.isEmpty())
+            QCOMPARE(query.value(0).toString(), valueText);
     }
 
     void logoIsBinary()

@@ -3,6 +3,7 @@
 // driver's, results read as text ("<NULL>" for NULL).
 #include "oracleerror.h"
 #include "oracleformat.h"
+#include "oraclenumber.h"
 #include "sqlitefixture.h"
 
 #include <QRegularExpression>
@@ -48,6 +49,7 @@ private slots:
     void sequences();
     void sequenceInInsert();
     void engineTables();
+    void decimalSumOverWindow();
     void numberText_data();
     void numberText();
     void dateTextRoundTrip();
@@ -75,7 +77,7 @@ void tst_OracleFunctions::text_data()
     addRow("'x'||0.5", "x.5");
     addRow("'x'||-1.25", "x-1.25");
     addRow("'('||to_char(7,'09')||') '||'ACME'", "( 07) ACME");
-    addRow("'d '||TO_DATE('05/01/2024','DD/MM/YYYY')", "d 05/01/2024");
+    addRow("'d '||TO_DATE('05/01/2024','DD/MM/YYYY')", "d 05/01/2024 00:00:00");
     addRow("'d '||TO_DATE('05/01/2024 10:30:00','DD/MM/YYYY HH24:MI:SS')", "d 05/01/2024 10:30:00");
     // CHR and ASCII: line breaks and tabs in label texts
     addRow("'a'||CHR(10)||'b'", "a\nb");
@@ -165,7 +167,7 @@ void tst_OracleFunctions::numbers_data()
     addRow("'12abc' * 1", "ORA-01722");
     addRow("1/0", "ORA-01476");
     addRow("NULL + 1", "<NULL>");
-    addRow("9223372036854775807 + 1", "9.22337203685478e+18");
+    addRow("9223372036854775807 + 1", "9223372036854775808");
     addRow("'a'||1+2", "ORA-01722"); // || and + bind alike, left to right: ('a'||1)+2
     addRow("1+2||'a'", "3a");
     addRow("ROUND(2.675, 2)", "2.68");
@@ -343,10 +345,10 @@ void tst_OracleFunctions::dateFunctions_data()
     addRow("LAST_DAY(TO_DATE('10/02/2024 08:00:00'))", "2024-02-29 08:00:00");
     addRow("MONTHS_BETWEEN(TO_DATE('31/03/2024'), TO_DATE('29/02/2024'))", "1");
     addRow("MONTHS_BETWEEN(TO_DATE('15/03/2024'), TO_DATE('15/01/2024'))", "2");
-    addRow("MONTHS_BETWEEN(TO_DATE('15/03/2024'), TO_DATE('01/03/2024'))", "0.451612903225806");
-    addRow("MONTHS_BETWEEN(TO_DATE('01/03/2024'), TO_DATE('15/03/2024'))", "-0.451612903225806");
+    addRow("MONTHS_BETWEEN(TO_DATE('15/03/2024'), TO_DATE('01/03/2024'))", ".4516129032258064516129032258064516129032");
+    addRow("MONTHS_BETWEEN(TO_DATE('01/03/2024'), TO_DATE('15/03/2024'))", "-.4516129032258064516129032258064516129032");
     addRow("GREATEST(TO_DATE('01/01/2024'), TO_DATE('02/01/2023'))", "2024-01-01 00:00:00");
-    addRow("TO_CHAR(TO_DATE('01/01/2024'))", "01/01/2024");
+    addRow("TO_CHAR(TO_DATE('01/01/2024'))", "01/01/2024 00:00:00");
     addRow("TO_DATE(TO_DATE('01/01/2024'))", "2024-01-01 00:00:00");
     addRow("SUBSTR(TO_DATE('05/01/2024'), 4, 2)", "01");
 }
@@ -412,6 +414,16 @@ void tst_OracleFunctions::engineTables()
     QCOMPARE(db.oracle(QStringLiteral("SELECT DUMMY FROM SYS.DUAL")).rows, (QList<QStringList>{{"X"}}));
 }
 
+// SUM and AVG add decimals in a sliding window too, as analytic functions.
+void tst_OracleFunctions::decimalSumOverWindow()
+{
+    SqliteFixture db;
+    const SqliteFixture::Result result = db.sqlite(QStringLiteral(
+        "SELECT ora_sum(x) OVER w, ora_avg(x) OVER w FROM (SELECT 0.1 AS x UNION ALL SELECT 0.2 UNION ALL SELECT 0.4) "
+        "WINDOW w AS (ORDER BY x ROWS BETWEEN 1 PRECEDING AND CURRENT ROW)"));
+    QCOMPARE(result.rows, (QList<QStringList>{{"0.1", "0.1"}, {"0.3", "0.15"}, {"0.6", "0.3"}}));
+}
+
 void tst_OracleFunctions::numberText_data()
 {
     QTest::addColumn<double>("value");
@@ -421,18 +433,18 @@ void tst_OracleFunctions::numberText_data()
     QTest::newRow("below one") << 0.25 << ".25";
     QTest::newRow("negative below one") << -0.25 << "-.25";
     QTest::newRow("binary noise") << 0.1 + 0.2 << ".3";
-    QTest::newRow("third") << 1.0 / 3 << ".333333333333333";
+    QTest::newRow("third of a double") << 1.0 / 3 << ".333333333333333";
     QTest::newRow("large") << 1e20 << "100000000000000000000";
     QTest::newRow("small") << 1.5e-7 << ".00000015";
-    QTest::newRow("huge") << 1.5e45 << "1.5E+45";
+    QTest::newRow("beyond 64 characters") << 1.5e70 << "1.5E+70";
 }
 
 void tst_OracleFunctions::numberText()
 {
     QFETCH(double, value);
     QFETCH(QString, expected);
-    QCOMPARE(oracleNumberText(value), expected);
-    QCOMPARE(oracleNumberText(*parseOracleNumber(expected)), expected);
+    QCOMPARE(OracleNumber::fromDouble(value).toText(), expected);
+    QCOMPARE(OracleNumber::parse(expected)->toText(), expected);
 }
 
 void tst_OracleFunctions::dateTextRoundTrip()
@@ -441,7 +453,7 @@ void tst_OracleFunctions::dateTextRoundTrip()
     QCOMPARE(toIsoDateText(date), QStringLiteral("2024-02-29 23:59:58"));
     QCOMPARE(*parseIsoDate(toIsoDateText(date)), date);
     QCOMPARE(oracleDateText(date), QStringLiteral("29/02/2024 23:59:58"));
-    QCOMPARE(oracleDateText(QDateTime(date.date(), QTime(0, 0), Qt::UTC)), QStringLiteral("29/02/2024"));
+    QCOMPARE(oracleDateText(QDateTime(date.date(), QTime(0, 0), Qt::UTC)), QStringLiteral("29/02/2024 00:00:00"));
     QVERIFY(!parseIsoDate(u"2024-02-30 00:00:00"));
     QVERIFY(!parseIsoDate(u"2024-02-29"));
     QVERIFY(!isIsoDateText(u"2024/02/29 00:00:00"));

@@ -998,11 +998,11 @@ void tst_SqlTranslator::declaredTypes()
 {
     db().oracle("CREATE TABLE KORVA.TIPOS (A NUMBER, B NUMBER(10,2), C VARCHAR2(40 CHAR), D CHAR(2), "
                 "E NVARCHAR2(10), F DATE, G TIMESTAMP, H CLOB, I BLOB, J INTEGER, K RAW(16), L LONG, M FLOAT, "
-                "N NUMBER(*,0), O TIMESTAMP(6) WITH TIME ZONE)");
+                "N NUMBER(*,0), O TIMESTAMP(6) WITH TIME ZONE, P BINARY_DOUBLE)");
     const SqliteFixture::Result result = db().oracle("SELECT * FROM KORVA.TIPOS");
     QCOMPARE(result.declaredTypes,
-             (QStringList{"NUMBER", "NUMBER(10,2)", "VARCHAR2(40)", "VARCHAR2(2)", "VARCHAR2(10)", "DATE", "DATE",
-                          "CLOB", "BLOB", "NUMBER(38)", "BLOB", "CLOB", "NUMBER", "NUMBER", "DATE"}));
+             (QStringList{"NUMBER", "NUMBER(10,2)", "VARCHAR2(40)", "CHAR(2)", "VARCHAR2(10)", "DATE", "DATE",
+                          "CLOB", "BLOB", "NUMBER(38)", "BLOB", "CLOB", "NUMBER", "NUMBER", "DATE", "BINARY_DOUBLE"}));
     QCOMPARE(db().oracle("SELECT l.descricao FROM korva_ven.layout_exp l WHERE 1 = 0").declaredTypes,
              QStringList{"VARCHAR2(60)"});
 
