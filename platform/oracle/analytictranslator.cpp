@@ -67,7 +67,6 @@ SqlExpr AnalyticTranslator::function(const QString &upperName)
         m_cursor.fail(939, "too many arguments for function");
     if (m_cursor.atWord("IGNORE") || m_cursor.atWord("RESPECT"))
         m_cursor.unimplemented(); // NULL handling of the window
-    m_cursor.expectWord("OVER", 30484, "missing window specification for this function");
 
     SqlExpr result;
     QStringList texts;
@@ -84,7 +83,6 @@ SqlExpr AnalyticTranslator::function(const QString &upperName)
 
 SqlExpr AnalyticTranslator::windowed(const QString &call, const std::vector<SqlExpr> &args, ColumnKind type)
 {
-    m_cursor.expectWord("OVER", 30484, "missing window specification for this function");
     SqlExpr result;
     for (const SqlExpr &arg : args)
         result.absorb(arg);
@@ -94,10 +92,11 @@ SqlExpr AnalyticTranslator::windowed(const QString &call, const std::vector<SqlE
     return result;
 }
 
-// ( [PARTITION BY e, ...] [ORDER BY ... [ROWS|RANGE window]] ): its inside,
-// for SQLite. The expressions read go into `into` (for the grouping check).
+// OVER ( [PARTITION BY e, ...] [ORDER BY ... [ROWS|RANGE window]] ): its
+// inside, for SQLite. The expressions read go into `into` (for the grouping check).
 QString AnalyticTranslator::over(SqlExpr &into, bool orderRequired)
 {
+    m_cursor.expectWord("OVER", 30484, "missing window clause for this function");
     if (m_queries.expressions().clause() == Clause::Where)
         m_cursor.fail(30483, "window functions are not allowed here");
     ExpressionTranslator &expressions = m_queries.expressions();
@@ -121,12 +120,11 @@ QString AnalyticTranslator::over(SqlExpr &into, bool orderRequired)
         for (const QueryTranslator::OrderItem &item : order)
             into.absorb(item.expr);
         parts << QueryTranslator::orderClause(order).trimmed();
-    } else if (orderRequired) {
-        m_cursor.fail(30485, "missing ORDER BY expression in the window specification");
     }
-    if (m_cursor.atWord("ROWS") || m_cursor.atWord("RANGE")) {
-        if (!ordered)
-            m_cursor.fail(30485, "missing ORDER BY expression in the window specification");
+    const bool framed = m_cursor.atWord("ROWS") || m_cursor.atWord("RANGE");
+    if (!ordered && (orderRequired || framed))
+        m_cursor.fail(30485, "missing ORDER BY expression in the window clause");
+    if (framed) {
         QString frame = m_cursor.next().text;
         if (m_cursor.acceptWord("BETWEEN")) {
             frame += QLatin1String(" BETWEEN ") + frameBound(into);
