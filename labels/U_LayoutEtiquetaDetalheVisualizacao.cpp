@@ -4,7 +4,6 @@
 #include "U_LayoutEtiquetaDetalhe.h"
 
 #include "ImagemEtiqueta.h"
-#include "ModuleSettings.h"
 #include "ModuleContext.h"
 #include "U_Datamodule_Library.h"
 #include "U_EtiquetaZPL.h"
@@ -115,7 +114,7 @@ void TF_LayoutEtiquetaDetalhe::gerarImagemEtiqueta()
     }
     log(QStringLiteral("2 - Criar ZPL fim"));
 
-    const QString dominio = ModuleSettings::previewDomain();
+    const QString dominio = DataModule_Library->Contexto().renderizacao().dominio;
     log(QStringLiteral("3 - Post API ") + dominio + QStringLiteral(" início"));
     try {
         QImage figura;
