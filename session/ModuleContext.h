@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ModuleSettings.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
-
-#include "ModuleSettings.h"
 
 namespace db {
 class Database;
