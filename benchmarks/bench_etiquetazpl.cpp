@@ -10,7 +10,7 @@
 //   bench_etiquetazpl --peak-memory=ROWS   one print of ROWS labels; prints the
 //                                          peak resident memory of the print
 #include "ModuleSettings.h"
-#include "Session.h"
+#include "ModuleContext.h"
 #include "U_EtiquetaZPL.h"
 #include "benchsupport.h"
 #include "fakenetworkprinter.h"
@@ -54,6 +54,7 @@ struct Fixture
     QTemporaryDir dir;
     QSqlDatabase connection;
     db::Database dataBase{DataBaseName()};
+    ModuleContext context{dataBase};
 
     Fixture()
     {
@@ -110,7 +111,7 @@ void limit(TParametrosEtiquetaList &parametros, int rows)
 void printFilled(const TParametrosEtiquetaList &parametros, const QString &port = Port)
 {
     int sent = 0;
-    ImprimirEtiquetaZPL(parametros, port, QString(), QStringLiteral("1"), Layout, &sent);
+    ImprimirEtiquetaZPL(fixture().context, parametros, port, QString(), QStringLiteral("1"), Layout, &sent);
     if (sent != Rows)
         qFatal("%d labels sent instead of %d", sent, Rows);
 }
@@ -119,19 +120,20 @@ void printFilled(const TParametrosEtiquetaList &parametros, const QString &port 
 // with the template sent as it is instead of being filled.
 void printUnfilled()
 {
-    const LayoutEtiqueta layout = lerLayoutEtiqueta(Layout, QStringLiteral("1"));
+    const ModuleContext &context = fixture().context;
+    const LayoutEtiqueta layout = lerLayoutEtiqueta(context, Layout, QStringLiteral("1"));
     db::Query consulta;
-    consulta.setDatabaseName(DataBaseName());
+    context.use(consulta);
     consulta.setForwardOnly(true);
     consulta.setSql(layout.sql);
     consulta.paramByName(QStringLiteral("LIMITE")).setDataType(6);
     consulta.paramByName(QStringLiteral("LIMITE")).setValue(double(Rows));
     consulta.open();
-    const std::chrono::milliseconds tempoLimiteDispositivo = ModuleSettings::deviceTimeout();
+    const RotasPorta rotas = context.rotasPorta();
     for (; !consulta.eof(); consulta.next()) {
         const QString etiqueta = layout.modelo;
-        EnviarParaPorta(etiqueta, Port, tempoLimiteDispositivo);
-        SetarDataUtilizacao(DataBaseName(), Layout);
+        EnviarParaPorta(etiqueta, Port, rotas);
+        context.SetarDataUtilizacao(Layout);
     }
 }
 
@@ -196,7 +198,7 @@ int peakMemory(int rows)
     TParametrosEtiquetaList parametros;
     limit(parametros, rows);
     int sent = 0;
-    ImprimirEtiquetaZPL(parametros, Port, QString(), QStringLiteral("1"), Layout, &sent);
+    ImprimirEtiquetaZPL(fixture().context, parametros, Port, QString(), QStringLiteral("1"), Layout, &sent);
     std::cout << "rows " << rows << ", labels sent " << sent << ", VmRSS before the print " << before
               << " kB, VmHWM " << (reset ? "during" : "of the process including set-up for") << " the print "
               << statusKb("VmHWM:") << " kB" << std::endl;

@@ -7,7 +7,7 @@
 //   BM_EditorShow     the editor shown on the layout (the data query loaded) and closed
 //   BM_EditorAllTexts the editor shown, the three template pages visited (each
 //                     loads its template) and closed
-#include "Session.h"
+#include "ModuleContext.h"
 #include "U_Datamodule_Library.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "benchsupport.h"

@@ -1,7 +1,7 @@
 // The label layout list with 10,000 layouts of one company: opening the
 // window and re-querying it, side by side with fetching the same rows with a
 // plain query through the same driver on the same file.
-#include "Session.h"
+#include "ModuleContext.h"
 #include "U_LayoutEtiqueta.h"
 #include "benchsupport.h"
 #include "layoutdatabase.h"

@@ -5,7 +5,7 @@
 //   bench_listing --peak-memory=ROWS     one PDF of ROWS rows; prints the
 //                                        resident memory before it and the
 //                                        peak while it is made
-#include "Session.h"
+#include "ModuleContext.h"
 #include "U_Listagem5.h"
 #include "benchsupport.h"
 #include "datasource.h"

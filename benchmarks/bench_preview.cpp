@@ -23,7 +23,7 @@
 // program prints its own resident memory.
 #include "DemoData.h"
 #include "ImagemEtiqueta.h"
-#include "Session.h"
+#include "ModuleContext.h"
 #include "U_Datamodule_Library.h"
 #include "U_EtiquetaZPL.h"
 #include "U_LayoutEtiquetaDetalhe.h"
@@ -196,10 +196,10 @@ void BM_Render(benchmark::State &state)
     showEditor(EditorDefault, int(state.range(0)), [&](TF_LayoutEtiquetaDetalhe *e, const Page &p) {
         TParametrosEtiquetaList parameters;
         montarListaParametros(parameters, {{Parameter, Order}});
-        const QString label = preencherZPL(p.code->text(), e->edtComandoSQL->text(), parameters);
+        const QString label = preencherZPL(DataModule_Library->Contexto(), p.code->text(), e->edtComandoSQL->text(), parameters);
         const QString resolution = QString::number(int(state.range(0)) == 8 ? 1 : int(state.range(0)) == 12 ? 2 : 3);
         QImage picture;
-        timeSteps(state, [&] { picture = renderizarEtiqueta(label, resolution, e->larguraRotulo, e->alturaRotulo); });
+        timeSteps(state, [&] { picture = renderizarEtiqueta(DataModule_Library->Contexto(), label, resolution, e->larguraRotulo, e->alturaRotulo); });
         labelWithSize(state, picture);
     });
 }

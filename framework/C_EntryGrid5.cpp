@@ -10,7 +10,8 @@
 #include "flattoolbutton.h"
 #include "handlerdispatch.h"
 #include "query.h"
-#include "Session.h"
+#include "ModuleContext.h"
+#include "U_Datamodule_Library.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -103,7 +104,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : Form(owner)
 
     MainTable = new db::Query(this);
     MainTable->setObjectName(QStringLiteral("MainTable"));
-    MainTable->setDatabaseName(DataBaseName());
+    DataModule_Library->Contexto().use(*MainTable);
     MainTable->setCachedUpdates(true);
     MainTable->afterOpen = [this](db::Query &) { MainTableAfterOpen(); };
     MainTable->afterPost = [this](db::Query &) { MainTableAfterPost(); };

@@ -7,7 +7,8 @@
 #include "handlerdispatch.h"
 #include "messagedialog.h"
 #include "query.h"
-#include "Session.h"
+#include "ModuleContext.h"
+#include "U_Datamodule_Library.h"
 #include "sqlquoting.h"
 
 #include <QComboBox>
@@ -121,7 +122,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
 
     Q_CriterioQuery = new db::Query(this);
     Q_CriterioQuery->setObjectName(QStringLiteral("Q_Criterio"));
-    Q_CriterioQuery->setDatabaseName(DataBaseName());
+    DataModule_Library->Contexto().use(*Q_CriterioQuery);
     Q_CriterioQuery->setCachedUpdates(true);
     Q_CriterioQuery->setSql(QStringList{"select  rpad(' ',2) conector, ", "           rpad(' ',30) campo,",
                                         "           rpad(' ',15) operador,", "           rpad(' ',40) valor1,",
@@ -132,7 +133,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
     Q_CriterioQuery->afterInsert = [this](db::Query &) { Q_CriterioAfterInsert(); };
     DS_Criterio = new DataSource(Q_CriterioQuery, this);
     QryTeste = new db::Query(this);
-    QryTeste->setDatabaseName(DataBaseName());
+    DataModule_Library->Contexto().use(*QryTeste);
 
     auto *layout = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;

@@ -1,12 +1,13 @@
 #include "C_Restricoes.h"
 
 #include "query.h"
-#include "Session.h"
+#include "ModuleContext.h"
+#include "U_Datamodule_Library.h"
 
 RestricoesUsuario LeRestricoesUsuario()
 {
     db::Query query;
-    query.setDatabaseName(DataBaseName());
+    DataModule_Library->Contexto().use(query);
     query.setSql(QStringLiteral(
         "SELECT NVL(korva.pkg_korva.get_NO_INSERT,0) NO_INSERT, NVL(korva.pkg_korva.get_NO_UPDATE,0) NO_UPDATE, "
         "NVL(korva.pkg_korva.get_NO_DELETE,0) NO_DELETE from DUAL"));

@@ -1,7 +1,8 @@
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "C_BarraFerramentas.h"
-#include "Session.h"
+#include "ModuleContext.h"
+#include "U_Datamodule_Library.h"
 #include "U_Relatorio_Default5.h"
 #include "U_Rotinas.h"
 #include "datasetmodel.h"
@@ -72,7 +73,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     Q_Inconsistencia = new db::Query(this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
-    Q_Inconsistencia->setDatabaseName(DataBaseName());
+    DataModule_Library->Contexto().use(*Q_Inconsistencia);
     Q_Inconsistencia->setSql(QStringList{
         QStringLiteral("select i.*,"), QStringLiteral("substr(i.descricao_erro, 1, 250) descricao"),
         QStringLiteral("from korva_fis.inconsistencia_contabilizacao i"), QStringLiteral("order by i.data,"),
@@ -126,9 +127,11 @@ TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsisten
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
 {
-    sEmpresaContabil = NomeEmpresa(EmpresaAtual().toDouble());
+    const ModuleContext &contexto = DataModule_Library->Contexto();
+    sEmpresaContabil = NomeEmpresa(contexto, contexto.EmpresaAtual().toDouble());
     const QString formato = ShortDateFormat::get();
-    sPeriodoContabil = DataHoraServidor().toString(formato) + QStringLiteral(" a ") + DataHoraServidor().toString(formato);
+    sPeriodoContabil = contexto.DataHoraServidor().toString(formato) + QStringLiteral(" a ")
+                       + contexto.DataHoraServidor().toString(formato);
     Q_Inconsistencia->open();
 }
 

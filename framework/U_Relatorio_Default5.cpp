@@ -1,5 +1,6 @@
 #include "U_Relatorio_Default5.h"
 
+#include "U_Datamodule_Library.h"
 #include "U_Rotinas.h"
 
 using report::Band;
@@ -68,5 +69,5 @@ void TF_Relatorio_Default5::CarregaLogotipo()
     if (!QRImage1->enabled || QRImage1->tag != 0)
         return;
     QRImage1->tag = 1;
-    QRImage1->picture = LogotipoEmpresa();
+    QRImage1->picture = LogotipoEmpresa(DataModule_Library->Contexto());
 }

@@ -6,7 +6,7 @@
 #include "C_PesquisaGlobal5.h"
 #include "C_PesquisaGlobal5Report.h"
 #include "ModuleApplication.h"
-#include "Session.h"
+#include "ModuleContext.h"
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
 #include "U_LayoutEtiqueta.h"
@@ -87,11 +87,7 @@ extern "C" void DBSync(std::uintptr_t, std::uintptr_t connection, std::uintptr_t
 
     DataModule_Library->AttachHostConnection(*reinterpret_cast<const QSqlDatabase *>(connection));
 
-    bool ok = false;
-    int language = DataModule_Library->Database1->param(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
-    if (!ok)
-        language = 1;
-    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(language);
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(DataModule_Library->Contexto().idioma());
 }
 
 extern "C" void Ex_F_LayoutEtiqueta(std::uintptr_t, std::uintptr_t modal)
@@ -104,7 +100,7 @@ extern "C" void Ex_F_LayoutEtiqueta(std::uintptr_t, std::uintptr_t modal)
 
     QDateTime server;
     try {
-        server = DataHoraServidor();
+        server = DataModule_Library->Contexto().DataHoraServidor();
     } catch (...) {
         delete window;   // not shown: nothing may stay behind
         throw;

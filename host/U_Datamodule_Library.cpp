@@ -4,7 +4,7 @@
 #include "database.h"
 #include "languagedispatcher.h"
 #include "query.h"
-#include "Session.h"
+#include "ModuleContext.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -23,7 +23,8 @@ TDataModule_Library::TDataModule_Library(QObject *owner)
       siLangDispatcher_Main(new LanguageDispatcher(
           {QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")},
           QStringLiteral(":/i18n/layoutetiqueta"), {QString(), QStringLiteral("es"), QStringLiteral("en")},
-          this))
+          this)),
+      m_contexto(std::make_unique<ModuleContext>(*Database1))
 {
     setObjectName(QStringLiteral("DataModule_Library"));
     Database1->setObjectName(QStringLiteral("Database1"));
@@ -66,8 +67,7 @@ void TDataModule_Library::AttachHostConnection(const QSqlDatabase &hostConnectio
 QString TDataModule_Library::LerParametrosConexao()
 {
     db::Query query;
-    query.setDatabaseName(DataBaseName());
-    query.setSql(QStringLiteral("select * from korva.korva_session where name like '*BDE*%' order by n_value"));
+    Contexto().use(query).setSql(QStringLiteral("select * from korva.korva_session where name like '*BDE*%' order by n_value"));
     query.open();
     QString lines;
     for (; !query.eof(); query.next()) {
@@ -85,8 +85,7 @@ QString TDataModule_Library::LerParametrosConexao()
 void TDataModule_Library::SetEmpresa(double codigo_empresa)
 {
     db::Query query;
-    query.setDatabaseName(DataBaseName());
-    query.setSql(QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;"));
+    Contexto().use(query).setSql(QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;"));
     query.paramByName(QStringLiteral("empresa")).setAsFloat(codigo_empresa);
     query.execSql();
 }
@@ -94,8 +93,7 @@ void TDataModule_Library::SetEmpresa(double codigo_empresa)
 void TDataModule_Library::Database1AfterConnect()
 {
     db::Query query;
-    query.setDatabaseName(DataBaseName());
-    query.setSql(QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY ") + ModuleSettings::rolePassword());
+    Contexto().use(query).setSql(QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY ") + ModuleSettings::rolePassword());
     query.execSql();
 
     query.setSql(QStringLiteral("BEGIN KORVA.SET_NLS_PARAMETERS; END;"));

@@ -7,13 +7,15 @@
 #include <memory>
 
 class LanguageDispatcher;
+class ModuleContext;
 class QTranslator;
 
 namespace db {
 class Database;
 }
 
-// The data module: the module's only database component and its language switch.
+// The data module: the module's only database component, the module context
+// built on it, and the language switch.
 class TDataModule_Library : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,10 @@ public:
 
     db::Database *Database1;                     // database name "Data_Base"
     LanguageDispatcher *siLangDispatcher_Main;   // Portuguese, Spanish, English
+
+    // What the module's code shares (database, session facts, settings),
+    // built with the data module at module start and passed to what needs it.
+    ModuleContext &Contexto() const { return *m_contexto; }
 
     // Makes Database1 use the host's open connection and takes the connection
     // parameters the host left in the session table (the attach sequence).
@@ -40,6 +46,7 @@ private:
 
     // The grid pack's translation of its own texts, loaded from beside the host program.
     std::unique_ptr<QTranslator> cxLocalizer;
+    std::unique_ptr<ModuleContext> m_contexto;
 };
 
 extern TDataModule_Library *DataModule_Library;

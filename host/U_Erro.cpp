@@ -3,7 +3,8 @@
 #include "failure.h"
 #include "messagedialog.h"
 #include "query.h"
-#include "Session.h"
+#include "ModuleContext.h"
+#include "U_Datamodule_Library.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,8 +23,7 @@ namespace {
 void executeBlock(const QString &text)
 {
     db::Query query;
-    query.setDatabaseName(DataBaseName());
-    query.setSql(QStringList{text});
+    DataModule_Library->Contexto().use(query).setSql(QStringList{text});
     query.execSql();
 }
 
@@ -101,8 +101,7 @@ void TF_Erro::Translate(const std::exception &failure)
     sMensagemTecnica = message;
     {
         db::Query query(this);
-        query.setDatabaseName(DataBaseName());
-        query.setSql(QStringLiteral("select korva.pkg_erro.mensagem_erro(:1) mensagem from dual"));
+        DataModule_Library->Contexto().use(query).setSql(QStringLiteral("select korva.pkg_erro.mensagem_erro(:1) mensagem from dual"));
         query.paramByName(QStringLiteral("1")).setAsString(message);
         query.open();
         Memo1->setPlainText(query.fieldByName(QStringLiteral("mensagem")).asString());

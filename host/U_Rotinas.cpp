@@ -1,18 +1,18 @@
 #include "U_Rotinas.h"
 
-#include "Session.h"
+#include "ModuleContext.h"
 #include "query.h"
 #include "texthelpers.h"
 
-QVariant BuscaValor(const QString &table, const QString &column, const QString &keyColumn,
-                    const QVariant &keyValue, const QString &condition)
+QVariant BuscaValor(const ModuleContext &context, const QString &table, const QString &column,
+                    const QString &keyColumn, const QVariant &keyValue, const QString &condition)
 {
     QStringList lines{QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table
                       + QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = :1")};
     if (!condition.isEmpty())
         lines << QStringLiteral("AND (") + condition + QLatin1Char(')');
     db::Query query;
-    query.setDatabaseName(DataBaseName());
+    context.use(query);
     query.setSql(lines);
     query.paramByName(QStringLiteral("1")).setAsString(keyValue.toString());
     query.open();
@@ -22,23 +22,23 @@ QVariant BuscaValor(const QString &table, const QString &column, const QString &
     return value.isNull() ? QVariant() : value;
 }
 
-QString NomeEmpresa(double codigoEmpresa)
+QString NomeEmpresa(const ModuleContext &context, double codigoEmpresa)
 {
     if (codigoEmpresa <= 0)
         return QStringLiteral("<Todas>");
     db::Query query;
-    query.setDatabaseName(DataBaseName());
+    context.use(query);
     query.setSql(QStringLiteral("select RAZAO_SOCIAL NOME from KORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
     query.paramByName(QStringLiteral("empresa")).setAsFloat(codigoEmpresa);
     query.open();
     return query.isEmpty() ? QString() : UpperAscii(query.fieldByName(QStringLiteral("NOME")).asString());
 }
 
-QImage LogotipoEmpresa()
+QImage LogotipoEmpresa(const ModuleContext &context)
 {
     try {
         db::Query query;
-        query.setDatabaseName(DataBaseName());
+        context.use(query);
         query.setSql({QStringLiteral("SELECT LOGOTIPO FROM KORVA_FIS.EMPRESA"),
                       QStringLiteral(" WHERE CODIGO_EMPRESA = KORVA.PKG_KORVA.GET_EMPRESA")});
         query.open();

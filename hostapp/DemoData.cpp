@@ -3,7 +3,7 @@
 #include "DerivacaoZPL.h"
 #include "embeddedoracle.h"
 #include "failure.h"
-#include "Session.h"
+#include "ModuleContext.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -292,7 +292,7 @@ void createHostData(QSqlDatabase &db)
         run(db, statement);
     // This workstation prints at 203 dpi in the first company.
     run(db, "INSERT INTO KORVA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, RESOLUCAO_IMPRESSORA_ZEBRA) VALUES (1, :1, '1')",
-        {NomeEstacao()});
+        {nomeEstacaoLocal()});
 }
 
 // A small picture for a company's printed listings: a coloured badge with a

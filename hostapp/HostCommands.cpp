@@ -1,15 +1,13 @@
 #include "HostCommands.h"
 
+#include "ModuleContext.h"
 #include "ModuleSettings.h"
-#include "Session.h"
-#include "VisualizacaoEtiqueta.h"
 
 #include "DemoData.h"
 #include "ImpressoraRede.h"
 #include "HostSession.h"
 #include "MarcadoresZPL.h"
 #include "U_EtiquetaZPL.h"
-#include "ValorParametro.h"
 #include "VisualizacaoEtiqueta.h"
 #include "database.h"
 #include "failure.h"
@@ -139,12 +137,13 @@ const QCommandLineOption UserOption(QStringLiteral("user"), QStringLiteral("Data
 const QCommandLineOption CompanyOption(QStringLiteral("company"), QStringLiteral("Current company."),
                                        QStringLiteral("n"), QStringLiteral("1"));
 
-// What the label commands share: the session, with the component "Data_Base"
-// on it as the engine expects, the layout code and the parameter values.
+// What the label commands share: the session, the engine's context on a
+// component of its own on it, the layout code and the parameter values.
 struct LabelCommand
 {
     QSqlDatabase connection;
-    db::Database dataBase{DataBaseName()};
+    db::Database dataBase{QStringLiteral("korva-host")};
+    ModuleContext context{dataBase};
     double layout = 0;
     TParametrosEtiquetaList parametros;
 };
@@ -267,24 +266,19 @@ int runSql(const QStringList &arguments)
         return fail(QStringLiteral("usage: korva-host sql --db FILE [--user NAME] [--bind NAME=VALUE]... STATEMENT..."));
 
     try {
-        QHash<QString, ValorParametro> binds;
-        for (const auto &[name, value] : bindings(parser))
-            binds.insert(name.toUpper(), tiparValorParametro(value));
+        TParametrosEtiquetaList binds;
+        montarListaParametros(binds, bindings(parser));
+        const RegrasVinculo rules{
+            [](const QString &name) { return QStringLiteral("No value for parameter :%1 (use --bind %1=VALUE)").arg(name); },
+            {}};
         QSqlDatabase connection = HostSession::open(parser.value(QStringLiteral("db")), parser.value(UserOption));
         db::Database database(QStringLiteral("korva-host-sql"));
         database.adopt(connection);
         for (const QString &statement : parser.positionalArguments()) {
             db::Query query;
-            query.setDatabaseName(database.databaseName());
+            query.setDatabase(database);
             query.setSql(statement);
-            for (int i = 0; i < query.paramCount(); ++i) {
-                db::Param &param = query.param(i);
-                const auto it = binds.constFind(param.name().toUpper());
-                if (it == binds.constEnd())
-                    throw Failure(QStringLiteral("No value for parameter :%1 (use --bind %1=VALUE)").arg(param.name()));
-                param.setDataType(it->tipoDados);
-                param.setValue(it->valor);
-            }
+            vincularParametros(query, binds, rules);
             if (!db::scanStatement(statement).isQuery) {
                 query.execSql();
                 continue;
@@ -326,13 +320,13 @@ int printLayout(const QStringList &arguments)
                                command))
             return 1;
         if (parser.isSet(QStringLiteral("station")))
-            DefinirNomeEstacao(parser.value(QStringLiteral("station")));
+            command.context.DefinirNomeEstacao(parser.value(QStringLiteral("station")));
         const QString port = parser.value(QStringLiteral("port"));
         int sent = 0;
         // Labels sent before a failure stay printed: the count is told either way.
         const auto tellSent = [&] { out() << sent << " label(s) sent to " << port << Qt::endl; };
         try {
-            ImprimirEtiquetaZPL(command.parametros, port, parser.value(QStringLiteral("query")),
+            ImprimirEtiquetaZPL(command.context, command.parametros, port, parser.value(QStringLiteral("query")),
                                 parser.value(QStringLiteral("resolution")), command.layout, &sent);
         } catch (const std::exception &) {
             tellSent();
@@ -370,8 +364,9 @@ int fillLayout(const QStringList &arguments)
                                               "[--resolution 1|2|3] [--user NAME] [--company N]"),
                                command))
             return 1;
-        const LayoutEtiqueta layout = lerLayoutEtiqueta(command.layout, parser.value(QStringLiteral("resolution")));
-        out() << preencherZPL(layout.modelo, layout.sql, command.parametros);
+        const LayoutEtiqueta layout =
+            lerLayoutEtiqueta(command.context, command.layout, parser.value(QStringLiteral("resolution")));
+        out() << preencherZPL(command.context, layout.modelo, layout.sql, command.parametros);
         out().flush();
     } catch (const std::exception &failure) {
         return fail(failureMessage(failure));
@@ -389,8 +384,8 @@ int checkLayout(const QStringList &arguments)
                                               "[--user NAME] [--company N]"),
                                command))
             return 1;
-        const TextosLayoutEtiqueta textos = lerTextosLayoutEtiqueta(command.layout);
-        const QStringList colunas = colunasConsultaEtiqueta(textos.sql, command.parametros);
+        const TextosLayoutEtiqueta textos = lerTextosLayoutEtiqueta(command.context, command.layout);
+        const QStringList colunas = colunasConsultaEtiqueta(command.context, textos.sql, command.parametros);
         const char *const densidades[] = {"203 dpi", "300 dpi", "600 dpi"};
         bool todosPreenchidos = true;
         for (int i = 0; i < textos.modelos.size(); ++i) {
@@ -455,9 +450,9 @@ int previewLayout(const QStringList &arguments)
             || altura <= 0)
             return fail(usage);
         const QString resolucao = parser.value(QStringLiteral("resolution"));
-        const LayoutEtiqueta layout = lerLayoutEtiqueta(command.layout, resolucao);
-        const QString etiqueta = preencherZPL(layout.modelo, layout.sql, command.parametros);
-        const QImage figura = renderizarEtiqueta(etiqueta, resolucao, largura, altura);
+        const LayoutEtiqueta layout = lerLayoutEtiqueta(command.context, command.layout, resolucao);
+        const QString etiqueta = preencherZPL(command.context, layout.modelo, layout.sql, command.parametros);
+        const QImage figura = renderizarEtiqueta(command.context, etiqueta, resolucao, largura, altura);
         const QString arquivo = parser.value(QStringLiteral("out"));
         if (!figura.save(arquivo, "PNG"))
             return fail(QStringLiteral("Cannot write %1").arg(arquivo));

@@ -2,7 +2,7 @@
 
 #include "database.h"
 #include "query.h"
-#include "Session.h"
+#include "ModuleContext.h"
 
 namespace GravacaoLayout {
 

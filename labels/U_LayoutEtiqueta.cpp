@@ -4,7 +4,8 @@
 #include "GravacaoLayout.h"
 #include "LookupComboBox.h"
 #include "RadioGroup.h"
-#include "Session.h"
+#include "ModuleContext.h"
+#include "U_Datamodule_Library.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "datasetmodel.h"
 #include "datasource.h"
@@ -179,7 +180,7 @@ void TF_LayoutEtiqueta::FormShow()
     TF_EntryGrid5::FormShow();
     Q_Empresa->close();
     Q_Empresa->open();
-    combo_empresas->setKeyValue(EmpresaAtual());
+    combo_empresas->setKeyValue(DataModule_Library->Contexto().EmpresaAtual());
     // The current company when the user may work with it, else the first one listed.
     consulta(Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
 }
@@ -282,7 +283,7 @@ void TF_LayoutEtiqueta::cxGridLayoutEtiquetaDBTVDblClick()
 
 void TF_LayoutEtiqueta::Q_LayoutAfterInsert()
 {
-    Q_Layout->setFieldValue(QStringLiteral("ID_LAYOUT_EXP"), ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP")));
+    Q_Layout->setFieldValue(QStringLiteral("ID_LAYOUT_EXP"), DataModule_Library->Contexto().ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP")));
     Q_Layout->setFieldValue(QStringLiteral("CODIGO_EMPRESA"), combo_empresas->keyValue());
     Q_Layout->setFieldValue(QStringLiteral("NOVO_LAYOUT"), 1);
     // A new layout starts inactive.

@@ -2,7 +2,8 @@
 
 #include "C_BarraFerramentas.h"
 #include "C_PesquisaGlobal5.h"
-#include "Session.h"
+#include "ModuleContext.h"
+#include "U_Datamodule_Library.h"
 #include "U_LayoutEtiqueta.h"
 #include "U_Rotinas.h"
 #include "failure.h"
@@ -28,7 +29,7 @@ const QString Nenhum = QStringLiteral("< Nenhum >");
 // A layout with that code exists, of any kind and company.
 bool layoutExiste(double idLayoutExp)
 {
-    const QVariant existente = BuscaValor(QStringLiteral("KORVA_VEN.LAYOUT_EXP"), QStringLiteral("ID_LAYOUT_EXP"),
+    const QVariant existente = BuscaValor(DataModule_Library->Contexto(), QStringLiteral("KORVA_VEN.LAYOUT_EXP"), QStringLiteral("ID_LAYOUT_EXP"),
                                           QStringLiteral("ID_LAYOUT_EXP"), idLayoutExp);
     return existente.isValid() && !existente.isNull() && existente.toDouble() > 0;
 }
@@ -142,7 +143,7 @@ void TF_LayoutEtiquetaCopiar::FormShow()
     // The first code drawn from the sequence that no layout uses.
     double destino = 0;
     do {
-        destino = ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP"));
+        destino = DataModule_Library->Contexto().ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP"));
     } while (layoutExiste(destino));
     edtLayoutDestino->setValue(destino);
 }
@@ -210,7 +211,7 @@ void TF_LayoutEtiquetaCopiar::confere(TNumEdit *campo, QLabel *descricao, const 
         descricao->clear();
         return;
     }
-    const QVariant valor = BuscaValor(tabela, coluna, chave, codigo, condicao);
+    const QVariant valor = BuscaValor(DataModule_Library->Contexto(), tabela, coluna, chave, codigo, condicao);
     if (!valor.isValid() || valor.isNull())
         recusa(naoLocalizado);
     descricao->setText(valor.toString());

@@ -5,7 +5,8 @@
 #include "ConsultaEtiqueta.h"
 #include "GravacaoLayout.h"
 #include "MarcadoresZPL.h"
-#include "Session.h"
+#include "ModuleContext.h"
+#include "U_Datamodule_Library.h"
 #include "U_EtiquetaZPL.h"
 #include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
 #include "U_Rotinas.h"
@@ -890,12 +891,11 @@ bool TF_LayoutEtiquetaDetalhe::validarSQL()
     // Validation runs the text on the server: only a query may get there.
     if (!db::scanStatement(texto).isQuery)
         return false;
-    db::Query consulta;
-    consulta.setDatabaseName(DataBaseName());
-    consulta.setSql(texto);
     // The typed values, one per parameter occurrence, typed as the print engine types them.
     QList<QPair<QString, QString>> linhas;
-    for (const QString &nome : consulta.paramNames()) {
+    db::Query leitura;   // reads the parameters of the text
+    leitura.setSql(texto);
+    for (const QString &nome : leitura.paramNames()) {
         QString valor;
         for (int linha = 0; linha < vlParametros->rowCount(); ++linha) {
             if (vlParametros->item(linha, 0)->text().compare(nome, Qt::CaseInsensitive) == 0) {
@@ -908,18 +908,11 @@ bool TF_LayoutEtiquetaDetalhe::validarSQL()
     }
     TParametrosEtiquetaList parametros;
     montarListaParametros(parametros, linhas);
-    for (int i = 0; i < consulta.paramCount(); ++i) {
-        const PParametrosEtiqueta entrada = parametros.Get(i);
-        db::Param &parametro = consulta.param(i);
-        parametro.setDataType(entrada->tipoDados);
-        parametro.setValue(entrada->valor);
-    }
     try {
-        consulta.open();
+        colunasConsulta = colunasConsultaEtiqueta(DataModule_Library->Contexto(), texto, parametros);
     } catch (const std::exception &) {
         return false;
     }
-    colunasConsulta = consulta.fieldNames();
     for (const QString &coluna : std::as_const(colunasConsulta))
         listaCampos.append(marcadorZPL(coluna));
     return true;
@@ -973,7 +966,7 @@ void TF_LayoutEtiquetaDetalhe::edtIdiomaExit()
     db::Field &idioma = MainTable->fieldByName(QStringLiteral("ID_IDIOMA"));
     if (idioma.value().isNull() || !idioma.value().isValid())
         return;
-    const QVariant descricao = BuscaValor(QStringLiteral("KORVA_PCP.IDIOMA"), QStringLiteral("DESCRICAO"),
+    const QVariant descricao = BuscaValor(DataModule_Library->Contexto(), QStringLiteral("KORVA_PCP.IDIOMA"), QStringLiteral("DESCRICAO"),
                                           QStringLiteral("ID_IDIOMA"), idioma.value());
     MainTable->setFieldValue(QStringLiteral("DESCRICAO_IDIOMA"), descricao.isNull() ? QString() : descricao.toString());
 }

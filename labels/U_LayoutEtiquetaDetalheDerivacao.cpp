@@ -9,7 +9,7 @@
 #include "handlerdispatch.h"
 #include "messagedialog.h"
 #include "query.h"
-#include "Session.h"
+#include "ModuleContext.h"
 
 #include <QMenu>
 #include <QStyle>

@@ -12,7 +12,8 @@
 #include "handlerdispatch.h"
 #include "messagedialog.h"
 #include "query.h"
-#include "Session.h"
+#include "ModuleContext.h"
+#include "U_Datamodule_Library.h"
 
 #include <QHeaderView>
 
@@ -81,7 +82,7 @@ void TF_LayoutEtiquetaDetalhe::Q_PacotesGRFBeforeOpen()
 void TF_LayoutEtiquetaDetalhe::Q_PacotesGRFAfterInsert()
 {
     Q_PacotesGRF->setFieldValue(QStringLiteral("ID_LAYOUT_EXP_GRF"),
-                                ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP_GRF")));
+                                DataModule_Library->Contexto().ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP_GRF")));
 }
 
 void TF_LayoutEtiquetaDetalhe::B_AdicionaClick()

@@ -4,8 +4,8 @@
 #include "U_LayoutEtiquetaDetalhe.h"
 
 #include "ImagemEtiqueta.h"
-#include "ModuleSettings.h"
-#include "Session.h"
+#include "ModuleContext.h"
+#include "U_Datamodule_Library.h"
 #include "U_EtiquetaZPL.h"
 #include "U_LayoutEtiquetaDetalheParametros.h"
 #include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
@@ -106,7 +106,7 @@ void TF_LayoutEtiquetaDetalhe::gerarImagemEtiqueta()
     try {
         TParametrosEtiquetaList parametros;
         montarListaParametros(parametros, linhasParametros());
-        etiqueta = preencherZPL(modelo->editor->text(), edtComandoSQL->text(), parametros);
+        etiqueta = preencherZPL(DataModule_Library->Contexto(), modelo->editor->text(), edtComandoSQL->text(), parametros);
     } catch (const std::exception &falha) {
         log(QStringLiteral("2 - Criar ZPL fim"));
         mostraFalha(falha);
@@ -114,13 +114,13 @@ void TF_LayoutEtiquetaDetalhe::gerarImagemEtiqueta()
     }
     log(QStringLiteral("2 - Criar ZPL fim"));
 
-    const QString dominio = ModuleSettings::previewDomain();
+    const QString dominio = DataModule_Library->Contexto().renderizacao().dominio;
     log(QStringLiteral("3 - Post API ") + dominio + QStringLiteral(" início"));
     try {
         QImage figura;
         {
             const BusyCursor ocupado;
-            figura = renderizarEtiqueta(etiqueta, modelo->resolucao, larguraRotulo, alturaRotulo);
+            figura = renderizarEtiqueta(DataModule_Library->Contexto(), etiqueta, modelo->resolucao, larguraRotulo, alturaRotulo);
         }
         log(QStringLiteral("4 - Post API ") + dominio + QStringLiteral(" fim"));
         log(QStringLiteral("5 - Load Stream e PNG início"));
@@ -228,7 +228,7 @@ void TF_LayoutEtiquetaDetalhe::imprimirTeste(const ModeloZPL &modelo)
         montarListaParametros(parametros, linhasParametros());
         {
             const BusyCursor ocupado;
-            ImprimirEtiquetaZPL(parametros, portaImpressora, QString(), modelo.resolucao, id);
+            ImprimirEtiquetaZPL(DataModule_Library->Contexto(), parametros, portaImpressora, QString(), modelo.resolucao, id);
         }
         atualizarUltimaImpressao();
         // The first test print also shows the label.

@@ -1,8 +1,8 @@
 #include "PreenchimentoZPL.h"
 
+#include "FonteEtiqueta.h"
 #include "MarcadoresZPL.h"
 #include "failure.h"
-#include "query.h"
 #include "texthelpers.h"
 
 #include <algorithm>
@@ -164,11 +164,11 @@ const QString CandidatosIndicador = QStringLiteral("_\\|#@!$%&*+=?;:`'\"");
 
 } // namespace
 
-PreenchimentoZPL::PreenchimentoZPL(db::Query &consulta, const QString &modelo) : m_consulta(consulta)
+PreenchimentoZPL::PreenchimentoZPL(const QStringList &colunas, const QString &modelo) : m_colunas(colunas)
 {
     // A placeholder that no column fills stays as written, within the text around it.
     qsizetype de = 0;
-    for (const MarcadorNoModelo &m : marcadoresDoModelo(modelo, marcadoresDasColunas(consulta.fieldNames()))) {
+    for (const MarcadorNoModelo &m : marcadoresDoModelo(modelo, marcadoresDasColunas(colunas))) {
         if (m.preenchidoPor < 0)
             continue;
         m_trechos.append({modelo.mid(de, m.posicao - de), -1});
@@ -178,13 +178,13 @@ PreenchimentoZPL::PreenchimentoZPL(db::Query &consulta, const QString &modelo) :
     m_trechos.append({modelo.mid(de), -1});
 }
 
-QString PreenchimentoZPL::valorDoMarcador(int marcador) const
+QString PreenchimentoZPL::valorDoMarcador(const FonteEtiqueta &fonte, int marcador)
 {
-    const QString valor = m_consulta.field(marcador / 2).asString();
+    const QString valor = fonte.valor(marcador / 2);
     return marcador % 2 == 0 ? valor : HexParaTexto(valor);
 }
 
-QString PreenchimentoZPL::preencher() const
+QString PreenchimentoZPL::preencher(const FonteEtiqueta &fonte) const
 {
     LeitorZPL leitor;
     QString etiqueta;
@@ -194,7 +194,7 @@ QString PreenchimentoZPL::preencher() const
             leitor.ler(etiqueta, trecho.texto);
             continue;
         }
-        QString valor = valorDoMarcador(trecho.marcador);
+        QString valor = valorDoMarcador(fonte, trecho.marcador);
         switch (leitor.onde()) {
         case LeitorZPL::Onde::DadosDeCampo:
             vagas.append({etiqueta.size(), valor, int(leitor.campos().size()) - 1, trecho.marcador});
@@ -237,7 +237,7 @@ QString PreenchimentoZPL::preencher() const
                 }
             }
             if (!indicador) {
-                const QString coluna = m_consulta.field(vagas.at(v).marcador / 2).fieldName();
+                const QString &coluna = m_colunas.at(vagas.at(v).marcador / 2);
                 throw Failure(QStringLiteral("O valor da coluna %1 contém os caracteres de comando %2 ou %3, que o "
                                              "campo onde é preenchido não permite escrever. Por favor verifique.")
                                   .arg(coluna, campo.formato, campo.controle));

@@ -2,14 +2,13 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
-namespace db {
-class Query;
-}
+class FonteEtiqueta;
 
-// Fills a template's placeholders with the current row of a query: made once
-// for a query and a template, then applied to every row. The engine's print
-// run, the preview's fill and the command line's fill all fill through it.
+// A label template parsed once for the columns of a data source, then filled
+// with the source's current row as often as needed. The engine's print run,
+// the preview's fill and the command line's fill all fill through it.
 //
 // The placeholders are those of the template (see MarcadoresZPL.h for what a
 // placeholder is and which column fills it), replaced in one pass over the
@@ -32,14 +31,16 @@ class Query;
 class PreenchimentoZPL
 {
 public:
-    PreenchimentoZPL(db::Query &consulta, const QString &modelo);
-    // The label for the current row. Raises Failure naming the column when a
-    // value cannot be written as field data (the field's own data uses every
-    // character that could be its hex indicator).
-    QString preencher() const;
+    // `colunas`: the source's column names, in select-list order.
+    PreenchimentoZPL(const QStringList &colunas, const QString &modelo);
+    // The label for the current row of `fonte` (whose columns are those given).
+    // Raises Failure naming the column when a value cannot be written as field
+    // data (the field's own data uses every character that could be its hex
+    // indicator).
+    QString preencher(const FonteEtiqueta &fonte) const;
 
 private:
-    QString valorDoMarcador(int marcador) const;
+    static QString valorDoMarcador(const FonteEtiqueta &fonte, int marcador);
 
     // Text as written, or (marcador >= 0, no text) the place of a placeholder
     // that is filled: column marcador / 2, as text (even) or decoded (odd).
@@ -49,6 +50,6 @@ private:
         int marcador;
     };
 
-    db::Query &m_consulta;
+    QStringList m_colunas;
     QList<Trecho> m_trechos;
 };

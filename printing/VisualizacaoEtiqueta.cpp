@@ -1,7 +1,7 @@
 #include "VisualizacaoEtiqueta.h"
 
 #include "DerivacaoZPL.h"
-#include "ModuleSettings.h"
+#include "ModuleContext.h"
 #include "failure.h"
 #include "labelrenderer.h"
 #include "rendererror.h"
@@ -42,14 +42,16 @@ QUrl montarUrlRenderizacao(const QString &base, const QString &densidade, double
                 + QLatin1Char('x') + polegadas(alturaCm) + QStringLiteral("/0/"));
 }
 
-QImage renderizarEtiqueta(const QString &zpl, const QString &resolucao, double larguraCm, double alturaCm)
+QImage renderizarEtiqueta(const ModuleContext &contexto, const QString &zpl, const QString &resolucao,
+                          double larguraCm, double alturaCm)
 {
-    const QString base = ModuleSettings::previewBaseUrl();
+    const RenderizacaoEtiqueta renderizacao = contexto.renderizacao();
+    const QString &base = renderizacao.baseUrl;
     if (base.isEmpty())
         return desenharEtiqueta(zpl, resolucao, larguraCm, alturaCm);
     const QUrl url = montarUrlRenderizacao(base, densidadeEtiqueta(resolucao), larguraCm, alturaCm);
     try {
-        return render::LabelRenderer(ModuleSettings::previewTimeout()).render(url, zpl.toUtf8());
+        return render::LabelRenderer(renderizacao.tempoLimite).render(url, zpl.toUtf8());
     } catch (const render::Error &falha) {
         // The fixed text tells the user what to look at; the cause below it
         // tells a service that did not answer from a label it could not draw.

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+class ModuleContext;
+
 // The label preview's picture: one filled label drawn by the project's own ZPL
 // renderer, in process, or posted to a rendering service that speaks the
 // Labelary API (which answers with a PNG) when the setting preview/baseUrl
@@ -20,8 +22,9 @@ QString densidadeEtiqueta(const QString &resolucao);
 QUrl montarUrlRenderizacao(const QString &base, const QString &densidade, double larguraCm, double alturaCm);
 
 // The picture of the first label of `zpl` at the density of `resolucao` and
-// the label size given in centimetres: drawn in process, or by the service at
-// preview/baseUrl when that is set (posted as UTF-8 unchanged, within the
-// preview's time-out). When no picture comes, raises Failure with the
+// the label size given in centimetres: drawn in process, or by the service the
+// context's renderer names (preview/baseUrl; posted as UTF-8 unchanged, within
+// the preview's time-out). When no picture comes, raises Failure with the
 // preview's message ("Erro na geração da etiqueta...") followed by the cause.
-QImage renderizarEtiqueta(const QString &zpl, const QString &resolucao, double larguraCm, double alturaCm);
+QImage renderizarEtiqueta(const ModuleContext &contexto, const QString &zpl, const QString &resolucao,
+                          double larguraCm, double alturaCm);

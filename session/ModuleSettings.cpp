@@ -91,6 +91,16 @@ std::chrono::milliseconds previewTimeout()
     return std::chrono::milliseconds(positiveSetting(PreviewTimeoutKey, int(DefaultPreviewTimeout.count())));
 }
 
+RenderizacaoEtiqueta renderizacao()
+{
+    return {previewBaseUrl(), previewDomain(), previewTimeout()};
+}
+
+RotasPorta rotasPorta()
+{
+    return {deviceTimeout(), networkTimeout()};
+}
+
 void setRolePassword(const QString &password)
 {
     const QString file = fileName();

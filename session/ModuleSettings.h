@@ -5,6 +5,24 @@
 
 #include <chrono>
 
+// Where the label preview's picture comes from (the settings preview/*):
+// drawn in process when `baseUrl` is empty, else posted to the rendering
+// service there within `tempoLimite`.
+struct RenderizacaoEtiqueta
+{
+    QString baseUrl;
+    QString dominio;   // the name the change log gives the renderer
+    std::chrono::milliseconds tempoLimite;
+};
+
+// How long a printer port may keep a label waiting (the settings
+// printing/*): a device that takes no byte, and a network printer.
+struct RotasPorta
+{
+    std::chrono::milliseconds tempoLimiteDispositivo;
+    std::chrono::milliseconds tempoLimiteRede;
+};
+
 // Deployment settings of the module (an INI file in the user's configuration
 // folder, or the file named by KORVA_SETTINGS). Secrets kept here are never
 // logged or shown.
@@ -48,5 +66,9 @@ QList<NetworkPrinter> networkPrinters();
 QString previewBaseUrl();
 QString previewDomain();
 std::chrono::milliseconds previewTimeout();
+
+// The preview's renderer and the printer ports' time-outs, as set now.
+RenderizacaoEtiqueta renderizacao();
+RotasPorta rotasPorta();
 
 } // namespace ModuleSettings

@@ -46,3 +46,12 @@ QString HexParaTexto(const QString &hexDigits)
         text.append(QChar(ushort(uchar(bytes.at(i)) | (uchar(bytes.at(i + 1)) << 8))));
     return text;
 }
+
+bool isBlank(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0x20)
+            return false;
+    }
+    return true;
+}

@@ -12,3 +12,7 @@ QString SubstituiTexto(const QString &text, const QString &part, const QString &
 
 // Text from hexadecimal digits: byte pairs, UTF-16 code units low byte first.
 QString HexParaTexto(const QString &hexDigits);
+
+// True when the text holds nothing but blanks and control characters
+// (characters up to the blank).
+bool isBlank(const QString &text);

@@ -7,6 +7,7 @@
 #include "valueconversion.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -115,6 +116,9 @@ struct Query::Private
 
     Query *q;
     QString databaseName;
+    // Set by setDatabase(): the component itself, never looked up by name.
+    bool databaseGiven = false;
+    QPointer<Database> database;
     QStringList lines;
     std::vector<std::unique_ptr<Param>> params;
     Database *registeredWith = nullptr;
@@ -341,11 +345,28 @@ void Query::setDatabaseName(const QString &name)
 {
     close();
     d->databaseName = name;
+    d->databaseGiven = false;
+    d->database = nullptr;
+}
+
+void Query::setDatabase(Database &database)
+{
+    close();
+    d->databaseName = database.databaseName();
+    d->databaseGiven = true;
+    d->database = &database;
 }
 
 QString Query::databaseName() const { return d->databaseName; }
 
-Database &Query::database() const { return Database::byName(d->databaseName); }
+Database &Query::database() const
+{
+    if (!d->databaseGiven)
+        return Database::byName(d->databaseName);
+    if (!d->database)
+        throw Error(QStringLiteral("Database %1 no longer exists").arg(d->databaseName));
+    return *d->database;
+}
 
 QStringList Query::sql() const { return d->lines; }
 

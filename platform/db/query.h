@@ -45,8 +45,11 @@ public:
     explicit Query(QObject *parent = nullptr);
     ~Query() override;
 
-    // Database component, by database name (compared without regard to case).
+    // Database component, by database name (compared without regard to case),
+    // or the component itself, which then is never looked up by name (it must
+    // outlive the query's use of it).
     void setDatabaseName(const QString &name);
+    void setDatabase(Database &database);
     QString databaseName() const;
     Database &database() const;   // throws db::Error when the name finds none
 

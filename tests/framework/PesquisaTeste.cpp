@@ -1,7 +1,7 @@
 #include "PesquisaTeste.h"
 
 #include "database.h"
-#include "Session.h"
+#include "ModuleContext.h"
 #include "testdatabase.h"
 
 #include <QApplication>

@@ -17,7 +17,7 @@
 #include "formsfixture.h"
 #include "handlerdispatch.h"
 #include "query.h"
-#include "Session.h"
+#include "ModuleContext.h"
 
 #include <QMenu>
 #include <QPlainTextEdit>

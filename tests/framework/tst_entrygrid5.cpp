@@ -12,7 +12,7 @@
 #include "formsfixture.h"
 #include "handlerdispatch.h"
 #include "query.h"
-#include "Session.h"
+#include "ModuleContext.h"
 
 #include <QHeaderView>
 #include <QMenu>

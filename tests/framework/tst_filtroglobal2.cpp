@@ -8,7 +8,7 @@
 #include "flattoolbutton.h"
 #include "formsfixture.h"
 #include "query.h"
-#include "Session.h"
+#include "ModuleContext.h"
 
 #include <QComboBox>
 #include <QLineEdit>

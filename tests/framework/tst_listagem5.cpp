@@ -9,7 +9,7 @@
 #include "field.h"
 #include "formsfixture.h"
 #include "query.h"
-#include "Session.h"
+#include "ModuleContext.h"
 
 #include <QBuffer>
 #include <QHeaderView>

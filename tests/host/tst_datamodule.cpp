@@ -1,7 +1,7 @@
 // The data module: taking over the host's connection and the session rows,
 // the own connection and its after-connect statements.
 #include "ModuleSettings.h"
-#include "Session.h"
+#include "ModuleContext.h"
 #include "U_Datamodule_Library.h"
 #include "failure.h"
 #include "database.h"
@@ -108,7 +108,7 @@ private slots:
     {
         dataModule->AttachHostConnection(host->connection());
         dataModule->SetEmpresa(2);
-        QCOMPARE(EmpresaAtual().toInt(), 2);
+        QCOMPARE(dataModule->Contexto().EmpresaAtual().toInt(), 2);
         QCOMPARE(host->value("select KORVA.PKG_KORVA.Get_Empresa from dual").toInt(), 2);
     }
 
@@ -130,7 +130,7 @@ private slots:
         if (!defaultCompany.isEmpty())
             params << "DEFAULT COMPANY=" + defaultCompany;
         dataModule->Database1->setParams(params);
-        QCOMPARE(EmpresaAtual().toInt(), expected);
+        QCOMPARE(dataModule->Contexto().EmpresaAtual().toInt(), expected);
         QVERIFY(dataModule->Database1->isConnected());
         QVERIFY(!dataModule->Database1->isAdopted());
     }
@@ -140,7 +140,7 @@ private slots:
         ModuleSettings::setRolePassword(QStringLiteral("WRONGPASSWORD"));
         dataModule->Database1->setParams({"DATABASE NAME=" + host->file(), "USER NAME=DEMO", "DEFAULT COMPANY=2"});
         try {
-            EmpresaAtual();
+            dataModule->Contexto().EmpresaAtual();
             QFAIL("a wrong role password must fail");
         } catch (const Failure &failure) {
             QVERIFY2(failure.message().startsWith("ORA-01979"), qPrintable(failure.message()));

@@ -49,7 +49,7 @@ private slots:
         QFETCH(QVariant, value);
         QFETCH(QString, condition);
         QFETCH(QVariant, expected);
-        const QVariant found = BuscaValor(table, column, key, value, condition);
+        const QVariant found = BuscaValor(fixture->context, table, column, key, value, condition);
         QCOMPARE(found.isNull(), expected.isNull());
         if (!expected.isNull())
             QCOMPARE(found.toString(), expected.toString());
@@ -57,16 +57,16 @@ private slots:
 
     void nomeEmpresa()
     {
-        QCOMPARE(NomeEmpresa(0), QStringLiteral("<Todas>"));
-        QCOMPARE(NomeEmpresa(-3), QStringLiteral("<Todas>"));
-        QCOMPARE(NomeEmpresa(99), QString());
+        QCOMPARE(NomeEmpresa(fixture->context, 0), QStringLiteral("<Todas>"));
+        QCOMPARE(NomeEmpresa(fixture->context, -3), QStringLiteral("<Todas>"));
+        QCOMPARE(NomeEmpresa(fixture->context, 99), QString());
         // Only a to z are raised: accented letters stay as stored.
-        QCOMPARE(NomeEmpresa(1), QStringLiteral("FRIGORíFICO SãO JOãO LTDA"));
+        QCOMPARE(NomeEmpresa(fixture->context, 1), QStringLiteral("FRIGORíFICO SãO JOãO LTDA"));
     }
 
     void logotipoEmpresa()
     {
-        QVERIFY(LogotipoEmpresa().isNull());   // no logo stored
+        QVERIFY(LogotipoEmpresa(fixture->context).isNull());   // no logo stored
         QImage logo(8, 4, QImage::Format_RGB32);
         logo.fill(Qt::red);
         QByteArray png;
@@ -74,11 +74,11 @@ private slots:
         buffer.open(QIODevice::WriteOnly);
         logo.save(&buffer, "PNG");
         fixture->host.exec("UPDATE KORVA_FIS.EMPRESA SET LOGOTIPO = :logo WHERE CODIGO_EMPRESA = 1", {{"logo", png}});
-        QCOMPARE(LogotipoEmpresa().size(), QSize(8, 4));
+        QCOMPARE(LogotipoEmpresa(fixture->context).size(), QSize(8, 4));
         // A logo that is not a picture gives no picture, not a failure.
         fixture->host.exec("UPDATE KORVA_FIS.EMPRESA SET LOGOTIPO = :logo WHERE CODIGO_EMPRESA = 1",
                            {{"logo", QByteArray("not a picture")}});
-        QVERIFY(LogotipoEmpresa().isNull());
+        QVERIFY(LogotipoEmpresa(fixture->context).isNull());
     }
 
     void registroAlterado()

@@ -5,7 +5,7 @@
 // new-layout defaults and its after-post writers), its data source and the
 // editor it owns.
 #include "GravacaoLayout.h"
-#include "Session.h"
+#include "ModuleContext.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "datasource.h"
 #include "query.h"

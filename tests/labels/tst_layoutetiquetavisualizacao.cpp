@@ -4,7 +4,7 @@
 // window, the label parameters dialog and test prints through the engine.
 #include "C_Form5.h"
 #include "ImagemEtiqueta.h"
-#include "Session.h"
+#include "ModuleContext.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "U_LayoutEtiquetaDetalheParametros.h"
 #include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
@@ -527,7 +527,7 @@ private slots:
         fixture->host.exec("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
         fixture->host.exec("INSERT INTO KORVA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, RESOLUCAO_IMPRESSORA_ZEBRA) "
                            "VALUES (1, :e, '1')",
-                           {{"e", NomeEstacao()}});
+                           {{"e", nomeEstacaoLocal()}});
         const QString porta = pasta.filePath("teste.zpl");
         // The record shows the printing: leaving asks about the changed record.
         fixture->answers = {int(mrNo)};

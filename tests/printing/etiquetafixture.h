@@ -3,7 +3,7 @@
 #include "database.h"
 #include "failure.h"
 #include "routinecatalog.h"
-#include "Session.h"
+#include "ModuleContext.h"
 #include "testdatabase.h"
 
 #include <QDeadlineTimer>
@@ -18,7 +18,7 @@
 #include <thread>
 
 // A fresh host database with company 1 current, the component "Data_Base" on
-// its connection, and a record of every use of a layout the server routine
+// its connection with the module context on it, and a record of every use of a layout the server routine
 // writes (a trigger on the layout table counts them).
 class EtiquetaFixture
 {
@@ -32,7 +32,6 @@ public:
         sqliteExec("CREATE TRIGGER USO_TESTE AFTER UPDATE OF DATA_ULTIMA_IMPRESSAO ON \"KORVA_VEN.LAYOUT_EXP\" "
                    "BEGIN INSERT INTO \"KORVA_VEN.USO_TESTE\" (ID_LAYOUT_EXP) VALUES (NEW.ID_LAYOUT_EXP); END");
         dataBase.adopt(host.connection());
-        DefinirNomeEstacao(QString());
     }
 
     void layout(double id, const QString &sql, const QString &zpl203, const QString &zpl300 = QString(),
@@ -66,6 +65,7 @@ public:
 
     TestDatabase host;
     db::Database dataBase{DataBaseName()};
+    ModuleContext context{dataBase};
 };
 
 // The message of the failure `call` raises; empty when it raises none.

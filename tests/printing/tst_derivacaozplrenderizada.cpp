@@ -7,7 +7,7 @@
 // range, which a half-dot edge (antialiasing) never does. The figures are
 // printed per layout and density.
 #include "DerivacaoZPL.h"
-#include "Session.h"
+#include "ModuleContext.h"
 #include "U_EtiquetaZPL.h"
 #include "VisualizacaoEtiqueta.h"
 #include "database.h"
@@ -68,6 +68,7 @@ class TestDerivacaoZPLRenderizada : public QObject
 private:
     QTemporaryDir dir;
     db::Database dataBase{DataBaseName()};
+    ModuleContext context{dataBase};
 
     QString preencher(const QString &modelo, const QString &sql) const
     {
@@ -78,7 +79,7 @@ private:
             linhas.append({nome, valoresTeste().value(nome.toUpper())});
         TParametrosEtiquetaList parametros;
         montarListaParametros(parametros, linhas);
-        return preencherZPL(modelo, sql, parametros);
+        return preencherZPL(context, modelo, sql, parametros);
     }
 
 private slots:
@@ -105,7 +106,7 @@ private slots:
         QTest::addColumn<QString>("guardado");
         QTest::addColumn<QString>("resolucao");
         db::Query layouts;
-        layouts.setDatabaseName(DataBaseName());
+        context.use(layouts);
         layouts.setSql(QStringLiteral("SELECT DESCRICAO, SQL, LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, "
                                       "LAYOUT_ETIQUETA_600DPI FROM KORVA_VEN.LAYOUT_EXP ORDER BY ID_LAYOUT_EXP"));
         layouts.open();
@@ -132,8 +133,8 @@ private slots:
 
         const double largura = medidaCm(zpl203, QStringLiteral("PW"), 10);
         const double altura = medidaCm(zpl203, QStringLiteral("LL"), 15);
-        const QImage original = renderizarEtiqueta(preencher(zpl203, sql), "1", largura, altura);
-        const QImage derivada = renderizarEtiqueta(preencher(derivado.zpl, sql), resolucao, largura, altura);
+        const QImage original = renderizarEtiqueta(context, preencher(zpl203, sql), "1", largura, altura);
+        const QImage derivada = renderizarEtiqueta(context, preencher(derivado.zpl, sql), resolucao, largura, altura);
         const double escala = double(pontosPorMilimetro(resolucao)) / pontosPorMilimetro("1");
         QCOMPARE(derivada.width(), qRound(original.width() * escala));
 

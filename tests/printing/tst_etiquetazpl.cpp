@@ -1,7 +1,7 @@
 // The label template engine on a real embedded host database: parameter list,
 // preview fill, messages, resolution choice and one label per row.
 #include "ConsultaEtiqueta.h"
-#include "Session.h"
+#include "ModuleContext.h"
 #include "U_EtiquetaZPL.h"
 #include "etiquetafixture.h"
 #include "routinecatalog.h"
@@ -132,19 +132,19 @@ private slots:
         TParametrosEtiquetaList lista;
         preencherLista(lista, {{"minimo", 2.0, 6}, {"SOBRA", "x", 1}});
         // Names differing in case match; the first row only; an unused entry is ignored.
-        QCOMPARE(preencherZPL("<<N>>-<<NOME>>", "SELECT N, NOME FROM KORVA_VEN.ITEM_TESTE WHERE N >= :MINIMO ORDER BY N",
+        QCOMPARE(preencherZPL(f->context, "<<N>>-<<NOME>>", "SELECT N, NOME FROM KORVA_VEN.ITEM_TESTE WHERE N >= :MINIMO ORDER BY N",
                               lista),
                  QStringLiteral("2-DOIS"));
         // No row: the template as it was.
-        QCOMPARE(preencherZPL("^FD<<NOME>>^FS", "SELECT NOME FROM KORVA_VEN.ITEM_TESTE WHERE N > :Minimo + 5", lista),
+        QCOMPARE(preencherZPL(f->context, "^FD<<NOME>>^FS", "SELECT NOME FROM KORVA_VEN.ITEM_TESTE WHERE N > :Minimo + 5", lista),
                  QStringLiteral("^FD<<NOME>>^FS"));
-        QCOMPARE(failureOf([&] { preencherZPL("x", "SELECT NOME FROM KORVA_VEN.ITEM_TESTE WHERE N = :Codigo", lista); }),
+        QCOMPARE(failureOf([&] { preencherZPL(f->context, "x", "SELECT NOME FROM KORVA_VEN.ITEM_TESTE WHERE N = :Codigo", lista); }),
                  QStringLiteral("O parâmetro [Codigo] não foi declarado na lista de parâmetros. Por favor verifique."));
         // A value that cannot be bound fails as the query layer says, not with a message of the engine.
         TParametrosEtiquetaList errada;
         preencherLista(errada, {{"MINIMO", "abc", 6}});
         const QString falha =
-            failureOf([&] { preencherZPL("x", "SELECT NOME FROM KORVA_VEN.ITEM_TESTE WHERE N = :MINIMO", errada); });
+            failureOf([&] { preencherZPL(f->context, "x", "SELECT NOME FROM KORVA_VEN.ITEM_TESTE WHERE N = :MINIMO", errada); });
         QVERIFY(!falha.isEmpty());
         QVERIFY2(!falha.startsWith(QStringLiteral("Atenção")), qPrintable(falha));
     }
@@ -206,7 +206,7 @@ private slots:
         TParametrosEtiquetaList lista;
         preencherLista(lista, parametros);
         const QString porta = dir.filePath("messages.zpl");
-        const QString falha = failureOf([&] { ImprimirEtiquetaZPL(lista, porta, sqlSubstituto, resolucao, id); });
+        const QString falha = failureOf([&] { ImprimirEtiquetaZPL(f->context, lista, porta, sqlSubstituto, resolucao, id); });
         QVERIFY2(falha.startsWith(mensagem), qPrintable(falha));
         QVERIFY(!QFile::exists(porta));
         QCOMPARE(f->usos(id), 0);
@@ -224,7 +224,7 @@ private slots:
         f->host.exec("INSERT INTO KORVA_VEN.PALETE_TESTE VALUES (123456789012345679, 0.2)");
         TParametrosEtiquetaList lista;
         montarListaParametros(lista, {{"SSCC", "123456789012345679"}});
-        QCOMPARE(preencherZPL("^FD(00)<<SSCC>>^FS^FD<<PESO>> kg^FS",
+        QCOMPARE(preencherZPL(f->context, "^FD(00)<<SSCC>>^FS^FD<<PESO>> kg^FS",
                               "SELECT SSCC, PESO FROM KORVA_VEN.PALETE_TESTE WHERE SSCC = :SSCC", lista),
                  QStringLiteral("^FD(00)123456789012345679^FS^FD0.2 kg^FS"));
 
@@ -234,7 +234,7 @@ private slots:
         const int leitor = ::open(QFile::encodeName(porta).constData(), O_RDONLY | O_NONBLOCK);
         QVERIFY(leitor >= 0);
         int enviadas = -1;
-        QVERIFY(ImprimirEtiquetaZPL(lista, porta, QString(), "1", 10, &enviadas));
+        QVERIFY(ImprimirEtiquetaZPL(f->context, lista, porta, QString(), "1", 10, &enviadas));
         QCOMPARE(drain(leitor), QByteArray("^XA^FD(00)123456789012345679^FS^XZ\r\n"));
         ::close(leitor);
         QCOMPARE(enviadas, 1);
@@ -267,7 +267,7 @@ private slots:
         const int leitor = ::open(QFile::encodeName(porta).constData(), O_RDONLY | O_NONBLOCK);
         QVERIFY(leitor >= 0);
         int enviadas = -1;
-        QVERIFY(ImprimirEtiquetaZPL(TParametrosEtiquetaList(), porta, QString(), "1", 10, &enviadas));
+        QVERIFY(ImprimirEtiquetaZPL(f->context, TParametrosEtiquetaList(), porta, QString(), "1", 10, &enviadas));
         QCOMPARE(drain(leitor), recebido);
         ::close(leitor);
         QCOMPARE(enviadas, etiquetas);
@@ -279,7 +279,7 @@ private slots:
     {
         f->layout(10, "SELECT N FROM KORVA_VEN.ITEM_TESTE WHERE N > 100", "^XA<<N>>^XZ");
         const QString porta = dir.filePath("none.zpl");
-        QVERIFY(ImprimirEtiquetaZPL(TParametrosEtiquetaList(), porta, QString(), "1", 10));
+        QVERIFY(ImprimirEtiquetaZPL(f->context, TParametrosEtiquetaList(), porta, QString(), "1", 10));
         QVERIFY(!QFile::exists(porta));
         QCOMPARE(f->usos(10), 0);
     }
@@ -292,7 +292,7 @@ private slots:
         TParametrosEtiquetaList lista;
         preencherLista(lista, {{"nome", "TRES", 1}, {"SOBRA", 1.0, 6}});
         const QString porta = dir.filePath("replacement.zpl");
-        QVERIFY(ImprimirEtiquetaZPL(lista, porta, "SELECT N V FROM KORVA_VEN.ITEM_TESTE WHERE NOME = :Nome", "1", 10));
+        QVERIFY(ImprimirEtiquetaZPL(f->context, lista, porta, "SELECT N V FROM KORVA_VEN.ITEM_TESTE WHERE NOME = :Nome", "1", 10));
         QCOMPARE(fileBytes(porta), QByteArray("^XA3^XZ\r\n"));
     }
 
@@ -314,9 +314,9 @@ private slots:
         f->layout(21, "SELECT N FROM KORVA_VEN.ITEM_TESTE", "^XA<<N>>^XZ");
         TParametrosEtiquetaList lista;
         const QString porta = dir.filePath("nunca.zpl");
-        QCOMPARE(failureOf([&] { ImprimirEtiquetaZPL(lista, porta, QString(), "1", 20); }), MensagemSQLNaoConsulta());
-        QCOMPARE(failureOf([&] { ImprimirEtiquetaZPL(lista, porta, sql, "1", 21); }), MensagemSQLNaoConsulta());
-        QCOMPARE(failureOf([&] { preencherZPL("^XA<<N>>^XZ", sql, lista); }), MensagemSQLNaoConsulta());
+        QCOMPARE(failureOf([&] { ImprimirEtiquetaZPL(f->context, lista, porta, QString(), "1", 20); }), MensagemSQLNaoConsulta());
+        QCOMPARE(failureOf([&] { ImprimirEtiquetaZPL(f->context, lista, porta, sql, "1", 21); }), MensagemSQLNaoConsulta());
+        QCOMPARE(failureOf([&] { preencherZPL(f->context, "^XA<<N>>^XZ", sql, lista); }), MensagemSQLNaoConsulta());
         QVERIFY(!QFile::exists(porta));
         QCOMPARE(f->usos(20) + f->usos(21), 0);
         QCOMPARE(f->host.value("SELECT COUNT(*) FROM KORVA_VEN.ITEM_TESTE WHERE NOME <> 'X'").toInt(), 3);
@@ -351,7 +351,7 @@ private slots:
         });
         int enviadas = -1;
         const QString falha =
-            failureOf([&] { ImprimirEtiquetaZPL(TParametrosEtiquetaList(), porta, QString(), "1", 10, &enviadas); });
+            failureOf([&] { ImprimirEtiquetaZPL(f->context, TParametrosEtiquetaList(), porta, QString(), "1", 10, &enviadas); });
         leitura.join();
 
         QCOMPARE(falha, QStringLiteral("Problemas ao abrir a porta ") + porta + QStringLiteral(" da impressora !"));
@@ -405,7 +405,7 @@ private slots:
         const bool semModelo203 = resolucao == QLatin1String("3");
         f->layout(10, "SELECT N FROM KORVA_VEN.ITEM_TESTE WHERE N = 1", semModelo203 ? QString() : "^XA203 <<N>>^XZ",
                   semModelo203 ? QString() : "^XA300 <<N>>^XZ", "^XA600 <<N>>^XZ");
-        const QString nome = nomeEstacao.isEmpty() ? NomeEstacao() : nomeEstacao;
+        const QString nome = nomeEstacao.isEmpty() ? f->context.NomeEstacao() : nomeEstacao;
         // Rows of another company and another workstation must not count.
         f->host.exec("INSERT INTO KORVA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, RESOLUCAO_IMPRESSORA_ZEBRA) "
                      "VALUES (2, :estacao, '2')",
@@ -416,13 +416,13 @@ private slots:
             f->host.exec("INSERT INTO KORVA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, RESOLUCAO_IMPRESSORA_ZEBRA) "
                          "VALUES (1, :estacao, :codigo)",
                          {{"estacao", nome}, {"codigo", estacao == QLatin1String("null") ? QVariant() : estacao}});
-        DefinirNomeEstacao(nomeEstacao);
+        f->context.DefinirNomeEstacao(nomeEstacao);
         const QString porta = dir.filePath("resolution.zpl");
         QFile::remove(porta);
         int enviadas = -1;
         const QString falha =
-            failureOf([&] { ImprimirEtiquetaZPL(TParametrosEtiquetaList(), porta, QString(), resolucao, 10, &enviadas); });
-        DefinirNomeEstacao(QString());
+            failureOf([&] { ImprimirEtiquetaZPL(f->context, TParametrosEtiquetaList(), porta, QString(), resolucao, 10, &enviadas); });
+        f->context.DefinirNomeEstacao(QString());
         QCOMPARE(falha, mensagem);
         if (etiqueta.isEmpty()) {
             QVERIFY(!QFile::exists(porta));
@@ -440,7 +440,7 @@ private slots:
     {
         f->layout(10, "SELECT 'x' V FROM DUAL", "\r\n ^XA<<V>>^XZ \r\n");
         const QString porta = dir.filePath("stored.zpl");
-        QVERIFY(ImprimirEtiquetaZPL(TParametrosEtiquetaList(), porta, QString(), "1", 10));
+        QVERIFY(ImprimirEtiquetaZPL(f->context, TParametrosEtiquetaList(), porta, QString(), "1", 10));
         QCOMPARE(fileBytes(porta), QByteArray("\r\n ^XAx^XZ \r\n\r\n"));
     }
 };

@@ -76,7 +76,7 @@ private slots:
         f->layout(10, TresLinhas, Modelo);
         FakeNetworkPrinter impressora;
         int enviadas = -1;
-        QVERIFY(ImprimirEtiquetaZPL(TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10, &enviadas));
+        QVERIFY(ImprimirEtiquetaZPL(f->context, TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10, &enviadas));
         QCOMPARE(impressora.connections(),
                  QList<QByteArray>{QByteArray("~HS^XA^FD1 UM^FS^XZ^XA^FD2 A\xC3\x87\xC3\x83O^FS^XZ^XA^FD3 TRES^FS^XZ")});
         QCOMPARE(enviadas, 3);
@@ -110,7 +110,7 @@ private slots:
         FakeNetworkPrinter impressora{Condition(condicao)};
         int enviadas = -1;
         const QString falha = failureOf(
-            [&] { ImprimirEtiquetaZPL(TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10, &enviadas); });
+            [&] { ImprimirEtiquetaZPL(f->context, TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10, &enviadas); });
         QCOMPARE(falha, QStringLiteral("A impressora ") + impressora.portName() + QStringLiteral(" não está pronta (")
                             + nome + QStringLiteral("). Nenhuma etiqueta foi enviada."));
         QCOMPARE(impressora.connections(), QList<QByteArray>{"~HS"});
@@ -130,7 +130,7 @@ private slots:
                                         + QStringLiteral(" não informou seu estado a tempo; as etiquetas são "
                                                          "enviadas assim mesmo.")));
         int enviadas = -1;
-        QVERIFY(ImprimirEtiquetaZPL(TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10, &enviadas));
+        QVERIFY(ImprimirEtiquetaZPL(f->context, TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10, &enviadas));
         QCOMPARE(impressora.connections().value(0).startsWith("~HS^XA^FD1 UM^FS^XZ"), true);
         QCOMPARE(enviadas, 3);
     }
@@ -148,7 +148,7 @@ private slots:
         impressora.onClosedByPrinter([] { impressoraFechou = true; });
         int enviadas = -1;
         const QString falha = failureOf(
-            [&] { ImprimirEtiquetaZPL(TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10, &enviadas); });
+            [&] { ImprimirEtiquetaZPL(f->context, TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10, &enviadas); });
         // The printer's reset may overtake the acknowledgement of the first
         // label: the count errs on the side of fewer, never of more.
         QVERIFY2(enviadas == 0 || enviadas == 1, qPrintable(QString::number(enviadas)));
@@ -181,7 +181,7 @@ private slots:
         FakeNetworkPrinter impressora{Condition(condicao), fecharApos};
         int enviadas = -1;
         const QString falha = failureOf(
-            [&] { ImprimirEtiquetaZPL(TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10, &enviadas); });
+            [&] { ImprimirEtiquetaZPL(f->context, TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10, &enviadas); });
         QVERIFY2(enviadas >= 0 && enviadas < linhas, qPrintable(QString::number(enviadas)));
         QCOMPARE(f->usos(10), enviadas);
         QVERIFY2(falha.startsWith(QStringLiteral("Problemas ao enviar dados para a impressora %1 ! A impressora "
@@ -222,7 +222,7 @@ private slots:
                                                                        "não é um estado; as etiquetas são enviadas "
                                                                        "assim mesmo.")));
         int enviadas = -1;
-        QVERIFY(ImprimirEtiquetaZPL(TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10, &enviadas));
+        QVERIFY(ImprimirEtiquetaZPL(f->context, TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10, &enviadas));
         QCOMPARE(enviadas, 3);
         QCOMPARE(f->usos(10), 3);
         QVERIFY(impressora.connections().value(0).endsWith("^XA^FD3 TRES^FS^XZ"));
@@ -236,7 +236,7 @@ private slots:
         f->layout(10, "SELECT N, NOME FROM KORVA_VEN.ITEM_TESTE WHERE N = 1", "^XA^FO10,10^FD<<NOME>>^FS^XZ");
         FakeNetworkPrinter impressora;
         int enviadas = -1;
-        QVERIFY(ImprimirEtiquetaZPL(TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10, &enviadas));
+        QVERIFY(ImprimirEtiquetaZPL(f->context, TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10, &enviadas));
         QCOMPARE(impressora.connections(),
                  QList<QByteArray>{"~HS^XA^FO10,10^FH_^FD_5EXZ_7EJR_5EXA_5EJUS <<N>>^FS^XZ"});
     }
@@ -248,7 +248,7 @@ private slots:
         const QString porta = QStringLiteral("tcp://127.0.0.1:%1").arg(fechada.port());
         int enviadas = -1;
         const QString falha =
-            failureOf([&] { ImprimirEtiquetaZPL(TParametrosEtiquetaList(), porta, QString(), "1", 10, &enviadas); });
+            failureOf([&] { ImprimirEtiquetaZPL(f->context, TParametrosEtiquetaList(), porta, QString(), "1", 10, &enviadas); });
         QCOMPARE(falha, QStringLiteral("Problemas ao abrir a porta ") + porta + QStringLiteral(" da impressora !"));
         QCOMPARE(enviadas, 0);
         QCOMPARE(f->usos(10), 0);

@@ -82,7 +82,7 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QString, modelo);
         QFETCH(QString, etiqueta);
-        QCOMPARE(preencherZPL(modelo, sql, TParametrosEtiquetaList()), etiqueta);
+        QCOMPARE(preencherZPL(f->context, modelo, sql, TParametrosEtiquetaList()), etiqueta);
     }
 
     // Values are never searched for placeholders: over random templates,
@@ -132,13 +132,13 @@ private slots:
                 listaDeMarcas.Add(new TParametrosEtiqueta{QStringLiteral("V%1").arg(c), hex ? emHex(marca) : marca, 1});
             }
             // The marks (and their digits, where the text form shows the digits) put back as the values.
-            QString esperado = preencherZPL(modelo, sql, listaDeMarcas);
+            QString esperado = preencherZPL(f->context, modelo, sql, listaDeMarcas);
             for (int c = 0; c < colunas.size(); ++c) {
                 const QString marca = QStringLiteral("#%1#").arg(c);
                 esperado.replace(marca, valores.at(c));
                 esperado.replace(emHex(marca), emHex(valores.at(c)));
             }
-            const QString obtido = preencherZPL(modelo, sql, lista);
+            const QString obtido = preencherZPL(f->context, modelo, sql, lista);
             QVERIFY2(obtido == esperado, qPrintable(QStringLiteral("template [%1] values [%2]: got [%3], expected [%4]")
                                                         .arg(modelo, valores.join("|"), obtido, esperado)));
         }
@@ -194,7 +194,7 @@ private slots:
         TParametrosEtiquetaList lista;
         lista.Add(new TParametrosEtiqueta{"VA", a, 1});
         lista.Add(new TParametrosEtiqueta{"VB", b, 1});
-        QCOMPARE(preencherZPL(modelo, "SELECT :VA A, :VB B FROM DUAL", lista), etiqueta);
+        QCOMPARE(preencherZPL(f->context, modelo, "SELECT :VA A, :VB B FROM DUAL", lista), etiqueta);
     }
 
     // The hex form read back as the printer reads it gives the text again,
@@ -215,7 +215,7 @@ private slots:
         lista.Add(new TParametrosEtiqueta{"V", valor, 1});
         for (const QString &modelo : {QStringLiteral("^XA^CI28^FO1,1^FD<<V>>^FS^XZ"),
                                       QStringLiteral("^XA^CI28^FO1,1^FH^FD<<V>>^FS^XZ")}) {
-            const QByteArray etiqueta = preencherZPL(modelo, "SELECT :V V FROM DUAL", lista).toUtf8();
+            const QByteArray etiqueta = preencherZPL(f->context, modelo, "SELECT :V V FROM DUAL", lista).toUtf8();
             const qsizetype fh = etiqueta.indexOf("^FH");
             QVERIFY2(fh > 0, etiqueta.constData());
             const char indicador = etiqueta.at(fh + 3) == '^' ? '_' : etiqueta.at(fh + 3);
@@ -246,14 +246,14 @@ private slots:
         }
         TParametrosEtiquetaList lista;
         lista.Add(new TParametrosEtiqueta{"V", "^", 1});
-        const QString falha = failureOf([&] { preencherZPL("^FD" + dados + "<<DESCRICAO>>^FS", "SELECT :V DESCRICAO FROM DUAL", lista); });
+        const QString falha = failureOf([&] { preencherZPL(f->context, "^FD" + dados + "<<DESCRICAO>>^FS", "SELECT :V DESCRICAO FROM DUAL", lista); });
         QVERIFY2(falha.contains("coluna DESCRICAO"), qPrintable(falha));
     }
 
     void numbersUseTheWorkstationsDecimalSeparator()
     {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        QCOMPARE(preencherZPL("<<P>>|<<G>>", "SELECT 24.9 P, 1234567.125 G FROM DUAL", TParametrosEtiquetaList()),
+        QCOMPARE(preencherZPL(f->context, "<<P>>|<<G>>", "SELECT 24.9 P, 1234567.125 G FROM DUAL", TParametrosEtiquetaList()),
                  QStringLiteral("24,9|1234567,125"));
     }
 

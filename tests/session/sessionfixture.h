@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Session.h"
+#include "ModuleContext.h"
 #include "database.h"
 #include "testdatabase.h"
 
-// A fresh host database with company 1 current, its layout 10 and the module's
+// A fresh host database with company 1 current, its layout 10, the module's
 // database component on its connection, as the module finds it once the host
-// has synchronised.
+// has synchronised, and the module context on that component.
 struct SessionFixture
 {
     SessionFixture()
@@ -20,4 +20,5 @@ struct SessionFixture
 
     TestDatabase host;
     db::Database dataBase{DataBaseName()};
+    ModuleContext context{dataBase};
 };

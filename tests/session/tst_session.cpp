@@ -1,7 +1,8 @@
-// The session's routines on a real embedded database.
+// The module context's session facts and routines on a real embedded database.
 #include "failure.h"
 #include "sessionfixture.h"
 #include "texthelpers.h"
+#include "testdatabase.h"
 
 #include <QtTest>
 
@@ -22,18 +23,18 @@ private slots:
 
     void empresaAtualAndServerClock()
     {
-        QCOMPARE(EmpresaAtual().toInt(), 1);
-        const QDateTime server = DataHoraServidor();
+        QCOMPARE(fixture->context.EmpresaAtual().toInt(), 1);
+        const QDateTime server = fixture->context.DataHoraServidor();
         QVERIFY(server.isValid());
         QVERIFY(qAbs(server.secsTo(QDateTime::currentDateTime())) < 60);
     }
 
     void proximoValorSequence()
     {
-        const double first = ProximoValorSequence(QStringLiteral("  KORVA_VEN.SQ_LAYOUT_EXP  "));
-        QCOMPARE(ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP")), first + 1);
+        const double first = fixture->context.ProximoValorSequence(QStringLiteral("  KORVA_VEN.SQ_LAYOUT_EXP  "));
+        QCOMPARE(fixture->context.ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP")), first + 1);
         try {
-            ProximoValorSequence(QStringLiteral("  KORVA_VEN.SQ_NAO_EXISTE "));
+            fixture->context.ProximoValorSequence(QStringLiteral("  KORVA_VEN.SQ_NAO_EXISTE "));
             QFAIL("a missing sequence must fail");
         } catch (const Failure &failure) {
             // The blanks are trimmed in the message too.
@@ -44,7 +45,7 @@ private slots:
     void setarDataUtilizacao()
     {
         QVERIFY(fixture->host.value("SELECT DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 10").isNull());
-        SetarDataUtilizacao(QStringLiteral("data_base"), 10);
+        fixture->context.SetarDataUtilizacao(10);
         const QDateTime used = fixture->host.value("SELECT DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 10")
                                    .toDateTime();
         QVERIFY(qAbs(used.secsTo(QDateTime::currentDateTime())) < 60);
@@ -72,8 +73,50 @@ private slots:
             qunsetenv("ClientName");
         else
             qputenv("ClientName", clientName);
-        QCOMPARE(NomeEstacao(), expected);
+        QCOMPARE(nomeEstacaoLocal(), expected);
+        QCOMPARE(fixture->context.NomeEstacao(), expected);
+        // A program working for another workstation names it, as given.
+        fixture->context.DefinirNomeEstacao(QStringLiteral("Doca 3"));
+        QCOMPARE(fixture->context.NomeEstacao(), QStringLiteral("Doca 3"));
+        fixture->context.DefinirNomeEstacao(QString());
+        QCOMPARE(fixture->context.NomeEstacao(), expected);
         qunsetenv("ClientName");
+    }
+
+    void idioma_data()
+    {
+        QTest::addColumn<QStringList>("params");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("missing") << QStringList() << 1;
+        QTest::newRow("empty") << QStringList{"LANGUAGE="} << 1;
+        QTest::newRow("not whole") << QStringList{"LANGUAGE=2.5"} << 1;
+        QTest::newRow("spanish") << QStringList{"SERVER NAME=x", "LANGUAGE=2"} << 2;
+        QTest::newRow("english, blanks") << QStringList{"language= 3 "} << 3;
+    }
+
+    void idioma()
+    {
+        QFETCH(QStringList, params);
+        QFETCH(int, expected);
+        fixture->dataBase.drop();
+        fixture->dataBase.setParams(params);
+        QCOMPARE(fixture->context.idioma(), expected);
+    }
+
+    // The context's routines run on its own component, whatever its name:
+    // nothing looks the database up by name, and another component named
+    // "Data_Base" on another database is never used.
+    void routinesRunOnTheContextsComponent()
+    {
+        db::Database own(QStringLiteral("outro"));
+        own.adopt(fixture->host.connection());
+        TestDatabase other;
+        fixture->dataBase.adopt(other.connection());   // "Data_Base" now on a database without layout 10
+        ModuleContext context(own);
+        context.SetarDataUtilizacao(10);
+        QVERIFY(!fixture->host.value("SELECT DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 10")
+                     .isNull());
+        QCOMPARE(context.EmpresaAtual().toInt(), 1);
     }
 };
 

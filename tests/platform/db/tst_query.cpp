@@ -91,6 +91,31 @@ private slots:
         QCOMPARE(query.paramCount(), 0);
     }
 
+    // A query given its component runs on it, never on another found by the
+    // same name; once the component is gone the query says so.
+    void componentGivenIsNeverLookedUpByName()
+    {
+        DbFixture f;
+        f.seedLayouts();
+        TestDatabase other;
+        auto own = std::make_unique<db::Database>(QStringLiteral("data_base"));
+        own->adopt(f.host.connection());
+        f.dataBase.adopt(other.connection());   // "Data_Base" now names an empty database
+        db::Query query;
+        query.setDatabase(*own);
+        query.setSql(QStringLiteral("SELECT COUNT(*) N FROM KORVA_VEN.LAYOUT_EXP"));
+        query.open();
+        QCOMPARE(query.field(0).asInteger(), 3);
+        QCOMPARE(query.databaseName(), QStringLiteral("data_base"));
+        query.close();
+        own.reset();
+        QVERIFY_THROWS_EXCEPTION(db::Error, query.open());
+        // A name given afterwards is looked up again.
+        query.setDatabaseName(QStringLiteral("Data_Base"));
+        query.open();
+        QCOMPARE(query.field(0).asInteger(), 0);
+    }
+
     void occurrencesShareTheirValue()
     {
         db::Query query;

@@ -1,0 +1,16 @@
+#include "ExecucaoEtiqueta.h"
+
+#include "DestinoEtiqueta.h"
+#include "FonteEtiqueta.h"
+#include "PreenchimentoZPL.h"
+#include "texthelpers.h"
+
+void executarImpressao(FonteEtiqueta &fonte, const PreenchimentoZPL &modelo, DestinoEtiqueta &destino)
+{
+    while (fonte.proxima()) {
+        const QString etiqueta = modelo.preencher(fonte);
+        if (!isBlank(etiqueta))
+            destino.enviar(etiqueta);
+    }
+    destino.encerrar();
+}

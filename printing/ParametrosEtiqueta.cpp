@@ -1,0 +1,89 @@
+#include "ParametrosEtiqueta.h"
+
+#include "ValorParametro.h"
+#include "failure.h"
+#include "query.h"
+#include "valueconversion.h"
+
+#include <QLocale>
+
+int TParametrosEtiquetaList::Add(PParametrosEtiqueta entry)
+{
+    m_entries.emplace_back(entry);
+    return int(m_entries.size()) - 1;
+}
+
+PParametrosEtiqueta TParametrosEtiquetaList::Get(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw Failure(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return m_entries[size_t(index)].get();
+}
+
+PParametrosEtiqueta TParametrosEtiquetaList::GetParam(const QString &nome) const
+{
+    const QLocale local;
+    const QString procurado = local.toUpper(nome);
+    for (const auto &entrada : m_entries) {
+        if (local.toUpper(entrada->nome) == procurado)
+            return entrada.get();
+    }
+    return nullptr;
+}
+
+void montarListaParametros(TParametrosEtiquetaList &lista, const QList<QPair<QString, QString>> &linhas)
+{
+    for (const auto &[nome, texto] : linhas) {
+        const ValorParametro tipado = tiparValorParametro(texto);
+        lista.Add(new TParametrosEtiqueta{nome, tipado.valor, quint8(tipado.tipoDados)});
+    }
+}
+
+RegrasVinculo regrasImpressao(double idLayoutExp)
+{
+    // A layout code as the messages show it: general number format.
+    const QString codigo = db::textOf(idLayoutExp);
+    return {[codigo](const QString &nome) {
+                return QStringLiteral("Parâmetro (") + nome + QStringLiteral(") informado no SQL do Layout de Etiqueta (")
+                       + codigo + QStringLiteral(") não previsto na Rotina de Impressão");
+            },
+            [](const QString &nome, const TParametrosEtiqueta &entrada) {
+                return QStringLiteral("Atenção Problemas no parâmetro ") + nome + QStringLiteral(" com valor ")
+                       + db::textOf(entrada.valor) + QStringLiteral(" e tipo de dados ")
+                       + QString::number(entrada.tipoDados);
+            }};
+}
+
+RegrasVinculo regrasPreenchimento()
+{
+    return {[](const QString &nome) {
+                return QStringLiteral("O parâmetro [") + nome
+                       + QStringLiteral("] não foi declarado na lista de parâmetros. Por favor verifique.");
+            },
+            {}};
+}
+
+void vincularParametros(db::Query &consulta, const TParametrosEtiquetaList &parametros, const RegrasVinculo &regras)
+{
+    std::vector<const TParametrosEtiqueta *> entradas;
+    entradas.reserve(size_t(consulta.paramCount()));
+    for (int i = 0; i < consulta.paramCount(); ++i) {
+        const QString nome = consulta.param(i).name();
+        const PParametrosEtiqueta entrada = parametros.GetParam(nome);
+        if (!entrada)
+            throw Failure(regras.semEntrada(nome));
+        entradas.push_back(entrada);
+    }
+    for (int i = 0; i < consulta.paramCount(); ++i) {
+        db::Param &parametro = consulta.param(i);
+        const TParametrosEtiqueta &entrada = *entradas[size_t(i)];
+        try {
+            parametro.setDataType(entrada.tipoDados);
+            parametro.setValue(entrada.valor);
+        } catch (const std::exception &) {
+            if (!regras.falhaVinculo)
+                throw;
+            throw Failure(regras.falhaVinculo(parametro.name(), entrada));
+        }
+    }
+}
