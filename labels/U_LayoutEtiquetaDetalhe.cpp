@@ -33,6 +33,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -315,13 +316,12 @@ void TF_LayoutEtiquetaDetalhe::ligaDocumento()
 
 void TF_LayoutEtiquetaDetalhe::mostraTexto(layouts::LayoutText texto)
 {
-    CodeEditor *editor = texto == layouts::LayoutText::Sql ? edtComandoSQL : paginaDe(texto)->editor;
-    const QString novo = documento->text(texto);
-    if (editor->text() == novo)
+    // A change the user typed is in the editor already.
+    if (m_mostrando)
         return;
-    m_mostrando = true;
-    editor->setText(novo);
-    m_mostrando = false;
+    CodeEditor *editor = texto == layouts::LayoutText::Sql ? edtComandoSQL : paginaDe(texto)->editor;
+    const QScopedValueRollback<bool> mostrando(m_mostrando, true);
+    editor->setText(documento->text(texto));
 }
 
 void TF_LayoutEtiquetaDetalhe::mostraTrava(layouts::LayoutText texto, bool travado)
@@ -338,7 +338,7 @@ void TF_LayoutEtiquetaDetalhe::mostraParametros()
     bool mesmosNomes = vlParametros->rowCount() == parametros.size();
     for (int linha = 0; linha < vlParametros->rowCount() && mesmosNomes; ++linha)
         mesmosNomes = vlParametros->item(linha, 0)->text() == parametros[linha].name;
-    m_mostrando = true;
+    const QScopedValueRollback<bool> mostrando(m_mostrando, true);
     if (!mesmosNomes) {
         vlParametros->setRowCount(0);
         for (const auto &parametro : parametros) {
@@ -357,7 +357,6 @@ void TF_LayoutEtiquetaDetalhe::mostraParametros()
                 valor->setText(parametros[linha].value);
         }
     }
-    m_mostrando = false;
 }
 
 // The data-aware controls show MainTable through the owner's data source on
@@ -528,14 +527,20 @@ void TF_LayoutEtiquetaDetalhe::btnHabilitaEdicaoZPL600dpiClick()
 
 void TF_LayoutEtiquetaDetalhe::edtComandoSQLChange()
 {
-    if (!m_mostrando)
-        documento->setText(layouts::LayoutText::Sql, edtComandoSQL->text());
+    passaAoDocumento(layouts::LayoutText::Sql, edtComandoSQL);
 }
 
 void TF_LayoutEtiquetaDetalhe::edtCodigoZPLChange(PaginaZPL *pagina)
 {
-    if (!m_mostrando)
-        documento->setText(pagina->texto, pagina->editor->text());
+    passaAoDocumento(pagina->texto, pagina->editor);
+}
+
+void TF_LayoutEtiquetaDetalhe::passaAoDocumento(layouts::LayoutText texto, CodeEditor *editor)
+{
+    if (m_mostrando)
+        return;
+    const QScopedValueRollback<bool> passando(m_mostrando, true);
+    documento->setText(texto, editor->text());
 }
 
 // Enter makes a new line in a code editor: the window's Enter handling waits

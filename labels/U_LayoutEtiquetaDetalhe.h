@@ -1,17 +1,14 @@
 #pragma once
 
 #include "C_DetailGrid5.h"
+#include "LayoutDocument.h"
+#include "LayoutRepository.h"
 
 #include <QImage>
-#include <QList>
-#include <QPair>
 #include <QStringList>
 
 #include <array>
 #include <functional>
-
-#include "LayoutDocument.h"
-#include "LayoutRepository.h"
 
 class CodeEditor;
 class DBCheckBox;
@@ -22,8 +19,6 @@ class DataTableView;
 class ImageView;
 class QGroupBox;
 class QLabel;
-class QScrollArea;
-class QSplitter;
 class QTabWidget;
 class QTableWidget;
 class PaginaZPL;
@@ -31,9 +26,11 @@ class TF_LayoutEtiquetaDetalheVariaveisZPL;
 
 // The label layout editor ("Detalhes Layout Etiqueta"). It edits the record
 // it is handed (the list hands it the layout read by its id, apart from the
-// list's own rows), and the four long texts of the layout (the data query and
-// the ZPL templates for 203, 300 and 600 dpi), each in a code editor of its
-// own that is unlocked for editing and written back by a statement of its own.
+// list's own rows), and shows the layout document (`documento`): the four
+// long texts of the layout (the data query and the ZPL templates for 203, 300
+// and 600 dpi), each in a code editor of its own that is unlocked for
+// editing and written back by the document's rules. The editor hands the
+// user's actions to the document and follows its signals.
 //
 // Each ZPL page also previews its template as a picture drawn by the
 // rendering service, zoomed and turned locally, and prints test labels
@@ -171,6 +168,8 @@ private:
     // handed to it.
     void ligaDocumento();
     void mostraTexto(layouts::LayoutText texto);
+    // The user's change of a code editor's text, handed to the document.
+    void passaAoDocumento(layouts::LayoutText texto, CodeEditor *editor);
     void mostraTrava(layouts::LayoutText texto, bool travado);
     void mostraParametros();
     // Checks the template shown against the document's columns: its
@@ -207,7 +206,7 @@ private:
 
     layouts::LayoutRepository m_repositorio;
     std::array<PaginaZPL *, 3> m_paginas{};
-    // A document change being shown on a control: the control's change
-    // signal is no edit of the user.
+    // A text being passed between a control and the document: the change
+    // it causes on the other side is not passed back.
     bool m_mostrando = false;
 };

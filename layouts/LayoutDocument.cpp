@@ -189,13 +189,19 @@ void LayoutDocument::toggleTemplateEditing(LayoutText which)
     setLocked(which, true);
 }
 
+bool LayoutDocument::isModified(LayoutText which) const
+{
+    const QString &text = m_texts[index(which)];
+    const QString &baseline = m_baselines[index(which)];
+    return isTemplate(which) ? text.trimmed() != baseline.trimmed() : text != baseline;
+}
+
 void LayoutDocument::write(LayoutText which, double id)
 {
+    if (!isEditing(which) || !isModified(which))
+        return;
     const QString text = m_texts[index(which)];
     QString &baseline = m_baselines[index(which)];
-    const bool changed = isTemplate(which) ? text.trimmed() != baseline.trimmed() : text != baseline;
-    if (!isEditing(which) || !changed)
-        return;
     if (text.trimmed().isEmpty() && !(confirm && confirm(emptyQuestion(which))))
         Abort();
     // Written only over the text this document read: a text another session

@@ -74,6 +74,8 @@ public:
     // The text was read for the layout shown (the data query once per
     // showing; a template when its page was shown).
     bool isLoaded(LayoutText which) const { return m_loaded[index(which)]; }
+    // The text differs from its baseline by the rule above.
+    bool isModified(LayoutText which) const;
     // The edit flag of the data query or of the templates.
     bool isEditing(LayoutText which) const { return which == LayoutText::Sql ? m_sqlEditing : m_templatesEditing; }
     void setEditing(LayoutText which, bool editing);
