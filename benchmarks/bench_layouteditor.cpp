@@ -9,6 +9,7 @@
 //                     loads its template) and closed
 #include "ModuleContext.h"
 #include "U_Datamodule_Library.h"
+#include "PaginaZPL.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "benchsupport.h"
 #include "codeeditor.h"
@@ -136,7 +137,7 @@ void BM_EditorAllTexts(benchmark::State &state)
         showEditor([](TF_LayoutEtiquetaDetalhe *editor) {
             for (int page = 1; page <= 3; ++page)
                 editor->pgCtrl->setCurrentIndex(page);
-            if (editor->edtCodigoZPL600dpi->text().size() < TextSize - 100)
+            if (editor->tabCodigoZPL600dpi->editor->text().size() < TextSize - 100)
                 qFatal("the 600 dpi template was not loaded");
         });
     }

@@ -26,6 +26,7 @@
 #include "ModuleContext.h"
 #include "U_Datamodule_Library.h"
 #include "U_EtiquetaZPL.h"
+#include "PaginaZPL.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "VisualizacaoEtiqueta.h"
 #include "benchsupport.h"
@@ -79,12 +80,12 @@ Page page(TF_LayoutEtiquetaDetalhe *e, int dpmm)
 {
     using E = TF_LayoutEtiquetaDetalhe;
     if (dpmm == 12)
-        return {e->tabCodigoZPL300dpi, e->edtCodigoZPL300dpi, e->ImageEtiqueta300dpi, &E::btnRedesenhar300dpiClick,
+        return {e->tabCodigoZPL300dpi, e->tabCodigoZPL300dpi->editor, e->tabCodigoZPL300dpi->imagem, &E::btnRedesenhar300dpiClick,
                 &E::SpeedButton7Click};
     if (dpmm == 24)
-        return {e->tabCodigoZPL600dpi, e->edtCodigoZPL600dpi, e->ImageEtiqueta600dpi, &E::btnRedesenhar600dpiClick,
+        return {e->tabCodigoZPL600dpi, e->tabCodigoZPL600dpi->editor, e->tabCodigoZPL600dpi->imagem, &E::btnRedesenhar600dpiClick,
                 &E::SpeedButton14Click};
-    return {e->tabCodigoZPL203dpi, e->edtCodigoZPL, e->ImageEtiqueta, &E::btnRedesenharClick, &E::btnGirarImagemClick};
+    return {e->tabCodigoZPL203dpi, e->tabCodigoZPL203dpi->editor, e->tabCodigoZPL203dpi->imagem, &E::btnRedesenharClick, &E::btnGirarImagemClick};
 }
 
 struct Fixture
@@ -144,8 +145,7 @@ void showEditor(LabelSize size, int dpmm, const std::function<void(TF_LayoutEtiq
         if (e->vlParametros->rowCount() != 1 || e->vlParametros->item(0, 0)->text() != Parameter)
             qFatal("the data query's parameters were not listed");
         e->vlParametros->item(0, 1)->setText(Order);
-        e->larguraRotulo = size.width;
-        e->alturaRotulo = size.height;
+        e->documento->setLabelSize(size.width, size.height);
         const Page p = page(e, dpmm);
         e->pgCtrl->setCurrentWidget(p.tab);
         visit(e, p);
@@ -199,7 +199,7 @@ void BM_Render(benchmark::State &state)
         const QString label = preencherZPL(DataModule_Library->Contexto(), p.code->text(), e->edtComandoSQL->text(), parameters);
         const QString resolution = QString::number(int(state.range(0)) == 8 ? 1 : int(state.range(0)) == 12 ? 2 : 3);
         QImage picture;
-        timeSteps(state, [&] { picture = renderizarEtiqueta(DataModule_Library->Contexto(), label, resolution, e->larguraRotulo, e->alturaRotulo); });
+        timeSteps(state, [&] { picture = renderizarEtiqueta(DataModule_Library->Contexto(), label, resolution, e->documento->labelWidth(), e->documento->labelHeight()); });
         labelWithSize(state, picture);
     });
 }

@@ -1,7 +1,8 @@
 #include "U_LayoutEtiqueta.h"
 
+#include "BancoLayouts.h"
 #include "C_BarraFerramentas.h"
-#include "GravacaoLayout.h"
+#include "LayoutRepository.h"
 #include "LookupComboBox.h"
 #include "RadioGroup.h"
 #include "ModuleContext.h"
@@ -13,6 +14,7 @@
 #include "flattoolbar.h"
 #include "flattoolbutton.h"
 #include "handlerdispatch.h"
+#include "database.h"
 #include "query.h"
 
 #include <QEvent>
@@ -92,7 +94,7 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
 
     Q_Empresa = new db::Query(this);
     Q_Empresa->setObjectName(QStringLiteral("Q_Empresa"));
-    Q_Empresa->setDatabaseName(DataBaseName());
+    Q_Empresa->setDatabase(bancoLayouts());
     Q_Empresa->setSql(QStringList{
         QStringLiteral("select /*PRG# 4405*/ *"), QStringLiteral("from("), QStringLiteral("select codigo_empresa,"),
         QStringLiteral("'('||to_char(codigo_empresa,'09')||') '||razao_social razao_social,"),
@@ -108,32 +110,21 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
     // The layouts' statement is wrapped so that the filter and the column-title
     // sort, which add their clauses after the markers and name the columns as
     // the list shows them, work on it.
-    // A layout row as the list and the editor read it, before their own conditions.
-    const QStringList linhaLayout{
-        QStringLiteral("SELECT l.id_layout_exp,"), QStringLiteral("l.codigo_empresa,"), QStringLiteral("l.descricao,"),
-        QStringLiteral("l.ativo,"), QStringLiteral("l.id_idioma,"), QStringLiteral("l.data_ultima_impressao,"),
-        QStringLiteral("l.novo_layout,"), QStringLiteral("i.descricao descricao_idioma"),
-        QStringLiteral("FROM korva_ven.layout_exp l,"), QStringLiteral("korva_pcp.idioma i"),
-        QStringLiteral("WHERE i.id_idioma(+) = l.id_idioma")};
-    MainTable->setSql(QStringList{QStringLiteral("SELECT * FROM (")} + linhaLayout
-                      + QStringList{QStringLiteral("AND l.novo_layout = 1"), QStringLiteral("AND l.ativo = :ativo"),
-                                    QStringLiteral("AND l.codigo_empresa = :codigo_empresa"), QStringLiteral(")"),
-                                    QStringLiteral("/* Clausula WHERE */"), QStringLiteral("/* Clausula ORDER BY */"),
-                                    QStringLiteral("ORDER BY ID_LAYOUT_EXP ASC")});
+    MainTable->setSql(layouts::LayoutRepository::listStatement());
     MainTable->paramByName(QStringLiteral("ativo")).setDataType(db::FieldType::Float);
     MainTable->paramByName(QStringLiteral("codigo_empresa")).setDataType(db::FieldType::Float);
 
     // The modify refuses to put back what another session saved meanwhile.
-    UPD_MainTable = GravacaoLayout::atualizacaoLinha();
+    UPD_MainTable = layouts::LayoutRepository::rowUpdate();
 
     // The layout the editor edits, read by its id apart from the list: what
     // the list does while the editor is open (a re-query when the window is
     // shown again, a filter) never moves, closes or discards it.
     Q_Layout = new db::Query(this);
     Q_Layout->setObjectName(QStringLiteral("Q_Layout"));
-    Q_Layout->setDatabaseName(DataBaseName());
+    Q_Layout->setDatabase(bancoLayouts());
     Q_Layout->setCachedUpdates(true);
-    Q_Layout->setSql(linhaLayout + QStringList{QStringLiteral("AND l.id_layout_exp = :id_layout_exp")});
+    Q_Layout->setSql(layouts::LayoutRepository::recordStatement());
     Q_Layout->paramByName(QStringLiteral("id_layout_exp")).setDataType(db::FieldType::Float);
     Q_Layout->setUpdateObject(UPD_MainTable);
     Q_Layout->afterInsert = [this](db::Query &) { Q_LayoutAfterInsert(); };
@@ -292,9 +283,7 @@ void TF_LayoutEtiqueta::Q_LayoutAfterInsert()
 
 void TF_LayoutEtiqueta::Q_LayoutAfterPost()
 {
-    const double idLayoutExp = Q_Layout->fieldByName(QStringLiteral("ID_LAYOUT_EXP")).asFloat();
-    F_LayoutEtiquetaDetalhe->gravarSQL(idLayoutExp);
-    F_LayoutEtiquetaDetalhe->gravarZPL(idLayoutExp);
+    F_LayoutEtiquetaDetalhe->documento->rowPosted(Q_Layout->fieldByName(QStringLiteral("ID_LAYOUT_EXP")).asFloat());
     segueSituacao();
 }
 

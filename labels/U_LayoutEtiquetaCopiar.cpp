@@ -2,6 +2,7 @@
 
 #include "C_BarraFerramentas.h"
 #include "C_PesquisaGlobal5.h"
+#include "BancoLayouts.h"
 #include "ModuleContext.h"
 #include "U_Datamodule_Library.h"
 #include "U_LayoutEtiqueta.h"
@@ -12,7 +13,6 @@
 #include "handlerdispatch.h"
 #include "messagedialog.h"
 #include "numedit.h"
-#include "query.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,14 +26,6 @@ namespace {
 
 const QString Nenhum = QStringLiteral("< Nenhum >");
 
-// A layout with that code exists, of any kind and company.
-bool layoutExiste(double idLayoutExp)
-{
-    const QVariant existente = BuscaValor(DataModule_Library->Contexto(), QStringLiteral("KORVA_VEN.LAYOUT_EXP"), QStringLiteral("ID_LAYOUT_EXP"),
-                                          QStringLiteral("ID_LAYOUT_EXP"), idLayoutExp);
-    return existente.isValid() && !existente.isNull() && existente.toDouble() > 0;
-}
-
 [[noreturn]] void recusa(const QString &mensagem)
 {
     MessageDlg(mensagem, MsgDlgType::Error, mbOK);
@@ -42,7 +34,8 @@ bool layoutExiste(double idLayoutExp)
 
 } // namespace
 
-TF_LayoutEtiquetaCopiar::TF_LayoutEtiquetaCopiar(QWidget *owner) : TF_Single_Form5(owner)
+TF_LayoutEtiquetaCopiar::TF_LayoutEtiquetaCopiar(QWidget *owner)
+    : TF_Single_Form5(owner), m_repositorio(bancoLayouts())
 {
     setObjectName(QStringLiteral("F_LayoutEtiquetaCopiar"));
     setWindowTitle(QStringLiteral("Layout Etiqueta - Copiar"));
@@ -144,24 +137,19 @@ void TF_LayoutEtiquetaCopiar::FormShow()
     double destino = 0;
     do {
         destino = DataModule_Library->Contexto().ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP"));
-    } while (layoutExiste(destino));
+    } while (m_repositorio.exists(destino));
     edtLayoutDestino->setValue(destino);
 }
 
 void TF_LayoutEtiquetaCopiar::btnLayoutOrigemClick()
 {
-    escolhe(edtLayoutOrigem,
-            QStringLiteral("SELECT l.id_layout_exp \"Código\", l.descricao \"Descrição\", e.codigo_empresa \"Empresa\", "
-                           "e.razao_social \"Razão Social\" FROM korva_ven.layout_exp l, korva_fis.empresa e "
-                           "WHERE e.codigo_empresa = l.codigo_empresa AND l.novo_layout = 1 ORDER BY l.id_layout_exp ASC"),
-            &TF_LayoutEtiquetaCopiar::edtLayoutOrigemExit);
+    escolhe(edtLayoutOrigem, layouts::LayoutRepository::copySourceLookup(), &TF_LayoutEtiquetaCopiar::edtLayoutOrigemExit);
 }
 
 void TF_LayoutEtiquetaCopiar::edtLayoutOrigemExit()
 {
     // Only layouts of the current kind can be copied.
-    confere(edtLayoutOrigem, txtLayoutOrigem, QStringLiteral("korva_ven.layout_exp"), QStringLiteral("descricao"),
-            QStringLiteral("id_layout_exp"), QStringLiteral("novo_layout = 1"),
+    confere(edtLayoutOrigem, txtLayoutOrigem, [this](double codigo) { return m_repositorio.listedDescription(codigo); },
             QStringLiteral("ATENÇÃO! Layout Etiqueta Origem não localizado. Por favor verifique."));
 }
 
@@ -182,9 +170,14 @@ void TF_LayoutEtiquetaCopiar::btnEmpresaClick()
 void TF_LayoutEtiquetaCopiar::edtEmpresaExit()
 {
     // A company the user may not work with is not found either.
-    confere(edtEmpresa, txtEmpresa, QStringLiteral("korva_fis.empresa"), QStringLiteral("razao_social"),
-            QStringLiteral("codigo_empresa"), QStringLiteral("KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"),
-            QStringLiteral("ATENÇÃO! Empresa Destino não localizada. Por favor verifique."));
+    confere(
+        edtEmpresa, txtEmpresa,
+        [](double codigo) {
+            return BuscaValor(DataModule_Library->Contexto(), QStringLiteral("korva_fis.empresa"), QStringLiteral("razao_social"),
+                              QStringLiteral("codigo_empresa"), codigo,
+                              QStringLiteral("KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"));
+        },
+        QStringLiteral("ATENÇÃO! Empresa Destino não localizada. Por favor verifique."));
 }
 
 void TF_LayoutEtiquetaCopiar::edtEmpresaKeyDown(int key)
@@ -203,15 +196,15 @@ void TF_LayoutEtiquetaCopiar::escolhe(TNumEdit *campo, const QString &sql, void 
     (this->*verifica)();
 }
 
-void TF_LayoutEtiquetaCopiar::confere(TNumEdit *campo, QLabel *descricao, const QString &tabela, const QString &coluna,
-                                      const QString &chave, const QString &condicao, const QString &naoLocalizado)
+void TF_LayoutEtiquetaCopiar::confere(TNumEdit *campo, QLabel *descricao,
+                                      const std::function<QVariant(double)> &busca, const QString &naoLocalizado)
 {
     const double codigo = campo->Value();
     if (codigo <= 0) {
         descricao->clear();
         return;
     }
-    const QVariant valor = BuscaValor(DataModule_Library->Contexto(), tabela, coluna, chave, codigo, condicao);
+    const QVariant valor = busca(codigo);
     if (!valor.isValid() || valor.isNull())
         recusa(naoLocalizado);
     descricao->setText(valor.toString());
@@ -234,20 +227,11 @@ void TF_LayoutEtiquetaCopiar::B_CopiarClick()
         recusa(QStringLiteral("Atenção! É necessário informar a Empresa de Destino. Por favor verifique."));
     edtLayoutOrigemExit();
     edtEmpresaExit();
-    if (layoutExiste(edtLayoutDestino->Value()))
+    if (m_repositorio.exists(edtLayoutDestino->Value()))
         recusa(QStringLiteral("Atenção! O Código Layout de Destino informado já está sendo utilizado. "
                               "Por favor informorme um novo código."));
 
-    db::Query copia;
-    copia.setDatabaseName(DataBaseName());
-    copia.setSql(QStringList{QStringLiteral("begin"),
-                             QStringLiteral("korva_ven.pkg_layout_exp.copiar_layout(:p_id_layout_exp_origem, "
-                                            ":p_id_layout_exp_destino, :p_codigo_empresa_destino);"),
-                             QStringLiteral("end;")});
-    copia.paramByName(QStringLiteral("p_id_layout_exp_origem")).setAsFloat(edtLayoutOrigem->Value());
-    copia.paramByName(QStringLiteral("p_id_layout_exp_destino")).setAsFloat(edtLayoutDestino->Value());
-    copia.paramByName(QStringLiteral("p_codigo_empresa_destino")).setAsFloat(edtEmpresa->Value());
-    copia.execSql();
+    m_repositorio.copy(edtLayoutOrigem->Value(), edtLayoutDestino->Value(), edtEmpresa->Value());
 
     if (MessageDlg(QStringLiteral("Layout Etiqueta ") + edtLayoutDestino->text()
                        + QStringLiteral(" gerado com suscesso! Deseja realizar uma nova cópia"),

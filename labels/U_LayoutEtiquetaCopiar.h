@@ -1,6 +1,9 @@
 #pragma once
 
 #include "C_Form5.h"
+#include "LayoutRepository.h"
+
+#include <functional>
 
 class FlatToolButton;
 class QLabel;
@@ -48,9 +51,10 @@ protected:
 private:
     // Puts the code chosen in the lookup over `sql` into `campo` and checks it.
     void escolhe(TNumEdit *campo, const QString &sql, void (TF_LayoutEtiquetaCopiar::*verifica)());
-    // Shows in `descricao` the `coluna` of the row of `tabela` whose `chave` is
-    // the code in `campo` (and that meets `condicao`); no code clears it, a
-    // code of no such row is refused with `naoLocalizado`.
-    void confere(TNumEdit *campo, QLabel *descricao, const QString &tabela, const QString &coluna,
-                 const QString &chave, const QString &condicao, const QString &naoLocalizado);
+    // Shows in `descricao` what `busca` finds for the code in `campo`; no
+    // code clears it, a code it finds nothing for is refused with `naoLocalizado`.
+    void confere(TNumEdit *campo, QLabel *descricao, const std::function<QVariant(double)> &busca,
+                 const QString &naoLocalizado);
+
+    layouts::LayoutRepository m_repositorio;
 };

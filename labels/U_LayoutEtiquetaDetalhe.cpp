@@ -1,9 +1,11 @@
 #include "U_LayoutEtiquetaDetalhe.h"
 
 #include "C_ClausulasSQL.h"
+#include "BancoLayouts.h"
 #include "C_PesquisaGlobal5.h"
 #include "ConsultaEtiqueta.h"
-#include "GravacaoLayout.h"
+#include "Faixa.h"
+#include "PaginaZPL.h"
 #include "MarcadoresZPL.h"
 #include "ModuleContext.h"
 #include "U_Datamodule_Library.h"
@@ -11,6 +13,7 @@
 #include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
 #include "U_Rotinas.h"
 #include "codeeditor.h"
+#include "database.h"
 #include "datasource.h"
 #include "datatableview.h"
 #include "dbcheckbox.h"
@@ -23,7 +26,6 @@
 #include "imageview.h"
 #include "messagedialog.h"
 #include "query.h"
-#include "sqlquoting.h"
 #include "sqlstatement.h"
 
 #include <QCoreApplication>
@@ -33,6 +35,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -46,106 +49,12 @@ namespace {
 
 const QString CampoId = QStringLiteral("ID_LAYOUT_EXP");
 
-// A vertical strip of glyph buttons at the side of a page.
-QWidget *criaFaixa(QWidget *pai, const QString &nome)
-{
-    auto *faixa = new QWidget(pai);
-    faixa->setObjectName(nome);
-    auto *layout = new QVBoxLayout(faixa);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(2);
-    layout->addStretch();
-    return faixa;
-}
-
-FlatToolButton *criaBotaoFaixa(QWidget *faixa, const QString &nome, QStyle::StandardPixmap glifo)
-{
-    auto *botao = new FlatToolButton(faixa);
-    botao->setObjectName(nome);
-    botao->setIcon(faixa->style()->standardIcon(glifo));
-    botao->setFixedSize(28, 28);
-    auto *layout = static_cast<QVBoxLayout *>(faixa->layout());
-    layout->insertWidget(layout->count() - 1, botao);
-    return botao;
-}
-
-QGroupBox *criaGrupo(QWidget *pai, const QString &nome)
-{
-    auto *grupo = new QGroupBox(pai);
-    grupo->setObjectName(nome);
-    return grupo;
-}
-
-// The controls of one ZPL page: the template editor with its strip, and the
-// preview picture in a scroll box with its strip.
-struct ControlesZPL
-{
-    QGroupBox *gbCodigo;
-    CodeEditor *editor;
-    QWidget *pnlControle;
-    FlatToolButton *btnHabilita;
-    FlatToolButton *btnAdicionarCampos;
-    FlatToolButton *btnParametros;
-    FlatToolButton *btnRedesenhar;
-    FlatToolButton *btnImprimir;
-    QGroupBox *gbImagem;
-    QScrollArea *scroll;
-    ImageView *imagem;
-    QWidget *pnlImagem;
-    FlatToolButton *btnGirar;
-    FlatToolButton *btnMaisZoom;
-    FlatToolButton *btnMenosZoom;
-};
-
-struct NomesZPL
-{
-    const char *gbCodigo, *editor, *pnlControle, *btnHabilita, *btnAdicionarCampos, *btnParametros,
-        *btnRedesenhar, *btnImprimir, *gbImagem, *scroll, *imagem, *pnlImagem, *btnGirar, *btnMaisZoom,
-        *btnMenosZoom;
-};
-
-ControlesZPL criaControlesZPL(QWidget *pagina, const NomesZPL &n)
-{
-    const auto nome = [](const char *texto) { return QLatin1String(texto); };
-    ControlesZPL c;
-    c.gbCodigo = criaGrupo(pagina, nome(n.gbCodigo));
-    c.editor = new CodeEditor(c.gbCodigo, CodeEditor::Language::Zpl);
-    c.editor->setObjectName(nome(n.editor));
-    c.pnlControle = criaFaixa(c.gbCodigo, nome(n.pnlControle));
-    c.btnHabilita = criaBotaoFaixa(c.pnlControle, nome(n.btnHabilita), QStyle::SP_FileDialogDetailedView);
-    c.btnAdicionarCampos = criaBotaoFaixa(c.pnlControle, nome(n.btnAdicionarCampos), QStyle::SP_FileDialogNewFolder);
-    c.btnAdicionarCampos->setEnabled(false);
-    c.btnParametros = criaBotaoFaixa(c.pnlControle, nome(n.btnParametros), QStyle::SP_FileDialogInfoView);
-    c.btnRedesenhar = criaBotaoFaixa(c.pnlControle, nome(n.btnRedesenhar), QStyle::SP_BrowserReload);
-    c.btnImprimir = criaBotaoFaixa(c.pnlControle, nome(n.btnImprimir), QStyle::SP_DialogSaveButton);
-    auto *layoutCodigo = new QHBoxLayout(c.gbCodigo);
-    layoutCodigo->setContentsMargins(4, 4, 4, 4);
-    layoutCodigo->addWidget(c.editor, 1);
-    layoutCodigo->addWidget(c.pnlControle);
-
-    c.gbImagem = criaGrupo(pagina, nome(n.gbImagem));
-    c.scroll = new QScrollArea(c.gbImagem);
-    c.scroll->setObjectName(nome(n.scroll));
-    c.imagem = new ImageView(c.scroll);
-    c.imagem->setObjectName(nome(n.imagem));
-    c.scroll->setWidget(c.imagem);
-    c.pnlImagem = criaFaixa(c.gbImagem, nome(n.pnlImagem));
-    c.btnGirar = criaBotaoFaixa(c.pnlImagem, nome(n.btnGirar), QStyle::SP_BrowserReload);
-    c.btnMaisZoom = criaBotaoFaixa(c.pnlImagem, nome(n.btnMaisZoom), QStyle::SP_ArrowUp);
-    c.btnMenosZoom = criaBotaoFaixa(c.pnlImagem, nome(n.btnMenosZoom), QStyle::SP_ArrowDown);
-    c.btnMaisZoom->setIcon(QIcon());
-    c.btnMenosZoom->setIcon(QIcon());
-    auto *layoutImagem = new QHBoxLayout(c.gbImagem);
-    layoutImagem->setContentsMargins(4, 4, 4, 4);
-    layoutImagem->addWidget(c.scroll, 1);
-    layoutImagem->addWidget(c.pnlImagem);
-    return c;
-}
-
 } // namespace
 
-TF_LayoutEtiquetaDetalhe::TF_LayoutEtiquetaDetalhe(QWidget *owner) : TF_DetailGrid5(owner)
+TF_LayoutEtiquetaDetalhe::TF_LayoutEtiquetaDetalhe(QWidget *owner)
+    : TF_DetailGrid5(owner), m_repositorio(bancoLayouts())
 {
+    documento = new layouts::LayoutDocument(m_repositorio, this);
     setObjectName(QStringLiteral("F_LayoutEtiquetaDetalhe"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
@@ -230,40 +139,33 @@ TF_LayoutEtiquetaDetalhe::TF_LayoutEtiquetaDetalhe(QWidget *owner) : TF_DetailGr
     Dispatch(edtComandoSQL, &CodeEditor::entered, this, [this] { edtComandoSQLEnter(); });
     Dispatch(edtComandoSQL, &CodeEditor::exited, this, [this] { edtComandoSQLExit(); });
     Dispatch(edtComandoSQL, &CodeEditor::textChanged, this, [this] { edtComandoSQLChange(); });
-    for (CodeEditor *editor : {edtCodigoZPL, edtCodigoZPL300dpi, edtCodigoZPL600dpi}) {
-        Dispatch(editor, &CodeEditor::entered, this, [this] { edtCodigoZPLEnter(); });
-        Dispatch(editor, &CodeEditor::exited, this, [this] { edtCodigoZPLExit(); });
-        Dispatch(editor, &CodeEditor::textChanged, this, [this] { edtCodigoZPLChange(); });
+    for (PaginaZPL *pagina : m_paginas) {
+        Dispatch(pagina->editor, &CodeEditor::entered, this, [this] { edtCodigoZPLEnter(); });
+        Dispatch(pagina->editor, &CodeEditor::exited, this, [this] { edtCodigoZPLExit(); });
+        Dispatch(pagina->editor, &CodeEditor::textChanged, this, [this, pagina] { edtCodigoZPLChange(pagina); });
     }
     // The placeholders are checked again once typing pauses, not at every key.
     auto *verificacao = new QTimer(this);
     verificacao->setSingleShot(true);
     verificacao->setInterval(300);
     Dispatch(verificacao, &QTimer::timeout, this, [this] { verificaMarcadores(); });
-    for (CodeEditor *editor : {edtCodigoZPL, edtCodigoZPL300dpi, edtCodigoZPL600dpi}) {
-        Dispatch(editor, &CodeEditor::textChanged, verificacao, [this, verificacao] {
-            if (!colunasConsulta.isEmpty())
+    for (PaginaZPL *pagina : m_paginas) {
+        Dispatch(pagina->editor, &CodeEditor::textChanged, verificacao, [this, verificacao] {
+            if (!documento->columns().isEmpty())
                 verificacao->start();
         });
     }
     Dispatch(btnHabilitaEdicaoSQL, &QAbstractButton::clicked, this, [this] { btnHabilitaEdicaoSQLClick(); });
     Dispatch(btnCarregarParametros, &QAbstractButton::clicked, this, [this] { btnCarregarParametrosClick(); });
     Dispatch(btnValidaSQL, &QAbstractButton::clicked, this, [this] { btnValidaSQLClick(); });
-    Dispatch(btnHabilitaEdicaoZPL, &QAbstractButton::clicked, this, [this] { btnHabilitaEdicaoZPLClick(); });
-    Dispatch(btnHabilitaEdicaoZPL300dpi, &QAbstractButton::clicked, this,
+    Dispatch(tabCodigoZPL203dpi->btnHabilitaEdicao, &QAbstractButton::clicked, this,
+             [this] { btnHabilitaEdicaoZPLClick(); });
+    Dispatch(tabCodigoZPL300dpi->btnHabilitaEdicao, &QAbstractButton::clicked, this,
              [this] { btnHabilitaEdicaoZPL300dpiClick(); });
-    Dispatch(btnHabilitaEdicaoZPL600dpi, &QAbstractButton::clicked, this,
+    Dispatch(tabCodigoZPL600dpi->btnHabilitaEdicao, &QAbstractButton::clicked, this,
              [this] { btnHabilitaEdicaoZPL600dpiClick(); });
 
-    m_modelos[0] = {tabCodigoZPL203dpi, edtCodigoZPL, &ZPLOld, QStringLiteral("LAYOUT_ETIQUETA"),
-                    QStringLiteral("ATENÇÃO! O campo código ZPL está vazio. Deseja processeguir?"),
-                    btnHabilitaEdicaoZPL, btnAdicionarCampos, ImageEtiqueta, QStringLiteral("1")};
-    m_modelos[1] = {tabCodigoZPL300dpi, edtCodigoZPL300dpi, &ZPLOld300dpi, QStringLiteral("LAYOUT_ETIQUETA_300DPI"),
-                    QStringLiteral("ATENÇÃO! O campo código ZPL 300dpi está vazio. Deseja processeguir?"),
-                    btnHabilitaEdicaoZPL300dpi, btnAdicionarCampos300dpi, ImageEtiqueta300dpi, QStringLiteral("2")};
-    m_modelos[2] = {tabCodigoZPL600dpi, edtCodigoZPL600dpi, &ZPLOld600dpi, QStringLiteral("LAYOUT_ETIQUETA_600DPI"),
-                    QStringLiteral("ATENÇÃO! O campo código ZPL 600dpi está vazio. Deseja processeguir?"),
-                    btnHabilitaEdicaoZPL600dpi, btnAdicionarCampos600dpi, ImageEtiqueta600dpi, QStringLiteral("3")};
+    ligaDocumento();
     ligaVisualizacao();
     ligaPacotesGRF();
     ligaDerivacao();
@@ -308,87 +210,32 @@ void TF_LayoutEtiquetaDetalhe::criaPaginas()
     layoutSQL->addWidget(gbParametros);
     layoutSQL->addWidget(pnlDireitoSQL);
 
-    tabCodigoZPL203dpi = pagina("tabCodigoZPL203dpi");
-    const ControlesZPL z203 = criaControlesZPL(
-        tabCodigoZPL203dpi,
-        {"gbCodigoZPL", "edtCodigoZPL", "pnlControleZPL", "btnHabilitaEdicaoZPL", "btnAdicionarCampos",
-         "btnParametrosEtiqueta", "btnRedesenhar", "SpeedButton3", "gbImagem", "ScrollBox1", "ImageEtiqueta",
-         "pnlControleEtiqueta", "btnGirarImagem", "btnMaisZoom", "btnMenosZoom"});
-    Splitter2 = new QSplitter(Qt::Horizontal, tabCodigoZPL203dpi);
-    Splitter2->setObjectName(QStringLiteral("Splitter2"));
-    Splitter2->addWidget(z203.gbCodigo);
-    Splitter2->addWidget(z203.gbImagem);
-    (new QVBoxLayout(tabCodigoZPL203dpi))->addWidget(Splitter2);
-    gbCodigoZPL = z203.gbCodigo;
-    edtCodigoZPL = z203.editor;
-    pnlControleZPL = z203.pnlControle;
-    btnHabilitaEdicaoZPL = z203.btnHabilita;
-    btnAdicionarCampos = z203.btnAdicionarCampos;
-    btnParametrosEtiqueta = z203.btnParametros;
-    btnRedesenhar = z203.btnRedesenhar;
-    SpeedButton3 = z203.btnImprimir;
-    gbImagem = z203.gbImagem;
-    ScrollBox1 = z203.scroll;
-    ImageEtiqueta = z203.imagem;
-    pnlControleEtiqueta = z203.pnlImagem;
-    btnGirarImagem = z203.btnGirar;
-    btnMaisZoom = z203.btnMaisZoom;
-    btnMenosZoom = z203.btnMenosZoom;
-
-    // The 300 and 600 dpi pages have a template box of fixed width and no splitter.
-    const auto paginaSemSplitter = [](QWidget *p, const ControlesZPL &c) {
-        c.gbCodigo->setFixedWidth(615);
-        auto *layout = new QHBoxLayout(p);
-        layout->addWidget(c.gbCodigo);
-        layout->addWidget(c.gbImagem, 1);
+    const auto paginaZPL = [this](layouts::LayoutText texto, const NomesPaginaZPL &nomes, bool comDivisor) {
+        auto *p = new PaginaZPL(texto, nomes, comDivisor, pgCtrl);
+        pgCtrl->addTab(p, QString());
+        return p;
     };
-    tabCodigoZPL300dpi = pagina("tabCodigoZPL300dpi");
-    const ControlesZPL z300 = criaControlesZPL(
-        tabCodigoZPL300dpi,
-        {"gbCodigoZPL300dpi", "edtCodigoZPL300dpi", "Panel1", "btnHabilitaEdicaoZPL300dpi",
+    tabCodigoZPL203dpi = paginaZPL(
+        layouts::LayoutText::Zpl203,
+        {"tabCodigoZPL203dpi", "gbCodigoZPL", "edtCodigoZPL", "pnlControleZPL", "btnHabilitaEdicaoZPL",
+         "btnAdicionarCampos", "btnParametrosEtiqueta", "btnRedesenhar", "SpeedButton3", "gbImagem", "ScrollBox1",
+         "ImageEtiqueta", "pnlControleEtiqueta", "btnGirarImagem", "btnMaisZoom", "btnMenosZoom"},
+        true);
+    tabCodigoZPL300dpi = paginaZPL(
+        layouts::LayoutText::Zpl300,
+        {"tabCodigoZPL300dpi", "gbCodigoZPL300dpi", "edtCodigoZPL300dpi", "Panel1", "btnHabilitaEdicaoZPL300dpi",
          "btnAdicionarCampos300dpi", "btnParametrosEtiqueta300dpi", "btnRedesenhar300dpi", "SpeedButton5",
          "gbImagem300dpi", "ScrollBox2", "ImageEtiqueta300dpi", "Panel2", "SpeedButton7", "SpeedButton8",
-         "SpeedButton9"});
-    paginaSemSplitter(tabCodigoZPL300dpi, z300);
-    gbCodigoZPL300dpi = z300.gbCodigo;
-    edtCodigoZPL300dpi = z300.editor;
-    Panel1 = z300.pnlControle;
-    btnHabilitaEdicaoZPL300dpi = z300.btnHabilita;
-    btnAdicionarCampos300dpi = z300.btnAdicionarCampos;
-    btnParametrosEtiqueta300dpi = z300.btnParametros;
-    btnRedesenhar300dpi = z300.btnRedesenhar;
-    SpeedButton5 = z300.btnImprimir;
-    gbImagem300dpi = z300.gbImagem;
-    ScrollBox2 = z300.scroll;
-    ImageEtiqueta300dpi = z300.imagem;
-    Panel2 = z300.pnlImagem;
-    SpeedButton7 = z300.btnGirar;
-    SpeedButton8 = z300.btnMaisZoom;
-    SpeedButton9 = z300.btnMenosZoom;
-
-    tabCodigoZPL600dpi = pagina("tabCodigoZPL600dpi");
-    const ControlesZPL z600 = criaControlesZPL(
-        tabCodigoZPL600dpi,
-        {"gbCodigoZPL600dpi", "edtCodigoZPL600dpi", "Panel3", "btnHabilitaEdicaoZPL600dpi",
+         "SpeedButton9"},
+        false);
+    tabCodigoZPL600dpi = paginaZPL(
+        layouts::LayoutText::Zpl600,
+        {"tabCodigoZPL600dpi", "gbCodigoZPL600dpi", "edtCodigoZPL600dpi", "Panel3", "btnHabilitaEdicaoZPL600dpi",
          "btnAdicionarCampos600dpi", "btnParametrosEtiqueta600dpi", "btnRedesenhar600dpi", "SpeedButton12",
          "gbImagem600dpi", "ScrollBox3", "ImageEtiqueta600dpi", "Panel4", "SpeedButton14", "SpeedButton15",
-         "SpeedButton16"});
-    paginaSemSplitter(tabCodigoZPL600dpi, z600);
-    gbCodigoZPL600dpi = z600.gbCodigo;
-    edtCodigoZPL600dpi = z600.editor;
-    Panel3 = z600.pnlControle;
-    btnHabilitaEdicaoZPL600dpi = z600.btnHabilita;
-    btnAdicionarCampos600dpi = z600.btnAdicionarCampos;
-    btnParametrosEtiqueta600dpi = z600.btnParametros;
-    btnRedesenhar600dpi = z600.btnRedesenhar;
-    SpeedButton12 = z600.btnImprimir;
-    gbImagem600dpi = z600.gbImagem;
-    ScrollBox3 = z600.scroll;
-    ImageEtiqueta600dpi = z600.imagem;
-    Panel4 = z600.pnlImagem;
-    SpeedButton14 = z600.btnGirar;
-    SpeedButton15 = z600.btnMaisZoom;
-    SpeedButton16 = z600.btnMenosZoom;
+         "SpeedButton16"},
+        false);
+    m_paginas = {tabCodigoZPL203dpi, tabCodigoZPL300dpi, tabCodigoZPL600dpi};
 
     TBS_GRF = pagina("TBS_GRF");
     PNL_GridGRF = new QWidget(TBS_GRF);
@@ -428,31 +275,8 @@ void TF_LayoutEtiquetaDetalhe::retranslate()
     btnHabilitaEdicaoSQL->setToolTip(tr("Habilitar SQL para Edição"));
     btnCarregarParametros->setToolTip(tr("Atualizar Lista de Parâmetros"));
     btnValidaSQL->setToolTip(tr("Validar sintaxe SQL"));
-    for (QGroupBox *grupo : {gbCodigoZPL, gbCodigoZPL300dpi, gbCodigoZPL600dpi})
-        grupo->setTitle(tr("ZPL"));
-    for (QGroupBox *grupo : {gbImagem, gbImagem300dpi, gbImagem600dpi})
-        grupo->setTitle(tr("Imagem Etiqueta"));
-    for (FlatToolButton *b : {btnHabilitaEdicaoZPL, btnHabilitaEdicaoZPL300dpi, btnHabilitaEdicaoZPL600dpi})
-        b->setToolTip(tr("Habilitar Código ZPL para Edição"));
-    for (FlatToolButton *b : {btnAdicionarCampos, btnAdicionarCampos300dpi, btnAdicionarCampos600dpi})
-        b->setToolTip(tr("Adicionar Campos"));
-    for (FlatToolButton *b : {btnParametrosEtiqueta, btnParametrosEtiqueta300dpi, btnParametrosEtiqueta600dpi})
-        b->setToolTip(tr("Parâmetros Etiqueta"));
-    for (FlatToolButton *b : {btnRedesenhar, btnRedesenhar300dpi, btnRedesenhar600dpi})
-        b->setToolTip(tr("Redesenhar Etiqueta"));
-    for (FlatToolButton *b : {SpeedButton3, SpeedButton5, SpeedButton12})
-        b->setToolTip(tr("Imprimir Etiqueta"));
-    for (FlatToolButton *b : {btnGirarImagem, SpeedButton7, SpeedButton14})
-        b->setToolTip(tr("Girar Imagem"));
-    for (FlatToolButton *b : {btnMaisZoom, SpeedButton8, SpeedButton15}) {
-        b->setToolTip(tr("Zoom(+)"));
-        b->setText(QStringLiteral("+"));
-    }
-    for (FlatToolButton *b : {btnMenosZoom, SpeedButton9, SpeedButton16}) {
-        b->setToolTip(tr("Zoom(-)"));
-        b->setText(QStringLiteral("-"));
-    }
-    retraduzDerivacao();
+    for (PaginaZPL *pagina : m_paginas)
+        pagina->retraduz();
 }
 
 void TF_LayoutEtiquetaDetalhe::FormCreate()
@@ -463,8 +287,78 @@ void TF_LayoutEtiquetaDetalhe::FormCreate()
     // save's transaction.
     OnCommit = [this](bool exclusao) {
         if (!exclusao)
-            gravaTextosLinhaNova();
+            documento->rowCommitted();
     };
+}
+
+void TF_LayoutEtiquetaDetalhe::ligaDocumento()
+{
+    documento->confirm = [](const QString &pergunta) {
+        return MessageDlg(pergunta, MsgDlgType::Confirmation, mbYesNo) == mrYes;
+    };
+    documento->saveRow = [this] { gravaLinha(); };
+    connect(documento, &layouts::LayoutDocument::textChanged, this, [this](layouts::LayoutText texto) { mostraTexto(texto); });
+    connect(documento, &layouts::LayoutDocument::lockChanged, this,
+            [this](layouts::LayoutText texto, bool travado) { mostraTrava(texto, travado); });
+    connect(documento, &layouts::LayoutDocument::parametersChanged, this, [this] { mostraParametros(); });
+    connect(documento, &layouts::LayoutDocument::columnsChanged, this, [this] { verificaMarcadores(); });
+    connect(documento, &layouts::LayoutDocument::writeRefused, this,
+            [](const QString &mensagem) { MessageDlg(mensagem, MsgDlgType::Warning, mbOK); });
+    // A template that could not be written keeps its page in view.
+    connect(documento, &layouts::LayoutDocument::templateKept, this, [this](layouts::LayoutText texto) {
+        const QSignalBlocker bloqueio(pgCtrl);
+        pgCtrl->setCurrentWidget(paginaDe(texto));
+    });
+    // The values typed in the parameter list are the document's.
+    Dispatch(vlParametros, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (!m_mostrando && item->column() == 1)
+            documento->setParameterValue(item->row(), item->text());
+    });
+}
+
+void TF_LayoutEtiquetaDetalhe::mostraTexto(layouts::LayoutText texto)
+{
+    // A change the user typed is in the editor already.
+    if (m_mostrando)
+        return;
+    CodeEditor *editor = texto == layouts::LayoutText::Sql ? edtComandoSQL : paginaDe(texto)->editor;
+    const QScopedValueRollback<bool> mostrando(m_mostrando, true);
+    editor->setText(documento->text(texto));
+}
+
+void TF_LayoutEtiquetaDetalhe::mostraTrava(layouts::LayoutText texto, bool travado)
+{
+    if (texto == layouts::LayoutText::Sql)
+        edtComandoSQL->setLocked(travado);
+    else
+        paginaDe(texto)->trava(travado);
+}
+
+void TF_LayoutEtiquetaDetalhe::mostraParametros()
+{
+    const QList<layouts::LayoutDocument::Parameter> &parametros = documento->parameters();
+    bool mesmosNomes = vlParametros->rowCount() == parametros.size();
+    for (int linha = 0; linha < vlParametros->rowCount() && mesmosNomes; ++linha)
+        mesmosNomes = vlParametros->item(linha, 0)->text() == parametros[linha].name;
+    const QScopedValueRollback<bool> mostrando(m_mostrando, true);
+    if (!mesmosNomes) {
+        vlParametros->setRowCount(0);
+        for (const auto &parametro : parametros) {
+            const int linha = vlParametros->rowCount();
+            vlParametros->insertRow(linha);
+            auto *chave = new QTableWidgetItem(parametro.name);
+            chave->setFlags(chave->flags() & ~Qt::ItemIsEditable);
+            vlParametros->setItem(linha, 0, chave);
+            vlParametros->setItem(linha, 1, new QTableWidgetItem(parametro.value));
+        }
+    } else {
+        // Values only: the item being typed in stays.
+        for (int linha = 0; linha < parametros.size(); ++linha) {
+            QTableWidgetItem *valor = vlParametros->item(linha, 1);
+            if (valor->text() != parametros[linha].value)
+                valor->setText(parametros[linha].value);
+        }
+    }
 }
 
 // The data-aware controls show MainTable through the owner's data source on
@@ -495,11 +389,6 @@ void TF_LayoutEtiquetaDetalhe::ligaFonteDados()
     liga(txtUltimaImpressao, "DATA_ULTIMA_IMPRESSAO");
 }
 
-double TF_LayoutEtiquetaDetalhe::idLayoutAtual() const
-{
-    return idLayoutEditado;
-}
-
 bool TF_LayoutEtiquetaDetalhe::emEdicao() const
 {
     return MainTable
@@ -510,33 +399,9 @@ void TF_LayoutEtiquetaDetalhe::FormShow()
 {
     ligaFonteDados();
     TF_DetailGrid5::FormShow();
-    carregouSQL = false;
-    carregouZPL = false;
-    SQLOld.clear();
-    ZPLOld.clear();
-    ZPLOld300dpi.clear();
-    ZPLOld600dpi.clear();
-    // The templates of the layout shown before must never be written into this
-    // one: the ZPL editors start empty and locked, with nothing to write.
-    for (ModeloZPL &modelo : m_modelos) {
-        modelo.editor->clear();
-        modelo.carregado = false;
-        travaModelo(modelo, true);
-    }
-    zplEmEdicao = false;
-    // A validation of the layout shown before says nothing of this one's columns.
-    colunasConsulta.clear();
-    // The writers key their statements by this id, not by the list's current
-    // row: a save may re-query the list under it.
-    idLayoutEditado = MainTable->fieldByName(CampoId).asFloat();
-    if (MainTable->state() == db::DataSetState::Insert)
-        idLinhaNova = idLayoutAtual();
-    else
-        idLinhaNova.reset();
-    portaImpressora = QStringLiteral("TSPRN");
-    alturaRotulo = 15;
-    larguraRotulo = 10;
-    carregarSQL(idLayoutAtual());
+    // The document keeps the layout's id, not the list's current row: a save
+    // may re-query the list under it.
+    documento->open(MainTable->fieldByName(CampoId).asFloat(), MainTable->state() == db::DataSetState::Insert);
     reabrePacotesGRF();
     {
         // A page chosen by the code is no page change of the user.
@@ -546,29 +411,21 @@ void TF_LayoutEtiquetaDetalhe::FormShow()
     move(0, 0);
     setWindowState(windowState() | Qt::WindowMaximized);
     const int larguraCodigo = (tabCodigoZPL203dpi->width() - 10) / 2;
-    Splitter2->setSizes({larguraCodigo, qMax(0, Splitter2->width() - larguraCodigo)});
-    ImageEtiqueta->resize(ScrollBox1->size() - QSize(2, 2));
+    QSplitter *divisor = tabCodigoZPL203dpi->divisor;
+    divisor->setSizes({larguraCodigo, qMax(0, divisor->width() - larguraCodigo)});
+    tabCodigoZPL203dpi->imagem->resize(tabCodigoZPL203dpi->scroll->size() - QSize(2, 2));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     OrignBitmap = QImage();
-    ImageEtiqueta->clear();
+    tabCodigoZPL203dpi->imagem->clear();
 }
 
 void TF_LayoutEtiquetaDetalhe::salvaProtegendoTextos(const std::function<void()> &salva)
 {
-    const bool sql = sqlEmEdicao;
-    const bool zpl = zplEmEdicao;
-    const QString baselines[] = {SQLOld, ZPLOld, ZPLOld300dpi, ZPLOld600dpi};
-    const std::optional<double> linhaNova = idLinhaNova;
+    const layouts::LayoutDocument::Snapshot antes = documento->snapshot();
     try {
         avisaLayoutAlterado(salva);
     } catch (...) {
-        idLinhaNova = linhaNova;
-        sqlEmEdicao = sql;
-        zplEmEdicao = zpl;
-        SQLOld = baselines[0];
-        ZPLOld = baselines[1];
-        ZPLOld300dpi = baselines[2];
-        ZPLOld600dpi = baselines[3];
+        documento->restore(antes);
         throw;
     }
 }
@@ -577,11 +434,8 @@ void TF_LayoutEtiquetaDetalhe::avisaLayoutAlterado(const std::function<void()> &
 {
     try {
         grava();
-    } catch (const GravacaoLayout::LayoutAlterado &recusa) {
-        MessageDlg(recusa.message(), MsgDlgType::Warning, mbOK);
-        Abort();
     } catch (const db::RowChanged &) {
-        MessageDlg(GravacaoLayout::LayoutAlterado().message(), MsgDlgType::Warning, mbOK);
+        MessageDlg(layouts::LayoutChanged().message(), MsgDlgType::Warning, mbOK);
         Abort();
     }
 }
@@ -590,14 +444,14 @@ void TF_LayoutEtiquetaDetalhe::B_NovoClick()
 {
     F_LayoutEtiquetaDetalheVariaveisZPL->hide();
     // The showing of the next row clears the editors: what they hold is written first.
-    gravarTextos(idLayoutAtual());
+    documento->writeTexts(documento->id());
     salvaProtegendoTextos([this] { TF_DetailGrid5::B_NovoClick(); });
 }
 
 void TF_LayoutEtiquetaDetalhe::B_GravaClick()
 {
     // Every template being edited, not only the 203 dpi one: the window closes.
-    gravarTextos(idLayoutAtual());
+    documento->writeTexts(documento->id());
     salvaProtegendoTextos([this] { TF_DetailGrid5::B_GravaClick(); });
 }
 
@@ -613,15 +467,12 @@ bool TF_LayoutEtiquetaDetalhe::closing()
 bool TF_LayoutEtiquetaDetalhe::FormCloseQuery()
 {
     F_LayoutEtiquetaDetalheVariaveisZPL->hide();
-    if (!sqlEmEdicao && !zplEmEdicao)
+    const QString pergunta = documento->closeQuestion();
+    if (pergunta.isEmpty())
         return true;
-    const QString texto = QStringLiteral("Atenção! O ")
-                          + (sqlEmEdicao ? QStringLiteral("comando SQL") : QStringLiteral("código ZPL"))
-                          + QStringLiteral(" está em modo de edição, deseja gravar os ajustes?");
-    switch (MessageDlg(texto, MsgDlgType::Confirmation, mbYesNoCancel)) {
+    switch (MessageDlg(pergunta, MsgDlgType::Confirmation, mbYesNoCancel)) {
     case mrYes:
-        gravaLinha();
-        gravarTextos(idLayoutAtual());
+        documento->saveBeforeClosing();
         return true;
     case mrNo:
         return true;
@@ -642,217 +493,57 @@ void TF_LayoutEtiquetaDetalhe::gravaLinha()
 
 void TF_LayoutEtiquetaDetalhe::pgCtrlChange()
 {
-    const double id = idLayoutAtual();
-    // The template being edited is written before the loader reloads the editors.
-    for (ModeloZPL &modelo : m_modelos) {
-        if (!modelo.editor->isLocked()) {
-            try {
-                alternaEdicaoZPL(modelo);
-            } catch (...) {
-                // Not written (refused or failed): the user stays on its page
-                // with the text, still unlocked and pending, instead of on a
-                // page whose editor was never loaded.
-                const QSignalBlocker bloqueio(pgCtrl);
-                pgCtrl->setCurrentWidget(modelo.pagina);
-                throw;
-            }
-            break;
-        }
-    }
+    std::optional<layouts::LayoutText> pagina;
     if (pgCtrl->currentWidget() == tabSQLPrincipal)
-        carregarSQL(id);
-    else
-        carregarZPL(id);
-    carregouZPL = false;
+        pagina = layouts::LayoutText::Sql;
+    else if (const PaginaZPL *zpl = paginaAtiva())
+        pagina = zpl->texto;
+    documento->changePage(pagina);
     verificaMarcadores();
-}
-
-void TF_LayoutEtiquetaDetalhe::carregarSQL(double idLayoutExp)
-{
-    if (carregouSQL)
-        return;
-    {
-        db::Query consulta;
-        consulta.setDatabaseName(DataBaseName());
-        consulta.setSql(QStringLiteral("SELECT SQL FROM KORVA_VEN.LAYOUT_EXP WHERE  ID_LAYOUT_EXP = :ID_LAYOUT_EXP"));
-        consulta.paramByName(CampoId).setAsFloat(idLayoutExp);
-        consulta.open();
-        const QString texto = consulta.isEmpty() ? QString() : consulta.fieldByName(QStringLiteral("SQL")).asString();
-        edtComandoSQL->clear();
-        edtComandoSQL->setText(texto);
-        SQLOld = texto;
-        carregarParametros();
-    }
-    edtComandoSQL->setLocked(true);
-    sqlEmEdicao = false;
-    carregouSQL = true;
-}
-
-void TF_LayoutEtiquetaDetalhe::carregarZPL(double idLayoutExp)
-{
-    if (carregouZPL)
-        return;
-    db::Query consulta;
-    consulta.setDatabaseName(DataBaseName());
-    consulta.setSql(QStringLiteral("SELECT LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, LAYOUT_ETIQUETA_600DPI FROM "
-                                   "KORVA_VEN.LAYOUT_EXP WHERE  ID_LAYOUT_EXP = :ID_LAYOUT_EXP"));
-    consulta.paramByName(CampoId).setAsFloat(idLayoutExp);
-    consulta.open();
-    // Only the editor of the page shown receives its text. A baseline moves
-    // with its editor's text: an editor that holds no text of this layout
-    // must not look changed against the layout's text, or a writer would
-    // store what it holds (nothing, after a showing) as the template.
-    for (ModeloZPL &modelo : m_modelos) {
-        if (pgCtrl->currentWidget() == modelo.pagina) {
-            const QString texto = consulta.isEmpty() ? QString() : consulta.fieldByName(modelo.coluna).asString();
-            modelo.editor->setText(texto);
-            *modelo.baseline = texto;
-            modelo.carregado = true;
-        }
-        travaModelo(modelo, true);
-    }
-    zplEmEdicao = false;
-    carregouZPL = true;
-}
-
-void TF_LayoutEtiquetaDetalhe::carregarParametros()
-{
-    vlParametros->setRowCount(0);
-    const QString texto = edtComandoSQL->text();
-    if (texto.trimmed().isEmpty())
-        return;
-    db::Query consulta;
-    consulta.setSql(texto);
-    for (const QString &nome : consulta.paramNames()) {
-        bool existe = false;
-        for (int linha = 0; linha < vlParametros->rowCount() && !existe; ++linha)
-            existe = vlParametros->item(linha, 0)->text().compare(nome, Qt::CaseInsensitive) == 0;
-        if (existe)
-            continue;
-        const int linha = vlParametros->rowCount();
-        vlParametros->insertRow(linha);
-        auto *chave = new QTableWidgetItem(nome);
-        chave->setFlags(chave->flags() & ~Qt::ItemIsEditable);
-        vlParametros->setItem(linha, 0, chave);
-        vlParametros->setItem(linha, 1, new QTableWidgetItem(QString()));
-    }
 }
 
 void TF_LayoutEtiquetaDetalhe::btnCarregarParametrosClick()
 {
-    carregarParametros();
-}
-
-void TF_LayoutEtiquetaDetalhe::travaModelo(const ModeloZPL &modelo, bool travado)
-{
-    modelo.editor->setLocked(travado);
-    modelo.btnAdicionarCampos->setEnabled(!travado);
-    modelo.btnDerivar->setEnabled(!travado);
+    documento->loadParameters();
 }
 
 void TF_LayoutEtiquetaDetalhe::btnHabilitaEdicaoSQLClick()
 {
-    if (!sqlEmEdicao) {
-        edtComandoSQL->setLocked(false);
-        sqlEmEdicao = true;
+    documento->toggleSqlEditing();
+}
+
+void TF_LayoutEtiquetaDetalhe::btnHabilitaEdicaoZPLClick()
+{
+    documento->toggleTemplateEditing(layouts::LayoutText::Zpl203);
+}
+
+void TF_LayoutEtiquetaDetalhe::btnHabilitaEdicaoZPL300dpiClick()
+{
+    documento->toggleTemplateEditing(layouts::LayoutText::Zpl300);
+}
+
+void TF_LayoutEtiquetaDetalhe::btnHabilitaEdicaoZPL600dpiClick()
+{
+    documento->toggleTemplateEditing(layouts::LayoutText::Zpl600);
+}
+
+void TF_LayoutEtiquetaDetalhe::edtComandoSQLChange()
+{
+    passaAoDocumento(layouts::LayoutText::Sql, edtComandoSQL);
+}
+
+void TF_LayoutEtiquetaDetalhe::edtCodigoZPLChange(PaginaZPL *pagina)
+{
+    passaAoDocumento(pagina->texto, pagina->editor);
+}
+
+void TF_LayoutEtiquetaDetalhe::passaAoDocumento(layouts::LayoutText texto, CodeEditor *editor)
+{
+    if (m_mostrando)
         return;
-    }
-    gravaLinha();
-    gravarSQL(idLayoutAtual());
-    edtComandoSQL->setLocked(true);
-    sqlEmEdicao = false;
+    const QScopedValueRollback<bool> passando(m_mostrando, true);
+    documento->setText(texto, editor->text());
 }
-
-void TF_LayoutEtiquetaDetalhe::alternaEdicaoZPL(ModeloZPL &modelo)
-{
-    if (modelo.editor->isLocked()) {
-        // Only a template read for this layout is edited: one typed over an
-        // editor whose reading failed would replace a text the user never saw.
-        if (!modelo.carregado) {
-            carregouZPL = false;
-            carregarZPL(idLayoutAtual());
-            carregouZPL = false;
-            if (!modelo.carregado)
-                return;
-        }
-        zplEmEdicao = true;
-        travaModelo(modelo, false);
-        return;
-    }
-    gravaLinha();
-    gravarModelos(idLayoutAtual());
-    zplEmEdicao = false;
-    travaModelo(modelo, true);
-}
-
-void TF_LayoutEtiquetaDetalhe::btnHabilitaEdicaoZPLClick() { alternaEdicaoZPL(m_modelos[0]); }
-void TF_LayoutEtiquetaDetalhe::btnHabilitaEdicaoZPL300dpiClick() { alternaEdicaoZPL(m_modelos[1]); }
-void TF_LayoutEtiquetaDetalhe::btnHabilitaEdicaoZPL600dpiClick() { alternaEdicaoZPL(m_modelos[2]); }
-
-void TF_LayoutEtiquetaDetalhe::gravarTextos(double idLayoutExp)
-{
-    gravarSQL(idLayoutExp);
-    gravarModelos(idLayoutExp);
-}
-
-void TF_LayoutEtiquetaDetalhe::gravarModelos(double idLayoutExp)
-{
-    gravarZPL(idLayoutExp);
-    gravarZPL300dpi(idLayoutExp);
-    gravarZPL600dpi(idLayoutExp);
-}
-
-void TF_LayoutEtiquetaDetalhe::gravarTexto(double idLayoutExp, bool &pendente, CodeEditor *editor,
-                                           QString &baseline, const QString &coluna, const QString &perguntaVazio,
-                                           bool aparado)
-{
-    const QString texto = editor->text();
-    const bool mudou = aparado ? texto.trimmed() != baseline.trimmed() : texto != baseline;
-    if (!pendente || !mudou)
-        return;
-    if (texto.trimmed().isEmpty() && MessageDlg(perguntaVazio, MsgDlgType::Confirmation, mbYesNo) != mrYes)
-        Abort();
-    // Written only over the text this editor read: a text another session
-    // saved meanwhile is refused, not overwritten. A layout not saved yet has
-    // no row: its text stays pending until the save has inserted the row.
-    bool gravou = false;
-    avisaLayoutAlterado([&] { gravou = GravacaoLayout::gravarTexto(idLayoutExp, coluna, texto, baseline); });
-    if (!gravou)
-        return;
-    pendente = false;
-    baseline = texto;
-}
-
-void TF_LayoutEtiquetaDetalhe::gravarSQL(double idLayoutExp)
-{
-    gravarTexto(idLayoutExp, sqlEmEdicao, edtComandoSQL, SQLOld, QStringLiteral("SQL"),
-                QStringLiteral("ATENÇÃO! O campo SQL está vazio. Deseja processeguir?"), false);
-}
-
-void TF_LayoutEtiquetaDetalhe::gravarModelo(const ModeloZPL &m, double idLayoutExp)
-{
-    gravarTexto(idLayoutExp, zplEmEdicao, m.editor, *m.baseline, m.coluna, m.perguntaVazio, true);
-}
-
-void TF_LayoutEtiquetaDetalhe::gravarZPL(double idLayoutExp) { gravarModelo(m_modelos[0], idLayoutExp); }
-void TF_LayoutEtiquetaDetalhe::gravarZPL300dpi(double idLayoutExp) { gravarModelo(m_modelos[1], idLayoutExp); }
-void TF_LayoutEtiquetaDetalhe::gravarZPL600dpi(double idLayoutExp) { gravarModelo(m_modelos[2], idLayoutExp); }
-
-// Inside the save's transaction, once the cache was applied: the texts typed
-// for a layout not saved before are written now that its row exists. The id
-// is the one taken when the row was created, since the list may have moved
-// its query to another row by then.
-void TF_LayoutEtiquetaDetalhe::gravaTextosLinhaNova()
-{
-    if (!idLinhaNova)
-        return;
-    const double idLayoutExp = *idLinhaNova;
-    idLinhaNova.reset();
-    gravarTextos(idLayoutExp);
-}
-
-void TF_LayoutEtiquetaDetalhe::edtComandoSQLChange() { sqlEmEdicao = true; }
-void TF_LayoutEtiquetaDetalhe::edtCodigoZPLChange() { zplEmEdicao = true; }
 
 // Enter makes a new line in a code editor: the window's Enter handling waits
 // while one has the focus.
@@ -863,15 +554,15 @@ void TF_LayoutEtiquetaDetalhe::edtCodigoZPLExit() { setKeyPreview(true); }
 
 void TF_LayoutEtiquetaDetalhe::btnValidaSQLClick()
 {
-    if (sqlEmEdicao)
-        gravarSQL(idLayoutAtual());
-    if (edtComandoSQL->text().trimmed().isEmpty()) {
+    documento->writeBeforeUse(layouts::LayoutText::Sql);
+    const QString texto = documento->text(layouts::LayoutText::Sql);
+    if (texto.trimmed().isEmpty()) {
         MessageDlg(QStringLiteral("É necessário informar o SQL!"), MsgDlgType::Error, mbOK);
         return;
     }
     if (validarSQL())
         MessageDlg(QStringLiteral("SQL validado com sucesso!"), MsgDlgType::Information, mbOK);
-    else if (!db::scanStatement(edtComandoSQL->text()).isQuery)
+    else if (!db::scanStatement(texto).isQuery)
         MessageDlg(MensagemSQLNaoConsulta(), MsgDlgType::Error, mbOK);
     else
         MessageDlg(QStringLiteral("Falha na validação do SQL!"), MsgDlgType::Error, mbOK);
@@ -879,55 +570,40 @@ void TF_LayoutEtiquetaDetalhe::btnValidaSQLClick()
 
 bool TF_LayoutEtiquetaDetalhe::validarSQL()
 {
-    listaCampos.clear();
-    colunasConsulta.clear();
-    // The marks follow the outcome, a failed validation clearing them.
-    struct MarcaAoFim
-    {
-        TF_LayoutEtiquetaDetalhe *editor;
-        ~MarcaAoFim() { editor->verificaMarcadores(); }
-    } marcaAoFim{this};
-    const QString texto = edtComandoSQL->text();
+    documento->setColumns({});
+    const QString texto = documento->text(layouts::LayoutText::Sql);
     // Validation runs the text on the server: only a query may get there.
     if (!db::scanStatement(texto).isQuery)
         return false;
     // The typed values, one per parameter occurrence, typed as the print engine types them.
-    QList<QPair<QString, QString>> linhas;
     db::Query leitura;   // reads the parameters of the text
     leitura.setSql(texto);
-    for (const QString &nome : leitura.paramNames()) {
-        QString valor;
-        for (int linha = 0; linha < vlParametros->rowCount(); ++linha) {
-            if (vlParametros->item(linha, 0)->text().compare(nome, Qt::CaseInsensitive) == 0) {
-                if (const QTableWidgetItem *item = vlParametros->item(linha, 1))
-                    valor = item->text();
-                break;
-            }
-        }
-        linhas.append({nome, valor});
-    }
+    QList<QPair<QString, QString>> linhas;
+    for (const QString &nome : leitura.paramNames())
+        linhas.append({nome, documento->parameterValue(nome)});
     TParametrosEtiquetaList parametros;
     montarListaParametros(parametros, linhas);
+    QStringList colunas;
     try {
-        colunasConsulta = colunasConsultaEtiqueta(DataModule_Library->Contexto(), texto, parametros);
+        colunas = colunasConsultaEtiqueta(DataModule_Library->Contexto(), texto, parametros);
     } catch (const std::exception &) {
         return false;
     }
-    for (const QString &coluna : std::as_const(colunasConsulta))
-        listaCampos.append(marcadorZPL(coluna));
+    documento->setColumns(colunas);
     return true;
 }
 
 void TF_LayoutEtiquetaDetalhe::verificaMarcadores()
 {
-    const ModeloZPL *ativo = modeloAtivo();
-    for (const ModeloZPL &modelo : m_modelos) {
-        if (&modelo != ativo || colunasConsulta.isEmpty())
-            modelo.editor->setMarks({});
+    const PaginaZPL *ativa = paginaAtiva();
+    const QStringList &colunas = documento->columns();
+    for (PaginaZPL *pagina : m_paginas) {
+        if (pagina != ativa || colunas.isEmpty())
+            pagina->editor->setMarks({});
     }
-    colunasNaoUsadas.clear();
-    if (ativo && !colunasConsulta.isEmpty()) {
-        const VerificacaoModelo verificacao = verificarModelo(ativo->editor->text(), colunasConsulta);
+    QStringList naoUsadas;
+    if (ativa && !colunas.isEmpty()) {
+        const VerificacaoModelo verificacao = verificarModelo(documento->text(ativa->texto), colunas);
         QList<CodeEditor::Mark> marcas;
         for (const MarcadorSemColuna &m : verificacao.semColuna) {
             const QString motivo =
@@ -938,10 +614,10 @@ void TF_LayoutEtiquetaDetalhe::verificaMarcadores()
                           .arg(m.marcador, m.colunaParecida, m.formaDaColuna);
             marcas.append({m.posicao, m.tamanho, motivo});
         }
-        ativo->editor->setMarks(marcas);
-        colunasNaoUsadas = verificacao.colunasNaoUsadas;
+        ativa->editor->setMarks(marcas);
+        naoUsadas = verificacao.colunasNaoUsadas;
     }
-    F_LayoutEtiquetaDetalheVariaveisZPL->marcaColunasNaoUsadas();
+    documento->setUnusedColumns(naoUsadas);
 }
 
 void TF_LayoutEtiquetaDetalhe::btnIdiomaClick()
@@ -990,14 +666,5 @@ bool TF_LayoutEtiquetaDetalhe::eventFilter(QObject *watched, QEvent *event)
 
 void TF_LayoutEtiquetaDetalhe::Registra_Log_Etiqueta(const QString &info, const QString &action, const QString &form)
 {
-    db::Query comando;
-    comando.setDatabaseName(DataBaseName());
-    comando.setSql(QStringList{
-        QStringLiteral("begin"), QStringLiteral(" begin"),
-        QStringLiteral("  insert into KORVA.LOG_KORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"),
-        QStringLiteral("    values (USER, sysdate, ") + sqlStringLiteral(form) + QStringLiteral(", ") + sqlStringLiteral(action)
-            + QStringLiteral(", ") + sqlStringLiteral(info) + QStringLiteral(");"),
-        QStringLiteral("  commit;"), QStringLiteral(" EXCEPTION WHEN others THEN"), QStringLiteral("   null;"),
-        QStringLiteral(" end;"), QStringLiteral("end;")});
-    comando.execSql();
+    m_repositorio.log({info}, action, form);
 }

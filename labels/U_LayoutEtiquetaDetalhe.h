@@ -1,13 +1,14 @@
 #pragma once
 
 #include "C_DetailGrid5.h"
+#include "LayoutDocument.h"
+#include "LayoutRepository.h"
 
 #include <QImage>
-#include <QList>
-#include <QPair>
 #include <QStringList>
 
-#include <optional>
+#include <array>
+#include <functional>
 
 class CodeEditor;
 class DBCheckBox;
@@ -18,17 +19,18 @@ class DataTableView;
 class ImageView;
 class QGroupBox;
 class QLabel;
-class QScrollArea;
-class QSplitter;
 class QTabWidget;
 class QTableWidget;
+class PaginaZPL;
 class TF_LayoutEtiquetaDetalheVariaveisZPL;
 
 // The label layout editor ("Detalhes Layout Etiqueta"). It edits the record
 // it is handed (the list hands it the layout read by its id, apart from the
-// list's own rows), and the four long texts of the layout (the data query and
-// the ZPL templates for 203, 300 and 600 dpi), each in a code editor of its
-// own that is unlocked for editing and written back by a statement of its own.
+// list's own rows), and shows the layout document (`documento`): the four
+// long texts of the layout (the data query and the ZPL templates for 203, 300
+// and 600 dpi), each in a code editor of its own that is unlocked for
+// editing and written back by the document's rules. The editor hands the
+// user's actions to the document and follows its signals.
 //
 // Each ZPL page also previews its template as a picture drawn by the
 // rendering service, zoomed and turned locally, and prints test labels
@@ -66,57 +68,11 @@ public:
     FlatToolButton *btnCarregarParametros;
     FlatToolButton *btnValidaSQL;
 
-    QWidget *tabCodigoZPL203dpi;
-    QSplitter *Splitter2;
-    QGroupBox *gbCodigoZPL;
-    CodeEditor *edtCodigoZPL;
-    QWidget *pnlControleZPL;
-    FlatToolButton *btnHabilitaEdicaoZPL;
-    FlatToolButton *btnAdicionarCampos;
-    FlatToolButton *btnParametrosEtiqueta;
-    FlatToolButton *btnRedesenhar;
-    FlatToolButton *SpeedButton3;
-    QGroupBox *gbImagem;
-    QScrollArea *ScrollBox1;
-    ImageView *ImageEtiqueta;
-    QWidget *pnlControleEtiqueta;
-    FlatToolButton *btnGirarImagem;
-    FlatToolButton *btnMaisZoom;
-    FlatToolButton *btnMenosZoom;
-
-    QWidget *tabCodigoZPL300dpi;
-    QGroupBox *gbCodigoZPL300dpi;
-    CodeEditor *edtCodigoZPL300dpi;
-    QWidget *Panel1;
-    FlatToolButton *btnHabilitaEdicaoZPL300dpi;
-    FlatToolButton *btnAdicionarCampos300dpi;
-    FlatToolButton *btnParametrosEtiqueta300dpi;
-    FlatToolButton *btnRedesenhar300dpi;
-    FlatToolButton *SpeedButton5;
-    QGroupBox *gbImagem300dpi;
-    QScrollArea *ScrollBox2;
-    ImageView *ImageEtiqueta300dpi;
-    QWidget *Panel2;
-    FlatToolButton *SpeedButton7;
-    FlatToolButton *SpeedButton8;
-    FlatToolButton *SpeedButton9;
-
-    QWidget *tabCodigoZPL600dpi;
-    QGroupBox *gbCodigoZPL600dpi;
-    CodeEditor *edtCodigoZPL600dpi;
-    QWidget *Panel3;
-    FlatToolButton *btnHabilitaEdicaoZPL600dpi;
-    FlatToolButton *btnAdicionarCampos600dpi;
-    FlatToolButton *btnParametrosEtiqueta600dpi;
-    FlatToolButton *btnRedesenhar600dpi;
-    FlatToolButton *SpeedButton12;
-    QGroupBox *gbImagem600dpi;
-    QScrollArea *ScrollBox3;
-    ImageView *ImageEtiqueta600dpi;
-    QWidget *Panel4;
-    FlatToolButton *SpeedButton14;
-    FlatToolButton *SpeedButton15;
-    FlatToolButton *SpeedButton16;
+    // The three ZPL pages (203, 300 and 600 dpi), each with its template,
+    // its preview and their buttons.
+    PaginaZPL *tabCodigoZPL203dpi;
+    PaginaZPL *tabCodigoZPL300dpi;
+    PaginaZPL *tabCodigoZPL600dpi;
 
     QWidget *TBS_GRF;
     QWidget *PNL_GridGRF;
@@ -132,43 +88,21 @@ public:
     db::Query *Q_PacotesGRF;
     DataSource *DS_PacotesGRF;
 
-    // State.
+    // The layout shown: its texts, their states and the values it is tried with.
+    layouts::LayoutDocument *documento;
+
+    // The preview: the base picture (the last one rendered or turned, at
+    // 100 %), its size and the zoom shown.
     QImage OrignBitmap;
-    bool carregouSQL = false;
-    bool carregouZPL = false;
-    bool sqlEmEdicao = false;
-    bool zplEmEdicao = false;
-    QString SQLOld;
-    QString ZPLOld;
-    QString ZPLOld300dpi;
-    QString ZPLOld600dpi;
     qint32 zoomImagem = 100;
     qint32 alturaDefault = 0;
     qint32 larguraDefault = 0;
-    // "<<" + column + ">>" per column of the data query, from the last successful validation.
-    QStringList listaCampos;
-    // The columns of the data query at its last successful validation of the
-    // layout shown; empty before one. The template shown is checked against
-    // them: its placeholders no column fills are marked in its editor, and
-    // the columns none of its placeholders uses are listed in colunasNaoUsadas.
-    QStringList colunasConsulta;
-    QStringList colunasNaoUsadas;
-    QString portaImpressora;
-    double alturaRotulo = 0;
-    double larguraRotulo = 0;
-
-    // Writers of the long texts of layout `idLayoutExp` (the layout shown):
-    // each writes its text when its edit flag is set and the text differs from
-    // its baseline. A text whose row does not exist yet stays pending.
-    void gravarSQL(double idLayoutExp);
-    void gravarZPL(double idLayoutExp);
-    void gravarZPL300dpi(double idLayoutExp);
-    void gravarZPL600dpi(double idLayoutExp);
 
     // Appends one row to the change log.
     void Registra_Log_Etiqueta(const QString &info, const QString &action, const QString &form);
 
-    // The data query run with the values typed in the parameter list; fills listaCampos.
+    // The data query run with the values typed in the parameter list; its
+    // columns become the document's columns (none when it fails).
     bool validarSQL();
 
     // The ZPL variables window, created with the editor.
@@ -198,7 +132,7 @@ public:
     void edtCodigoZPLEnter();
     void edtCodigoZPLExit();
     void edtComandoSQLChange();
-    void edtCodigoZPLChange();
+    void edtCodigoZPLChange(PaginaZPL *pagina);
     void btnHabilitaEdicaoSQLClick();
     void btnHabilitaEdicaoZPLClick();
     void btnHabilitaEdicaoZPL300dpiClick();
@@ -219,7 +153,6 @@ public:
     void SpeedButton5Click();
     void SpeedButton12Click();
     void Q_PacotesGRFBeforeOpen();
-    void Q_PacotesGRFAfterInsert();
     void B_AdicionaClick();
     void B_ExcluiClick();
 
@@ -229,74 +162,51 @@ protected:
     void retranslate() override;
 
 private:
-    // One ZPL template: its editor, baseline, column, buttons, picture and
-    // resolution code.
-    struct ModeloZPL
-    {
-        QWidget *pagina;
-        CodeEditor *editor;
-        QString *baseline;
-        QString coluna;
-        QString perguntaVazio;
-        FlatToolButton *btnHabilita;
-        FlatToolButton *btnAdicionarCampos;
-        ImageView *imagem;
-        QString resolucao;
-        bool carregado = false;   // the editor holds this layout's text (or what was typed over it)
-        FlatToolButton *btnDerivar = nullptr;   // derives the template from another page's
-    };
-
     void FormCreate();
     void criaPaginas();
-    // Checks the template shown against colunasConsulta (see there).
+    // The document's states shown on the controls, and the user's changes
+    // handed to it.
+    void ligaDocumento();
+    void mostraTexto(layouts::LayoutText texto);
+    // The user's change of a code editor's text, handed to the document.
+    void passaAoDocumento(layouts::LayoutText texto, CodeEditor *editor);
+    void mostraTrava(layouts::LayoutText texto, bool travado);
+    void mostraParametros();
+    // Checks the template shown against the document's columns: its
+    // placeholders no column fills are marked in its editor.
     void verificaMarcadores();
     void ligaFonteDados();
-    // The layout the editor shows, taken from the list's row at each showing.
-    double idLayoutAtual() const;
     bool emEdicao() const;
     // Saves the row and puts it back into edit state, when it is being edited.
     void gravaLinha();
-    // Runs a save of the row. The writers run inside it, in its transaction:
-    // when it fails and is rolled back, the edit flags and baselines go back
-    // to what they were, so that no text counts as written that is not.
+    // Runs a save of the row. The document's writers run inside it, in its
+    // transaction: when it fails and is rolled back, the edit flags and
+    // baselines go back to what they were, so that no text counts as
+    // written that is not.
     void salvaProtegendoTextos(const std::function<void()> &salva);
     // Runs a write of the layout; one refused because another session changed
     // the layout since it was read is told to the user and ends the action,
     // leaving what was typed on the screen.
     void avisaLayoutAlterado(const std::function<void()> &grava);
-    void carregarSQL(double idLayoutExp);
-    void carregarZPL(double idLayoutExp);
-    void carregarParametros();
-    void travaModelo(const ModeloZPL &modelo, bool travado);
-    void alternaEdicaoZPL(ModeloZPL &modelo);
-    // The data query and the templates, each by its writer's rule.
-    void gravarTextos(double idLayoutExp);
-    void gravarModelos(double idLayoutExp);
-    // The writer of one template.
-    void gravarModelo(const ModeloZPL &modelo, double idLayoutExp);
     // The ZPL page shown; null on the other pages.
-    const ModeloZPL *modeloAtivo() const;
-    // The rows of the parameter grid: name and typed value.
-    QList<QPair<QString, QString>> linhasParametros() const;
+    PaginaZPL *paginaAtiva() const;
+    PaginaZPL *paginaDe(layouts::LayoutText texto) const;
     void ligaVisualizacao();
     void ligaPacotesGRF();
     // Lists the links of the layout shown again.
     void reabrePacotesGRF();
-    void redesenhar(const ModeloZPL &modelo);
-    void girarImagem(const ModeloZPL &modelo);
-    void imprimirTeste(const ModeloZPL &modelo);
+    void redesenhar(PaginaZPL *pagina);
+    void girarImagem(PaginaZPL *pagina);
+    void imprimirTeste(PaginaZPL *pagina);
     // Shows a new base picture on a page, from its top left corner.
     void mostraImagem(ImageView *imagem, const QImage &figura);
     // Deriving a page's template from another page's (its own source file).
     void ligaDerivacao();
-    void retraduzDerivacao();
-    void derivarModelo(ModeloZPL &destino, const ModeloZPL &origem);
-    void gravarTexto(double idLayoutExp, bool &pendente, CodeEditor *editor, QString &baseline,
-                     const QString &coluna, const QString &perguntaVazio, bool aparado);
-    void gravaTextosLinhaNova();
+    void derivarModelo(PaginaZPL *destino, PaginaZPL *origem);
 
-    ModeloZPL m_modelos[3];
-    double idLayoutEditado = 0;
-    // The id of the layout shown while it is new (its row not saved yet).
-    std::optional<double> idLinhaNova;
+    layouts::LayoutRepository m_repositorio;
+    std::array<PaginaZPL *, 3> m_paginas{};
+    // A text being passed between a control and the document: the change
+    // it causes on the other side is not passed back.
+    bool m_mostrando = false;
 };

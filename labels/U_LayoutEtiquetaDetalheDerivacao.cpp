@@ -4,95 +4,50 @@
 #include "U_LayoutEtiquetaDetalhe.h"
 
 #include "DerivacaoZPL.h"
+#include "PaginaZPL.h"
 #include "codeeditor.h"
 #include "flattoolbutton.h"
 #include "handlerdispatch.h"
 #include "messagedialog.h"
-#include "query.h"
-#include "ModuleContext.h"
 
 #include <QMenu>
-#include <QStyle>
-#include <QVBoxLayout>
 
-namespace {
-
-// The pages' resolutions as the user knows them, in the order of the pages.
-constexpr int Dpi[] = {203, 300, 600};
-
-// The template stored for layout `idLayoutExp` in `coluna`; empty when the
-// layout has no row yet.
-QString modeloGravado(double idLayoutExp, const QString &coluna)
-{
-    db::Query consulta;
-    consulta.setDatabaseName(DataBaseName());
-    consulta.setSql(
-        QStringLiteral("SELECT %1 FROM KORVA_VEN.LAYOUT_EXP WHERE  ID_LAYOUT_EXP = :ID_LAYOUT_EXP").arg(coluna));
-    consulta.paramByName(QStringLiteral("ID_LAYOUT_EXP")).setAsFloat(idLayoutExp);
-    consulta.open();
-    return consulta.isEmpty() ? QString() : consulta.fieldByName(coluna).asString();
-}
-
-} // namespace
-
-// Each page gets, below its lock button, a button whose menu derives from
-// each of the other two pages; like "Adicionar Campos" it works only while
-// the page's editor is unlocked (travaModelo).
+// Each page's derive button gets a menu that derives from each of the other
+// two pages; like "Adicionar Campos" it works only while the page's template
+// is unlocked (PaginaZPL::trava).
 void TF_LayoutEtiquetaDetalhe::ligaDerivacao()
 {
-    for (int d = 0; d < 3; ++d) {
-        ModeloZPL &destino = m_modelos[d];
-        QWidget *faixa = destino.btnHabilita->parentWidget();
-        auto *botao = new FlatToolButton(faixa);
-        botao->setObjectName(destino.btnHabilita->objectName().replace(QLatin1String("btnHabilitaEdicao"),
-                                                                        QLatin1String("btnDerivar")));
-        botao->setIcon(style()->standardIcon(QStyle::SP_FileLinkIcon));
-        botao->setFixedSize(28, 28);
-        botao->setPopupMode(QToolButton::InstantPopup);
-        botao->setEnabled(false);
-        auto *menu = new QMenu(botao);
-        for (int o = 0; o < 3; ++o) {
-            if (o == d)
+    for (PaginaZPL *destino : m_paginas) {
+        for (PaginaZPL *origem : m_paginas) {
+            if (origem == destino)
                 continue;
-            QAction *acao = menu->addAction(QString());
-            acao->setData(Dpi[o]);
-            Dispatch(acao, &QAction::triggered, this, [this, d, o] { derivarModelo(m_modelos[d], m_modelos[o]); });
+            QAction *acao = destino->btnDerivar->menu()->addAction(QString());
+            acao->setData(layouts::dpiOf(origem->texto));
+            Dispatch(acao, &QAction::triggered, this, [this, destino, origem] { derivarModelo(destino, origem); });
         }
-        botao->setMenu(menu);
-        auto *layout = static_cast<QVBoxLayout *>(faixa->layout());
-        layout->insertWidget(layout->indexOf(destino.btnHabilita) + 1, botao);
-        destino.btnDerivar = botao;
     }
 }
 
-void TF_LayoutEtiquetaDetalhe::retraduzDerivacao()
+void TF_LayoutEtiquetaDetalhe::derivarModelo(PaginaZPL *destino, PaginaZPL *origem)
 {
-    for (const ModeloZPL &modelo : m_modelos) {
-        modelo.btnDerivar->setToolTip(tr("Derivar de Outra Resolução"));
-        for (QAction *acao : modelo.btnDerivar->menu()->actions())
-            acao->setText(tr("Derivar de %1 dpi").arg(acao->data().toInt()));
-    }
-}
-
-void TF_LayoutEtiquetaDetalhe::derivarModelo(ModeloZPL &destino, const ModeloZPL &origem)
-{
-    if (destino.editor->isLocked())
+    if (documento->isLocked(destino->texto))
         return;
-    const int dpiOrigem = Dpi[&origem - m_modelos];
-    // The other page's editor holds the layout's text, or what was typed over
-    // it, once it was loaded for this layout; else the stored text counts.
-    const QString texto = origem.carregado ? origem.editor->text() : modeloGravado(idLayoutAtual(), origem.coluna);
+    const int dpiOrigem = layouts::dpiOf(origem->texto);
+    // The other template as the document holds it once it was read for this
+    // layout (what was typed over it included); else the stored text counts.
+    const QString texto = documento->isLoaded(origem->texto) ? documento->text(origem->texto)
+                                                             : m_repositorio.readText(documento->id(), origem->texto);
     if (texto.trimmed().isEmpty()) {
         MessageDlg(QStringLiteral("O código ZPL de %1 dpi está vazio: não há o que derivar.").arg(dpiOrigem),
                    MsgDlgType::Information, mbOK);
         return;
     }
-    const DerivacaoZPL derivado =
-        derivarZPL(texto, pontosPorMilimetro(origem.resolucao), pontosPorMilimetro(destino.resolucao));
+    const DerivacaoZPL derivado = derivarZPL(texto, pontosPorMilimetro(layouts::resolutionCodeOf(origem->texto)),
+                                             pontosPorMilimetro(layouts::resolutionCodeOf(destino->texto)));
     // One step the user can undo in the editor.
-    destino.editor->selectAll();
-    destino.editor->replaceSelectedText(derivado.zpl);
-    destino.editor->setCursorPosition(0, 0);
+    destino->editor->selectAll();
+    destino->editor->replaceSelectedText(derivado.zpl);
+    destino->editor->setCursorPosition(0, 0);
     if (derivado.avisos.isEmpty())
         return;
     QStringList linhas;

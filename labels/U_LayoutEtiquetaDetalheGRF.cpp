@@ -1,6 +1,6 @@
 // The label layout editor's "Pacotes GRF" page: the GRF image packages linked
 // to the layout shown. Links are written and removed at once, each by its own
-// statement, apart from the layout's save.
+// statement, apart from the layout's save, through the layout repository.
 #include "U_LayoutEtiquetaDetalhe.h"
 
 #include "C_PesquisaGlobal5.h"
@@ -21,24 +21,8 @@ void TF_LayoutEtiquetaDetalhe::ligaPacotesGRF()
 {
     Q_PacotesGRF = new db::Query(this);
     Q_PacotesGRF->setObjectName(QStringLiteral("Q_PacotesGRF"));
-    Q_PacotesGRF->setDatabaseName(DataBaseName());
-    Q_PacotesGRF->setCachedUpdates(true);
-    Q_PacotesGRF->setSql(QStringList{
-        QStringLiteral("SELECT"), QStringLiteral("EXG.ID_LAYOUT_EXP_GRF,"), QStringLiteral("EXG.ID_LAYOUT_EXP,"),
-        QStringLiteral("EXG.ID_PACOTE_GRF EXG_PACOTE_GRF,"), QStringLiteral("GRF.ID_PACOTE_GRF,"),
-        QStringLiteral("GRF.DESCRICAO"), QStringLiteral("FROM KORVA_VEN.LAYOUT_EXP_GRF EXG,"),
-        QStringLiteral("KORVA_PCP.PACOTE_GRF GRF"), QStringLiteral("WHERE EXG.ID_PACOTE_GRF = GRF.ID_PACOTE_GRF"),
-        QStringLiteral("AND   EXG.ID_LAYOUT_EXP = :LAYOUT_EXP")});
-    // Insert only: the page never changes or deletes links through the query.
-    Q_PacotesGRF->setUpdateObject(db::UpdateSql{
-        {QStringLiteral("INSERT INTO KORVA_VEN.LAYOUT_EXP_GRF"), QStringLiteral("("), QStringLiteral("ID_LAYOUT_EXP_GRF,"),
-         QStringLiteral("ID_LAYOUT_EXP,"), QStringLiteral("ID_PACOTE_GRF"), QStringLiteral(")"), QStringLiteral("VALUES"),
-         QStringLiteral("("), QStringLiteral(":ID_LAYOUT_EXP_GRF,"), QStringLiteral(":ID_LAYOUT_EXP,"),
-         QStringLiteral(":ID_PACOTE_GRF"), QStringLiteral(")")},
-        {},
-        {}});
+    m_repositorio.prepareGrfLinks(*Q_PacotesGRF);
     Q_PacotesGRF->beforeOpen = [this](db::Query &) { Q_PacotesGRFBeforeOpen(); };
-    Q_PacotesGRF->afterInsert = [this](db::Query &) { Q_PacotesGRFAfterInsert(); };
     DS_PacotesGRF = new DataSource(Q_PacotesGRF, this);
     DS_PacotesGRF->setObjectName(QStringLiteral("DS_PacotesGRF"));
     DS_PacotesGRF->attach(CXG_GRF);
@@ -76,43 +60,22 @@ void TF_LayoutEtiquetaDetalhe::reabrePacotesGRF()
 
 void TF_LayoutEtiquetaDetalhe::Q_PacotesGRFBeforeOpen()
 {
-    Q_PacotesGRF->paramByName(QStringLiteral("LAYOUT_EXP")).setAsFloat(idLayoutAtual());
-}
-
-void TF_LayoutEtiquetaDetalhe::Q_PacotesGRFAfterInsert()
-{
-    Q_PacotesGRF->setFieldValue(QStringLiteral("ID_LAYOUT_EXP_GRF"),
-                                DataModule_Library->Contexto().ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP_GRF")));
+    Q_PacotesGRF->paramByName(QStringLiteral("LAYOUT_EXP")).setAsFloat(documento->id());
 }
 
 void TF_LayoutEtiquetaDetalhe::B_AdicionaClick()
 {
     // A link needs its layout's row: a layout not saved yet is saved first,
     // as the edit buttons save it before they write a text.
-    if (idLinhaNova)
-        gravaLinha();
-    const double id = idLayoutAtual();
-    const QString sql =
-        QStringLiteral(" SELECT GRF.ID_PACOTE_GRF \"Código\", GRF.DESCRICAO \"Descrição\" "
-                       "FROM KORVA_PCP.PACOTE_GRF GRF  WHERE NOT EXISTS(SELECT 1 FROM KORVA_VEN.LAYOUT_EXP_GRF G2 "
-                       "WHERE G2.ID_PACOTE_GRF = GRF.ID_PACOTE_GRF  AND G2.ID_LAYOUT_EXP = ")
-        + QString::number(qint64(id)) + QStringLiteral(")");
-    const QVariant escolhido = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch, QString());
+    documento->prepareGrfLink();
+    const double id = documento->id();
+    const QVariant escolhido = F_PesquisaGlobal5->Open(layouts::LayoutRepository::availableGrfPackagesLookup(id), 1,
+                                                       2, 1, pgWordSearch, QString());
     if (escolhido.isNull() || !escolhido.isValid())
         Abort();
-    if (!Q_PacotesGRF->isActive())
-        Q_PacotesGRF->open();
-    Q_PacotesGRF->insert();
-    Q_PacotesGRF->setFieldValue(QStringLiteral("ID_PACOTE_GRF"), escolhido.toDouble());
-    Q_PacotesGRF->setFieldValue(QStringLiteral("ID_LAYOUT_EXP"), id);
-    Q_PacotesGRF->post();
-    try {
-        Q_PacotesGRF->applyUpdates();
-    } catch (...) {
-        // The link is not in the database: the list must not show it.
-        Q_PacotesGRF->cancelUpdates();
-        throw;
-    }
+    // A link the database refuses is not listed: the list is read again only after it was written.
+    m_repositorio.addGrfLink(DataModule_Library->Contexto().ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP_GRF")), id,
+                             escolhido.toDouble());
     reabrePacotesGRF();
 }
 
@@ -128,11 +91,7 @@ void TF_LayoutEtiquetaDetalhe::B_ExcluiClick()
     if (MessageDlg(QStringLiteral("Excluir pacote GRF?"), MsgDlgType::Confirmation, mbYesNo) != mrYes)
         Abort();
     try {
-        db::Query comando;
-        comando.setDatabaseName(DataBaseName());
-        comando.setSql(QStringLiteral("DELETE FROM KORVA_VEN.LAYOUT_EXP_GRF WHERE ID_LAYOUT_EXP_GRF = :ID"));
-        comando.paramByName(QStringLiteral("ID")).setAsFloat(link.toDouble());
-        comando.execSql();
+        m_repositorio.removeGrfLink(link.toDouble());
     } catch (...) {
         reabrePacotesGRF();
         throw;

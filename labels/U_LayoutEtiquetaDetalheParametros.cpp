@@ -65,9 +65,10 @@ TF_LayoutEtiquetaDetalheParametros::TF_LayoutEtiquetaDetalheParametros(TF_Layout
 void TF_LayoutEtiquetaDetalheParametros::FormShow()
 {
     TF_Single_Form5::FormShow();
-    edtLargura->setValue(qRound(m_editor->larguraRotulo));
-    edtAltura->setValue(qRound(m_editor->alturaRotulo));
-    cmbPortaImpressora->setCurrentIndex(cmbPortaImpressora->findData(m_editor->portaImpressora));
+    const layouts::LayoutDocument *documento = m_editor->documento;
+    edtLargura->setValue(qRound(documento->labelWidth()));
+    edtAltura->setValue(qRound(documento->labelHeight()));
+    cmbPortaImpressora->setCurrentIndex(cmbPortaImpressora->findData(documento->port()));
 }
 
 void TF_LayoutEtiquetaDetalheParametros::B_SairClick()
@@ -75,9 +76,9 @@ void TF_LayoutEtiquetaDetalheParametros::B_SairClick()
     // A value typed in a size box and not yet confirmed counts as well.
     edtLargura->interpretText();
     edtAltura->interpretText();
-    m_editor->larguraRotulo = edtLargura->value();
-    m_editor->alturaRotulo = edtAltura->value();
+    layouts::LayoutDocument *documento = m_editor->documento;
+    documento->setLabelSize(edtLargura->value(), edtAltura->value());
     if (cmbPortaImpressora->currentIndex() >= 0)
-        m_editor->portaImpressora = cmbPortaImpressora->currentData().toString();
+        documento->setPort(cmbPortaImpressora->currentData().toString());
     TF_Single_Form5::B_SairClick();
 }

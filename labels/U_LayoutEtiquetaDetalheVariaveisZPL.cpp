@@ -38,6 +38,9 @@ TF_LayoutEtiquetaDetalheVariaveisZPL::TF_LayoutEtiquetaDetalheVariaveisZPL(TF_La
     Dispatch(lbCamposZPL, &QListWidget::itemDoubleClicked, this, [this] { lbCamposZPLDblClick(); });
     // The rows are filled anew at each validation: each filling is marked.
     Dispatch(lbCamposZPL->model(), &QAbstractItemModel::rowsInserted, this, [this] { marcaColunasNaoUsadas(); });
+    // And again when the template shown uses other columns.
+    Dispatch(editor->documento, &layouts::LayoutDocument::unusedColumnsChanged, this,
+             [this] { marcaColunasNaoUsadas(); });
 }
 
 void TF_LayoutEtiquetaDetalheVariaveisZPL::lbCamposZPLDblClick()
@@ -45,7 +48,7 @@ void TF_LayoutEtiquetaDetalheVariaveisZPL::lbCamposZPLDblClick()
     const QListWidgetItem *item = lbCamposZPL->currentItem();
     if (lbCamposZPL->count() == 0 || !item || !item->isSelected())
         return;
-    const QString coluna = m_editor->colunasConsulta.value(lbCamposZPL->row(item));
+    const QString coluna = m_editor->documento->columns().value(lbCamposZPL->row(item));
     m_editor->adicionaCampoCodigoZPL(
         marcadorZPL(coluna, ckbUnicode->isChecked() ? FormaMarcador::Unicode : FormaMarcador::Texto));
 }
@@ -54,7 +57,8 @@ void TF_LayoutEtiquetaDetalheVariaveisZPL::marcaColunasNaoUsadas()
 {
     for (int linha = 0; linha < lbCamposZPL->count(); ++linha) {
         QListWidgetItem *item = lbCamposZPL->item(linha);
-        const bool naoUsada = m_editor->colunasNaoUsadas.contains(m_editor->colunasConsulta.value(linha));
+        const layouts::LayoutDocument *documento = m_editor->documento;
+        const bool naoUsada = documento->unusedColumns().contains(documento->columns().value(linha));
         QFont fonte = lbCamposZPL->font();
         fonte.setItalic(naoUsada);
         item->setFont(fonte);

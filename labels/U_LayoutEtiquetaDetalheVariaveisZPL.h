@@ -11,7 +11,7 @@ class TF_LayoutEtiquetaDetalhe;
 // kept above the other windows beside the editor; a double click inserts the
 // chosen one into the template being edited. One per editor, shown and
 // hidden while the editor lives. The list's rows are the columns of the
-// editor's last validation, in order.
+// document's last validation, in order.
 class TF_LayoutEtiquetaDetalheVariaveisZPL : public Form
 {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
 
     void lbCamposZPLDblClick();
     // Shows in grey italics, with a tool tip, the columns no placeholder of
-    // the template shown uses (the editor's colunasNaoUsadas).
+    // the template shown uses (the document's unused columns).
     void marcaColunasNaoUsadas();
 
 private:

@@ -6,6 +6,8 @@
 #include "ImagemEtiqueta.h"
 #include "ModuleContext.h"
 #include "U_Datamodule_Library.h"
+#include "MarcadoresZPL.h"
+#include "PaginaZPL.h"
 #include "U_EtiquetaZPL.h"
 #include "U_LayoutEtiquetaDetalheParametros.h"
 #include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
@@ -41,42 +43,40 @@ void mostraFalha(const std::exception &falha)
 void TF_LayoutEtiquetaDetalhe::ligaVisualizacao()
 {
     F_LayoutEtiquetaDetalheVariaveisZPL = new TF_LayoutEtiquetaDetalheVariaveisZPL(this);
-    Dispatch(btnRedesenhar, &QAbstractButton::clicked, this, [this] { btnRedesenharClick(); });
-    Dispatch(btnRedesenhar300dpi, &QAbstractButton::clicked, this, [this] { btnRedesenhar300dpiClick(); });
-    Dispatch(btnRedesenhar600dpi, &QAbstractButton::clicked, this, [this] { btnRedesenhar600dpiClick(); });
-    for (FlatToolButton *b : {btnMaisZoom, SpeedButton8, SpeedButton15})
-        Dispatch(b, &QAbstractButton::clicked, this, [this] { btnMaisZoomClick(); });
-    for (FlatToolButton *b : {btnMenosZoom, SpeedButton9, SpeedButton16})
-        Dispatch(b, &QAbstractButton::clicked, this, [this] { btnMenosZoomClick(); });
-    Dispatch(btnGirarImagem, &QAbstractButton::clicked, this, [this] { btnGirarImagemClick(); });
-    Dispatch(SpeedButton7, &QAbstractButton::clicked, this, [this] { SpeedButton7Click(); });
-    Dispatch(SpeedButton14, &QAbstractButton::clicked, this, [this] { SpeedButton14Click(); });
-    for (FlatToolButton *b : {btnAdicionarCampos, btnAdicionarCampos300dpi, btnAdicionarCampos600dpi})
-        Dispatch(b, &QAbstractButton::clicked, this, [this] { btnAdicionarCamposClick(); });
-    for (FlatToolButton *b : {btnParametrosEtiqueta, btnParametrosEtiqueta300dpi, btnParametrosEtiqueta600dpi})
-        Dispatch(b, &QAbstractButton::clicked, this, [this] { btnParametrosEtiquetaClick(); });
-    Dispatch(SpeedButton3, &QAbstractButton::clicked, this, [this] { SpeedButton3Click(); });
-    Dispatch(SpeedButton5, &QAbstractButton::clicked, this, [this] { SpeedButton5Click(); });
-    Dispatch(SpeedButton12, &QAbstractButton::clicked, this, [this] { SpeedButton12Click(); });
+    Dispatch(tabCodigoZPL203dpi->btnRedesenhar, &QAbstractButton::clicked, this, [this] { btnRedesenharClick(); });
+    Dispatch(tabCodigoZPL300dpi->btnRedesenhar, &QAbstractButton::clicked, this, [this] { btnRedesenhar300dpiClick(); });
+    Dispatch(tabCodigoZPL600dpi->btnRedesenhar, &QAbstractButton::clicked, this, [this] { btnRedesenhar600dpiClick(); });
+    Dispatch(tabCodigoZPL203dpi->btnGirarImagem, &QAbstractButton::clicked, this, [this] { btnGirarImagemClick(); });
+    Dispatch(tabCodigoZPL300dpi->btnGirarImagem, &QAbstractButton::clicked, this, [this] { SpeedButton7Click(); });
+    Dispatch(tabCodigoZPL600dpi->btnGirarImagem, &QAbstractButton::clicked, this, [this] { SpeedButton14Click(); });
+    Dispatch(tabCodigoZPL203dpi->btnImprimir, &QAbstractButton::clicked, this, [this] { SpeedButton3Click(); });
+    Dispatch(tabCodigoZPL300dpi->btnImprimir, &QAbstractButton::clicked, this, [this] { SpeedButton5Click(); });
+    Dispatch(tabCodigoZPL600dpi->btnImprimir, &QAbstractButton::clicked, this, [this] { SpeedButton12Click(); });
+    for (PaginaZPL *pagina : m_paginas) {
+        Dispatch(pagina->btnMaisZoom, &QAbstractButton::clicked, this, [this] { btnMaisZoomClick(); });
+        Dispatch(pagina->btnMenosZoom, &QAbstractButton::clicked, this, [this] { btnMenosZoomClick(); });
+        Dispatch(pagina->btnAdicionarCampos, &QAbstractButton::clicked, this, [this] { btnAdicionarCamposClick(); });
+        Dispatch(pagina->btnParametrosEtiqueta, &QAbstractButton::clicked, this,
+                 [this] { btnParametrosEtiquetaClick(); });
+    }
 }
 
-const TF_LayoutEtiquetaDetalhe::ModeloZPL *TF_LayoutEtiquetaDetalhe::modeloAtivo() const
+PaginaZPL *TF_LayoutEtiquetaDetalhe::paginaAtiva() const
 {
-    for (const ModeloZPL &modelo : m_modelos) {
-        if (pgCtrl->currentWidget() == modelo.pagina)
-            return &modelo;
+    for (PaginaZPL *pagina : m_paginas) {
+        if (pgCtrl->currentWidget() == pagina)
+            return pagina;
     }
     return nullptr;
 }
 
-QList<QPair<QString, QString>> TF_LayoutEtiquetaDetalhe::linhasParametros() const
+PaginaZPL *TF_LayoutEtiquetaDetalhe::paginaDe(layouts::LayoutText texto) const
 {
-    QList<QPair<QString, QString>> linhas;
-    for (int linha = 0; linha < vlParametros->rowCount(); ++linha) {
-        const QTableWidgetItem *valor = vlParametros->item(linha, 1);
-        linhas.append({vlParametros->item(linha, 0)->text(), valor ? valor->text() : QString()});
+    for (PaginaZPL *pagina : m_paginas) {
+        if (pagina->texto == texto)
+            return pagina;
     }
-    return linhas;
+    return nullptr;
 }
 
 void TF_LayoutEtiquetaDetalhe::mostraImagem(ImageView *imagem, const QImage &figura)
@@ -95,66 +95,80 @@ void TF_LayoutEtiquetaDetalhe::mostraImagem(ImageView *imagem, const QImage &fig
 
 void TF_LayoutEtiquetaDetalhe::gerarImagemEtiqueta()
 {
-    const ModeloZPL *modelo = modeloAtivo();
-    if (!modelo)
+    const PaginaZPL *pagina = paginaAtiva();
+    if (!pagina)
         return;
-    const auto log = [this](const QString &texto) {
-        Registra_Log_Etiqueta(texto, QStringLiteral("insert"), QStringLiteral("F_LayoutEtiquetaDetalhe"));
+    // The steps of one redraw go to the change log together, in one transaction.
+    QStringList passos;
+    const auto registra = [&] {
+        m_repositorio.log(passos, QStringLiteral("insert"), QStringLiteral("F_LayoutEtiquetaDetalhe"));
     };
-    log(QStringLiteral("1 - Criar ZPL início"));
-    QString etiqueta;
     try {
-        TParametrosEtiquetaList parametros;
-        montarListaParametros(parametros, linhasParametros());
-        etiqueta = preencherZPL(DataModule_Library->Contexto(), modelo->editor->text(), edtComandoSQL->text(), parametros);
-    } catch (const std::exception &falha) {
-        log(QStringLiteral("2 - Criar ZPL fim"));
-        mostraFalha(falha);
-        return;
-    }
-    log(QStringLiteral("2 - Criar ZPL fim"));
-
-    const QString dominio = DataModule_Library->Contexto().renderizacao().dominio;
-    log(QStringLiteral("3 - Post API ") + dominio + QStringLiteral(" início"));
-    try {
-        QImage figura;
-        {
-            const BusyCursor ocupado;
-            figura = renderizarEtiqueta(DataModule_Library->Contexto(), etiqueta, modelo->resolucao, larguraRotulo, alturaRotulo);
+        passos << QStringLiteral("1 - Criar ZPL início");
+        QString etiqueta;
+        try {
+            TParametrosEtiquetaList parametros;
+            montarListaParametros(parametros, documento->parameterRows());
+            etiqueta = preencherZPL(DataModule_Library->Contexto(), documento->text(pagina->texto), documento->text(layouts::LayoutText::Sql),
+                                    parametros);
+        } catch (const std::exception &falha) {
+            passos << QStringLiteral("2 - Criar ZPL fim");
+            registra();
+            passos.clear();
+            mostraFalha(falha);
+            return;
         }
-        log(QStringLiteral("4 - Post API ") + dominio + QStringLiteral(" fim"));
-        log(QStringLiteral("5 - Load Stream e PNG início"));
-        OrignBitmap = figura;
-        log(QStringLiteral("6 - Load Stream e PNG fim"));
-        log(QStringLiteral("7 - Ajustando o tamanho da imagem início"));
-        alturaDefault = OrignBitmap.height();
-        larguraDefault = OrignBitmap.width();
-        mostraImagem(modelo->imagem, OrignBitmap);
-        zoomImagem = 100;
-        log(QStringLiteral("8 - Ajustando o tamanho da imagem fim"));
-    } catch (const std::exception &falha) {
-        mostraFalha(falha);
+        passos << QStringLiteral("2 - Criar ZPL fim");
+
+        const QString dominio = DataModule_Library->Contexto().renderizacao().dominio;
+        passos << QStringLiteral("3 - Post API ") + dominio + QStringLiteral(" início");
+        try {
+            QImage figura;
+            {
+                const BusyCursor ocupado;
+                figura = renderizarEtiqueta(DataModule_Library->Contexto(), etiqueta, layouts::resolutionCodeOf(pagina->texto),
+                                            documento->labelWidth(), documento->labelHeight());
+            }
+            passos << QStringLiteral("4 - Post API ") + dominio + QStringLiteral(" fim");
+            passos << QStringLiteral("5 - Load Stream e PNG início");
+            OrignBitmap = figura;
+            passos << QStringLiteral("6 - Load Stream e PNG fim");
+            passos << QStringLiteral("7 - Ajustando o tamanho da imagem início");
+            alturaDefault = OrignBitmap.height();
+            larguraDefault = OrignBitmap.width();
+            mostraImagem(pagina->imagem, OrignBitmap);
+            zoomImagem = 100;
+            passos << QStringLiteral("8 - Ajustando o tamanho da imagem fim");
+        } catch (const std::exception &falha) {
+            registra();
+            passos.clear();
+            mostraFalha(falha);
+            return;
+        }
+    } catch (...) {
+        registra();
+        throw;
     }
+    registra();
 }
 
-void TF_LayoutEtiquetaDetalhe::redesenhar(const ModeloZPL &modelo)
+void TF_LayoutEtiquetaDetalhe::redesenhar(PaginaZPL *pagina)
 {
     // The picture shows the text being edited, which is written first.
-    if (zplEmEdicao)
-        gravarModelo(modelo, idLayoutAtual());
+    documento->writeBeforeUse(pagina->texto);
     gerarImagemEtiqueta();
 }
 
-void TF_LayoutEtiquetaDetalhe::btnRedesenharClick() { redesenhar(m_modelos[0]); }
-void TF_LayoutEtiquetaDetalhe::btnRedesenhar300dpiClick() { redesenhar(m_modelos[1]); }
-void TF_LayoutEtiquetaDetalhe::btnRedesenhar600dpiClick() { redesenhar(m_modelos[2]); }
+void TF_LayoutEtiquetaDetalhe::btnRedesenharClick() { redesenhar(tabCodigoZPL203dpi); }
+void TF_LayoutEtiquetaDetalhe::btnRedesenhar300dpiClick() { redesenhar(tabCodigoZPL300dpi); }
+void TF_LayoutEtiquetaDetalhe::btnRedesenhar600dpiClick() { redesenhar(tabCodigoZPL600dpi); }
 
 void TF_LayoutEtiquetaDetalhe::aplicarZoom()
 {
-    const ModeloZPL *modelo = modeloAtivo();
-    if (!modelo)
+    const PaginaZPL *pagina = paginaAtiva();
+    if (!pagina)
         return;
-    modelo->imagem->setImage(OrignBitmap, zoomImagem);
+    pagina->imagem->setImage(OrignBitmap, zoomImagem);
 }
 
 // A picture of no area cannot be shown: the zoom stops at 10 %.
@@ -170,20 +184,20 @@ void TF_LayoutEtiquetaDetalhe::btnMenosZoomClick()
     aplicarZoom();
 }
 
-void TF_LayoutEtiquetaDetalhe::girarImagem(const ModeloZPL &modelo)
+void TF_LayoutEtiquetaDetalhe::girarImagem(PaginaZPL *pagina)
 {
     // The picture as the page shows it, zoom included, becomes the new base.
-    const QImage girada = ImagemEtiqueta::girada(modelo.imagem->shownImage());
-    mostraImagem(modelo.imagem, girada);
+    const QImage girada = ImagemEtiqueta::girada(pagina->imagem->shownImage());
+    mostraImagem(pagina->imagem, girada);
     OrignBitmap = girada;
     alturaDefault = girada.height();
     larguraDefault = girada.width();
     zoomImagem = 100;
 }
 
-void TF_LayoutEtiquetaDetalhe::btnGirarImagemClick() { girarImagem(m_modelos[0]); }
-void TF_LayoutEtiquetaDetalhe::SpeedButton7Click() { girarImagem(m_modelos[1]); }
-void TF_LayoutEtiquetaDetalhe::SpeedButton14Click() { girarImagem(m_modelos[2]); }
+void TF_LayoutEtiquetaDetalhe::btnGirarImagemClick() { girarImagem(tabCodigoZPL203dpi); }
+void TF_LayoutEtiquetaDetalhe::SpeedButton7Click() { girarImagem(tabCodigoZPL300dpi); }
+void TF_LayoutEtiquetaDetalhe::SpeedButton14Click() { girarImagem(tabCodigoZPL600dpi); }
 
 // ZPL variables and label parameters -----------------------------------------
 
@@ -195,7 +209,8 @@ void TF_LayoutEtiquetaDetalhe::btnAdicionarCamposClick()
     }
     TF_LayoutEtiquetaDetalheVariaveisZPL *janela = F_LayoutEtiquetaDetalheVariaveisZPL;
     janela->lbCamposZPL->clear();
-    janela->lbCamposZPL->addItems(listaCampos);
+    for (const QString &coluna : documento->columns())
+        janela->lbCamposZPL->addItem(marcadorZPL(coluna));
     janela->show();
     // At the top right of the editor (after showing, which would centre it).
     janela->move(mapToGlobal(QPoint(width() - janela->width() - 7, 0)).x(), 0);
@@ -203,10 +218,10 @@ void TF_LayoutEtiquetaDetalhe::btnAdicionarCamposClick()
 
 void TF_LayoutEtiquetaDetalhe::adicionaCampoCodigoZPL(const QString &texto)
 {
-    const ModeloZPL *modelo = modeloAtivo();
-    if (!zplEmEdicao || !modelo || modelo->editor->isLocked())
+    const PaginaZPL *pagina = paginaAtiva();
+    if (!pagina || !documento->acceptsField(pagina->texto))
         return;
-    modelo->editor->replaceSelectedText(texto);
+    pagina->editor->replaceSelectedText(texto);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -218,17 +233,16 @@ void TF_LayoutEtiquetaDetalhe::btnParametrosEtiquetaClick()
 
 // Test print -----------------------------------------------------------------
 
-void TF_LayoutEtiquetaDetalhe::imprimirTeste(const ModeloZPL &modelo)
+void TF_LayoutEtiquetaDetalhe::imprimirTeste(PaginaZPL *pagina)
 {
-    const double id = idLayoutAtual();
-    if (zplEmEdicao)
-        gravarModelo(modelo, id);
+    documento->writeBeforeUse(pagina->texto);
     try {
         TParametrosEtiquetaList parametros;
-        montarListaParametros(parametros, linhasParametros());
+        montarListaParametros(parametros, documento->parameterRows());
         {
             const BusyCursor ocupado;
-            ImprimirEtiquetaZPL(DataModule_Library->Contexto(), parametros, portaImpressora, QString(), modelo.resolucao, id);
+            ImprimirEtiquetaZPL(DataModule_Library->Contexto(), parametros, documento->port(), QString(), layouts::resolutionCodeOf(pagina->texto),
+                                documento->id());
         }
         atualizarUltimaImpressao();
         // The first test print also shows the label.
@@ -239,23 +253,15 @@ void TF_LayoutEtiquetaDetalhe::imprimirTeste(const ModeloZPL &modelo)
     }
 }
 
-void TF_LayoutEtiquetaDetalhe::SpeedButton3Click() { imprimirTeste(m_modelos[0]); }
-void TF_LayoutEtiquetaDetalhe::SpeedButton5Click() { imprimirTeste(m_modelos[1]); }
-void TF_LayoutEtiquetaDetalhe::SpeedButton12Click() { imprimirTeste(m_modelos[2]); }
+void TF_LayoutEtiquetaDetalhe::SpeedButton3Click() { imprimirTeste(tabCodigoZPL203dpi); }
+void TF_LayoutEtiquetaDetalhe::SpeedButton5Click() { imprimirTeste(tabCodigoZPL300dpi); }
+void TF_LayoutEtiquetaDetalhe::SpeedButton12Click() { imprimirTeste(tabCodigoZPL600dpi); }
 
 void TF_LayoutEtiquetaDetalhe::atualizarUltimaImpressao()
 {
     if (!emEdicao())
         return;
-    db::Query consulta;
-    consulta.setDatabaseName(DataBaseName());
-    consulta.setSql(QStringLiteral(
-        "SELECT DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP WHERE  ID_LAYOUT_EXP = :ID_LAYOUT_EXP"));
-    consulta.paramByName(QStringLiteral("ID_LAYOUT_EXP")).setAsFloat(idLayoutAtual());
-    consulta.open();
-    if (consulta.isEmpty())
-        return;
-    const QVariant data = consulta.fieldByName(QStringLiteral("DATA_ULTIMA_IMPRESSAO")).value();
-    if (!data.isNull())
-        MainTable->setFieldValue(QStringLiteral("DATA_ULTIMA_IMPRESSAO"), data);
+    const QDateTime impressa = m_repositorio.lastPrinted(documento->id());
+    if (impressa.isValid())
+        MainTable->setFieldValue(QStringLiteral("DATA_ULTIMA_IMPRESSAO"), impressa);
 }

@@ -4,7 +4,7 @@
 // the list's main query (cached updates, its update statements, its
 // new-layout defaults and its after-post writers), its data source and the
 // editor it owns.
-#include "GravacaoLayout.h"
+#include "LayoutRepository.h"
 #include "ModuleContext.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "datasource.h"
@@ -25,7 +25,7 @@ public:
             "l.data_ultima_impressao,", "l.novo_layout,", "i.descricao descricao_idioma",
             "FROM korva_ven.layout_exp l,", "korva_pcp.idioma i", "WHERE i.id_idioma(+) = l.id_idioma",
             "AND l.novo_layout = 1", "ORDER BY l.id_layout_exp ASC"});
-        MainTable->setUpdateObject(GravacaoLayout::atualizacaoLinha());
+        MainTable->setUpdateObject(layouts::LayoutRepository::rowUpdate());
         MainTable->afterInsert = [this](db::Query &q) {
             q.setFieldValue("ID_LAYOUT_EXP", proximoCodigo);
             if (!semEmpresa)
@@ -34,9 +34,7 @@ public:
             q.setFieldValue("ATIVO", 0);
         };
         MainTable->afterPost = [this](db::Query &q) {
-            const double id = q.fieldByName("ID_LAYOUT_EXP").asFloat();
-            editor->gravarSQL(id);
-            editor->gravarZPL(id);
+            editor->documento->rowPosted(q.fieldByName("ID_LAYOUT_EXP").asFloat());
         };
         DS_MainTable = new DataSource(MainTable, this);
         editor = new TF_LayoutEtiquetaDetalhe(this);

@@ -2,6 +2,7 @@
 // editor, driven offscreen on the embedded database as a user would: the
 // page's derive menu, its lock, the writing of the result and the list of
 // what was kept unscaled.
+#include "PaginaZPL.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "codeeditor.h"
 #include "flattoolbutton.h"
@@ -66,13 +67,13 @@ private:
     }
     CodeEditor *editorOf(int dpi) const
     {
-        return std::array<CodeEditor *, 3>{form->edtCodigoZPL, form->edtCodigoZPL300dpi,
-                                           form->edtCodigoZPL600dpi}[indexOf(dpi)];
+        return std::array<CodeEditor *, 3>{form->tabCodigoZPL203dpi->editor, form->tabCodigoZPL300dpi->editor,
+                                           form->tabCodigoZPL600dpi->editor}[indexOf(dpi)];
     }
     FlatToolButton *lockOf(int dpi) const
     {
-        return std::array<FlatToolButton *, 3>{form->btnHabilitaEdicaoZPL, form->btnHabilitaEdicaoZPL300dpi,
-                                               form->btnHabilitaEdicaoZPL600dpi}[indexOf(dpi)];
+        return std::array<FlatToolButton *, 3>{form->tabCodigoZPL203dpi->btnHabilitaEdicao, form->tabCodigoZPL300dpi->btnHabilitaEdicao,
+                                               form->tabCodigoZPL600dpi->btnHabilitaEdicao}[indexOf(dpi)];
     }
     FlatToolButton *deriveButtonOf(int dpi) const
     {

@@ -7,6 +7,7 @@
 #include "datatableview.h"
 #include "RadioGroup.h"
 #include "U_LayoutEtiqueta.h"
+#include "PaginaZPL.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
 #include "codeeditor.h"
@@ -33,6 +34,15 @@
 namespace {
 
 const QString DescricaoSQL = QStringLiteral("SELECT 1 A FROM DUAL");
+
+// The placeholders of `columns`, as the variables window lists them.
+QStringList placeholders(const QStringList &columns)
+{
+    QStringList list;
+    for (const QString &column : columns)
+        list << "<<" + column + ">>";
+    return list;
+}
 
 } // namespace
 
@@ -102,7 +112,7 @@ private:
 
     CodeEditor *editorOf(int resolution) const
     {
-        return resolution == 203 ? form->edtCodigoZPL : resolution == 300 ? form->edtCodigoZPL300dpi : form->edtCodigoZPL600dpi;
+        return resolution == 203 ? form->tabCodigoZPL203dpi->editor : resolution == 300 ? form->tabCodigoZPL300dpi->editor : form->tabCodigoZPL600dpi->editor;
     }
     QWidget *pageOf(int resolution) const
     {
@@ -111,13 +121,13 @@ private:
     }
     FlatToolButton *editButtonOf(int resolution) const
     {
-        return resolution == 203 ? form->btnHabilitaEdicaoZPL
-                                 : resolution == 300 ? form->btnHabilitaEdicaoZPL300dpi : form->btnHabilitaEdicaoZPL600dpi;
+        return resolution == 203 ? form->tabCodigoZPL203dpi->btnHabilitaEdicao
+                                 : resolution == 300 ? form->tabCodigoZPL300dpi->btnHabilitaEdicao : form->tabCodigoZPL600dpi->btnHabilitaEdicao;
     }
     FlatToolButton *addFieldsButtonOf(int resolution) const
     {
-        return resolution == 203 ? form->btnAdicionarCampos
-                                 : resolution == 300 ? form->btnAdicionarCampos300dpi : form->btnAdicionarCampos600dpi;
+        return resolution == 203 ? form->tabCodigoZPL203dpi->btnAdicionarCampos
+                                 : resolution == 300 ? form->tabCodigoZPL300dpi->btnAdicionarCampos : form->tabCodigoZPL600dpi->btnAdicionarCampos;
     }
     static QString columnOf(int resolution)
     {
@@ -225,15 +235,15 @@ private slots:
     {
         edit(1, [this] {
             QCOMPARE(form->edtComandoSQL->text(), texto(1, "SQL"));
-            QCOMPARE(form->SQLOld, texto(1, "SQL"));
-            QVERIFY(!form->sqlEmEdicao);
-            QVERIFY(form->carregouSQL);
+            QCOMPARE(form->documento->baseline(layouts::LayoutText::Sql), texto(1, "SQL"));
+            QVERIFY(!form->documento->isEditing(layouts::LayoutText::Sql));
+            QVERIFY(form->documento->isLoaded(layouts::LayoutText::Sql));
             // One row per named parameter: CODIGO and codigo are one parameter.
             QCOMPARE(form->vlParametros->rowCount(), 2);
             QCOMPARE(form->vlParametros->item(0, 0)->text(), QStringLiteral("CODIGO"));
             QCOMPARE(form->vlParametros->item(1, 0)->text(), QStringLiteral("DATA"));
             // The templates come with their pages.
-            QVERIFY(form->edtCodigoZPL->text().isEmpty());
+            QVERIFY(form->tabCodigoZPL203dpi->editor->text().isEmpty());
             form->B_Sair->click();
         });
     }
@@ -243,14 +253,14 @@ private slots:
         edit(2, [this] {
             QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
             QVERIFY(!form->edtComandoSQL->isLocked());
-            QVERIFY(form->sqlEmEdicao);
+            QVERIFY(form->documento->isEditing(layouts::LayoutText::Sql));
             form->edtComandoSQL->setCursorPosition(0, DescricaoSQL.size());
             typeInto(form->edtComandoSQL, " WHERE 1 = :UM");
             QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
             QVERIFY(form->edtComandoSQL->isLocked());
-            QVERIFY(!form->sqlEmEdicao);
+            QVERIFY(!form->documento->isEditing(layouts::LayoutText::Sql));
             QCOMPARE(texto(2, "SQL"), DescricaoSQL + " WHERE 1 = :UM");
-            QCOMPARE(form->SQLOld, DescricaoSQL + " WHERE 1 = :UM");
+            QCOMPARE(form->documento->baseline(layouts::LayoutText::Sql), DescricaoSQL + " WHERE 1 = :UM");
             // Locking saved the row and put it back into edit state.
             QCOMPARE(lista->MainTable->state(), db::DataSetState::Edit);
             QTest::mouseClick(form->btnCarregarParametros, Qt::LeftButton);
@@ -298,13 +308,13 @@ private slots:
             QTest::mouseClick(editButtonOf(resolution), Qt::LeftButton);
             QVERIFY(!editor->isLocked());
             QVERIFY(addFieldsButtonOf(resolution)->isEnabled());
-            QVERIFY(form->zplEmEdicao);
+            QVERIFY(form->documento->isEditing(layouts::LayoutText::Zpl203));
             editor->setCursorPosition(0, 3);
             typeInto(editor, "^FO10,10");
             QTest::mouseClick(editButtonOf(resolution), Qt::LeftButton);
             QVERIFY(editor->isLocked());
             QVERIFY(!addFieldsButtonOf(resolution)->isEnabled());
-            QVERIFY(!form->zplEmEdicao);
+            QVERIFY(!form->documento->isEditing(layouts::LayoutText::Zpl203));
             form->B_Sair->click();
         });
         QCOMPARE(texto(1, columnOf(resolution)), QString(antes.left(3) + "^FO10,10" + antes.mid(3)));
@@ -320,10 +330,10 @@ private slots:
     {
         edit(2, [this] {
             selectPage(form->tabCodigoZPL203dpi);
-            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
-            form->edtCodigoZPL->setCursorPosition(0, 0);
-            typeInto(form->edtCodigoZPL, "   ");
-            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnHabilitaEdicao, Qt::LeftButton);
+            form->tabCodigoZPL203dpi->editor->setCursorPosition(0, 0);
+            typeInto(form->tabCodigoZPL203dpi->editor, "   ");
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnHabilitaEdicao, Qt::LeftButton);
             QCOMPARE(texto(2, "LAYOUT_ETIQUETA"), QStringLiteral("^XA^FDdois^XZ"));
 
             selectPage(form->tabSQLPrincipal);
@@ -356,11 +366,11 @@ private slots:
             QVERIFY(form->edtComandoSQL->text().isEmpty());
             QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
             QCOMPARE(form->edtComandoSQL->isLocked(), answer == mrYes);
-            QCOMPARE(form->sqlEmEdicao, answer != mrYes);
-            QCOMPARE(form->SQLOld, answer == mrYes ? QString() : DescricaoSQL);
+            QCOMPARE(form->documento->isEditing(layouts::LayoutText::Sql), answer != mrYes);
+            QCOMPARE(form->documento->baseline(layouts::LayoutText::Sql), answer == mrYes ? QString() : DescricaoSQL);
             QVERIFY(!fixture->dataBase().inTransaction());
             // Leave without writing anything more.
-            form->sqlEmEdicao = false;
+            form->documento->setEditing(layouts::LayoutText::Sql, false);
             form->B_Sair->click();
             QVERIFY(!form->isVisible());
         });
@@ -398,9 +408,9 @@ private slots:
         edit(1, [&] {
             if (zpl) {
                 selectPage(form->tabCodigoZPL300dpi);
-                QTest::mouseClick(form->btnHabilitaEdicaoZPL300dpi, Qt::LeftButton);
-                form->edtCodigoZPL300dpi->setCursorPosition(0, 0);
-                typeInto(form->edtCodigoZPL300dpi, "^FX");
+                QTest::mouseClick(form->tabCodigoZPL300dpi->btnHabilitaEdicao, Qt::LeftButton);
+                form->tabCodigoZPL300dpi->editor->setCursorPosition(0, 0);
+                typeInto(form->tabCodigoZPL300dpi->editor, "^FX");
             }
             if (sql) {
                 selectPage(form->tabSQLPrincipal);
@@ -452,7 +462,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QStringList, fields);
         edit(2, [&] {
-            form->listaCampos = QStringList{"<<ANTIGO>>"};
+            form->documento->setColumns({"ANTIGO"});
             QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
             form->edtComandoSQL->setText(sql);
             QTest::mouseClick(form->btnCarregarParametros, Qt::LeftButton);
@@ -462,9 +472,9 @@ private slots:
             fixture->answers = {int(mrYes)};
             QTest::mouseClick(form->btnValidaSQL, Qt::LeftButton);
             if (sql.trimmed().isEmpty())
-                QCOMPARE(form->listaCampos, QStringList{"<<ANTIGO>>"});
+                QCOMPARE(form->documento->columns(), QStringList{"ANTIGO"});
             else
-                QCOMPARE(form->listaCampos, fields);
+                QCOMPARE(placeholders(form->documento->columns()), fields);
             form->B_Sair->click();
         });
         QVERIFY2(fixture->messageTexts().contains(message), qPrintable(fixture->messageTexts().join('\n')));
@@ -487,13 +497,13 @@ private slots:
             conexao.close();
             QTest::mouseClick(form->btnValidaSQL, Qt::LeftButton);   // writes first: fails
             QCOMPARE(fixture->messages.size(), size_t(1));
-            QVERIFY(form->sqlEmEdicao);
-            QCOMPARE(form->SQLOld, antes);
+            QVERIFY(form->documento->isEditing(layouts::LayoutText::Sql));
+            QCOMPARE(form->documento->baseline(layouts::LayoutText::Sql), antes);
             QCOMPARE(form->edtComandoSQL->text(), novo);
             QVERIFY(conexao.open());
             QTest::mouseClick(form->btnValidaSQL, Qt::LeftButton);
-            QVERIFY(!form->sqlEmEdicao);
-            QCOMPARE(form->SQLOld, novo);
+            QVERIFY(!form->documento->isEditing(layouts::LayoutText::Sql));
+            QCOMPARE(form->documento->baseline(layouts::LayoutText::Sql), novo);
             form->B_Sair->click();
         });
         QCOMPARE(texto(2, "SQL"), novo);
@@ -510,11 +520,11 @@ private slots:
             form->vlParametros->item(1, 1)->setText("25/12/2026");
             form->vlParametros->item(2, 1)->setText("d'agua");
             QVERIFY(form->validarSQL());
-            QCOMPARE(form->listaCampos, QStringList{"<<X>>"});
+            QCOMPARE(form->documento->columns(), QStringList{"X"});
             // Refreshing the list drops the typed values.
             QTest::mouseClick(form->btnCarregarParametros, Qt::LeftButton);
             QCOMPARE(form->vlParametros->item(0, 1)->text(), QString());
-            form->sqlEmEdicao = false;
+            form->documento->setEditing(layouts::LayoutText::Sql, false);
             form->B_Sair->click();
         });
     }
@@ -539,12 +549,12 @@ private slots:
             if (lockFirst)
                 QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
             selectPage(form->tabCodigoZPL203dpi);
-            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
-            typeInto(form->edtCodigoZPL, "^XA^XZ");
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnHabilitaEdicao, Qt::LeftButton);
+            typeInto(form->tabCodigoZPL203dpi->editor, "^XA^XZ");
             if (lockFirst)
-                QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
+                QTest::mouseClick(form->tabCodigoZPL203dpi->btnHabilitaEdicao, Qt::LeftButton);
             else
-                form->sqlEmEdicao = true;   // still unlocked: written by Grava
+                form->documento->setEditing(layouts::LayoutText::Sql, true);   // still unlocked: written by Grava
             QTest::mouseClick(form->B_Grava, Qt::LeftButton);
             QVERIFY(!form->isVisible());
         });
@@ -552,9 +562,9 @@ private slots:
         QCOMPARE(texto(id, "DESCRICAO"), QStringLiteral("NOVO"));
         QCOMPARE(texto(id, "SQL"), DescricaoSQL);
         QCOMPARE(texto(id, "LAYOUT_ETIQUETA"), QStringLiteral("^XA^XZ"));
-        QVERIFY(!form->sqlEmEdicao);
-        QVERIFY(!form->zplEmEdicao);
-        QCOMPARE(form->SQLOld, DescricaoSQL);
+        QVERIFY(!form->documento->isEditing(layouts::LayoutText::Sql));
+        QVERIFY(!form->documento->isEditing(layouts::LayoutText::Zpl203));
+        QCOMPARE(form->documento->baseline(layouts::LayoutText::Sql), DescricaoSQL);
         QVERIFY(!fixture->dataBase().inTransaction());
     }
 
@@ -590,9 +600,9 @@ private slots:
             QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
             typeInto(form->edtComandoSQL, DescricaoSQL);
             selectPage(form->tabCodigoZPL300dpi);
-            QTest::mouseClick(form->btnHabilitaEdicaoZPL300dpi, Qt::LeftButton);
-            typeInto(form->edtCodigoZPL300dpi, "^XA^FD300^XZ");
-            form->sqlEmEdicao = true;
+            QTest::mouseClick(form->tabCodigoZPL300dpi->btnHabilitaEdicao, Qt::LeftButton);
+            typeInto(form->tabCodigoZPL300dpi->editor, "^XA^FD300^XZ");
+            form->documento->setEditing(layouts::LayoutText::Sql, true);
             QTest::mouseClick(form->B_Grava, Qt::LeftButton);
             QVERIFY(!form->isVisible());
         };
@@ -614,15 +624,15 @@ private slots:
         fixture->answers = {int(mrNo)};
         edit(1, [&] {
             selectPage(form->tabCodigoZPL203dpi);
-            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
-            typeInto(form->edtCodigoZPL, "^FX");
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnHabilitaEdicao, Qt::LeftButton);
+            typeInto(form->tabCodigoZPL203dpi->editor, "^FX");
             QTest::mouseClick(form->B_Sair, Qt::LeftButton);   // "No": nothing written
             QVERIFY(!form->isVisible());
         });
         edit(2, [&] {
-            QVERIFY(!form->zplEmEdicao);
-            QVERIFY(form->edtCodigoZPL->isLocked());
-            QVERIFY(form->edtCodigoZPL->text().isEmpty());
+            QVERIFY(!form->documento->isEditing(layouts::LayoutText::Zpl203));
+            QVERIFY(form->tabCodigoZPL203dpi->editor->isLocked());
+            QVERIFY(form->tabCodigoZPL203dpi->editor->text().isEmpty());
             QTest::mouseClick(form->B_Grava, Qt::LeftButton);
         });
         QCOMPARE(texto(2, "LAYOUT_ETIQUETA"), QStringLiteral("^XA^FDdois^XZ"));
@@ -651,8 +661,8 @@ private slots:
             typeInto(editorOf(from), "^FX");
             selectPage(form->findChild<QWidget *>(to));
             QVERIFY(editorOf(from)->isLocked());
-            QVERIFY(!form->zplEmEdicao);
-            QVERIFY(!form->carregouZPL);
+            QVERIFY(!form->documento->isEditing(layouts::LayoutText::Zpl203));
+            QVERIFY(!form->documento->templatesLoaded());
             form->B_Sair->click();
         });
         QCOMPARE(texto(1, columnOf(from)), "^FX" + antes);
@@ -675,31 +685,31 @@ private slots:
         fixture->answers = {int(mrNo), int(mrNo)};
         edit(1, [&] {
             selectPage(form->tabCodigoZPL203dpi);
-            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
-            form->edtCodigoZPL->setFocus();
-            form->edtCodigoZPL->selectAll();
-            QTest::keyClick(form->edtCodigoZPL, Qt::Key_Delete);
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnHabilitaEdicao, Qt::LeftButton);
+            form->tabCodigoZPL203dpi->editor->setFocus();
+            form->tabCodigoZPL203dpi->editor->selectAll();
+            QTest::keyClick(form->tabCodigoZPL203dpi->editor, Qt::Key_Delete);
             const QString typed = fails ? QStringLiteral("^XA^FDnovo^XZ") : QString();
             if (fails)
-                typeInto(form->edtCodigoZPL, typed);
+                typeInto(form->tabCodigoZPL203dpi->editor, typed);
             QSqlDatabase conexao = fixture->host.connection();
             if (fails)
                 conexao.close();
             QTabBar *barra = form->pgCtrl->tabBar();
             QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(form->pgCtrl->indexOf(form->tabCodigoZPL600dpi)).center());
             QCOMPARE(form->pgCtrl->currentWidget(), form->tabCodigoZPL203dpi);
-            QVERIFY(!form->edtCodigoZPL->isLocked());
-            QVERIFY(form->zplEmEdicao);
-            QCOMPARE(form->edtCodigoZPL->text(), typed);
-            QVERIFY(form->edtCodigoZPL600dpi->text().isEmpty());
+            QVERIFY(!form->tabCodigoZPL203dpi->editor->isLocked());
+            QVERIFY(form->documento->isEditing(layouts::LayoutText::Zpl203));
+            QCOMPARE(form->tabCodigoZPL203dpi->editor->text(), typed);
+            QVERIFY(form->tabCodigoZPL600dpi->editor->text().isEmpty());
             if (fails)
                 QVERIFY(conexao.open());
             // Typed again and written, the page change goes through and the
             // other page shows its own template.
-            typeInto(form->edtCodigoZPL, "^FX");
+            typeInto(form->tabCodigoZPL203dpi->editor, "^FX");
             selectPage(form->tabCodigoZPL600dpi);
-            QCOMPARE(form->edtCodigoZPL600dpi->text(), QStringLiteral("^XA^FDseis^XZ"));
-            QCOMPARE(form->ZPLOld600dpi, QStringLiteral("^XA^FDseis^XZ"));
+            QCOMPARE(form->tabCodigoZPL600dpi->editor->text(), QStringLiteral("^XA^FDseis^XZ"));
+            QCOMPARE(form->documento->baseline(layouts::LayoutText::Zpl600), QStringLiteral("^XA^FDseis^XZ"));
             form->B_Sair->click();
         });
         QCOMPARE(texto(1, "LAYOUT_ETIQUETA"), (fails ? QStringLiteral("^XA^FDnovo^XZ") : QString()) + "^FX");
@@ -738,13 +748,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&janela));
         form = janela.F_LayoutEtiquetaDetalhe;
         const auto escreve = [&](const QString &text) {
-            CodeEditor *editor = zpl ? form->edtCodigoZPL300dpi : form->edtComandoSQL;
-            QTest::mouseClick(zpl ? form->btnHabilitaEdicaoZPL300dpi : form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            CodeEditor *editor = zpl ? form->tabCodigoZPL300dpi->editor : form->edtComandoSQL;
+            QTest::mouseClick(zpl ? form->tabCodigoZPL300dpi->btnHabilitaEdicao : form->btnHabilitaEdicaoSQL, Qt::LeftButton);
             editor->setCursorPosition(0, 0);
             typeInto(editor, text);
         };
         const auto trava = [&] {
-            QTest::mouseClick(zpl ? form->btnHabilitaEdicaoZPL300dpi : form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+            QTest::mouseClick(zpl ? form->tabCodigoZPL300dpi->btnHabilitaEdicao : form->btnHabilitaEdicaoSQL, Qt::LeftButton);
         };
         fixture->answers = {int(mrYes)};
         noEditor = [&] {
@@ -802,8 +812,8 @@ private slots:
             QCOMPARE(fixture->messages.size(), size_t(1));   // the database's refusal
             QVERIFY(!fixture->dataBase().inTransaction());
             QVERIFY(!form->edtComandoSQL->isLocked());
-            QVERIFY(form->sqlEmEdicao);
-            QCOMPARE(form->SQLOld, QString());
+            QVERIFY(form->documento->isEditing(layouts::LayoutText::Sql));
+            QCOMPARE(form->documento->baseline(layouts::LayoutText::Sql), QString());
             QCOMPARE(form->edtComandoSQL->text(), QStringLiteral("SELECT 2 B FROM DUAL"));
             QCOMPARE(form->edtDescricao->text(), QStringLiteral("RECUSADO"));
             QCOMPARE(lista->MainTable->state(), db::DataSetState::Edit);
@@ -869,8 +879,8 @@ private slots:
                 QTest::mouseClick(form->B_Grava, Qt::LeftButton);
             } else {
                 const bool sql = mudanca == "sql";
-                CodeEditor *editor = sql ? form->edtComandoSQL : form->edtCodigoZPL;
-                FlatToolButton *trava = sql ? form->btnHabilitaEdicaoSQL : form->btnHabilitaEdicaoZPL;
+                CodeEditor *editor = sql ? form->edtComandoSQL : form->tabCodigoZPL203dpi->editor;
+                FlatToolButton *trava = sql ? form->btnHabilitaEdicaoSQL : form->tabCodigoZPL203dpi->btnHabilitaEdicao;
                 valor = sql ? QStringLiteral("SELECT 2 DESTA FROM DUAL") : QStringLiteral("^XA^FDdesta^XZ");
                 QTest::mouseClick(trava, Qt::LeftButton);
                 editor->setText(valor);
@@ -1145,7 +1155,7 @@ private slots:
             QCOMPARE(form->edtComandoSQL->lines(), 2);
             form->edtDescricao->setFocus();
             QVERIFY(form->keyPreview());
-            form->sqlEmEdicao = false;
+            form->documento->setEditing(layouts::LayoutText::Sql, false);
             form->B_Sair->click();
         });
     }
@@ -1175,7 +1185,7 @@ private slots:
         edit(0, [&] {
             QVERIFY(form->btnHabilitaEdicaoSQL->isEnabled());
             QVERIFY(form->btnIdioma->isEnabled());
-            QVERIFY(!form->btnAdicionarCampos->isEnabled());   // its editor is locked
+            QVERIFY(!form->tabCodigoZPL203dpi->btnAdicionarCampos->isEnabled());   // its editor is locked
             form->B_Sair->click();
         });
     }
@@ -1185,19 +1195,19 @@ private slots:
     {
         edit(1, [&] {
             selectPage(form->tabCodigoZPL203dpi);
-            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
-            form->edtCodigoZPL->setCursorPosition(0, 0);
-            typeInto(form->edtCodigoZPL, "^FX");
-            form->zplEmEdicao = false;   // left unlocked, its change not counted as pending
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnHabilitaEdicao, Qt::LeftButton);
+            form->tabCodigoZPL203dpi->editor->setCursorPosition(0, 0);
+            typeInto(form->tabCodigoZPL203dpi->editor, "^FX");
+            form->documento->setEditing(layouts::LayoutText::Zpl203, false);   // left unlocked, its change not counted as pending
             QTest::mouseClick(form->B_Novo, Qt::LeftButton);
             QCOMPARE(lista->MainTable->state(), db::DataSetState::Insert);
             QCOMPARE(form->pgCtrl->currentWidget(), form->tabSQLPrincipal);
             QVERIFY(form->edtComandoSQL->text().isEmpty());
             QCOMPARE(form->vlParametros->rowCount(), 0);
-            QVERIFY(form->edtCodigoZPL->text().isEmpty());
-            QVERIFY(form->edtCodigoZPL->isLocked());
-            QVERIFY(!form->zplEmEdicao);
-            QCOMPARE(form->portaImpressora, QStringLiteral("TSPRN"));
+            QVERIFY(form->tabCodigoZPL203dpi->editor->text().isEmpty());
+            QVERIFY(form->tabCodigoZPL203dpi->editor->isLocked());
+            QVERIFY(!form->documento->isEditing(layouts::LayoutText::Zpl203));
+            QCOMPARE(form->documento->port(), QStringLiteral("TSPRN"));
             fixture->answers = {int(mrNo)};
             form->B_Sair->click();
         });
@@ -1259,17 +1269,17 @@ private slots:
         edit(3, [&] {
             // Nothing is marked before a validation.
             selectPage(form->tabCodigoZPL203dpi);
-            QCOMPARE(markedPieces(*form->edtCodigoZPL), QStringList());
+            QCOMPARE(markedPieces(*form->tabCodigoZPL203dpi->editor), QStringList());
             validateQuery();
             selectPage(form->tabCodigoZPL203dpi);
-            QCOMPARE(markedPieces(*form->edtCodigoZPL), marcados);
+            QCOMPARE(markedPieces(*form->tabCodigoZPL203dpi->editor), marcados);
             if (!marcados.isEmpty()) {
-                const int byte = int(form->edtCodigoZPL->text().toUtf8().indexOf(marcados.first().toUtf8())) + 1;
-                QCOMPARE(toolTipAt(*form->edtCodigoZPL, byte), dica);
+                const int byte = int(form->tabCodigoZPL203dpi->editor->text().toUtf8().indexOf(marcados.first().toUtf8())) + 1;
+                QCOMPARE(toolTipAt(*form->tabCodigoZPL203dpi->editor, byte), dica);
             }
             // Another page is checked when shown.
             selectPage(form->tabCodigoZPL300dpi);
-            QCOMPARE(markedPieces(*form->edtCodigoZPL300dpi), QStringList{"<<OUTRO>>"});
+            QCOMPARE(markedPieces(*form->tabCodigoZPL300dpi->editor), QStringList{"<<OUTRO>>"});
             leaveWithoutWriting();
         });
     }
@@ -1282,9 +1292,9 @@ private slots:
         edit(3, [&] {
             validateQuery();
             selectPage(form->tabCodigoZPL203dpi);
-            CodeEditor *editor = form->edtCodigoZPL;
+            CodeEditor *editor = form->tabCodigoZPL203dpi->editor;
             QCOMPARE(markedPieces(*editor), QStringList{"<<nome>>"});
-            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnHabilitaEdicao, Qt::LeftButton);
             editor->setFocus();
             editor->setCursorPosition(1, 0);
             QTest::keyClicks(editor, "^FD<<PESO>>^FS");
@@ -1300,7 +1310,7 @@ private slots:
             form->edtComandoSQL->setText("SELECT NADA FROM DUAL");
             QTest::mouseClick(form->btnValidaSQL, Qt::LeftButton);
             selectPage(form->tabCodigoZPL203dpi);
-            QCOMPARE(markedPieces(*form->edtCodigoZPL), QStringList());
+            QCOMPARE(markedPieces(*form->tabCodigoZPL203dpi->editor), QStringList());
             leaveWithoutWriting();
         });
     }
@@ -1313,9 +1323,9 @@ private slots:
         addPlaceholderLayout("^XA^FD<<nome>>^FS^FD<<CODIGO>>^FS^XZ", "^XA^XZ");
         edit(3, [&] {
             selectPage(form->tabCodigoZPL203dpi);
-            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
-            form->edtCodigoZPL->setCursorPosition(0, 3);
-            QTest::mouseClick(form->btnAdicionarCampos, Qt::LeftButton);
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnHabilitaEdicao, Qt::LeftButton);
+            form->tabCodigoZPL203dpi->editor->setCursorPosition(0, 3);
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnAdicionarCampos, Qt::LeftButton);
             QListWidget *campos = form->F_LayoutEtiquetaDetalheVariaveisZPL->lbCamposZPL;
             QCOMPARE(campos->count(), 2);
             const auto cinza = [campos](int linha) {
@@ -1327,13 +1337,13 @@ private slots:
             QVERIFY(cinza(0));
             QCOMPARE(campos->item(0)->toolTip(), QStringLiteral("Nenhum marcador do código ZPL desta página usa esta coluna."));
             QVERIFY(!cinza(1));
-            QCOMPARE(markedPieces(*form->edtCodigoZPL), QStringList{"<<nome>>"});
+            QCOMPARE(markedPieces(*form->tabCodigoZPL203dpi->editor), QStringList{"<<nome>>"});
 
             campos->setCurrentRow(0);
             emit campos->itemDoubleClicked(campos->item(0));
-            QCOMPARE(form->edtCodigoZPL->text(), QStringLiteral("^XA<<NOME>>^FD<<nome>>^FS^FD<<CODIGO>>^FS^XZ"));
+            QCOMPARE(form->tabCodigoZPL203dpi->editor->text(), QStringLiteral("^XA<<NOME>>^FD<<nome>>^FS^FD<<CODIGO>>^FS^XZ"));
             QTRY_VERIFY(!cinza(0));
-            QCOMPARE(markedPieces(*form->edtCodigoZPL), QStringList());
+            QCOMPARE(markedPieces(*form->tabCodigoZPL203dpi->editor), QStringList());
             leaveWithoutWriting();
         });
     }

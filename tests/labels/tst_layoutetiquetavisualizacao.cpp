@@ -5,6 +5,7 @@
 #include "C_Form5.h"
 #include "ImagemEtiqueta.h"
 #include "ModuleContext.h"
+#include "PaginaZPL.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "U_LayoutEtiquetaDetalheParametros.h"
 #include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
@@ -98,15 +99,15 @@ private:
     Pagina pagina(int dpi) const
     {
         if (dpi == 300)
-            return {form->tabCodigoZPL300dpi, form->edtCodigoZPL300dpi, form->ImageEtiqueta300dpi,
-                    form->btnRedesenhar300dpi, form->SpeedButton7, form->SpeedButton5, form->btnHabilitaEdicaoZPL300dpi,
+            return {form->tabCodigoZPL300dpi, form->tabCodigoZPL300dpi->editor, form->tabCodigoZPL300dpi->imagem,
+                    form->tabCodigoZPL300dpi->btnRedesenhar, form->tabCodigoZPL300dpi->btnGirarImagem, form->tabCodigoZPL300dpi->btnImprimir, form->tabCodigoZPL300dpi->btnHabilitaEdicao,
                     "12dpmm"};
         if (dpi == 600)
-            return {form->tabCodigoZPL600dpi, form->edtCodigoZPL600dpi, form->ImageEtiqueta600dpi,
-                    form->btnRedesenhar600dpi, form->SpeedButton14, form->SpeedButton12,
-                    form->btnHabilitaEdicaoZPL600dpi, "24dpmm"};
-        return {form->tabCodigoZPL203dpi, form->edtCodigoZPL, form->ImageEtiqueta, form->btnRedesenhar,
-                form->btnGirarImagem, form->SpeedButton3, form->btnHabilitaEdicaoZPL, "8dpmm"};
+            return {form->tabCodigoZPL600dpi, form->tabCodigoZPL600dpi->editor, form->tabCodigoZPL600dpi->imagem,
+                    form->tabCodigoZPL600dpi->btnRedesenhar, form->tabCodigoZPL600dpi->btnGirarImagem, form->tabCodigoZPL600dpi->btnImprimir,
+                    form->tabCodigoZPL600dpi->btnHabilitaEdicao, "24dpmm"};
+        return {form->tabCodigoZPL203dpi, form->tabCodigoZPL203dpi->editor, form->tabCodigoZPL203dpi->imagem, form->tabCodigoZPL203dpi->btnRedesenhar,
+                form->tabCodigoZPL203dpi->btnGirarImagem, form->tabCodigoZPL203dpi->btnImprimir, form->tabCodigoZPL203dpi->btnHabilitaEdicao, "8dpmm"};
     }
 
     QStringList logTexts() const
@@ -187,8 +188,7 @@ private slots:
         edit(1, [&] {
             const Pagina p = pagina(dpi);
             selectPage(p.pagina);
-            form->larguraRotulo = largura;
-            form->alturaRotulo = altura;
+            form->documento->setLabelSize(largura, altura);
             QTest::mouseClick(p.redesenhar, Qt::LeftButton);
             QCOMPARE(servico->requests().size(), 1);
             QCOMPARE(QString::fromLatin1(servico->requests().front().path), path);
@@ -244,7 +244,7 @@ private slots:
         edit(1, [&] {
             setCodigo("2");
             selectPage(form->tabCodigoZPL203dpi);
-            QTest::mouseClick(form->btnRedesenhar, Qt::LeftButton);
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnRedesenhar, Qt::LeftButton);
             form->B_Sair->click();
         });
         QCOMPARE(servico->requests().value(0).body, QByteArray("^XA^FD<<NOME>>^FS^XZ"));
@@ -256,12 +256,12 @@ private slots:
         edit(1, [&] {
             setCodigo("7");
             selectPage(form->tabCodigoZPL300dpi);
-            QTest::mouseClick(form->btnHabilitaEdicaoZPL300dpi, Qt::LeftButton);
-            form->edtCodigoZPL300dpi->setCursorPosition(0, 0);
-            form->edtCodigoZPL300dpi->setFocus();
-            QTest::keyClicks(form->edtCodigoZPL300dpi, "^FX");
-            QTest::mouseClick(form->btnRedesenhar300dpi, Qt::LeftButton);
-            QVERIFY(!form->zplEmEdicao);
+            QTest::mouseClick(form->tabCodigoZPL300dpi->btnHabilitaEdicao, Qt::LeftButton);
+            form->tabCodigoZPL300dpi->editor->setCursorPosition(0, 0);
+            form->tabCodigoZPL300dpi->editor->setFocus();
+            QTest::keyClicks(form->tabCodigoZPL300dpi->editor, "^FX");
+            QTest::mouseClick(form->tabCodigoZPL300dpi->btnRedesenhar, Qt::LeftButton);
+            QVERIFY(!form->documento->isEditing(layouts::LayoutText::Zpl203));
             form->B_Sair->click();
         });
         QCOMPARE(servico->requests().value(0).body, QByteArray("^FX^XA^FD300 7^FS^XZ"));
@@ -300,15 +300,23 @@ private slots:
         edit(1, [&] {
             setCodigo("7");
             selectPage(form->tabCodigoZPL203dpi);
-            QTest::mouseClick(form->btnRedesenhar, Qt::LeftButton);
-            const QImage antes = shown(form->ImageEtiqueta);
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnRedesenhar, Qt::LeftButton);
+            const QImage antes = shown(form->tabCodigoZPL203dpi->imagem);
             QVERIFY(!antes.isNull());
             fixture->host.exec("DELETE FROM KORVA.LOG_KORVA");
             servico = std::make_unique<HttpTestServer>();
             configura("preview/baseUrl", servico->baseUrl());
-            if (how == "parameter")
-                form->vlParametros->setRowCount(0);
-            else if (how == "query") {
+            if (how == "parameter") {
+                // The list refreshed for a query without the parameter, which then comes back.
+                selectPage(form->tabSQLPrincipal);
+                QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
+                const QString consulta = form->edtComandoSQL->text();
+                form->edtComandoSQL->setText("SELECT 1 FROM DUAL");
+                QTest::mouseClick(form->btnCarregarParametros, Qt::LeftButton);
+                QCOMPARE(form->vlParametros->rowCount(), 0);
+                form->edtComandoSQL->setText(consulta);
+                selectPage(form->tabCodigoZPL203dpi);
+            } else if (how == "query") {
                 selectPage(form->tabSQLPrincipal);
                 QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
                 form->edtComandoSQL->setText("SELECT :CODIGO FROM TABELA_QUE_NAO_HA");
@@ -322,8 +330,8 @@ private slots:
                 configura("preview/baseUrl", "http://127.0.0.2:9");   // refused: nothing listens there
             else if (how == "hang")
                 servico->neverAnswer();
-            QTest::mouseClick(form->btnRedesenhar, Qt::LeftButton);
-            QCOMPARE(shown(form->ImageEtiqueta), antes);
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnRedesenhar, Qt::LeftButton);
+            QCOMPARE(shown(form->tabCodigoZPL203dpi->imagem), antes);
             QCOMPARE(form->OrignBitmap, antes);
             form->B_Sair->click();
         });
@@ -343,35 +351,35 @@ private slots:
         edit(1, [&] {
             setCodigo("7");
             selectPage(form->tabCodigoZPL203dpi);
-            QTest::mouseClick(form->btnGirarImagem, Qt::LeftButton);   // nothing rendered yet
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnGirarImagem, Qt::LeftButton);   // nothing rendered yet
             QVERIFY(form->OrignBitmap.isNull());
-            QCOMPARE(form->ImageEtiqueta->size(), QSize(0, 0));
-            QTest::mouseClick(form->btnRedesenhar, Qt::LeftButton);
+            QCOMPARE(form->tabCodigoZPL203dpi->imagem->size(), QSize(0, 0));
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnRedesenhar, Qt::LeftButton);
             const QImage base = form->OrignBitmap;
             for (int i = 0; i < 3; ++i)
-                QTest::mouseClick(form->btnMaisZoom, Qt::LeftButton);
+                QTest::mouseClick(form->tabCodigoZPL203dpi->btnMaisZoom, Qt::LeftButton);
             QCOMPARE(form->zoomImagem, 130);
-            QCOMPARE(shown(form->ImageEtiqueta).size(), QSize(203 * 130 / 100, 305 * 130 / 100));
+            QCOMPARE(shown(form->tabCodigoZPL203dpi->imagem).size(), QSize(203 * 130 / 100, 305 * 130 / 100));
             for (int i = 0; i < 3; ++i)
-                QTest::mouseClick(form->btnMenosZoom, Qt::LeftButton);
-            QCOMPARE(shown(form->ImageEtiqueta), base);
+                QTest::mouseClick(form->tabCodigoZPL203dpi->btnMenosZoom, Qt::LeftButton);
+            QCOMPARE(shown(form->tabCodigoZPL203dpi->imagem), base);
             for (int i = 0; i < 12; ++i)
-                QTest::mouseClick(form->btnMenosZoom, Qt::LeftButton);
+                QTest::mouseClick(form->tabCodigoZPL203dpi->btnMenosZoom, Qt::LeftButton);
             QCOMPARE(form->zoomImagem, 10);
-            QCOMPARE(shown(form->ImageEtiqueta).size(), QSize(20, 30));
+            QCOMPARE(shown(form->tabCodigoZPL203dpi->imagem).size(), QSize(20, 30));
             for (int i = 0; i < 9; ++i)
-                QTest::mouseClick(form->btnMaisZoom, Qt::LeftButton);
-            QCOMPARE(shown(form->ImageEtiqueta), base);
+                QTest::mouseClick(form->tabCodigoZPL203dpi->btnMaisZoom, Qt::LeftButton);
+            QCOMPARE(shown(form->tabCodigoZPL203dpi->imagem), base);
             // Four quarter turns give the first picture back, pixel for pixel.
             for (int i = 0; i < 4; ++i) {
-                QTest::mouseClick(form->btnGirarImagem, Qt::LeftButton);
+                QTest::mouseClick(form->tabCodigoZPL203dpi->btnGirarImagem, Qt::LeftButton);
                 QCOMPARE(form->OrignBitmap.size(), i % 2 == 0 ? QSize(305, 203) : QSize(203, 305));
             }
             QCOMPARE(form->OrignBitmap.convertToFormat(base.format()), base);
             // A turn of a zoomed picture makes it the new base, at 100 %.
             for (int i = 0; i < 5; ++i)
-                QTest::mouseClick(form->btnMaisZoom, Qt::LeftButton);
-            QTest::mouseClick(form->btnGirarImagem, Qt::LeftButton);
+                QTest::mouseClick(form->tabCodigoZPL203dpi->btnMaisZoom, Qt::LeftButton);
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnGirarImagem, Qt::LeftButton);
             QCOMPARE(form->zoomImagem, 100);
             QCOMPARE(form->OrignBitmap.size(), QSize(305 * 150 / 100, 203 * 150 / 100));
             QCOMPARE(QSize(form->larguraDefault, form->alturaDefault), form->OrignBitmap.size());
@@ -399,8 +407,8 @@ private slots:
             setCodigo("7");
             selectPage(form->tabCodigoZPL203dpi);
             TF_LayoutEtiquetaDetalheVariaveisZPL *janela = form->F_LayoutEtiquetaDetalheVariaveisZPL;
-            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
-            QTest::mouseClick(form->btnAdicionarCampos, Qt::LeftButton);
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnHabilitaEdicao, Qt::LeftButton);
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnAdicionarCampos, Qt::LeftButton);
             QVERIFY(QTest::qWaitForWindowExposed(janela));
             QVERIFY(!janela->isModal());
             QVERIFY(janela->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -411,7 +419,7 @@ private slots:
                 itens << janela->lbCamposZPL->item(i)->text();
             QCOMPARE(itens, (QStringList{"<<CODIGO>>", "<<NOME>>"}));
 
-            form->edtCodigoZPL->setCursorPosition(0, 3);
+            form->tabCodigoZPL203dpi->editor->setCursorPosition(0, 3);
             // A double click as the window system delivers it: press and
             // release, then the double click in place of the second press.
             const auto duploClique = [janela](int linha) {
@@ -425,11 +433,11 @@ private slots:
             duploClique(1);
             janela->ckbUnicode->setChecked(true);
             duploClique(0);
-            QCOMPARE(form->edtCodigoZPL->text(), QStringLiteral("^XA<<NOME>><<UNICODE CODIGO>>^FD<<NOME>>^FS^XZ"));
+            QCOMPARE(form->tabCodigoZPL203dpi->editor->text(), QStringLiteral("^XA<<NOME>><<UNICODE CODIGO>>^FD<<NOME>>^FS^XZ"));
             // Locked, the template takes nothing.
-            QTest::mouseClick(form->btnHabilitaEdicaoZPL, Qt::LeftButton);
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnHabilitaEdicao, Qt::LeftButton);
             duploClique(1);
-            QCOMPARE(form->edtCodigoZPL->text(), QStringLiteral("^XA<<NOME>><<UNICODE CODIGO>>^FD<<NOME>>^FS^XZ"));
+            QCOMPARE(form->tabCodigoZPL203dpi->editor->text(), QStringLiteral("^XA<<NOME>><<UNICODE CODIGO>>^FD<<NOME>>^FS^XZ"));
             form->B_Sair->click();
             QVERIFY(!janela->isVisible());
         });
@@ -440,7 +448,7 @@ private slots:
         fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET SQL = 'SELECT X FROM TABELA_QUE_NAO_HA'");
         edit(1, [&] {
             selectPage(form->tabCodigoZPL203dpi);
-            QTest::mouseClick(form->btnAdicionarCampos, Qt::LeftButton);   // disabled: locked
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnAdicionarCampos, Qt::LeftButton);   // disabled: locked
             form->btnAdicionarCamposClick();
             QVERIFY(!form->F_LayoutEtiquetaDetalheVariaveisZPL->isVisible());
             form->B_Sair->click();
@@ -481,11 +489,11 @@ private slots:
         };
         edit(1, [&] {
             selectPage(form->tabCodigoZPL300dpi);
-            QTest::mouseClick(form->btnParametrosEtiqueta300dpi, Qt::LeftButton);
-            QCOMPARE(form->larguraRotulo, sair ? 4.0 : 10.0);
-            QCOMPARE(form->alturaRotulo, sair ? 6.0 : 15.0);
-            QCOMPARE(form->portaImpressora, sair ? QStringLiteral("GENERIC") : QStringLiteral("TSPRN"));
-            QTest::mouseClick(form->btnRedesenhar300dpi, Qt::LeftButton);
+            QTest::mouseClick(form->tabCodigoZPL300dpi->btnParametrosEtiqueta, Qt::LeftButton);
+            QCOMPARE(form->documento->labelWidth(), sair ? 4.0 : 10.0);
+            QCOMPARE(form->documento->labelHeight(), sair ? 6.0 : 15.0);
+            QCOMPARE(form->documento->port(), sair ? QStringLiteral("GENERIC") : QStringLiteral("TSPRN"));
+            QTest::mouseClick(form->tabCodigoZPL300dpi->btnRedesenhar, Qt::LeftButton);
             QCOMPARE(servico->requests().size(), 1);
             QCOMPARE(servico->requests().front().path,
                      sair ? QByteArray("/v1/printers/12dpmm/labels/1.5748031496063x2.36220472440945/0/")
@@ -494,8 +502,8 @@ private slots:
         });
         // A new showing starts from the defaults.
         edit(1, [&] {
-            QCOMPARE(form->larguraRotulo, 10.0);
-            QCOMPARE(form->portaImpressora, QStringLiteral("TSPRN"));
+            QCOMPARE(form->documento->labelWidth(), 10.0);
+            QCOMPARE(form->documento->port(), QStringLiteral("TSPRN"));
             form->B_Sair->click();
         });
     }
@@ -513,8 +521,8 @@ private slots:
         };
         edit(1, [&] {
             selectPage(form->tabCodigoZPL203dpi);
-            QTest::mouseClick(form->btnParametrosEtiqueta, Qt::LeftButton);
-            QCOMPARE(form->portaImpressora, QStringLiteral("tcp://127.0.0.1:9100"));
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnParametrosEtiqueta, Qt::LeftButton);
+            QCOMPARE(form->documento->port(), QStringLiteral("tcp://127.0.0.1:9100"));
             form->B_Sair->click();
         });
     }
@@ -527,21 +535,21 @@ private slots:
         fixture->host.exec("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
         fixture->host.exec("INSERT INTO KORVA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, RESOLUCAO_IMPRESSORA_ZEBRA) "
                            "VALUES (1, :e, '1')",
-                           {{"e", nomeEstacaoLocal()}});
+                           {{"e", DataModule_Library->Contexto().NomeEstacao()}});
         const QString porta = pasta.filePath("teste.zpl");
         // The record shows the printing: leaving asks about the changed record.
         fixture->answers = {int(mrNo)};
         edit(1, [&] {
             setCodigo("7");
-            form->portaImpressora = porta;
+            form->documento->setPort(porta);
             selectPage(form->tabCodigoZPL300dpi);
             QVERIFY(form->txtUltimaImpressao->text().isEmpty());
-            QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
+            QTest::mouseClick(form->tabCodigoZPL300dpi->btnImprimir, Qt::LeftButton);
             QCOMPARE(fileBytes(porta), QByteArray("^XA^FD300 7^FS^XZ\r\n"));
             QVERIFY(!lista->MainTable->fieldByName("DATA_ULTIMA_IMPRESSAO").value().isNull());
             QVERIFY(!form->txtUltimaImpressao->text().isEmpty());
             QCOMPARE(servico->requests().size(), 1);   // the first print drew the label
-            QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
+            QTest::mouseClick(form->tabCodigoZPL300dpi->btnImprimir, Qt::LeftButton);
             QCOMPARE(servico->requests().size(), 1);   // later prints do not
             form->B_Sair->click();
         });
@@ -556,7 +564,7 @@ private slots:
         const QString porta = pasta.filePath("consulta.zpl");
         edit(1, [&] {
             setCodigo("7");
-            form->portaImpressora = porta;
+            form->documento->setPort(porta);
             selectPage(form->tabCodigoZPL203dpi);
             lista->MainTable->cancel();
             form->SpeedButton3Click();
@@ -572,7 +580,7 @@ private slots:
         fixture->answers = {int(mrOk), int(mrNo)};
         edit(0, [&] {
             selectPage(form->tabCodigoZPL203dpi);
-            QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+            QTest::mouseClick(form->tabCodigoZPL203dpi->btnImprimir, Qt::LeftButton);
             form->B_Sair->click();
         });
         QCOMPARE(fixture->messageTexts().value(0),
@@ -590,10 +598,10 @@ private slots:
         QVERIFY(cups.addRawQueue("Zebra_Generic_Teste", impressora.port()));
         edit(1, [&] {
             setCodigo("7");
-            form->portaImpressora = "GENERIC";
+            form->documento->setPort("GENERIC");
             form->OrignBitmap = QImage(1, 1, QImage::Format_RGB32);   // no preview wanted here
             selectPage(form->tabCodigoZPL600dpi);
-            QTest::mouseClick(form->SpeedButton12, Qt::LeftButton);
+            QTest::mouseClick(form->tabCodigoZPL600dpi->btnImprimir, Qt::LeftButton);
             form->B_Sair->click();
         });
         QCOMPARE(fixture->messageTexts(), QStringList{"Dados alterados. Deseja gravar o registro?"});

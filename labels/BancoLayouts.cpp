@@ -1,0 +1,9 @@
+#include "BancoLayouts.h"
+
+#include "ModuleContext.h"
+#include "U_Datamodule_Library.h"
+
+db::Database &bancoLayouts()
+{
+    return DataModule_Library->Contexto().database();
+}

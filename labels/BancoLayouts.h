@@ -1,0 +1,9 @@
+#pragma once
+
+namespace db {
+class Database;
+}
+
+// The database the label layout screens work on. The screens take it from
+// here alone, when they are created.
+db::Database &bancoLayouts();

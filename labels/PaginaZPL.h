@@ -1,0 +1,56 @@
+#pragma once
+
+#include "LayoutText.h"
+
+#include <QWidget>
+
+class CodeEditor;
+class FlatToolButton;
+class ImageView;
+class QGroupBox;
+class QScrollArea;
+class QSplitter;
+
+// The object names of one ZPL page's controls, as the editor's form names them.
+struct NomesPaginaZPL
+{
+    const char *pagina, *gbCodigo, *editor, *pnlControle, *btnHabilitaEdicao, *btnAdicionarCampos,
+        *btnParametrosEtiqueta, *btnRedesenhar, *btnImprimir, *gbImagem, *scroll, *imagem, *pnlImagem,
+        *btnGirarImagem, *btnMaisZoom, *btnMenosZoom;
+};
+
+// One ZPL page of the label layout editor, the same for the three
+// resolutions: the template's code editor with its button strip, and the
+// preview picture in a scroll box with its strip. The 203 dpi page puts the
+// two side by side in a splitter; the others give the template a fixed width.
+class PaginaZPL : public QWidget
+{
+    Q_OBJECT
+public:
+    PaginaZPL(layouts::LayoutText texto, const NomesPaginaZPL &nomes, bool comDivisor, QWidget *parent);
+
+    // The template this page shows.
+    const layouts::LayoutText texto;
+
+    QSplitter *divisor = nullptr;   // on the 203 dpi page only
+    QGroupBox *gbCodigo;
+    CodeEditor *editor;
+    QWidget *pnlControle;
+    FlatToolButton *btnHabilitaEdicao;
+    FlatToolButton *btnDerivar;   // derives the template from another page's
+    FlatToolButton *btnAdicionarCampos;
+    FlatToolButton *btnParametrosEtiqueta;
+    FlatToolButton *btnRedesenhar;
+    FlatToolButton *btnImprimir;
+    QGroupBox *gbImagem;
+    QScrollArea *scroll;
+    ImageView *imagem;
+    QWidget *pnlImagem;
+    FlatToolButton *btnGirarImagem;
+    FlatToolButton *btnMaisZoom;
+    FlatToolButton *btnMenosZoom;
+
+    // Locked: read-only, and the buttons that change the text disabled.
+    void trava(bool travado);
+    void retraduz();
+};
