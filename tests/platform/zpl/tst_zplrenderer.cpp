@@ -67,6 +67,8 @@ private slots:
     void boxGeometry();
     void reversePrintFlipsDots_data();
     void reversePrintFlipsDots();
+    void greyEdges_data();
+    void greyEdges();
     void textOrientation_data();
     void textOrientation();
     void typesetTextSitsOnItsBaseline();
@@ -155,6 +157,38 @@ void TestZplRenderer::reversePrintFlipsDots()
     QCOMPARE(inkCount(result.image), 100 * 100 - 20 * 20);
     QCOMPARE(inkBounds(result.image, QRect(10, 10, 20, 20)), QRect());
     QCOMPARE(inkBounds(result.image), QRect(0, 0, 100, 100));
+}
+
+void TestZplRenderer::greyEdges_data()
+{
+    // Diagonals and curves have grey edges as in the reference pictures;
+    // boxes, text and anything reversed are whole dots.
+    QTest::addColumn<QByteArray>("zpl");
+    QTest::addColumn<bool>("grey");
+    QTest::newRow("diagonal") << QByteArray("^XA^FO10,10^GD100,150,6^FS^XZ") << true;
+    QTest::newRow("circle") << QByteArray("^XA^FO10,10^GC120,5^FS^XZ") << true;
+    QTest::newRow("white diagonal on black") << QByteArray("^XA^FO0,0^GB200,200,200^FS^FO10,10^GD100,150,6,W^FS^XZ")
+                                             << true;
+    QTest::newRow("reversed diagonal") << QByteArray("^XA^FO0,0^GB200,200,200^FS^FO10,10^FR^GD100,150,6^FS^XZ")
+                                       << false;
+    QTest::newRow("box") << QByteArray("^XA^FO10,10^GB100,150,6^FS^XZ") << false;
+    QTest::newRow("text") << QByteArray("^XA^FO10,10^A0N,40,40^FDSOW^FS^XZ") << false;
+}
+
+void TestZplRenderer::greyEdges()
+{
+    QFETCH(QByteArray, zpl);
+    QFETCH(bool, grey);
+    const zpl::RenderResult result = draw(zpl);
+    QVERIFY(result.ok());
+    qint64 greyDots = 0;
+    for (int y = 0; y < result.image.height(); ++y) {
+        const uchar *row = result.image.constScanLine(y);
+        for (int x = 0; x < result.image.width(); ++x)
+            greyDots += row[x] > 0 && row[x] < 255;
+    }
+    QCOMPARE(greyDots > 0, grey);
+    QVERIFY(inkCount(result.image) > 0);
 }
 
 void TestZplRenderer::textOrientation_data()
