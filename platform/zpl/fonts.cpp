@@ -24,6 +24,31 @@ constexpr double FigureAdvance = 475;
 constexpr double HyphenAdvance = 870;
 constexpr double HyphenInk = 575;
 
+// Letters whose advance in font 0 differs from the face's, in units of the
+// face's em (the glyph centred in its advance): fitted by least squares to
+// the ink widths of the single-line fields of the reference labels, letters
+// seen at least eight times on three labels or more, differences below three
+// units left out.
+struct LetterWidth
+{
+    char16_t letter;
+    double difference;
+};
+constexpr LetterWidth LetterWidths[] = {
+    {u'A', -16}, {u'C', -8}, {u'E', -13}, {u'F', -7}, {u'G', -5}, {u'K', -3}, {u'M', -3},
+    {u'N', -8},  {u'O', -9}, {u'P', 3},   {u'R', -15}, {u'S', -16}, {u'T', 17}, {u'U', 11},
+    {u'W', 4},   {u'a', 6},  {u'e', 6},   {u'i', 9},  {u'l', 3},   {u't', 4},
+};
+
+double letterWidthDifference(QChar c)
+{
+    for (const LetterWidth &w : LetterWidths) {
+        if (w.letter == c.unicode())
+            return w.difference;
+    }
+    return 0;
+}
+
 // The bitmap fonts' letters fill this share of their cell's height.
 constexpr double MonoCapShare = 0.75;
 
@@ -97,6 +122,10 @@ void FontFace::shape(const QString &text, QList<quint32> &glyphs, QList<double> 
             if (placements)
                 (*placements)[i].offset = (FigureAdvance - advances[i]) / 2;
             advances[i] = FigureAdvance;
+        } else if (const double d = letterWidthDifference(text[i]); d != 0) {
+            if (placements)
+                (*placements)[i].offset = d / 2;
+            advances[i] += d;
         } else if (text[i] == u'-') {
             advances[i] = HyphenAdvance;
             if (placements) {

@@ -25,9 +25,9 @@ public:
         double offset = 0;
         double stretch = 1;
     };
-    // Figures and the hyphen take font 0's widths: figures a little wider
-    // than the face's (glyphs centred), the hyphen a dash much wider than
-    // the face's own.
+    // Figures, the hyphen and some letters take font 0's widths: figures a
+    // little wider than the face's (glyphs centred), the hyphen a dash much
+    // wider than the face's own, capitals mostly narrower.
     void setFont0Widths(bool on) { m_font0Widths = on; }
     // Glyphs of `text` with their advances and placements, at one unit per
     // UnitsPerEm of size.

@@ -431,6 +431,7 @@ void TestZplRenderer::corpusLabels_data()
     QTest::newRow("text_ft_b") << "unit/text_ft_b" << 0.005;
     QTest::newRow("mu_dpi_conversion") << "unit/mu_dpi_conversion" << 0.005;
     QTest::newRow("gd_thin_l") << "unit/gd_thin_l" << 0.005;
+    QTest::newRow("gd_default_params (grey edges)") << "unit/gd_default_params" << 0.001;
     QTest::newRow("dhlparceluk_dhl_text") << "unit/dhlparceluk_dhl_text" << 0.01;
     QTest::newRow("bstc (stored graphics)") << "labels/bstc" << 0.02;
     // Real labels: turned (^PO I, with and without a print width before it)
@@ -439,6 +440,8 @@ void TestZplRenderer::corpusLabels_data()
     QTest::newRow("usps_apo (^PW, ^PO I)") << "labels/usps_apo" << 0.08;
     QTest::newRow("ups (^PO I, then ^PW)") << "labels/ups" << 0.08;
     QTest::newRow("icapaket (^PW narrower)") << "labels/icapaket" << 0.08;
+    // A QR code in manual alphanumeric input, and mostly font 0 text.
+    QTest::newRow("bpost (QR MM,A)") << "labels/bpost" << 0.03;
 }
 
 void TestZplRenderer::corpusLabels()
