@@ -53,6 +53,7 @@ struct FontMetrics
     double baseline = 0;     // from the top of the cell
     double fixedAdvance = 0; // bitmap fonts: every character takes the same width
     bool approximate = false; // a font this renderer does not have, drawn with another
+    bool capitalsOnly = false; // lower case is drawn as capitals
 };
 
 class FontLibrary
@@ -69,6 +70,7 @@ private:
     FontLibrary();
     FontFace m_sans;
     FontFace m_mono;
+    FontFace m_monoBold; // the bitmap fonts of capitals only (B, H)
 };
 
 // Finds an installed font file by its file name (the system's font folders).

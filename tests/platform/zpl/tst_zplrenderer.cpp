@@ -69,6 +69,8 @@ private slots:
     void reversePrintFlipsDots();
     void greyEdges_data();
     void greyEdges();
+    void capitalsOnlyFonts_data();
+    void capitalsOnlyFonts();
     void textOrientation_data();
     void textOrientation();
     void typesetTextSitsOnItsBaseline();
@@ -189,6 +191,32 @@ void TestZplRenderer::greyEdges()
     }
     QCOMPARE(greyDots > 0, grey);
     QVERIFY(inkCount(result.image) > 0);
+}
+
+void TestZplRenderer::capitalsOnlyFonts_data()
+{
+    // Fonts B and H have capitals only: lower case prints as capitals, which
+    // fill the cell's height.
+    QTest::addColumn<QByteArray>("font");
+    QTest::addColumn<bool>("lowerAsCapitals");
+    QTest::addColumn<int>("cellHeight");
+    QTest::newRow("B") << QByteArray("B") << true << 22;
+    QTest::newRow("H") << QByteArray("H") << true << 21;
+    QTest::newRow("A has lower case") << QByteArray("A") << false << 18;
+}
+
+void TestZplRenderer::capitalsOnlyFonts()
+{
+    QFETCH(QByteArray, font);
+    QFETCH(bool, lowerAsCapitals);
+    QFETCH(int, cellHeight);
+    const QByteArray field = "^XA^FO20,20^A" + font + "N," + QByteArray::number(cellHeight) + "^FD";
+    const zpl::RenderResult lower = draw(field + "hex^FS^XZ");
+    const zpl::RenderResult upper = draw(field + "HEX^FS^XZ");
+    QVERIFY(lower.ok() && upper.ok());
+    QCOMPARE(lower.image == upper.image, lowerAsCapitals);
+    if (lowerAsCapitals)
+        QVERIFY(qAbs(inkBounds(upper.image).height() - cellHeight) <= 1);
 }
 
 void TestZplRenderer::textOrientation_data()
