@@ -47,6 +47,19 @@ QrData readQrData(const QString &fieldData, QChar defaultLevel, QStringList &war
         data.remove(0, 1);
         if (kind == QLatin1Char('B') && data.size() >= 4 && data.left(4).toInt() > 0)
             data.remove(0, 4);
+        // Numeric and alphanumeric input keep only the characters of their
+        // mode; the reference leaves out the others (a "|" between parts).
+        static const QString alphanumeric = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:");
+        if (kind == QLatin1Char('N') || kind == QLatin1Char('A')) {
+            const qsizetype before = data.size();
+            data.removeIf([&](QChar c) {
+                return kind == QLatin1Char('N') ? !c.isDigit() || c.unicode() > 127 : !alphanumeric.contains(c);
+            });
+            if (data.size() != before)
+                warnings.append(QStringLiteral("QR %1 input: %2 characters outside its mode left out")
+                                    .arg(kind == QLatin1Char('N') ? QStringLiteral("numeric") : QStringLiteral("alphanumeric"))
+                                    .arg(before - data.size()));
+        }
     }
     qr.data = data.toUtf8();
     return qr;

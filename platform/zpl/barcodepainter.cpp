@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTransform>
 #include <cmath>
@@ -66,8 +67,11 @@ std::vector<PlacedText> placeText(const SymbolDrawing &drawing, const QRect &bar
         const QFont font = interpretationFont(drawing.textPixelSize);
         const QFontMetrics metrics(font);
         const int digitHeight = -metrics.tightBoundingRect(QStringLiteral("0")).top();
-        const int width = metrics.horizontalAdvance(piece.text);
-        const int left = int(std::lround(piece.center - width / 2.0));
+        // Centred by the line's exact width, starting at the whole dot at or
+        // left of where that puts it.
+        const double exactWidth = QFontMetricsF(font).horizontalAdvance(piece.text);
+        const int width = int(std::ceil(exactWidth));
+        const int left = int(std::floor(piece.center - exactWidth / 2.0));
         const int baseline = drawing.placement == TextPlacement::Below ? below + drawing.textGap + digitHeight
                                                                        : bars.top() - drawing.textGap;
         placed.push_back({piece.text, font, QRect(left, baseline - metrics.ascent(), width, metrics.height()), baseline});

@@ -44,9 +44,11 @@ void Canvas::drawMask(const QImage &mask, const QPoint &at, Ink ink)
     }
 }
 
-void Canvas::fillPath(const QPainterPath &path, const QTransform &transform, Ink ink)
+void Canvas::fillPath(const QPainterPath &path, const QTransform &transform, Ink ink, Edges edgeMode)
 {
-    // A scanline fill of the flattened outline, sampled at dot centres.
+    // A scanline fill of the flattened outline: whole dots (a dot is inside
+    // when its centre is), or, for smooth edges in black or white ink, each dot
+    // covered by the share of its 8 x 8 sample points inside the outline.
     struct Edge
     {
         double top, bottom, xTop, slope;
@@ -59,7 +61,8 @@ void Canvas::fillPath(const QPainterPath &path, const QTransform &transform, Ink
         for (int i = 0; i < n; ++i) {
             const QPointF a = polygon[i];
             const QPointF b = polygon[(i + 1) % n];
-            if (a.y() == b.y() || !std::isfinite(a.x()) || !std::isfinite(b.x()))
+            if (a.y() == b.y() || !std::isfinite(a.x()) || !std::isfinite(b.x()) || !std::isfinite(a.y())
+                || !std::isfinite(b.y()))
                 continue;
             const bool down = b.y() > a.y();
             const QPointF &top = down ? a : b;
@@ -74,44 +77,83 @@ void Canvas::fillPath(const QPainterPath &path, const QTransform &transform, Ink
     double bottomMost = edges.front().bottom;
     for (const Edge &e : edges)
         bottomMost = std::max(bottomMost, e.bottom);
-    const int firstRow = std::max(0, int(std::ceil(edges.front().top - 0.5)));
-    const int lastRow = std::min(m_image.height() - 1, int(std::floor(bottomMost - 0.5)));
+    const bool smooth = edgeMode == Edges::Smooth && ink != Ink::Reverse;
+    const int samples = smooth ? SmoothSamples : 1;
+    const int firstRow = std::max(0, int(std::floor(edges.front().top)));
+    const int lastRow = std::min(m_image.height() - 1, int(std::floor(bottomMost)));
     const bool winding = path.fillRule() == Qt::WindingFill;
     const int width = m_image.width();
 
     std::vector<const Edge *> active;
     std::vector<std::pair<double, int>> crossings;
+    // Per dot of the row, how many of its sample points are inside.
+    std::vector<int> coverage(smooth ? size_t(width) : 0, 0);
     size_t next = 0;
     for (int y = firstRow; y <= lastRow; ++y) {
-        const double centre = y + 0.5;
-        while (next < edges.size() && edges[next].top <= centre)
-            active.push_back(&edges[next++]);
-        crossings.clear();
-        for (size_t i = 0; i < active.size();) {
-            const Edge *e = active[i];
-            if (e->bottom <= centre) {
-                active[i] = active.back();
-                active.pop_back();
-                continue;
+        int touchedFrom = width;
+        int touchedTo = -1;
+        for (int sample = 0; sample < samples; ++sample) {
+            const double centre = y + (sample + 0.5) / samples;
+            while (next < edges.size() && edges[next].top <= centre)
+                active.push_back(&edges[next++]);
+            crossings.clear();
+            for (size_t i = 0; i < active.size();) {
+                const Edge *e = active[i];
+                if (e->bottom <= centre) {
+                    active[i] = active.back();
+                    active.pop_back();
+                    continue;
+                }
+                if (e->top <= centre)
+                    crossings.emplace_back(e->xTop + (centre - e->top) * e->slope, e->direction);
+                ++i;
             }
-            crossings.emplace_back(e->xTop + (centre - e->top) * e->slope, e->direction);
-            ++i;
-        }
-        if (crossings.size() < 2)
-            continue;
-        std::sort(crossings.begin(), crossings.end());
-        uchar *row = m_image.scanLine(y);
-        int count = 0;
-        for (size_t i = 0; i + 1 < crossings.size(); ++i) {
-            count += crossings[i].second;
-            const bool inside = winding ? count != 0 : (count & 1) != 0;
-            if (!inside)
+            if (crossings.size() < 2)
                 continue;
-            // Dots whose centre lies between the two crossings.
-            const double from = std::max(-1.0, std::ceil(crossings[i].first - 0.5));
-            const double to = std::min(double(width), std::ceil(crossings[i + 1].first - 0.5));
-            for (int x = std::max(0, int(from)); x < int(to); ++x)
-                applyDot(row[x], ink);
+            std::sort(crossings.begin(), crossings.end());
+            int count = 0;
+            for (size_t i = 0; i + 1 < crossings.size(); ++i) {
+                count += crossings[i].second;
+                const bool inside = winding ? count != 0 : (count & 1) != 0;
+                if (!inside)
+                    continue;
+                // Sample points (at the centres of 1/samples steps) between the two crossings.
+                const double from = std::max(-1.0, std::ceil(crossings[i].first * samples - 0.5));
+                const double to = std::min(double(width) * samples, std::ceil(crossings[i + 1].first * samples - 0.5));
+                const int first = std::max(0, int(from));
+                const int end = int(to);
+                if (first >= end)
+                    continue;
+                if (!smooth) {
+                    uchar *row = m_image.scanLine(y);
+                    for (int x = first; x < end; ++x)
+                        applyDot(row[x], ink);
+                    continue;
+                }
+                const int firstDot = first / samples;
+                const int lastDot = (end - 1) / samples;
+                touchedFrom = std::min(touchedFrom, firstDot);
+                touchedTo = std::max(touchedTo, lastDot);
+                if (firstDot == lastDot) {
+                    coverage[size_t(firstDot)] += end - first;
+                    continue;
+                }
+                coverage[size_t(firstDot)] += (firstDot + 1) * samples - first;
+                for (int x = firstDot + 1; x < lastDot; ++x)
+                    coverage[size_t(x)] += samples;
+                coverage[size_t(lastDot)] += end - lastDot * samples;
+            }
+        }
+        if (!smooth || touchedTo < 0)
+            continue;
+        uchar *row = m_image.scanLine(y);
+        const int full = samples * samples;
+        for (int x = touchedFrom; x <= touchedTo; ++x) {
+            const int c = std::min(coverage[size_t(x)], full);
+            coverage[size_t(x)] = 0;
+            if (c == 0)
+                continue;
+            blendDot(row[x], ink, c, full);
         }
     }
 }

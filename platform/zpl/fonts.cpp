@@ -24,6 +24,31 @@ constexpr double FigureAdvance = 475;
 constexpr double HyphenAdvance = 870;
 constexpr double HyphenInk = 575;
 
+// Letters whose advance in font 0 differs from the face's, in units of the
+// face's em (the glyph centred in its advance): fitted by least squares to
+// the ink widths of the single-line fields of the reference labels, letters
+// seen at least eight times on three labels or more, differences below three
+// units left out.
+struct LetterWidth
+{
+    char16_t letter;
+    double difference;
+};
+constexpr LetterWidth LetterWidths[] = {
+    {u'A', -16}, {u'C', -8}, {u'E', -13}, {u'F', -7}, {u'G', -5}, {u'K', -3}, {u'M', -3},
+    {u'N', -8},  {u'O', -9}, {u'P', 3},   {u'R', -15}, {u'S', -16}, {u'T', 17}, {u'U', 11},
+    {u'W', 4},   {u'a', 6},  {u'e', 6},   {u'i', 9},  {u'l', 3},   {u't', 4},
+};
+
+double letterWidthDifference(QChar c)
+{
+    for (const LetterWidth &w : LetterWidths) {
+        if (w.letter == c.unicode())
+            return w.difference;
+    }
+    return 0;
+}
+
 // The bitmap fonts' letters fill this share of their cell's height.
 constexpr double MonoCapShare = 0.75;
 
@@ -34,11 +59,13 @@ struct BitmapCell
     int width;      // dots of the character itself
     int gap;        // dots between characters
     bool scalesWithDensity; // E and H are made for each density
+    bool capitalsOnly; // B and H: lower case prints as capitals, which fill the cell
 };
 
 constexpr BitmapCell BitmapCells[] = {
-    {'A', 9, 5, 1, false},  {'B', 11, 7, 2, false},  {'C', 18, 10, 2, false}, {'D', 18, 10, 2, false},
-    {'E', 28, 15, 5, true}, {'F', 26, 13, 3, false}, {'G', 60, 40, 8, false}, {'H', 21, 13, 6, true},
+    {'A', 9, 5, 1, false, false},  {'B', 11, 7, 2, false, true},   {'C', 18, 10, 2, false, false},
+    {'D', 18, 10, 2, false, false}, {'E', 28, 15, 5, true, false}, {'F', 26, 13, 3, false, false},
+    {'G', 60, 40, 8, false, false}, {'H', 21, 13, 6, true, true},
 };
 
 } // namespace
@@ -97,6 +124,10 @@ void FontFace::shape(const QString &text, QList<quint32> &glyphs, QList<double> 
             if (placements)
                 (*placements)[i].offset = (FigureAdvance - advances[i]) / 2;
             advances[i] = FigureAdvance;
+        } else if (const double d = letterWidthDifference(text[i]); d != 0) {
+            if (placements)
+                (*placements)[i].offset = d / 2;
+            advances[i] += d;
         } else if (text[i] == u'-') {
             advances[i] = HyphenAdvance;
             if (placements) {
@@ -143,6 +174,8 @@ FontLibrary::FontLibrary()
                  QStringLiteral("DejaVuSansCondensed-Bold.ttf")});
     m_sans.setFont0Widths(true);
     m_mono.load({QStringLiteral("DejaVuSansMono.ttf"), QStringLiteral("NimbusMonoPS-Regular.otf")});
+    m_monoBold.load({QStringLiteral("DejaVuSansMono-Bold.ttf"), QStringLiteral("NimbusMonoPS-Bold.otf"),
+                     QStringLiteral("DejaVuSansMono.ttf")});
 }
 
 FontMetrics FontLibrary::metrics(QChar name, int height, int width, int dotsPerMm) const
@@ -162,14 +195,17 @@ FontMetrics FontLibrary::metrics(QChar name, int height, int width, int dotsPerM
             mh = mw ? mw : 1;
         if (!mw)
             mw = mh;
-        m.face = &m_mono;
+        const FontFace &face = cell.capitalsOnly ? m_monoBold : m_mono;
+        const double capShare = cell.capitalsOnly ? 1.0 : MonoCapShare;
+        m.face = &face;
+        m.capitalsOnly = cell.capitalsOnly;
         m.cellHeight = baseHeight * mh;
         m.fixedAdvance = baseAdvance * mw;
-        const double cap = m_mono.capHeight() > 0 ? m_mono.capHeight() : 0.73 * FontFace::UnitsPerEm;
-        m.emSize = m.cellHeight * MonoCapShare * FontFace::UnitsPerEm / cap;
-        const double glyphWidth = m_mono.advance(QStringLiteral("M")) * m.emSize / FontFace::UnitsPerEm;
+        const double cap = face.capHeight() > 0 ? face.capHeight() : 0.73 * FontFace::UnitsPerEm;
+        m.emSize = m.cellHeight * capShare * FontFace::UnitsPerEm / cap;
+        const double glyphWidth = face.advance(QStringLiteral("M")) * m.emSize / FontFace::UnitsPerEm;
         m.scaleX = glyphWidth > 0 ? m.fixedAdvance / glyphWidth : 1;
-        m.baseline = m.cellHeight * MonoCapShare;
+        m.baseline = m.cellHeight * capShare;
         return m;
     }
     // Font 0 and every font this renderer has no face of are drawn with the

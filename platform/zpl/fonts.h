@@ -25,9 +25,9 @@ public:
         double offset = 0;
         double stretch = 1;
     };
-    // Figures and the hyphen take font 0's widths: figures a little wider
-    // than the face's (glyphs centred), the hyphen a dash much wider than
-    // the face's own.
+    // Figures, the hyphen and some letters take font 0's widths: figures a
+    // little wider than the face's (glyphs centred), the hyphen a dash much
+    // wider than the face's own, capitals mostly narrower.
     void setFont0Widths(bool on) { m_font0Widths = on; }
     // Glyphs of `text` with their advances and placements, at one unit per
     // UnitsPerEm of size.
@@ -53,6 +53,7 @@ struct FontMetrics
     double baseline = 0;     // from the top of the cell
     double fixedAdvance = 0; // bitmap fonts: every character takes the same width
     bool approximate = false; // a font this renderer does not have, drawn with another
+    bool capitalsOnly = false; // lower case is drawn as capitals
 };
 
 class FontLibrary
@@ -69,6 +70,7 @@ private:
     FontLibrary();
     FontFace m_sans;
     FontFace m_mono;
+    FontFace m_monoBold; // the bitmap fonts of capitals only (B, H)
 };
 
 // Finds an installed font file by its file name (the system's font folders).

@@ -31,7 +31,7 @@ void drawBox(Canvas &canvas, QPoint at, int width, int height, int thickness, in
         const double innerRadius = qMax(0.0, radius - thickness);
         path.addRoundedRect(inner, innerRadius, innerRadius);
     }
-    canvas.fillPath(path, QTransform(), ink);
+    canvas.fillPath(path, QTransform(), ink, Canvas::Edges::Smooth);
 }
 
 void drawEllipse(Canvas &canvas, QPoint at, int width, int height, int thickness, Ink ink)
@@ -45,7 +45,7 @@ void drawEllipse(Canvas &canvas, QPoint at, int width, int height, int thickness
     const QRectF inner = outer.adjusted(thickness, thickness, -thickness, -thickness);
     if (inner.width() > 0 && inner.height() > 0)
         path.addEllipse(inner);
-    canvas.fillPath(path, QTransform(), ink);
+    canvas.fillPath(path, QTransform(), ink, Canvas::Edges::Smooth);
 }
 
 void drawDiagonal(Canvas &canvas, QPoint at, int width, int height, int thickness, bool leansRight, Ink ink)
@@ -66,7 +66,7 @@ void drawDiagonal(Canvas &canvas, QPoint at, int width, int height, int thicknes
     QPainterPath path;
     path.addPolygon(polygon);
     path.closeSubpath();
-    canvas.fillPath(path, QTransform(), ink);
+    canvas.fillPath(path, QTransform(), ink, Canvas::Edges::Smooth);
 }
 
 } // namespace zpl

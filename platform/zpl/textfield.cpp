@@ -114,7 +114,7 @@ QPoint TextPainter::draw(const QString &text, const FontMetrics &font, const Tex
         notes << QStringLiteral("no font file to draw text with");
         return placement.position;
     }
-    QList<Line> lines = breakLines(text, font, block, notes);
+    QList<Line> lines = breakLines(font.capitalsOnly ? text.toUpper() : text, font, block, notes);
     const double lineHeight = font.cellHeight + (block.kind == TextBlock::Kind::Field ? block.lineSpacing : 0);
     int maxLines = lines.size();
     if (block.kind == TextBlock::Kind::Field)
@@ -134,7 +134,7 @@ QPoint TextPainter::draw(const QString &text, const FontMetrics &font, const Tex
     }
 
     const bool isBlock = block.kind != TextBlock::Kind::None;
-    const double blockWidth = isBlock ? block.width : width(text, font);
+    const double blockWidth = isBlock ? block.width : width(font.capitalsOnly ? text.toUpper() : text, font);
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     double lastEnd = 0;

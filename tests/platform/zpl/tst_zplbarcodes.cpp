@@ -216,6 +216,10 @@ void TestZplBarcodes::qrFieldDataSyntax_data()
     QTest::newRow("level L filling its version") << "LA,0123456789012345678901234567890123456789"
                                                  << "0123456789012345678901234567890123456789" << "L";
     QTest::newRow("manual numeric") << "MM,N0123456789" << "0123456789" << "H";
+    // Manual numeric and alphanumeric input leave out what their mode cannot hold.
+    QTest::newRow("manual alphanumeric without its bars") << "MM,A3SPOST1234|2514EE|JAN DE VRIES"
+                                                         << "3SPOST12342514EEJAN DE VRIES" << "Q";
+    QTest::newRow("manual numeric without its letters") << "HM,N12AB34" << "1234" << "H";
     QTest::newRow("manual bytes with count") << "LM,B0005ABCDE" << "ABCDE" << "H";
     QTest::newRow("structured append drawn as one symbol") << "D03048F,QA,PART ONE" << "PART ONE" << "H";
     // Without the prefix the first three characters are still taken for it.

@@ -67,6 +67,10 @@ private slots:
     void boxGeometry();
     void reversePrintFlipsDots_data();
     void reversePrintFlipsDots();
+    void greyEdges_data();
+    void greyEdges();
+    void capitalsOnlyFonts_data();
+    void capitalsOnlyFonts();
     void textOrientation_data();
     void textOrientation();
     void typesetTextSitsOnItsBaseline();
@@ -155,6 +159,64 @@ void TestZplRenderer::reversePrintFlipsDots()
     QCOMPARE(inkCount(result.image), 100 * 100 - 20 * 20);
     QCOMPARE(inkBounds(result.image, QRect(10, 10, 20, 20)), QRect());
     QCOMPARE(inkBounds(result.image), QRect(0, 0, 100, 100));
+}
+
+void TestZplRenderer::greyEdges_data()
+{
+    // Diagonals and curves have grey edges as in the reference pictures;
+    // boxes, text and anything reversed are whole dots.
+    QTest::addColumn<QByteArray>("zpl");
+    QTest::addColumn<bool>("grey");
+    QTest::newRow("diagonal") << QByteArray("^XA^FO10,10^GD100,150,6^FS^XZ") << true;
+    QTest::newRow("circle") << QByteArray("^XA^FO10,10^GC120,5^FS^XZ") << true;
+    QTest::newRow("white diagonal on black") << QByteArray("^XA^FO0,0^GB200,200,200^FS^FO10,10^GD100,150,6,W^FS^XZ")
+                                             << true;
+    QTest::newRow("reversed diagonal") << QByteArray("^XA^FO0,0^GB200,200,200^FS^FO10,10^FR^GD100,150,6^FS^XZ")
+                                       << false;
+    QTest::newRow("box") << QByteArray("^XA^FO10,10^GB100,150,6^FS^XZ") << false;
+    QTest::newRow("text") << QByteArray("^XA^FO10,10^A0N,40,40^FDSOW^FS^XZ") << false;
+}
+
+void TestZplRenderer::greyEdges()
+{
+    QFETCH(QByteArray, zpl);
+    QFETCH(bool, grey);
+    const zpl::RenderResult result = draw(zpl);
+    QVERIFY(result.ok());
+    qint64 greyDots = 0;
+    for (int y = 0; y < result.image.height(); ++y) {
+        const uchar *row = result.image.constScanLine(y);
+        for (int x = 0; x < result.image.width(); ++x)
+            greyDots += row[x] > 0 && row[x] < 255;
+    }
+    QCOMPARE(greyDots > 0, grey);
+    QVERIFY(inkCount(result.image) > 0);
+}
+
+void TestZplRenderer::capitalsOnlyFonts_data()
+{
+    // Fonts B and H have capitals only: lower case prints as capitals, which
+    // fill the cell's height.
+    QTest::addColumn<QByteArray>("font");
+    QTest::addColumn<bool>("lowerAsCapitals");
+    QTest::addColumn<int>("cellHeight");
+    QTest::newRow("B") << QByteArray("B") << true << 22;
+    QTest::newRow("H") << QByteArray("H") << true << 21;
+    QTest::newRow("A has lower case") << QByteArray("A") << false << 18;
+}
+
+void TestZplRenderer::capitalsOnlyFonts()
+{
+    QFETCH(QByteArray, font);
+    QFETCH(bool, lowerAsCapitals);
+    QFETCH(int, cellHeight);
+    const QByteArray field = "^XA^FO20,20^A" + font + "N," + QByteArray::number(cellHeight) + "^FD";
+    const zpl::RenderResult lower = draw(field + "hex^FS^XZ");
+    const zpl::RenderResult upper = draw(field + "HEX^FS^XZ");
+    QVERIFY(lower.ok() && upper.ok());
+    QCOMPARE(lower.image == upper.image, lowerAsCapitals);
+    if (lowerAsCapitals)
+        QVERIFY(qAbs(inkBounds(upper.image).height() - cellHeight) <= 1);
 }
 
 void TestZplRenderer::textOrientation_data()
@@ -397,6 +459,7 @@ void TestZplRenderer::corpusLabels_data()
     QTest::newRow("text_ft_b") << "unit/text_ft_b" << 0.005;
     QTest::newRow("mu_dpi_conversion") << "unit/mu_dpi_conversion" << 0.005;
     QTest::newRow("gd_thin_l") << "unit/gd_thin_l" << 0.005;
+    QTest::newRow("gd_default_params (grey edges)") << "unit/gd_default_params" << 0.001;
     QTest::newRow("dhlparceluk_dhl_text") << "unit/dhlparceluk_dhl_text" << 0.01;
     QTest::newRow("bstc (stored graphics)") << "labels/bstc" << 0.02;
     // Real labels: turned (^PO I, with and without a print width before it)
@@ -405,6 +468,8 @@ void TestZplRenderer::corpusLabels_data()
     QTest::newRow("usps_apo (^PW, ^PO I)") << "labels/usps_apo" << 0.08;
     QTest::newRow("ups (^PO I, then ^PW)") << "labels/ups" << 0.08;
     QTest::newRow("icapaket (^PW narrower)") << "labels/icapaket" << 0.08;
+    // A QR code in manual alphanumeric input, and mostly font 0 text.
+    QTest::newRow("bpost (QR MM,A)") << "labels/bpost" << 0.03;
 }
 
 void TestZplRenderer::corpusLabels()
