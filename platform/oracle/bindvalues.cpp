@@ -28,17 +28,17 @@ QString BindValues::key(const QString &name)
 
 void BindValues::set(const QString &name, const QVariant &value)
 {
-    m_values.insert(key(name), value);
+    m_values.insert(Name{key(name)}, value);
 }
 
 bool BindValues::contains(const QString &name) const
 {
-    return m_values.contains(key(name));
+    return m_values.contains(Name{key(name)});
 }
 
 QVariant BindValues::value(const QString &name) const
 {
-    const auto it = m_values.constFind(key(name));
+    const auto it = m_values.constFind(Name{key(name)});
     if (it == m_values.cend())
         throw OracleError(OracleCode::NotAllVariablesBound, QStringLiteral("not all variables bound"));
     return *it;
@@ -46,7 +46,7 @@ QVariant BindValues::value(const QString &name) const
 
 ColumnKind BindValues::kind(const QString &name) const
 {
-    const auto it = m_values.constFind(key(name));
+    const auto it = m_values.constFind(Name{key(name)});
     return it == m_values.cend() ? ColumnKind::Expression : valueKind(*it);
 }
 

@@ -50,7 +50,9 @@ public:
                 m_cursor.fail(933, "SQL command not properly ended");
         }
         result.bindNames = m_cursor.binds();
-        result.typedBinds = m_cursor.typedBinds();
+        const QHash<QString, ColumnKind> &typed = m_cursor.typedBinds();
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+            result.typedBinds.emplace_back(it.key(), it.value());
         return result;
     }
 
