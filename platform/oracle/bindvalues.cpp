@@ -38,16 +38,32 @@ bool BindValues::contains(const QString &name) const
 
 QVariant BindValues::value(const QString &name) const
 {
-    const auto it = m_values.constFind(Name{key(name)});
-    if (it == m_values.cend())
+    return keyedValue(key(name));
+}
+
+const QVariant &BindValues::keyedValue(const QString &key) const
+{
+    const QVariant *found = find(key);
+    if (!found)
         throw OracleError(OracleCode::NotAllVariablesBound, QStringLiteral("not all variables bound"));
-    return *it;
+    return *found;
 }
 
 ColumnKind BindValues::kind(const QString &name) const
 {
-    const auto it = m_values.constFind(Name{key(name)});
-    return it == m_values.cend() ? ColumnKind::Expression : valueKind(*it);
+    return keyedKind(key(name));
+}
+
+const QVariant *BindValues::find(const QString &key) const
+{
+    const auto it = m_values.constFind(Name{key});
+    return it == m_values.cend() ? nullptr : &*it;
+}
+
+ColumnKind BindValues::keyedKind(const QString &key) const
+{
+    const QVariant *found = find(key);
+    return found ? valueKind(*found) : ColumnKind::Expression;
 }
 
 } // namespace embeddedoracle

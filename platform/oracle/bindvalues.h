@@ -26,6 +26,10 @@ public:
     // The Oracle type of the value bound to the name; Expression when it is
     // NULL or there is none.
     ColumnKind kind(const QString &name) const;
+    // As value() and kind() for a name in key() form, as a statement keeps
+    // its names: nothing is normalized at every run.
+    const QVariant &keyedValue(const QString &key) const;
+    ColumnKind keyedKind(const QString &key) const;
     void clear() { m_values.clear(); }
 
     static QString key(const QString &name);
@@ -50,6 +54,8 @@ private:
             return size_t(hash);
         }
     };
+
+    const QVariant *find(const QString &key) const;
 
     QHash<Name, QVariant> m_values;
 };

@@ -96,12 +96,12 @@ void SqliteStatement::bind(const BindValues &values)
             const char *name = sqlite3_bind_parameter_name(m_statement, i);
             if (!name)
                 throw OracleError(OracleCode::NotAllVariablesBound, QStringLiteral("not all variables bound"));
-            names.append(QString::fromUtf8(name));
+            names.append(BindValues::key(QString::fromUtf8(name)));
         }
         m_parameters = names;
     }
     for (int i = 0; i < m_parameters->size(); ++i) {
-        const int rc = bindValue(m_statement, i + 1, values.value(m_parameters->at(i)));
+        const int rc = bindValue(m_statement, i + 1, values.keyedValue(m_parameters->at(i)));
         if (rc != SQLITE_OK)
             throw oracleErrorFromSqlite(m_db, rc);
     }

@@ -1,5 +1,6 @@
 #include "sqltranslator.h"
 
+#include "bindvalues.h"
 #include "blocktranslator.h"
 #include "columncatalog.h"
 #include "ddltranslator.h"
@@ -52,7 +53,7 @@ public:
         result.bindNames = m_cursor.binds();
         const QHash<QString, ColumnKind> &typed = m_cursor.typedBinds();
         for (auto it = typed.cbegin(); it != typed.cend(); ++it)
-            result.typedBinds.emplace_back(it.key(), it.value());
+            result.typedBinds.emplace_back(BindValues::key(it.key()), it.value());
         return result;
     }
 
