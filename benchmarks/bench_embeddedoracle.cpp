@@ -202,25 +202,28 @@ void BM_KeyLookup(benchmark::State &state)
 
 // Writing a template back on a prepared statement, as the editor's writers
 // do: each write commits on its own. Both sides start from the text as a
-// QString.
+// QString, and each writes a text of its own over the row the other side
+// wrote last, so that every write changes the row: SQLite leaves a row that
+// gets the bytes it holds unwritten, which would time a write of nothing.
 void BM_UpdateText(benchmark::State &state)
 {
     QSqlQuery q(fixture().db);
     q.prepare("UPDATE KORVA_VEN.LAYOUT_EXP SET LAYOUT_ETIQUETA = :LAYOUT_ETIQUETA\nWHERE  ID_LAYOUT_EXP = :ID_LAYOUT_EXP");
     RawStatement raw("UPDATE \"KORVA_VEN.LAYOUT_EXP\" SET LAYOUT_ETIQUETA = ?1 WHERE ID_LAYOUT_EXP = ?2");
-    const QString zpl(1024, QLatin1Char('Y'));
+    const QString driverZpl(1024, QLatin1Char('D'));
+    const QString sqliteZpl(1024, QLatin1Char('S'));
     int driverId = 0;
     int sqliteId = 0;
     compare(
         state, Batch,
         [&] {
-            q.bindValue(":LAYOUT_ETIQUETA", zpl);
+            q.bindValue(":LAYOUT_ETIQUETA", driverZpl);
             q.bindValue(":ID_LAYOUT_EXP", double(driverId++ % Layouts + 1));
             if (!q.exec() || q.numRowsAffected() != 1)
                 qFatal("%s", qPrintable(q.lastError().text()));
         },
         [&] {
-            const QByteArray text = zpl.toUtf8();
+            const QByteArray text = sqliteZpl.toUtf8();
             sqlite3_bind_text(raw.stmt, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
             sqlite3_bind_double(raw.stmt, 2, sqliteId++ % Layouts + 1);
             if (sqlite3_step(raw.stmt) != SQLITE_DONE || sqlite3_changes(fixture().raw) != 1)
