@@ -183,6 +183,8 @@ private slots:
         QSemaphore given;
         QString otherError;
         db->exec("INSERT INTO KORVA.USUARIO (USUARIO) VALUES ('OUTRO')");
+        // Opened first: opening a session writes, which would wait for the other writer.
+        QSqlDatabase session = db->openSession("DEMO", timeOut);
         // The other session lives in a thread of its own, as in another program.
         std::thread otherWriter([&] {
             try {
@@ -204,7 +206,6 @@ private slots:
             }
             QSqlDatabase::removeDatabase("other-writer");
         });
-        QSqlDatabase session = db->openSession("DEMO", timeOut);
         locked.acquire();
         const QString error = run(session, write);
         given.release();
