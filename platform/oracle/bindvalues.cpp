@@ -28,26 +28,42 @@ QString BindValues::key(const QString &name)
 
 void BindValues::set(const QString &name, const QVariant &value)
 {
-    m_values.insert(key(name), value);
+    m_values.insert(Name{key(name)}, value);
 }
 
 bool BindValues::contains(const QString &name) const
 {
-    return m_values.contains(key(name));
+    return m_values.contains(Name{key(name)});
 }
 
 QVariant BindValues::value(const QString &name) const
 {
-    const auto it = m_values.constFind(key(name));
-    if (it == m_values.cend())
+    return keyedValue(key(name));
+}
+
+const QVariant &BindValues::keyedValue(const QString &key) const
+{
+    const QVariant *found = find(key);
+    if (!found)
         throw OracleError(OracleCode::NotAllVariablesBound, QStringLiteral("not all variables bound"));
-    return *it;
+    return *found;
 }
 
 ColumnKind BindValues::kind(const QString &name) const
 {
-    const auto it = m_values.constFind(key(name));
-    return it == m_values.cend() ? ColumnKind::Expression : valueKind(*it);
+    return keyedKind(key(name));
+}
+
+const QVariant *BindValues::find(const QString &key) const
+{
+    const auto it = m_values.constFind(Name{key});
+    return it == m_values.cend() ? nullptr : &*it;
+}
+
+ColumnKind BindValues::keyedKind(const QString &key) const
+{
+    const QVariant *found = find(key);
+    return found ? valueKind(*found) : ColumnKind::Expression;
 }
 
 } // namespace embeddedoracle

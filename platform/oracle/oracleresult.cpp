@@ -31,7 +31,9 @@ void OracleResult::releaseStatement()
 
 void OracleResult::clearRows()
 {
-    m_record = QSqlRecord();
+    // Shared: a new empty record is an allocation, at every run.
+    static const QSqlRecord none;
+    m_record = none;
     m_row = -1;
     m_rowPending = false;
     m_exhausted = true;
@@ -85,7 +87,8 @@ void OracleResult::translate(Session &current)
     m_preparedKinds.clear();
     m_sqlite.reset();
     m_distinctNames = m_statement.bindNames;
-    m_distinctNames.removeDuplicates();
+    if (m_distinctNames.size() > 1)
+        m_distinctNames.removeDuplicates();
 }
 
 bool OracleResult::reset(const QString &query)

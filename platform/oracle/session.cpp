@@ -344,14 +344,14 @@ TranslatedStatement Session::translate(const QString &oracleSql, const QHash<QSt
 QHash<QString, ColumnKind> Session::decidingBindTypes(const TranslatedStatement &statement, const BindValues &binds)
 {
     const auto deciding = [&binds](const QString &name, ColumnKind same) {
-        const ColumnKind type = binds.kind(name);
+        const ColumnKind type = binds.keyedKind(name);
         return type != ColumnKind::Expression && type != same;
     };
     QHash<QString, ColumnKind> types;
-    for (auto it = statement.typedBinds.cbegin(); it != statement.typedBinds.cend(); ++it) {
-        if (deciding(it.key(), it.value())) {
-            for (auto bind = statement.typedBinds.cbegin(); bind != statement.typedBinds.cend(); ++bind)
-                types.insert(bind.key(), binds.kind(bind.key()));
+    for (const auto &[name, same] : statement.typedBinds) {
+        if (deciding(name, same)) {
+            for (const auto &bind : statement.typedBinds)
+                types.insert(bind.first, binds.keyedKind(bind.first));
             break;
         }
     }

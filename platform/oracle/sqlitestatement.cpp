@@ -27,31 +27,36 @@ SqliteStatement::SqliteStatement(sqlite3 *db, const QString &sql) : m_db(db), m_
 {
     if (!db)
         throw notConnected();
-    bool checked = false;
-    m_statement = StatementCache::take(db, m_sql, &checked);
+    StatementCache::Notes notes;
+    m_statement = StatementCache::take(db, m_sql, &notes);
     if (!m_statement)
         prepare();
-    m_compiledAnew = !checked;
+    m_compiledAnew = !notes.checked;
     readColumns();
+    // Its columns as described before it was kept: it was not compiled since.
+    m_declaredRecord = std::move(notes.record);
 }
 
 // A kept statement compiled before a schema change is compiled again by its
 // next step; its columns are read again after that step.
 void SqliteStatement::readColumns()
 {
-    m_compilations = sqlite3_stmt_status(m_statement, SQLITE_STMTSTATUS_REPREPARE, 0);
-    m_declaredRecord.reset();
+    const int compilations = sqlite3_stmt_status(m_statement, SQLITE_STMTSTATUS_REPREPARE, 0);
     const int columns = sqlite3_column_count(m_statement);
-    m_kinds.clear();
-    m_kinds.reserve(size_t(columns));
+    std::vector<ColumnKind> kinds;
+    kinds.reserve(size_t(columns));
     for (int i = 0; i < columns; ++i) {
         ColumnKind kind = columnKind(sqlite3_column_decltype(m_statement, i));
         // Kinds for another number of columns (a join that merges columns
         // under `*`) are not the columns' own.
         if (kind == ColumnKind::Expression && m_translatedKinds.size() == size_t(columns))
             kind = m_translatedKinds[size_t(i)];
-        m_kinds.push_back(kind);
+        kinds.push_back(kind);
     }
+    if (compilations != m_compilations || kinds != m_kinds)
+        m_declaredRecord.reset();
+    m_compilations = compilations;
+    m_kinds = std::move(kinds);
 }
 
 void SqliteStatement::setColumnKinds(const std::vector<ColumnKind> &kinds)
@@ -79,7 +84,7 @@ void SqliteStatement::prepare()
 }
 SqliteStatement::~SqliteStatement()
 {
-    StatementCache::give(m_db, m_sql, m_statement, !m_compiledAnew);
+    StatementCache::give(m_db, m_sql, m_statement, {!m_compiledAnew, std::move(m_declaredRecord)});
 }
 
 void SqliteStatement::bind(const BindValues &values)
@@ -91,12 +96,12 @@ void SqliteStatement::bind(const BindValues &values)
             const char *name = sqlite3_bind_parameter_name(m_statement, i);
             if (!name)
                 throw OracleError(OracleCode::NotAllVariablesBound, QStringLiteral("not all variables bound"));
-            names.append(QString::fromUtf8(name));
+            names.append(BindValues::key(QString::fromUtf8(name)));
         }
         m_parameters = names;
     }
     for (int i = 0; i < m_parameters->size(); ++i) {
-        const int rc = bindValue(m_statement, i + 1, values.value(m_parameters->at(i)));
+        const int rc = bindValue(m_statement, i + 1, values.keyedValue(m_parameters->at(i)));
         if (rc != SQLITE_OK)
             throw oracleErrorFromSqlite(m_db, rc);
     }

@@ -64,7 +64,7 @@ private:
     std::vector<ColumnKind> m_translatedKinds;
     int m_compilations = 0;   // SQLite's count of compilations when the columns were read
     mutable std::optional<QSqlRecord> m_declaredRecord;
-    std::optional<QStringList> m_parameters;   // names by position, read once: they stay with the text
+    std::optional<QStringList> m_parameters;   // names by position in key() form, read once: they stay with the text
     bool m_hasRow = false;
     bool m_stepped = false;   // stepped since the last reset: columns are current
     bool m_compiledAnew = true;

@@ -1,5 +1,6 @@
 #include "sqltranslator.h"
 
+#include "bindvalues.h"
 #include "blocktranslator.h"
 #include "columncatalog.h"
 #include "ddltranslator.h"
@@ -50,7 +51,9 @@ public:
                 m_cursor.fail(933, "SQL command not properly ended");
         }
         result.bindNames = m_cursor.binds();
-        result.typedBinds = m_cursor.typedBinds();
+        const QHash<QString, ColumnKind> &typed = m_cursor.typedBinds();
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+            result.typedBinds.emplace_back(BindValues::key(it.key()), it.value());
         return result;
     }
 

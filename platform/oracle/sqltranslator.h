@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace embeddedoracle {
@@ -28,8 +29,9 @@ struct TranslatedStatement
     // Binds whose types decide how values compare, each with the type it
     // is compared with: bound with another type, the statement runs as
     // translated again for the types bound (SqlTranslator::translate with
-    // bindTypes). Expression: any type decides.
-    QHash<QString, ColumnKind> typedBinds;
+    // bindTypes). Expression: any type decides. A list, read at every run;
+    // names in BindValues::key() form.
+    std::vector<std::pair<QString, ColumnKind>> typedBinds;
     QString roleName;             // SetRole: SET ROLE <role> IDENTIFIED BY <password>
     QString rolePassword;
     std::vector<BlockItem> block; // Block: the statements of BEGIN ... END;

@@ -14,7 +14,7 @@ constexpr int MaxIdlePerConnection = 128;
 struct Kept
 {
     sqlite3_stmt *statement;
-    bool checked;
+    Notes notes;
 };
 
 struct Idle
@@ -36,10 +36,10 @@ QHash<sqlite3 *, Idle> &connections()
 
 } // namespace
 
-sqlite3_stmt *take(sqlite3 *db, const QByteArray &sql, bool *checked)
+sqlite3_stmt *take(sqlite3 *db, const QByteArray &sql, Notes *notes)
 {
-    if (checked)
-        *checked = false;
+    if (notes)
+        *notes = Notes();
     QMutexLocker lock(&mutex());
     auto connection = connections().find(db);
     if (connection == connections().end())
@@ -47,14 +47,14 @@ sqlite3_stmt *take(sqlite3 *db, const QByteArray &sql, bool *checked)
     auto it = connection->statements.find(sql);
     if (it == connection->statements.end())
         return nullptr;
-    const Kept kept = it.value();
+    Kept kept = std::move(it.value());
     connection->statements.erase(it);
-    if (checked)
-        *checked = kept.checked;
+    if (notes)
+        *notes = std::move(kept.notes);
     return kept.statement;
 }
 
-void give(sqlite3 *db, const QByteArray &sql, sqlite3_stmt *statement, bool checked)
+void give(sqlite3 *db, const QByteArray &sql, sqlite3_stmt *statement, Notes notes)
 {
     if (!statement)
         return;
@@ -66,7 +66,7 @@ void give(sqlite3 *db, const QByteArray &sql, sqlite3_stmt *statement, bool chec
         sqlite3_finalize(statement);
         return;
     }
-    idle.statements.insert(sql, Kept{statement, checked});
+    idle.statements.insert(sql, Kept{statement, std::move(notes)});
 }
 
 void clear(sqlite3 *db)

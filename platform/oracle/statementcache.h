@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSqlRecord>
+
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -12,12 +15,18 @@ namespace embeddedoracle {
 // again and again. A statement handed back is reset and its bindings cleared.
 namespace StatementCache {
 
+// What a statement's user learnt of it and hands on with it.
+struct Notes
+{
+    bool checked = false;              // what it was made from was found current
+    std::optional<QSqlRecord> record;  // its columns, when they describe themselves
+};
+
 // A prepared statement for exactly this text, or nullptr when none is idle.
-// `checked`, when given, tells whether its user said so when giving it back.
-sqlite3_stmt *take(sqlite3 *db, const QByteArray &sql, bool *checked = nullptr);
-// Keeps the statement for a later take(), or finalizes it when the cache is
-// full. `checked`: what the statement was made from was found current.
-void give(sqlite3 *db, const QByteArray &sql, sqlite3_stmt *statement, bool checked = false);
+// `notes`, when given, gets what its user said when giving it back.
+sqlite3_stmt *take(sqlite3 *db, const QByteArray &sql, Notes *notes = nullptr);
+// Keeps the statement for a later take(), or finalizes it when the cache is full.
+void give(sqlite3 *db, const QByteArray &sql, sqlite3_stmt *statement, Notes notes = {});
 // Finalizes every statement kept for the connection; called before it closes.
 void clear(sqlite3 *db);
 

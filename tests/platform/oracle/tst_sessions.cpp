@@ -9,6 +9,8 @@
 
 #include <QSemaphore>
 #include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
 #include <QSqlQuery>
 #include <QThread>
 #include <QtTest>
@@ -107,6 +109,29 @@ private slots:
         QCOMPARE(value(session, query).toDateTime(), QDateTime(QDate(2024, 1, 31), QTime(10, 20, 30)));
     }
 
+    // A query sent again names and types its columns as the table is
+    // declared now, also when another session replaced the table since the
+    // same text last ran (its compiled statement was kept in between).
+    void columnsAreDescribedAsAnotherSessionRedeclaredThem()
+    {
+        QSqlDatabase session = db->connection();
+        QSqlDatabase other = db->openSession("OUTRO");
+        const auto described = [&session] {
+            QSqlQuery query(session);
+            if (!query.exec("SELECT * FROM KORVA.TIPOS"))
+                return query.lastError().text();
+            const QSqlField field = query.record().field(0);
+            return field.name() + QLatin1Char(' ') + QLatin1String(field.metaType().name());
+        };
+        QCOMPARE(run(other, "CREATE TABLE KORVA.TIPOS (C VARCHAR2(30))"), QString());
+        QCOMPARE(described(), QStringLiteral("C QString"));
+        QCOMPARE(described(), QStringLiteral("C QString"));
+
+        QCOMPARE(run(other, "DROP TABLE KORVA.TIPOS"), QString());
+        QCOMPARE(run(other, "CREATE TABLE KORVA.TIPOS (D DATE)"), QString());
+        QCOMPARE(described(), QStringLiteral("D QDateTime"));
+    }
+
     void queriesSeeTheSessionsOwnData()
     {
         QSqlDatabase session = db->connection();
@@ -158,6 +183,8 @@ private slots:
         QSemaphore given;
         QString otherError;
         db->exec("INSERT INTO KORVA.USUARIO (USUARIO) VALUES ('OUTRO')");
+        // Opened first: opening a session writes, which would wait for the other writer.
+        QSqlDatabase session = db->openSession("DEMO", timeOut);
         // The other session lives in a thread of its own, as in another program.
         std::thread otherWriter([&] {
             try {
@@ -179,7 +206,6 @@ private slots:
             }
             QSqlDatabase::removeDatabase("other-writer");
         });
-        QSqlDatabase session = db->openSession("DEMO", timeOut);
         locked.acquire();
         const QString error = run(session, write);
         given.release();
