@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 QToolButton *criaBotao(QWidget *pai, const QString &nome, IconeVisualizacao icone, const QString &dica,
@@ -140,7 +142,6 @@ PainelVisualizacao::PainelVisualizacao(const QString &resolucao, QWidget *parent
     lstAvisos->setObjectName(QStringLiteral("lstAvisos"));
     lstAvisos->setToolTip(QStringLiteral("Comandos que a visualização ignorou ou desenhou aproximados; clique para ir "
                                          "ao comando no ZPL"));
-    lstAvisos->setMaximumHeight(lstAvisos->fontMetrics().height() * 5 + 8);
     lstAvisos->hide();
 
     auto *coluna = new QVBoxLayout(this);
@@ -360,5 +361,9 @@ void PainelVisualizacao::mostrar(Rolagem rolagem)
         item->setData(Qt::UserRole, a.linha);
         item->setData(Qt::UserRole + 1, a.coluna);
     }
+    // As tall as its warnings, up to four lines; more scroll.
+    if (lstAvisos->count() > 0)
+        lstAvisos->setFixedHeight(std::min(lstAvisos->count(), 4) * lstAvisos->sizeHintForRow(0)
+                                  + 2 * lstAvisos->frameWidth());
     lstAvisos->setVisible(lstAvisos->count() > 0);
 }
