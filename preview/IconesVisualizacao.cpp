@@ -1,8 +1,8 @@
 #include "IconesVisualizacao.h"
 
-#include <QPainter>
+#include "drawnicon.h"
+
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace {
 
@@ -102,16 +102,5 @@ void desenha(QPainter &p, IconeVisualizacao icone)
 
 QIcon iconeVisualizacao(IconeVisualizacao icone)
 {
-    QIcon resultado;
-    for (int lado : {16, 22, 32, 44}) {
-        QPixmap imagem(lado, lado);
-        imagem.fill(Qt::transparent);
-        QPainter p(&imagem);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(lado / 22.0, lado / 22.0);
-        desenha(p, icone);
-        p.end();
-        resultado.addPixmap(imagem);
-    }
-    return resultado;
+    return drawnIcon([icone](QPainter &p) { desenha(p, icone); }, 22, {16, 22, 32, 44});
 }

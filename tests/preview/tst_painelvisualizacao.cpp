@@ -219,6 +219,11 @@ private slots:
         painel->maisZoom();
         painel->desenhar(Caixa, Caixa);
         QCOMPARE(v().zoom(), 100);
+        // Four quarter turns at 100 % give the picture back exactly.
+        const QImage antes = v().base();
+        for (int i = 0; i < 4; ++i)
+            painel->girar();
+        QCOMPARE(v().base(), antes);
     }
 
     void fitZoomAndTurnKeptAcrossALiveRedraw()
