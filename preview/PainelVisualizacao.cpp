@@ -2,6 +2,7 @@
 
 #include "IconesVisualizacao.h"
 #include "VistaEtiqueta.h"
+#include "busycursor.h"
 #include "failure.h"
 #include "filedialogs.h"
 #include "handlerdispatch.h"
@@ -180,6 +181,8 @@ int PainelVisualizacao::linhaDados() const
 
 void PainelVisualizacao::desenhar(const QString &zplPreenchido, const QString &modelo)
 {
+    // The online service may take its time.
+    const BusyCursor ocupado;
     m_visualizacao.desenhar(zplPreenchido, modelo, Visualizacao::Modo::Explicito);
     m_pausa->stop();
     m_falhaAoVivo.clear();
@@ -192,7 +195,7 @@ void PainelVisualizacao::desenharAoVivo(const QString &zplPreenchido, const QStr
         m_visualizacao.desenhar(zplPreenchido, modelo, Visualizacao::Modo::AoVivo);
         m_falhaAoVivo.clear();
         if (m_visualizacao.ajustada())
-            m_visualizacao.ajustar(m_rolagem->viewport()->size());
+            m_visualizacao.ajustar(areaLivre());
     } catch (const std::exception &falha) {
         if (dynamic_cast<const EAbort *>(&falha))
             throw;
@@ -261,9 +264,14 @@ void PainelVisualizacao::menosZoom()
 
 void PainelVisualizacao::ajustar()
 {
-    // The view's room less a frame's width, so that no scroll bar appears.
-    m_visualizacao.ajustar(m_rolagem->maximumViewportSize() - QSize(4, 4));
+    m_visualizacao.ajustar(areaLivre());
     mostrar(Rolagem::Centro);
+}
+
+QSize PainelVisualizacao::areaLivre() const
+{
+    // The view's room without scroll bars, less the outline's width.
+    return m_rolagem->maximumViewportSize() - QSize(4, 4);
 }
 
 void PainelVisualizacao::girar()
@@ -274,9 +282,12 @@ void PainelVisualizacao::girar()
 
 void PainelVisualizacao::mostrarEtiqueta(int indice)
 {
-    m_visualizacao.mostrarEtiqueta(indice);
+    {
+        const BusyCursor ocupado;
+        m_visualizacao.mostrarEtiqueta(indice);
+    }
     if (m_visualizacao.ajustada())
-        m_visualizacao.ajustar(m_rolagem->viewport()->size());
+        m_visualizacao.ajustar(areaLivre());
     mostrar(Rolagem::Centro);
 }
 

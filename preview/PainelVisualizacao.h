@@ -102,6 +102,7 @@ private:
     void mostrarZoom();
     void mostrarEtiqueta(int indice);
     void avisoClicado(QListWidgetItem *item);
+    QSize areaLivre() const;
 
     Visualizacao m_visualizacao;
     VistaEtiqueta *m_vista = nullptr;
