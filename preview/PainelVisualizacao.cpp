@@ -143,6 +143,9 @@ PainelVisualizacao::PainelVisualizacao(const QString &resolucao, QWidget *parent
     lstAvisos->setObjectName(QStringLiteral("lstAvisos"));
     lstAvisos->setToolTip(QStringLiteral("Comandos que a visualização ignorou ou desenhou aproximados; clique para ir "
                                          "ao comando no ZPL"));
+    // A long warning is cut short (its whole text in its tool tip), so that no
+    // scroll bar takes the room of the lines.
+    lstAvisos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstAvisos->hide();
 
     auto *coluna = new QVBoxLayout(this);
@@ -360,7 +363,7 @@ void PainelVisualizacao::mostrar(Rolagem rolagem)
 
     QString aviso;
     if (!m_falhaAoVivo.isEmpty())
-        aviso = QStringLiteral("A imagem não acompanha o modelo: %1").arg(m_falhaAoVivo.section(QLatin1Char('\n'), 0, 0));
+        aviso = QStringLiteral("A imagem não acompanha o modelo: %1").arg(m_falhaAoVivo.simplified());
     else if (v.desatualizada())
         aviso = QStringLiteral("Imagem desatualizada: o modelo mudou depois que ela foi desenhada. Clique em Redesenhar.");
     lblDesatualizada->setText(aviso);
@@ -371,6 +374,7 @@ void PainelVisualizacao::mostrar(Rolagem rolagem)
         auto *item = new QListWidgetItem(a.texto, lstAvisos);
         item->setData(Qt::UserRole, a.linha);
         item->setData(Qt::UserRole + 1, a.coluna);
+        item->setToolTip(a.texto);
     }
     // As tall as its warnings, up to four lines; more scroll.
     if (lstAvisos->count() > 0)

@@ -101,6 +101,7 @@ void Visualizacao::render(const QString &zpl, const QString &modelo, int indice,
     m_quantidade = d.quantidade;
     m_avisos = avisos;
     m_tamanhoCm = d.tamanhoCm;
+    m_tamanhoMostradoCm = d.tamanhoCm;
 }
 
 void Visualizacao::desenhar(const QString &zplPreenchido, const QString &modelo, Modo modo)

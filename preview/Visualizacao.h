@@ -51,8 +51,8 @@ public:
     // longer decide it until limpar().
     void setTamanhoCm(QSizeF tamanho);
     bool tamanhoExplicito() const { return m_tamanhoExplicito; }
-    // The size of the label drawn (or to be drawn), in centimetres.
-    QSizeF tamanhoCm() const { return m_tamanhoCm; }
+    // The size of the label shown, in centimetres.
+    QSizeF tamanhoCm() const { return m_tamanhoMostradoCm; }
 
     int indice() const { return m_indice; }
     // Labels in the text; 0 when the renderer cannot tell (the online service).
@@ -93,7 +93,8 @@ private:
     int m_indice = 0;
     int m_quantidade = 0;
     QList<Aviso> m_avisos;
-    QSizeF m_tamanhoCm;
+    QSizeF m_tamanhoCm; // for the next drawing: the user's, or the template's as last seen
+    QSizeF m_tamanhoMostradoCm;
     bool m_tamanhoExplicito = false;
 };
 

@@ -281,6 +281,8 @@ private slots:
         QVERIFY(v().desatualizada());
         QVERIFY2(painel->lblDesatualizada->text().startsWith("A imagem não acompanha o modelo"),
                  qPrintable(painel->lblDesatualizada->text()));
+        // The size shown is the picture's, not the one that failed.
+        QCOMPARE(painel->lblTamanho->text(), QStringLiteral("Rótulo 10 × 15 cm"));
         bool falhou = false;
         try {
             painel->desenhar(Caixa, Caixa);
