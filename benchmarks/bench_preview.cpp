@@ -13,6 +13,14 @@
 //                         only a turn of a zoomed picture needs
 //   BM_RotateEditor       one quarter turn of that picture, handler to picture painted
 //   BM_RotateBare         the same turn by ImagemEtiqueta::girada alone
+//   BM_PanelRedraw/dpmm   the preview panel's explicit redraw on the same label
+//                         at 8, 12 or 24 dpmm: the template filled from the
+//                         first row (the query run), drawn at the size its
+//                         ^PW/^LL set, to the picture painted
+//   BM_PanelLive          the panel's live redraw of one keystroke's change at
+//                         8 dpmm: the changed template filled from the row
+//                         already read (no query run), drawn, painted, the
+//                         zoom kept
 //   BM_PreviewMemory      resident memory that 20 redraws of the 24 dpmm page
 //                         add to a session whose editor is open without a
 //                         preview (rss_growth_MiB after them, peak_growth_MiB
@@ -27,7 +35,10 @@
 #include "U_Datamodule_Library.h"
 #include "U_EtiquetaZPL.h"
 #include "PaginaZPL.h"
+#include "PainelVisualizacao.h"
+#include "PreenchimentoZPL.h"
 #include "U_LayoutEtiquetaDetalhe.h"
+#include "VistaEtiqueta.h"
 #include "VisualizacaoEtiqueta.h"
 #include "benchsupport.h"
 #include "codeeditor.h"
@@ -199,7 +210,7 @@ void BM_Render(benchmark::State &state)
         const QString label = preencherZPL(DataModule_Library->Contexto(), p.code->text(), e->edtComandoSQL->text(), parameters);
         const QString resolution = QString::number(int(state.range(0)) == 8 ? 1 : int(state.range(0)) == 12 ? 2 : 3);
         QImage picture;
-        timeSteps(state, [&] { picture = renderizarEtiqueta(DataModule_Library->Contexto(), label, resolution, e->documento->labelWidth(), e->documento->labelHeight()); });
+        timeSteps(state, [&] { picture = renderizarEtiqueta(DataModule_Library->Contexto().renderizacao(), label, resolution, e->documento->labelWidth(), e->documento->labelHeight()); });
         labelWithSize(state, picture);
     });
 }
@@ -269,6 +280,75 @@ void BM_PreviewMemory(benchmark::State &state)
     });
 }
 
+// The demo label's data query and its template at `dpmm`, as stored.
+QPair<QString, QString> storedLabel(int dpmm)
+{
+    fixture();
+    const QString column = dpmm == 12 ? "LAYOUT_ETIQUETA_300DPI" : dpmm == 24 ? "LAYOUT_ETIQUETA_600DPI" : "LAYOUT_ETIQUETA";
+    db::Query q;
+    q.setDatabaseName(DataBaseName());
+    q.setSql("SELECT SQL, " + column + " ZPL FROM KORVA_VEN.LAYOUT_EXP WHERE DESCRICAO = '" + Layout + "'");
+    q.open();
+    const QString zpl = q.fieldByName("ZPL").value().toString();
+    if (zpl.isEmpty())
+        qFatal("the demo layout has no template at %d dpmm", dpmm);
+    return {q.fieldByName("SQL").value().toString(), zpl};
+}
+
+QString resolutionCode(int dpmm)
+{
+    return dpmm == 12 ? "2" : dpmm == 24 ? "3" : "1";
+}
+
+void BM_PanelRedraw(benchmark::State &state)
+{
+    const int dpmm = int(state.range(0));
+    const auto [sql, zpl] = storedLabel(dpmm);
+    TParametrosEtiquetaList parameters;
+    montarListaParametros(parameters, {{Parameter, Order}});
+    PainelVisualizacao panel(resolutionCode(dpmm));
+    panel.resize(700, 800);
+    panel.show();
+    timeSteps(state, [&] {
+        panel.desenhar(preencherZPL(zpl, sql, parameters), zpl);
+        panel.vista()->repaint();
+    });
+    labelWithSize(state, panel.visualizacao().base());
+}
+
+void BM_PanelLive(benchmark::State &state)
+{
+    const auto [sql, zpl] = storedLabel(8);
+    // The row of the last validation, kept open.
+    db::Query row;
+    row.setDatabaseName(DataBaseName());
+    row.setSql(sql);
+    row.paramByName(Parameter).setAsFloat(Order.toDouble());
+    row.open();
+    if (row.isEmpty())
+        qFatal("the data query gave no row");
+    PainelVisualizacao panel("1");
+    panel.resize(700, 800);
+    panel.show();
+    panel.desenhar(PreenchimentoZPL(row, zpl).preencher(), zpl);
+    panel.maisZoom();
+    // One keystroke: a letter typed into the first field's data, and taken out again.
+    const int at = zpl.indexOf("^FD") + 3;
+    QString typed = zpl;
+    typed.insert(at, QLatin1Char('X'));
+    bool withLetter = false;
+    timeSteps(state, [&] {
+        withLetter = !withLetter;
+        const QString text = withLetter ? typed : zpl;
+        panel.modeloAlterado(text);
+        panel.desenharAoVivo(PreenchimentoZPL(row, text).preencher(), text);
+        panel.vista()->repaint();
+    });
+    if (panel.visualizacao().zoom() != 110 || panel.visualizacao().desatualizada())
+        qFatal("the live redraw did not keep the zoom or did not draw");
+    labelWithSize(state, panel.visualizacao().base());
+}
+
 void timed(benchmark::internal::Benchmark *b)
 {
     b->Iterations(Steps)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -285,6 +365,8 @@ void printMemory()
 
 BENCHMARK(BM_PreviewMemory)->Iterations(1);
 BENCHMARK(BM_Redraw)->ArgName("dpmm")->Arg(8)->Arg(12)->Arg(24)->Apply(timed);
+BENCHMARK(BM_PanelRedraw)->ArgName("dpmm")->Arg(8)->Arg(12)->Arg(24)->Apply(timed);
+BENCHMARK(BM_PanelLive)->Apply(timed);
 BENCHMARK(BM_Render)->ArgName("dpmm")->Arg(8)->Arg(12)->Arg(24)->Apply(timed);
 BENCHMARK(BM_ZoomEditor)->ArgName("zoom")->Arg(110)->Arg(90)->Apply(timed);
 BENCHMARK(BM_ZoomBare)->ArgName("zoom")->Arg(110)->Arg(90)->Apply(timed);

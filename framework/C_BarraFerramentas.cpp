@@ -1,5 +1,6 @@
 #include "C_BarraFerramentas.h"
 
+#include "drawnicon.h"
 #include "flattoolbar.h"
 #include "flattoolbutton.h"
 
@@ -151,18 +152,7 @@ BarraFerramentas criaBarraFerramentas(QWidget *janela)
 
 QIcon iconeGlifo(Glifo glifo)
 {
-    QIcon icone;
-    for (int lado : {12, 24}) {
-        QPixmap imagem(lado, lado);
-        imagem.fill(Qt::transparent);
-        QPainter p(&imagem);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(lado / 12.0, lado / 12.0);
-        desenha(p, glifo);
-        p.end();
-        icone.addPixmap(imagem);
-    }
-    return icone;
+    return drawnIcon([glifo](QPainter &p) { desenha(p, glifo); }, 12, {12, 24});
 }
 
 FlatToolButton *criaBotao(FlatToolBar *barra, const QString &nome, Glifo glifo)

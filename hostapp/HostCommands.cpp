@@ -452,7 +452,7 @@ int previewLayout(const QStringList &arguments)
         const QString resolucao = parser.value(QStringLiteral("resolution"));
         const LayoutEtiqueta layout = lerLayoutEtiqueta(command.context, command.layout, resolucao);
         const QString etiqueta = preencherZPL(command.context, layout.modelo, layout.sql, command.parametros);
-        const QImage figura = renderizarEtiqueta(command.context, etiqueta, resolucao, largura, altura);
+        const QImage figura = renderizarEtiqueta(command.context.renderizacao(), etiqueta, resolucao, largura, altura);
         const QString arquivo = parser.value(QStringLiteral("out"));
         if (!figura.save(arquivo, "PNG"))
             return fail(QStringLiteral("Cannot write %1").arg(arquivo));

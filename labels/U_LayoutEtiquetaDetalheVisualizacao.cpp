@@ -126,7 +126,7 @@ void TF_LayoutEtiquetaDetalhe::gerarImagemEtiqueta()
             QImage figura;
             {
                 const BusyCursor ocupado;
-                figura = renderizarEtiqueta(DataModule_Library->Contexto(), etiqueta, layouts::resolutionCodeOf(pagina->texto),
+                figura = renderizarEtiqueta(DataModule_Library->Contexto().renderizacao(), etiqueta, layouts::resolutionCodeOf(pagina->texto),
                                             documento->labelWidth(), documento->labelHeight());
             }
             passos << QStringLiteral("4 - Post API ") + dominio + QStringLiteral(" fim");

@@ -59,7 +59,7 @@ LayoutRepository::LayoutRepository(db::Database &database) : m_database(database
 namespace {
 
 // A query on `database` for `lines`, with the layout id bound when it has the parameter.
-void prepare(db::Query &query, const db::Database &database, const QStringList &lines, double id = 0)
+void prepare(db::Query &query, db::Database &database, const QStringList &lines, double id = 0)
 {
     query.setDatabase(database);
     query.setSql(lines);

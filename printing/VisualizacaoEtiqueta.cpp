@@ -7,6 +7,8 @@
 #include "rendererror.h"
 #include "zplrenderer.h"
 
+#include <QLocale>
+
 namespace {
 
 // Inches in general format; the C format writes a point where a
@@ -16,7 +18,27 @@ QString polegadas(double centimetros)
     return QString::number(centimetros / 2.54, 'g', 15);
 }
 
-const QString MensagemFalha = QStringLiteral("Erro na geração da etiqueta.Verifique possíveis falhas no código ZPL.");
+// What the user is told of a request to the rendering service that gave no
+// picture: only a label the service refused is blamed on the ZPL; a service
+// that is slow, not there or failing says so. The cause follows below it.
+QString mensagemFalhaServico(const render::Error &falha)
+{
+    switch (falha.kind()) {
+    case render::Error::Kind::LabelRefused:
+        return mensagemFalhaZpl();
+    case render::Error::Kind::TimedOut:
+        return QStringLiteral("O serviço de visualização não respondeu em %1 segundos. Tente de novo ou aumente o "
+                              "tempo de espera (preview/timeoutMs).")
+            .arg(QLocale().toString(ModuleSettings::previewTimeout().count() / 1000.0, 'g', 3));
+    case render::Error::Kind::Unreachable:
+        return QStringLiteral("Não foi possível conectar ao serviço de visualização (%1). Verifique o endereço "
+                              "(preview/baseUrl) e a rede.")
+            .arg(ModuleSettings::previewBaseUrl());
+    case render::Error::Kind::ServiceFault:
+        break;
+    }
+    return QStringLiteral("O serviço de visualização falhou e não devolveu a imagem da etiqueta.");
+}
 
 QImage desenharEtiqueta(const QString &zpl, const QString &resolucao, double larguraCm, double alturaCm)
 {
@@ -25,11 +47,16 @@ QImage desenharEtiqueta(const QString &zpl, const QString &resolucao, double lar
     opcoes.labelSizeMm = QSizeF(larguraCm * 10, alturaCm * 10);
     const zpl::RenderResult resultado = zpl::render(zpl.toUtf8(), opcoes);
     if (!resultado.ok())
-        throw Failure(MensagemFalha + QStringLiteral("\n\n") + resultado.error);
+        throw Failure(mensagemFalhaZpl() + QStringLiteral("\n\n") + resultado.error);
     return resultado.image;
 }
 
 } // namespace
+
+QString mensagemFalhaZpl()
+{
+    return QStringLiteral("Erro na geração da etiqueta.Verifique possíveis falhas no código ZPL.");
+}
 
 QString densidadeEtiqueta(const QString &resolucao)
 {
@@ -42,10 +69,9 @@ QUrl montarUrlRenderizacao(const QString &base, const QString &densidade, double
                 + QLatin1Char('x') + polegadas(alturaCm) + QStringLiteral("/0/"));
 }
 
-QImage renderizarEtiqueta(const ModuleContext &contexto, const QString &zpl, const QString &resolucao,
+QImage renderizarEtiqueta(const RenderizacaoEtiqueta &renderizacao, const QString &zpl, const QString &resolucao,
                           double larguraCm, double alturaCm)
 {
-    const RenderizacaoEtiqueta renderizacao = contexto.renderizacao();
     const QString &base = renderizacao.baseUrl;
     if (base.isEmpty())
         return desenharEtiqueta(zpl, resolucao, larguraCm, alturaCm);
@@ -53,8 +79,6 @@ QImage renderizarEtiqueta(const ModuleContext &contexto, const QString &zpl, con
     try {
         return render::LabelRenderer(renderizacao.tempoLimite).render(url, zpl.toUtf8());
     } catch (const render::Error &falha) {
-        // The fixed text tells the user what to look at; the cause below it
-        // tells a service that did not answer from a label it could not draw.
-        throw Failure(MensagemFalha + QStringLiteral("\n\n") + falha.message());
+        throw Failure(mensagemFalhaServico(falha) + QStringLiteral("\n\n") + falha.message());
     }
 }

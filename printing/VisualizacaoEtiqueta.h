@@ -4,12 +4,16 @@
 #include <QString>
 #include <QUrl>
 
-class ModuleContext;
+struct RenderizacaoEtiqueta;
 
 // The label preview's picture: one filled label drawn by the project's own ZPL
 // renderer, in process, or posted to a rendering service that speaks the
 // Labelary API (which answers with a PNG) when the setting preview/baseUrl
 // names one.
+
+// What the user is told of a label the renderer refused: "Erro na geração da
+// etiqueta.Verifique possíveis falhas no código ZPL.".
+QString mensagemFalhaZpl();
 
 // The density segment of a resolution code: "1" "8dpmm" (203 dpi), "2"
 // "12dpmm" (300 dpi), "3" "24dpmm" (600 dpi). Raises Failure for any other.
@@ -22,9 +26,11 @@ QString densidadeEtiqueta(const QString &resolucao);
 QUrl montarUrlRenderizacao(const QString &base, const QString &densidade, double larguraCm, double alturaCm);
 
 // The picture of the first label of `zpl` at the density of `resolucao` and
-// the label size given in centimetres: drawn in process, or by the service the
-// context's renderer names (preview/baseUrl; posted as UTF-8 unchanged, within
-// the preview's time-out). When no picture comes, raises Failure with the
-// preview's message ("Erro na geração da etiqueta...") followed by the cause.
-QImage renderizarEtiqueta(const ModuleContext &contexto, const QString &zpl, const QString &resolucao,
+// the label size given in centimetres: drawn in process, or by the service
+// `renderizacao` names (the context's renderer, from preview/baseUrl; posted as UTF-8 unchanged, within
+// the preview's time-out). When no picture comes, raises Failure with what
+// happened followed by the cause: the preview's message ("Erro na geração da
+// etiqueta...") for a label the renderer or the service refused, its own text
+// for a service that did not answer in time, could not be reached or failed.
+QImage renderizarEtiqueta(const RenderizacaoEtiqueta &renderizacao, const QString &zpl, const QString &resolucao,
                           double larguraCm, double alturaCm);

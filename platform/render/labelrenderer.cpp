@@ -53,26 +53,27 @@ QImage LabelRenderer::render(const QUrl &url, const QByteArray &zpl) const
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (!reply->isFinished()) {
         reply->abort();
-        throw Error(QStringLiteral("No answer from %1 within %2 ms").arg(where).arg(m_timeout.count()));
+        throw Error(Error::Kind::TimedOut, QStringLiteral("No answer from %1 within %2 ms").arg(where).arg(m_timeout.count()));
     }
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QByteArray body = reply->readAll();
     if (!status.isValid())
-        throw Error(QStringLiteral("Cannot reach %1: %2").arg(where, reply->errorString()));
+        throw Error(Error::Kind::Unreachable, QStringLiteral("Cannot reach %1: %2").arg(where, reply->errorString()));
     const int code = status.toInt();
     if (code < 200 || code > 299) {
         const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        throw Error(QStringLiteral("%1 answered HTTP %2 %3: %4").arg(where).arg(code).arg(reason, excerpt(body)));
+        // 400 is the API's answer to a label it cannot draw.
+        throw Error(code == 400 ? Error::Kind::LabelRefused : Error::Kind::ServiceFault, QStringLiteral("%1 answered HTTP %2 %3: %4").arg(where).arg(code).arg(reason, excerpt(body)));
     }
     if (reply->error() != QNetworkReply::NoError)
-        throw Error(QStringLiteral("Reading the answer of %1 failed: %2").arg(where, reply->errorString()));
+        throw Error(Error::Kind::ServiceFault, QStringLiteral("Reading the answer of %1 failed: %2").arg(where, reply->errorString()));
 
     static const QByteArray pngSignature = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
     QImage image;
     if (!body.startsWith(pngSignature) || !image.loadFromData(body, "PNG")) {
         const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
-        throw Error(QStringLiteral("%1 answered with something that is not a PNG image (Content-Type \"%2\"): %3")
+        throw Error(Error::Kind::ServiceFault, QStringLiteral("%1 answered with something that is not a PNG image (Content-Type \"%2\"): %3")
                         .arg(where, type, excerpt(body)));
     }
     return image;

@@ -234,6 +234,8 @@ void Interpreter::endLabel(const Command &command)
             finishField(command);
     }
     if (m_label.drawing && m_canvas) {
+        m_result.printWidth = m_printWidth;
+        m_result.labelLength = m_labelLength;
         if (m_inverted)
             m_canvas->rotateHalfTurn(m_invertedArea);
         m_result.image = m_canvas->takeImage();
@@ -321,7 +323,9 @@ void Interpreter::executeInLabel(const Command &command)
     } else if (name == "PW") {
         m_printWidth = qMax(0, toDots(numberOr(p, 0, 0)));
     } else if (name == "LL") {
-        // The picture has the length the caller asked for, as the reference does.
+        // The picture has the length the caller asked for, as the reference
+        // does; the length is only reported.
+        m_labelLength = qMax(0, toDots(numberOr(p, 0, 0)));
     } else if (name == "MU") {
         measurementUnits(command);
     } else if (name == "BY") {

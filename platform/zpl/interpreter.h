@@ -102,6 +102,7 @@ private:
     QPoint m_labelHome;
     int m_labelShift = 0;
     int m_printWidth = 0; // ^PW; 0: the picture's width
+    int m_labelLength = 0; // ^LL; 0: not given
     int m_labelTop = 0;
     bool m_inverted = false;
     QSize m_invertedArea; // what ^PO I turns

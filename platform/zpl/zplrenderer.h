@@ -33,6 +33,10 @@ struct RenderResult
     QImage image; // Format_Grayscale8; null when refused
     QList<Warning> warnings;
     int labelCount = 0; // printable labels in the text
+    // The size the drawn label sets for itself, in dots: ^PW's width and ^LL's
+    // length as in force when it ends; 0 for a side the text leaves unset.
+    int printWidth = 0;
+    int labelLength = 0;
     QString error;      // why nothing was drawn
     bool ok() const { return error.isEmpty(); }
 };

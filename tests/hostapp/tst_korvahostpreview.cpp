@@ -67,7 +67,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("service not there")
             << QStringList{"--layout", "1", "--bind", "CODIGO_PRODUTO=1001"} << "http://127.0.0.2:9"
-            << "Erro na geração da etiqueta.Verifique possíveis falhas no código ZPL.";
+            << "Não foi possível conectar ao serviço de visualização";
         QTest::newRow("parameter not given")
             << QStringList{"--layout", "1"} << "http://127.0.0.2:9"
             << "O parâmetro [CODIGO_PRODUTO] não foi declarado na lista de parâmetros. Por favor verifique.";

@@ -282,10 +282,12 @@ private slots:
         QTest::newRow("parameter missing from the grid")
             << "parameter" << "O parâmetro [CODIGO] não foi declarado na lista de parâmetros. Por favor verifique." << 0 << 2;
         QTest::newRow("faulty data query") << "query" << "ORA-" << 0 << 2;
-        QTest::newRow("error status") << "status" << FalhaImagem << 1 << 3;
-        QTest::newRow("reply not a PNG") << "notpng" << FalhaImagem << 1 << 3;
-        QTest::newRow("service not there") << "refused" << FalhaImagem << 0 << 3;
-        QTest::newRow("service never answers") << "hang" << FalhaImagem << 1 << 3;
+        QTest::newRow("label refused") << "refusedlabel" << FalhaImagem << 1 << 3;
+        QTest::newRow("error status") << "status" << "O serviço de visualização falhou" << 1 << 3;
+        QTest::newRow("reply not a PNG") << "notpng" << "O serviço de visualização falhou" << 1 << 3;
+        QTest::newRow("service not there") << "refused" << "Não foi possível conectar ao serviço de visualização"
+                                           << 0 << 3;
+        QTest::newRow("service never answers") << "hang" << "O serviço de visualização não respondeu" << 1 << 3;
     }
 
     void failuresKeepThePicture()
@@ -323,11 +325,13 @@ private slots:
                 selectPage(form->tabCodigoZPL203dpi);
             }
             else if (how == "status")
-                servico->reply(500, "text/plain", "ERROR: bad ZPL");
+                servico->reply(500, "text/plain", "Internal error");
+            else if (how == "refusedlabel")
+                servico->reply(400, "text/plain", "ERROR: bad ZPL");
             else if (how == "notpng")
                 servico->reply(200, "text/html", "<html>no picture</html>");
             else if (how == "refused")
-                configura("preview/baseUrl", "http://127.0.0.2:9");   // refused: nothing listens there
+                configura("preview/baseUrl", QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
             else if (how == "hang")
                 servico->neverAnswer();
             QTest::mouseClick(form->tabCodigoZPL203dpi->btnRedesenhar, Qt::LeftButton);

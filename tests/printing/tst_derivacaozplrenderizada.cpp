@@ -133,8 +133,8 @@ private slots:
 
         const double largura = medidaCm(zpl203, QStringLiteral("PW"), 10);
         const double altura = medidaCm(zpl203, QStringLiteral("LL"), 15);
-        const QImage original = renderizarEtiqueta(context, preencher(zpl203, sql), "1", largura, altura);
-        const QImage derivada = renderizarEtiqueta(context, preencher(derivado.zpl, sql), resolucao, largura, altura);
+        const QImage original = renderizarEtiqueta(context.renderizacao(), preencher(zpl203, sql), "1", largura, altura);
+        const QImage derivada = renderizarEtiqueta(context.renderizacao(), preencher(derivado.zpl, sql), resolucao, largura, altura);
         const double escala = double(pontosPorMilimetro(resolucao)) / pontosPorMilimetro("1");
         QCOMPARE(derivada.width(), qRound(original.width() * escala));
 

@@ -73,3 +73,10 @@ QByteArray pngOf(int width, int height)
     image.save(&buffer, "PNG");
     return bytes;
 }
+
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}

@@ -47,5 +47,8 @@ private:
     QByteArray m_body;
 };
 
+// A port of 127.0.0.1 that nobody listens on.
+quint16 closedPort();
+
 // A PNG of the given size, as a rendering service answers.
 QByteArray pngOf(int width, int height);

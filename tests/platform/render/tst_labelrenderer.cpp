@@ -9,14 +9,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A port of 127.0.0.1 that nobody listens on.
-quint16 closedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    return server.serverPort();
-}
-
 const QString LabelPath = QStringLiteral("/v1/printers/8dpmm/labels/3.93700787401575x5.90551181102362/0/");
 
 } // namespace
@@ -76,28 +68,30 @@ void TestLabelRenderer::aRequestWithoutAPictureFails_data()
     QTest::addColumn<QByteArray>("contentType");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QStringList>("named");   // what the failure's text names
+    QTest::addColumn<render::Error::Kind>("kind");
+    using K = render::Error::Kind;
 
     const QByteArray picture = pngOf(37, 23);
     QTest::newRow("connection refused") << false << true << 200 << QByteArray("image/png") << picture
-                                        << QStringList{QStringLiteral("Cannot reach"), QStringLiteral("refused")};
+                                        << QStringList{QStringLiteral("Cannot reach"), QStringLiteral("refused")} << K::Unreachable;
     QTest::newRow("no answer") << true << false << 200 << QByteArray("image/png") << picture
-                               << QStringList{QStringLiteral("No answer"), LabelPath};
+                               << QStringList{QStringLiteral("No answer"), LabelPath} << K::TimedOut;
     QTest::newRow("error status with a text")
         << true << true << 400 << QByteArray("text/plain") << QByteArray("ERROR: unknown density\n")
-        << QStringList{QStringLiteral("HTTP 400"), QStringLiteral("ERROR: unknown density")};
+        << QStringList{QStringLiteral("HTTP 400"), QStringLiteral("ERROR: unknown density")} << K::LabelRefused;
     QTest::newRow("server error with a page")
         << true << true << 500 << QByteArray("text/html") << QByteArray("<html><body>Internal\nError</body></html>")
-        << QStringList{QStringLiteral("HTTP 500"), QStringLiteral("<html><body>Internal Error")};
+        << QStringList{QStringLiteral("HTTP 500"), QStringLiteral("<html><body>Internal Error")} << K::ServiceFault;
     QTest::newRow("a page instead of a PNG")
         << true << true << 200 << QByteArray("text/html") << QByteArray("<html>Labelary</html>")
-        << QStringList{QStringLiteral("not a PNG"), QStringLiteral("text/html"), QStringLiteral("<html>Labelary")};
+        << QStringList{QStringLiteral("not a PNG"), QStringLiteral("text/html"), QStringLiteral("<html>Labelary")} << K::ServiceFault;
     QTest::newRow("empty PNG reply") << true << true << 200 << QByteArray("image/png") << QByteArray()
-                                     << QStringList{QStringLiteral("not a PNG"), QStringLiteral("(empty reply)")};
+                                     << QStringList{QStringLiteral("not a PNG"), QStringLiteral("(empty reply)")} << K::ServiceFault;
     QTest::newRow("truncated PNG") << true << true << 200 << QByteArray("image/png") << picture.left(picture.size() / 2)
-                                   << QStringList{QStringLiteral("not a PNG")};
+                                   << QStringList{QStringLiteral("not a PNG")} << K::ServiceFault;
     QTest::newRow("PNG signature over other bytes")
         << true << true << 200 << QByteArray("image/png") << QByteArray("\x89PNG\r\n\x1a\nnot really")
-        << QStringList{QStringLiteral("not a PNG")};
+        << QStringList{QStringLiteral("not a PNG")} << K::ServiceFault;
 }
 
 void TestLabelRenderer::aRequestWithoutAPictureFails()
@@ -108,6 +102,7 @@ void TestLabelRenderer::aRequestWithoutAPictureFails()
     QFETCH(QByteArray, contentType);
     QFETCH(QByteArray, body);
     QFETCH(QStringList, named);
+    QFETCH(render::Error::Kind, kind);
     HttpTestServer server;
     server.reply(status, contentType, body);
     if (!answering)
@@ -120,6 +115,7 @@ void TestLabelRenderer::aRequestWithoutAPictureFails()
         QFAIL(qPrintable(QStringLiteral("a picture of %1x%2 came back").arg(image.width()).arg(image.height())));
     } catch (const render::Error &error) {
         message = error.message();
+        QCOMPARE(error.kind(), kind);
     }
     for (const QString &part : named)
         QVERIFY2(message.contains(part), qPrintable(message));

@@ -77,6 +77,8 @@ private slots:
     void fieldBlockJustificationAndLines_data();
     void fieldBlockJustificationAndLines();
     void labelChosenFromTheText();
+    void labelSizeTheTextSets_data();
+    void labelSizeTheTextSets();
     void graphicEncodingsDrawTheSameDots_data();
     void graphicEncodingsDrawTheSameDots();
     void storedGraphicsAndFormats();
@@ -340,6 +342,32 @@ void TestZplRenderer::labelChosenFromTheText()
     QVERIFY(!none.ok());
     QVERIFY(none.image.isNull());
     QVERIFY2(none.error.contains("2 label"), qPrintable(none.error));
+}
+
+void TestZplRenderer::labelSizeTheTextSets_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("dpmm");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("length");
+    QTest::newRow("none") << QByteArray("^XA^FO0,0^GB10,10,10^FS^XZ") << 8 << 0 << 0 << 0;
+    QTest::newRow("dots") << QByteArray("^XA^PW406^LL203^XZ") << 8 << 0 << 406 << 203;
+    QTest::newRow("width only") << QByteArray("^XA^PW300^XZ") << 8 << 0 << 300 << 0;
+    QTest::newRow("millimetres") << QByteArray("^XA^MUM^PW50^LL25^XZ") << 12 << 0 << 600 << 300;
+    QTest::newRow("set before the label") << QByteArray("^XA^PW100^XZ^XA^LL80^XZ") << 8 << 1 << 100 << 80;
+    QTest::newRow("changed by a later label") << QByteArray("^XA^PW100^XZ^XA^PW200^XZ") << 8 << 0 << 100 << 0;
+}
+
+void TestZplRenderer::labelSizeTheTextSets()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, dpmm);
+    QFETCH(int, index);
+    const zpl::RenderResult result = draw(text, dpmm, QSizeF(50, 50), index);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QTEST(result.printWidth, "width");
+    QTEST(result.labelLength, "length");
 }
 
 void TestZplRenderer::graphicEncodingsDrawTheSameDots_data()

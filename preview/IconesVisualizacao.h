@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QIcon>
+
+// The preview panel's glyphs, drawn so that each button has its own.
+enum class IconeVisualizacao {
+    Redesenhar,
+    Imprimir,
+    Girar,
+    MaisZoom,
+    MenosZoom,
+    Ajustar,
+    SalvarImagem,
+    Anterior,
+    Proxima,
+};
+
+QIcon iconeVisualizacao(IconeVisualizacao icone);
