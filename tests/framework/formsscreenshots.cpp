@@ -15,6 +15,7 @@
 #include "dbcheckbox.h"
 #include "dbedit.h"
 #include "dbtext.h"
+#include "flattoolbutton.h"
 #include "languagedispatcher.h"
 #include "messagedialog.h"
 #include "query.h"
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QDir>
 #include <QFormLayout>
@@ -172,17 +174,21 @@ int main(int argc, char **argv)
                 filtro->B_Insere->click();
                 filtro->DBComboBox1->setCurrentText(QStringLiteral("DESCRICAO"));
                 filtro->DBComboBox2->setCurrentIndex(filtro->DBComboBox2->findData(QStringLiteral("STARTS_WITH")));
-                filtro->DBEdit1->setText(QStringLiteral("CAIXA"));
+                const auto digita = [](QLineEdit *caixa, const QString &texto) {
+                    caixa->setText(texto);
+                    emit caixa->textEdited(texto);
+                };
+                digita(filtro->DBEdit1, QStringLiteral("CAIXA"));
                 filtro->B_Insere->click();
                 filtro->DBComboBox3->setCurrentIndex(1);
                 filtro->DBComboBox1->setCurrentText(QStringLiteral("ID_LAYOUT_EXP"));
                 filtro->DBComboBox2->setCurrentIndex(filtro->DBComboBox2->findData(QStringLiteral("BETWEEN")));
-                filtro->DBEdit1->setText(QStringLiteral("2"));
-                filtro->DBEdit2->setText(QStringLiteral("4"));
+                digita(filtro->DBEdit1, QStringLiteral("2"));
+                digita(filtro->DBEdit2, QStringLiteral("4"));
             }
             for (int i = 0; i < 5; ++i)
                 QApplication::processEvents();
-            janela->grab().save(QDir(folder).filePath(nome.arg(QLatin1String(janela->metaObject()->className())
+            janela->grab().save(QDir(folder).filePath(nome.arg(QString::fromLatin1(janela->metaObject()->className())
                                                                    .split(QStringLiteral("::"))
                                                                    .last())));
             return int(mrCancel);
