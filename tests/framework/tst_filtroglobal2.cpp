@@ -94,6 +94,17 @@ class TestFiltroGlobal2 : public QObject
         return dialogo.OK();
     }
 
+    // A browse window on the statement, shown, whose filter button opens the filter.
+    void showBrowseWindow(TF_EntryGrid5 &form)
+    {
+        fixture->setRestrictions(0, 0, 0);
+        TF_FiltroGlobal2::registra();
+        form.MainTable->setSql(Statement);
+        form.MainTable->paramByName(QStringLiteral("EMPRESA")).setValue(1);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+
     QList<int> ids() const
     {
         QList<int> lista;
@@ -263,13 +274,8 @@ private slots:
 
     void browseWindowKeepsTheConfirmedCriteria()
     {
-        fixture->setRestrictions(0, 0, 0);
-        TF_FiltroGlobal2::registra();
         TF_EntryGrid5 form;
-        form.MainTable->setSql(Statement);
-        form.MainTable->paramByName(QStringLiteral("EMPRESA")).setValue(1);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        showBrowseWindow(form);
 
         typeCriteria({{"", "DESCRICAO", "INICIADO", "CAIXA", ""}});
         QTest::mouseClick(form.B_Filtro, Qt::LeftButton);
@@ -311,14 +317,9 @@ private slots:
         QFETCH(int, madeIn);
         QFETCH(int, usedIn);
         QFETCH(bool, portugueseWords);
-        fixture->setRestrictions(0, 0, 0);
         fixture->setLanguage(madeIn);
-        TF_FiltroGlobal2::registra();
         TF_EntryGrid5 form;
-        form.MainTable->setSql(Statement);
-        form.MainTable->paramByName(QStringLiteral("EMPRESA")).setValue(1);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        showBrowseWindow(form);
         const QList<Linha> criteria{{"", "DESCRICAO", "INICIADO", "CAIXA", ""}, {"OU", "ID_LAYOUT_EXP", "IGUAL", "3", ""}};
         if (portugueseWords) {
             db::Query &kept = *form.Q_Criterio_Filtro2;
