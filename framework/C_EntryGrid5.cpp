@@ -268,7 +268,8 @@ void TF_EntryGrid5::B_PrintClick()
     }
     if (!grade || !ImprimeListagem)
         return;
-    ImprimeListagem(grade, tipo, tr("Listagem ") + windowTitle());
+    // One text with the caption in it: each language places and spaces it.
+    ImprimeListagem(grade, tipo, tr("Listagem %1").arg(windowTitle()));
 }
 
 void TF_EntryGrid5::Novo1Click() { B_Novo->runClick(); }

@@ -2,6 +2,7 @@
 
 #include "C_ClausulasSQL.h"
 #include "dateformat.h"
+#include "datasetmodel.h"
 #include "datasource.h"
 #include "datatableview.h"
 #include "handlerdispatch.h"
@@ -11,7 +12,10 @@
 #include "U_Datamodule_Library.h"
 #include "sqlquoting.h"
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QHeaderView>
 #include <QHBoxLayout>
@@ -19,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 using namespace ClausulasSQL;
@@ -29,8 +34,45 @@ namespace {
 const QChar EscapeLike = QLatin1Char('\\');
 }
 
-const QStringList Operadores{"CONTENDO", "DENTRO", "DIFERENTE", "ENTRE", "FINALIZADO", "IGUAL",
-                             "INICIADO", "MAIOR", "MAIOR IGUAL", "MENOR", "MENOR IGUAL", "NULO"};
+const QList<Opcao> Operadores{
+    {"CONTAINS", QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "CONTENDO")},
+    {"IN", QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "DENTRO")},
+    {"NOT_EQUAL", QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "DIFERENTE")},
+    {"BETWEEN", QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "ENTRE")},
+    {"ENDS_WITH", QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "FINALIZADO")},
+    {"EQUAL", QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "IGUAL")},
+    {"STARTS_WITH", QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "INICIADO")},
+    {"GREATER", QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "MAIOR")},
+    {"GREATER_EQUAL", QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "MAIOR IGUAL")},
+    {"LESS", QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "MENOR")},
+    {"LESS_EQUAL", QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "MENOR IGUAL")},
+    {"IS_NULL", QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "NULO")},
+};
+
+// Two characters, the width of the criteria's connector column.
+const QList<Opcao> Conectores{
+    {"&", QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "E")},
+    {"|", QT_TRANSLATE_NOOP("TF_FiltroGlobal2", "OU")},
+};
+
+QString codigoDe(const QList<Opcao> &opcoes, const QString &gravado)
+{
+    const QString texto = gravado.trimmed();
+    for (const Opcao &opcao : opcoes) {
+        if (texto == opcao.codigo || texto == QLatin1String(opcao.legenda))
+            return opcao.codigo;
+    }
+    return {};
+}
+
+QString legendaDe(const QList<Opcao> &opcoes, const QString &codigo)
+{
+    for (const Opcao &opcao : opcoes) {
+        if (opcao.codigo == codigo)
+            return QCoreApplication::translate("TF_FiltroGlobal2", opcao.legenda);
+    }
+    return codigo;
+}
 
 QString valorSql(db::FieldType tipo, const QString &valor)
 {
@@ -51,10 +93,10 @@ QString valorSql(db::FieldType tipo, const QString &valor)
 
 QString condicao(const Criterio &c, db::FieldType tipo, bool primeiro)
 {
-    const QString op = c.operador.trimmed();
+    const QString op = codigoDe(Operadores, c.operador);
     const QString v1 = c.valor1.trimmed();
     QString sqlOp, parte;
-    if (op == "CONTENDO" || op == "INICIADO" || op == "FINALIZADO") {
+    if (op == "CONTAINS" || op == "STARTS_WITH" || op == "ENDS_WITH") {
         sqlOp = "LIKE";
         // The value is compared as typed: its own % and _ are escaped, only
         // the operator's wildcards match any text.
@@ -65,29 +107,29 @@ QString condicao(const Criterio &c, db::FieldType tipo, bool primeiro)
             literal.replace(QLatin1Char('%'), QString(EscapeLike) + QLatin1Char('%'));
             literal.replace(QLatin1Char('_'), QString(EscapeLike) + QLatin1Char('_'));
         }
-        parte = valorSql(tipo, (op == "INICIADO" ? "" : "%") + literal + (op == "FINALIZADO" ? "" : "%"));
+        parte = valorSql(tipo, (op == "STARTS_WITH" ? "" : "%") + literal + (op == "ENDS_WITH" ? "" : "%"));
         if (texto)
             parte += " ESCAPE " + sqlStringLiteral(QString(EscapeLike));
-    } else if (op == "DENTRO") {
+    } else if (op == "IN") {
         sqlOp = "IN";
         QStringList itens;
         for (const QString &item : v1.split(','))
             itens << valorSql(tipo, item);
         parte = "(" + itens.join(',') + ")";
-    } else if (op == "ENTRE") {
+    } else if (op == "BETWEEN") {
         sqlOp = "BETWEEN";
         parte = valorSql(tipo, v1) + " AND " + valorSql(tipo, c.valor2);
-    } else if (op == "NULO") {
+    } else if (op == "IS_NULL") {
         sqlOp = "IS NULL";
     } else {
-        static const QHash<QString, QString> comparacoes{{"DIFERENTE", "<>"}, {"IGUAL", "="},       {"MAIOR", ">"},
-                                                         {"MAIOR IGUAL", ">="}, {"MENOR", "<"}, {"MENOR IGUAL", "<="}};
+        static const QHash<QString, QString> comparacoes{{"NOT_EQUAL", "<>"}, {"EQUAL", "="},  {"GREATER", ">"},
+                                                         {"GREATER_EQUAL", ">="}, {"LESS", "<"}, {"LESS_EQUAL", "<="}};
         sqlOp = comparacoes.value(op);
         if (sqlOp.isEmpty())
             throw ValorInvalido{false};
         parte = valorSql(tipo, v1);
     }
-    const QString conector = primeiro ? QString() : (c.conector.trimmed() == "OU" ? "OR" : "AND");
+    const QString conector = primeiro ? QString() : (codigoDe(Conectores, c.conector) == "|" ? "OR" : "AND");
     return conector + "  " + sqlQuotedName(c.campo.trimmed()) + " " + sqlOp + " " + parte;
 }
 
@@ -113,10 +155,32 @@ QStringList comandoFiltrado(QStringList linhas, const QList<Criterio> &criterios
 
 } // namespace FiltroSQL
 
+namespace {
+
+// The criteria grid shows the connector and the operator by their captions
+// in the active language, not by the codes the rows keep.
+class LegendaCriterio : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() != 0 && index.column() != 2)
+            return;
+        const QList<FiltroSQL::Opcao> &opcoes = index.column() == 0 ? FiltroSQL::Conectores : FiltroSQL::Operadores;
+        const QString codigo = FiltroSQL::codigoDe(opcoes, option->text);
+        if (!codigo.isEmpty())
+            option->text = FiltroSQL::legendaDe(opcoes, codigo);
+    }
+};
+
+} // namespace
+
 TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
 {
     setObjectName(QStringLiteral("F_FiltroGlobal2"));
-    setWindowTitle(QStringLiteral("Filtro"));
     setSizeable(false);
     resize(602, 309);
 
@@ -137,14 +201,15 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
 
     auto *layout = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    B_OK = new QPushButton(QStringLiteral("&OK"), this);
-    B_Cancela = new QPushButton(QStringLiteral("&Cancela"), this);
+    B_OK = new QPushButton(this);
+    B_Cancela = new QPushButton(this);
     barra->addWidget(B_OK);
     barra->addWidget(B_Cancela);
     barra->addStretch();
     layout->addLayout(barra);
     auto *cabecalho = new QHBoxLayout;
-    cabecalho->addWidget(new QLabel(QStringLiteral("Critério de Seleção"), this));
+    Label1 = new QLabel(this);
+    cabecalho->addWidget(Label1);
     B_Insere = new QPushButton(QStringLiteral("+"), this);
     B_Exclui = new QPushButton(QStringLiteral("-"), this);
     cabecalho->addStretch();
@@ -155,25 +220,26 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
     // The criteria, eight rows in view, and the row being edited below them.
     DBCtrlGrid1 = new DataTableView(this);
     DS_Criterio->attach(DBCtrlGrid1);
+    DBCtrlGrid1->setItemDelegate(new LegendaCriterio(DBCtrlGrid1));
     layout->addWidget(DBCtrlGrid1);
     auto *linha = new QHBoxLayout;
     DBComboBox3 = new QComboBox(this);
-    DBComboBox3->addItems({"E", "OU"});
     DBComboBox1 = new QComboBox(this);
     DBComboBox2 = new QComboBox(this);
-    DBComboBox2->addItems(FiltroSQL::Operadores);
     DBEdit1 = new QLineEdit(this);
     DBEdit2 = new QLineEdit(this);
     const QList<QPair<QWidget *, int>> larguras{
         {DBComboBox3, 48}, {DBComboBox1, 192}, {DBComboBox2, 105}, {DBEdit1, 114}, {DBEdit2, 114}};
     for (const auto &[caixa, largura] : larguras) {
-        caixa->setFixedWidth(largura);
+        caixa->setMinimumWidth(largura);
         linha->addWidget(caixa);
     }
     linha->addStretch();
     DBCtrlGrid1->setMinimumHeight(DBCtrlGrid1->horizontalHeader()->sizeHint().height()
                                   + 8 * DBCtrlGrid1->verticalHeader()->defaultSectionSize() + 2);
     layout->addLayout(linha);
+
+    retranslate();
 
     Dispatch(B_OK, &QPushButton::clicked, this, [this] { done(mrOk); });
     Dispatch(B_Cancela, &QPushButton::clicked, this, [this] { done(mrCancel); });
@@ -184,10 +250,53 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
     });
     connect(DS_Criterio, &DataSource::currentRecordChanged, this, [this] { mostraLinha(); });
     for (QComboBox *c : {DBComboBox3, DBComboBox1})
-        connect(c, &QComboBox::currentTextChanged, this, [this] { gravaLinha(); });
-    connect(DBComboBox2, &QComboBox::currentTextChanged, this, [this] { DBComboBox2Change(); });
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { gravaLinha(); });
+    connect(DBComboBox2, &QComboBox::currentIndexChanged, this, [this] { DBComboBox2Change(); });
     for (QLineEdit *e : {DBEdit1, DBEdit2})
         connect(e, &QLineEdit::textEdited, this, [this] { gravaLinha(); });
+}
+
+void TF_FiltroGlobal2::retranslate()
+{
+    setWindowTitle(tr("Filtro"));
+    B_OK->setText(tr("&OK"));
+    B_Cancela->setText(tr("&Cancela"));
+    Label1->setText(tr("Critério de Seleção"));
+    B_Insere->setToolTip(tr("Acrescenta um critério"));
+    B_Exclui->setToolTip(tr("Exclui o critério corrente"));
+    DataSetModel *modelo = DS_Criterio->model();
+    modelo->setColumnTitle(QStringLiteral("CONECTOR"), tr("E/OU"));
+    modelo->setColumnTitle(QStringLiteral("CAMPO"), tr("Campo"));
+    modelo->setColumnTitle(QStringLiteral("OPERADOR"), tr("Operador"));
+    modelo->setColumnTitle(QStringLiteral("VALOR1"), tr("Valor"));
+    modelo->setColumnTitle(QStringLiteral("VALOR2"), tr("Valor final"));
+    preencheOpcoes();
+    DBCtrlGrid1->viewport()->update();
+}
+
+// The connector and operator lists in the active language, operators in the
+// alphabetical order of their captions; the row keeps its codes.
+void TF_FiltroGlobal2::preencheOpcoes()
+{
+    const bool mostrando = m_mostrando;
+    m_mostrando = true;
+    const auto preenche = [](QComboBox *caixa, QList<FiltroSQL::Opcao> opcoes, bool ordena) {
+        const QVariant atual = caixa->currentData();
+        if (ordena) {
+            std::sort(opcoes.begin(), opcoes.end(), [](const FiltroSQL::Opcao &a, const FiltroSQL::Opcao &b) {
+                return QString::localeAwareCompare(QCoreApplication::translate("TF_FiltroGlobal2", a.legenda),
+                                                   QCoreApplication::translate("TF_FiltroGlobal2", b.legenda))
+                       < 0;
+            });
+        }
+        caixa->clear();
+        for (const FiltroSQL::Opcao &opcao : opcoes)
+            caixa->addItem(FiltroSQL::legendaDe(opcoes, opcao.codigo), opcao.codigo);
+        caixa->setCurrentIndex(caixa->findData(atual));
+    };
+    preenche(DBComboBox3, FiltroSQL::Conectores, false);
+    preenche(DBComboBox2, FiltroSQL::Operadores, true);
+    m_mostrando = mostrando;
 }
 
 void TF_FiltroGlobal2::registra()
@@ -197,24 +306,28 @@ void TF_FiltroGlobal2::registra()
 
 void TF_FiltroGlobal2::Q_CriterioAfterInsert()
 {
-    Q_CriterioQuery->setFieldValue(0, QStringLiteral("E"));
+    Q_CriterioQuery->setFieldValue(0, QStringLiteral("&"));
     Q_CriterioQuery->setFieldValue(1, DBComboBox1->currentIndex() < 0 ? CampoDefault : DBComboBox1->currentText());
-    Q_CriterioQuery->setFieldValue(2, QStringLiteral("IGUAL"));
+    Q_CriterioQuery->setFieldValue(2, QStringLiteral("EQUAL"));
     mostraLinha();
 }
 
 // The value boxes follow the operator: no value for "NULO", a second one only for "ENTRE".
 void TF_FiltroGlobal2::DBComboBox2Change()
 {
-    const QString op = DBComboBox2->currentText();
-    if (op == "NULO")
+    if (m_mostrando && !DBComboBox2->currentData().isValid())
+        return;   // the list is being filled
+    const QString op = DBComboBox2->currentData().toString();
+    const bool nulo = op == QLatin1String("IS_NULL");
+    const bool entre = op == QLatin1String("BETWEEN");
+    if (nulo)
         DBEdit1->clear();
-    if (op != "ENTRE")
+    if (!entre)
         DBEdit2->clear();
-    DBEdit1->setReadOnly(op == "NULO");
-    DBEdit2->setReadOnly(op != "ENTRE");
-    DBEdit1->setCursor(op == "NULO" ? Qt::ForbiddenCursor : Qt::IBeamCursor);
-    DBEdit2->setCursor(op == "ENTRE" ? Qt::IBeamCursor : Qt::ForbiddenCursor);
+    DBEdit1->setReadOnly(nulo);
+    DBEdit2->setReadOnly(!entre);
+    DBEdit1->setCursor(nulo ? Qt::ForbiddenCursor : Qt::IBeamCursor);
+    DBEdit2->setCursor(entre ? Qt::IBeamCursor : Qt::ForbiddenCursor);
     gravaLinha();
 }
 
@@ -224,9 +337,11 @@ void TF_FiltroGlobal2::mostraLinha()
     if (m_mostrando || !q.isActive() || q.isEmpty() && q.state() != db::DataSetState::Insert)
         return;
     m_mostrando = true;
-    DBComboBox3->setCurrentText(q.field(0).value().toString().trimmed());
+    DBComboBox3->setCurrentIndex(
+        DBComboBox3->findData(FiltroSQL::codigoDe(FiltroSQL::Conectores, q.field(0).value().toString())));
     DBComboBox1->setCurrentText(q.field(1).value().toString().trimmed());
-    DBComboBox2->setCurrentText(q.field(2).value().toString().trimmed());
+    DBComboBox2->setCurrentIndex(
+        DBComboBox2->findData(FiltroSQL::codigoDe(FiltroSQL::Operadores, q.field(2).value().toString())));
     DBEdit1->setText(q.field(3).value().toString().trimmed());
     DBEdit2->setText(q.field(4).value().toString().trimmed());
     m_mostrando = false;
@@ -238,7 +353,8 @@ void TF_FiltroGlobal2::gravaLinha()
     if (m_mostrando || !q.isActive() || q.isEmpty() && q.state() != db::DataSetState::Insert)
         return;
     // Each value written shows the row again: the boxes are read first.
-    const QStringList valores{DBComboBox3->currentText(), DBComboBox1->currentText(), DBComboBox2->currentText(),
+    const QStringList valores{DBComboBox3->currentData().toString(), DBComboBox1->currentText(),
+                              DBComboBox2->currentData().toString(),
                               DBEdit1->text(), DBEdit2->text()};
     m_mostrando = true;
     q.edit();
@@ -309,14 +425,14 @@ void TF_FiltroGlobal2::Filtro(db::Query &MTable)
             cauda);
     } catch (const FiltroSQL::ValorInvalido &erro) {
         if (erro.data) {
-            MessageDlg(QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"), MsgDlgType::Error, mbOK);
+            MessageDlg(tr("Data Inválida!\n\rFormato válido : DD/MM/AAAA"), MsgDlgType::Error, mbOK);
             return;
         }
-        MessageDlg(QStringLiteral("Erro no Critério de Seleção!"), MsgDlgType::Error, mbOK);
+        MessageDlg(tr("Erro no Critério de Seleção!"), MsgDlgType::Error, mbOK);
         return;
     }
     if (!valido(comando + QStringList{criterios().isEmpty() ? "WHERE 1 = 0" : "AND 1 = 0"})) {
-        MessageDlg(QStringLiteral("Erro no Critério de Seleção!"), MsgDlgType::Error, mbOK);
+        MessageDlg(tr("Erro no Critério de Seleção!"), MsgDlgType::Error, mbOK);
         return;
     }
     MTable.close();

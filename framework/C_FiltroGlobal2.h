@@ -8,6 +8,7 @@
 class DataSource;
 class DataTableView;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -16,17 +17,34 @@ class QPushButton;
 // notation, or a TO_DATE of a valid date.
 namespace FiltroSQL {
 
+// Criteria keep their operator and connector as codes that mean the same in
+// every language; rows written with the Portuguese captions ("IGUAL", "E")
+// are read as well.
 struct Criterio
 {
-    QString conector;   // "E" or "OU"; ignored on the first row
+    QString conector;   // Conectores code (or "E"/"OU"); ignored on the first row
     QString campo;
-    QString operador;   // one of Operadores
+    QString operador;   // Operadores code (or its Portuguese caption)
     QString valor1;
     QString valor2;     // upper bound of "ENTRE"
 };
 
-// The twelve operator captions, in alphabetical order.
-extern const QStringList Operadores;
+struct Opcao
+{
+    QString codigo;        // what a criteria row stores
+    const char *legenda;   // the Portuguese caption, source of the translated one
+};
+
+// The twelve operators, in the alphabetical order of their Portuguese captions.
+extern const QList<Opcao> Operadores;
+// "E" (AND) and "OU" (OR).
+extern const QList<Opcao> Conectores;
+
+// The code of a stored operator or connector, written as a code or as its
+// Portuguese caption; empty when it is neither.
+QString codigoDe(const QList<Opcao> &opcoes, const QString &gravado);
+// The caption of a code in the active language.
+QString legendaDe(const QList<Opcao> &opcoes, const QString &codigo);
 
 // Why a criterion cannot be written.
 struct ValorInvalido
@@ -60,6 +78,7 @@ public:
     QPushButton *B_Cancela;
     QPushButton *B_Insere;
     QPushButton *B_Exclui;
+    QLabel *Label1;   // "Critério de Seleção"
     DataTableView *DBCtrlGrid1;
     QComboBox *DBComboBox3;   // connector
     QComboBox *DBComboBox1;   // field
@@ -81,6 +100,8 @@ public:
     static void registra();
 
 private:
+    void retranslate() override;
+    void preencheOpcoes();
     void mostraLinha();
     void gravaLinha();
     QList<FiltroSQL::Criterio> criterios();

@@ -18,19 +18,26 @@ TF_Single_Form5::TF_Single_Form5(QWidget *owner) : TF_Global_Form5(owner)
     setKeyPreview(true);
 
     B_Sair = criaBotao(ToolBar1, QStringLiteral("B_Sair"), Glifo::Sair);
-    B_Sair->setText(QStringLiteral("&Sair"));
-    B_Sair->setToolTip(QStringLiteral("Fechar a tela"));
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = PopupMenu3->addAction(QStringLiteral("&Sair"));
+    Sair1 = PopupMenu3->addAction(QString());
     Sair1->setObjectName(QStringLiteral("Sair1"));
     Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
     setPopupMenu(PopupMenu3);
 
+    TF_Single_Form5::retranslate();
+
     Dispatch(B_Sair, &QAbstractButton::clicked, this, [this] { B_SairClick(); });
     Dispatch(Sair1, &QAction::triggered, this, [this] { Sair1Click(); });
     FormCreate();
+}
+
+void TF_Single_Form5::retranslate()
+{
+    B_Sair->setText(tr("&Sair"));
+    B_Sair->setToolTip(tr("Fechar a tela"));
+    Sair1->setText(tr("&Sair"));
 }
 
 void TF_Single_Form5::FormCreate()

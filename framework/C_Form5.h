@@ -27,6 +27,7 @@ public:
 protected:
     void showing() override;
     void keyPress(QChar &key) override;
+    void retranslate() override;
 
 private:
     void FormCreate();

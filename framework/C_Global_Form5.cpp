@@ -8,7 +8,7 @@
 TF_Global_Form5::TF_Global_Form5(QWidget *owner) : Form(owner)
 {
     setObjectName(QStringLiteral("F_Global_Form5"));
-    setWindowTitle(QStringLiteral("<Inserir um Título>"));
+    setWindowTitle(tr("<Inserir um Título>"));
     setSizeable(false);
     resize(398, 210);
 

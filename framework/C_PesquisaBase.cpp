@@ -20,20 +20,18 @@
 
 namespace {
 
-FlatToolButton *criaBotaoPadrao(FlatToolBar *barra, const QString &nome, const QString &texto,
-                                QStyle::StandardPixmap glifo)
+FlatToolButton *criaBotaoPadrao(FlatToolBar *barra, const QString &nome, QStyle::StandardPixmap glifo)
 {
     auto *botao = new FlatToolButton(barra);
     botao->setObjectName(nome);
-    botao->setText(texto);
     botao->setIcon(botao->style()->standardIcon(glifo));
     barra->addWidget(botao);
     return botao;
 }
 
-QAction *criaItem(QMenu *menu, const QString &nome, const QString &texto, const QList<QKeySequence> &atalhos)
+QAction *criaItem(QMenu *menu, const QString &nome, const QList<QKeySequence> &atalhos)
 {
-    QAction *item = menu->addAction(texto);
+    QAction *item = menu->addAction(QString());
     item->setObjectName(nome);
     item->setShortcuts(atalhos);
     return item;
@@ -43,7 +41,6 @@ QAction *criaItem(QMenu *menu, const QString &nome, const QString &texto, const 
 
 TF_PesquisaBase::TF_PesquisaBase(QWidget *parent) : Form(parent)
 {
-    setWindowTitle(QStringLiteral("Pesquisa "));
 
     Query = new db::Query(this);
     Query->setObjectName(QStringLiteral("Query"));
@@ -52,9 +49,8 @@ TF_PesquisaBase::TF_PesquisaBase(QWidget *parent) : Form(parent)
     const BarraFerramentas barra = criaBarraFerramentas(this);
     Panel_ToolBar = barra.Panel_ToolBar;
     ToolBar1 = barra.ToolBar1;
-    B_OK = criaBotaoPadrao(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), QStyle::SP_DialogOkButton);
-    B_Cancela = criaBotaoPadrao(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"),
-                                QStyle::SP_DialogCancelButton);
+    B_OK = criaBotaoPadrao(ToolBar1, QStringLiteral("B_OK"), QStyle::SP_DialogOkButton);
+    B_Cancela = criaBotaoPadrao(ToolBar1, QStringLiteral("B_Cancela"), QStyle::SP_DialogCancelButton);
 
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -85,14 +81,11 @@ TF_PesquisaBase::TF_PesquisaBase(QWidget *parent) : Form(parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = criaItem(PopupMenu1, QStringLiteral("Pesquisar1"), QStringLiteral("&Localizar"),
-                          {QKeySequence(Qt::Key_F3)});
+    Pesquisar1 = criaItem(PopupMenu1, QStringLiteral("Pesquisar1"), {QKeySequence(Qt::Key_F3)});
     N1 = PopupMenu1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    OK1 = criaItem(PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"),
-                   {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    Cancela1 = criaItem(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                        {QKeySequence(Qt::Key_Escape)});
+    OK1 = criaItem(PopupMenu1, QStringLiteral("OK1"), {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    Cancela1 = criaItem(PopupMenu1, QStringLiteral("Cancela1"), {QKeySequence(Qt::Key_Escape)});
 
     Menus = new MenusDeContexto(this);
     Menus->defineMenu(this, PopupMenu1);
@@ -104,12 +97,24 @@ TF_PesquisaBase::TF_PesquisaBase(QWidget *parent) : Form(parent)
     Layout->addWidget(Panel_ToolBar);
     Layout->addWidget(DBGrid1, 1);
 
+    TF_PesquisaBase::retranslate();
+
     Dispatch(B_OK, &FlatToolButton::clicked, this, [this] { B_OKClick(); });
     Dispatch(B_Cancela, &FlatToolButton::clicked, this, [this] { B_CancelaClick(); });
     Dispatch(Pesquisar1, &QAction::triggered, this, [this] { Pesquisar1Click(); });
     Dispatch(OK1, &QAction::triggered, this, [this] { OK1Click(); });
     Dispatch(Cancela1, &QAction::triggered, this, [this] { Cancela1Click(); });
     Dispatch(DBGrid1, &QTableView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+}
+
+void TF_PesquisaBase::retranslate()
+{
+    setWindowTitle(tr("Pesquisa "));
+    B_OK->setText(tr("&OK"));
+    B_Cancela->setText(tr("&Cancela"));
+    Pesquisar1->setText(tr("&Localizar"));
+    OK1->setText(tr("OK"));
+    Cancela1->setText(tr("Cancela"));
 }
 
 void TF_PesquisaBase::ligaGradeAConsulta()

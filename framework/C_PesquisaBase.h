@@ -55,6 +55,8 @@ protected:
     // while the button is disabled.
     virtual void clicaPesquisa() = 0;
 
+    void retranslate() override;
+
     // Shows the dialog modally; true when the user confirmed.
     bool mostraConfirmando();
 

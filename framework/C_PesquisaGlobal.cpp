@@ -61,24 +61,34 @@ QString comandoOrdenado(const QString &texto, const QString &campo)
 
 } // namespace
 
+void TF_PesquisaGlobal::retranslate()
+{
+    TF_PesquisaBase::retranslate();
+    Pesquisar1->setText(tr("&Pesquisar"));
+    RadioConteudo->setText(tr("Conteúdo"));
+    RadioIniciadoPor->setText(tr("Iniciado por"));
+    RadioFinalizadoPor->setText(tr("Finalizado por"));
+    B_Pesquisa->setText(tr("&Pesquisar"));
+    Pesquisar2->setText(tr("&Localizar"));
+}
+
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent) : TF_PesquisaBase(parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal"));
     resize(426, 336);
-    Pesquisar1->setText(QStringLiteral("&Pesquisar"));
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    RadioConteudo = new QRadioButton(QStringLiteral("Conteúdo"), Panel1);
+    RadioConteudo = new QRadioButton(Panel1);
     RadioConteudo->setObjectName(QStringLiteral("RadioConteudo"));
     RadioConteudo->setChecked(true);
-    RadioIniciadoPor = new QRadioButton(QStringLiteral("Iniciado por"), Panel1);
+    RadioIniciadoPor = new QRadioButton(Panel1);
     RadioIniciadoPor->setObjectName(QStringLiteral("RadioIniciadoPor"));
-    RadioFinalizadoPor = new QRadioButton(QStringLiteral("Finalizado por"), Panel1);
+    RadioFinalizadoPor = new QRadioButton(Panel1);
     RadioFinalizadoPor->setObjectName(QStringLiteral("RadioFinalizadoPor"));
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    B_Pesquisa = new QPushButton(QStringLiteral("&Pesquisar"), Panel1);
+    B_Pesquisa = new QPushButton(Panel1);
     B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
     B_Pesquisa->setAutoDefault(false);
     B_Pesquisa->setFocusPolicy(Qt::TabFocus);
@@ -103,11 +113,12 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent) : TF_PesquisaBase(parent)
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Pesquisar2 = PopupMenu2->addAction(QStringLiteral("&Localizar"));
+    Pesquisar2 = PopupMenu2->addAction(QString());
     Pesquisar2->setObjectName(QStringLiteral("Pesquisar2"));
     Pesquisar2->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     Menus->defineMenu(Panel1, PopupMenu2);
 
+    TF_PesquisaGlobal::retranslate();
     ligaGradeAConsulta();
     Dispatch(B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(); });
     Dispatch(Pesquisar2, &QAction::triggered, this, [this] { Pesquisar2Click(); });
@@ -194,7 +205,7 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(int coluna)
         } catch (const std::exception &) {
         }
     }
-    MessageDlg(QStringLiteral("Erro no filtro!"), MsgDlgType::Error, mbOK);
+    MessageDlg(tr("Erro no filtro!"), MsgDlgType::Error, mbOK);
     Query->setSql(anterior);
     Query->open();
     Abort();

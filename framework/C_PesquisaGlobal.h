@@ -48,6 +48,7 @@ public:
 protected:
     void clicaPesquisa() override;
     void showing() override;   // FormShow
+    void retranslate() override;
 
 private:
     // :WordSearch := the pattern for the text and the choice of the search row.

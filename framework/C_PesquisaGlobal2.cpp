@@ -22,16 +22,23 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *parent)
     resize(705, 440);
     setKeyPreview(true);
 
-    B_Pesquisa = new QPushButton(QStringLiteral("&Pesquisar"), Panel1);
+    B_Pesquisa = new QPushButton(Panel1);
     B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
     B_Pesquisa->setAutoDefault(false);
     B_Pesquisa->setFocusPolicy(Qt::TabFocus);
     // After the search text, before the letter case.
     LinhaPesquisa->insertWidget(LinhaPesquisa->indexOf(Word_Search) + 1, B_Pesquisa);
 
+    TF_PesquisaGlobal2::retranslate();
     ligaGradeAConsulta();
     ligaOrdenacaoPorTitulo();
     Dispatch(B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(); });
+}
+
+void TF_PesquisaGlobal2::retranslate()
+{
+    TF_PesquisaPorCampo::retranslate();
+    B_Pesquisa->setText(tr("&Pesquisar"));
 }
 
 QVariant TF_PesquisaGlobal2::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,

@@ -23,6 +23,7 @@ public:
 
 protected:
     void clicaPesquisa() override;
+    void retranslate() override;
 };
 
 extern TF_PesquisaGlobal2 *F_PesquisaGlobal2;

@@ -143,6 +143,20 @@ private:
     bool m_inativosEmVermelho = false;
 };
 
+void TF_PesquisaGlobal5Report::retranslate()
+{
+    TF_PesquisaPorCampo::retranslate();
+    ckbAtivos->setText(tr("Ativos"));
+    ckbInativos->setText(tr("Inativos"));
+    const QList<QPair<QPushButton *, QString>> selecao{{b_SelecionarTodos, tr("Selecionar Todos")},
+                                                       {b_DesmarcarTodos, tr("Desmarcar Todos")},
+                                                       {b_InverterSelecao, tr("Inverter Seleção")}};
+    for (const auto &[botao, texto] : selecao) {
+        botao->setText(texto);
+        botao->setToolTip(texto);
+    }
+}
+
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
     : TF_PesquisaPorCampo(QStringList{OperadoresPesquisa::Iniciado, OperadoresPesquisa::Finalizado,
                                       OperadoresPesquisa::Contendo}
@@ -157,9 +171,9 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
 
     pnlAtivo = new QWidget(this);
     pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
-    ckbAtivos = new QCheckBox(QStringLiteral("Ativos"), pnlAtivo);
+    ckbAtivos = new QCheckBox(pnlAtivo);
     ckbAtivos->setObjectName(QStringLiteral("ckbAtivos"));
-    ckbInativos = new QCheckBox(QStringLiteral("Inativos"), pnlAtivo);
+    ckbInativos = new QCheckBox(pnlAtivo);
     ckbInativos->setObjectName(QStringLiteral("ckbInativos"));
     auto *situacoes = new QHBoxLayout(pnlAtivo);
     situacoes->setContentsMargins(6, 0, 6, 4);
@@ -174,20 +188,21 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
     pnlMultiplasSelecao->setObjectName(QStringLiteral("pnlMultiplasSelecao"));
     auto *selecao = new QHBoxLayout(pnlMultiplasSelecao);
     selecao->setContentsMargins(6, 4, 6, 4);
-    const auto criaBotaoSelecao = [this, selecao](const QString &nome, const QString &texto) {
-        auto *botao = new QPushButton(texto, pnlMultiplasSelecao);
+    const auto criaBotaoSelecao = [this, selecao](const QString &nome) {
+        auto *botao = new QPushButton(pnlMultiplasSelecao);
         botao->setObjectName(nome);
-        botao->setToolTip(texto);
         botao->setAutoDefault(false);
         botao->setFocusPolicy(Qt::NoFocus);
         selecao->addWidget(botao);
         return botao;
     };
-    b_SelecionarTodos = criaBotaoSelecao(QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
-    b_DesmarcarTodos = criaBotaoSelecao(QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
-    b_InverterSelecao = criaBotaoSelecao(QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
+    b_SelecionarTodos = criaBotaoSelecao(QStringLiteral("b_SelecionarTodos"));
+    b_DesmarcarTodos = criaBotaoSelecao(QStringLiteral("b_DesmarcarTodos"));
+    b_InverterSelecao = criaBotaoSelecao(QStringLiteral("b_InverterSelecao"));
     selecao->addStretch();
     Layout->addWidget(pnlMultiplasSelecao);
+
+    TF_PesquisaGlobal5Report::retranslate();
 
     grade = new GradePesquisa5Report(Query, this);
     ordenacao = new QSortFilterProxyModel(this);
@@ -250,7 +265,7 @@ int TF_PesquisaGlobal5Report::indiceDoCampo(const QString &nome) const
         if (campos.at(i).compare(nome, Qt::CaseInsensitive) == 0)
             return i;
     }
-    throw Failure(QStringLiteral("A pesquisa não tem a coluna %1.").arg(nome));
+    throw Failure(tr("A pesquisa não tem a coluna %1.").arg(nome));
 }
 
 void TF_PesquisaGlobal5Report::preparaGrade()
@@ -269,7 +284,7 @@ void TF_PesquisaGlobal5Report::preparaGrade()
     const QStringList campos = Query->fieldNames();
     const int dados = int(campos.size()) - (multipla ? 1 : 0) - (comAtivo ? 1 : 0);
     if (dados > grdAtivo - 1)
-        throw Failure(QStringLiteral("A pesquisa mostra no máximo %1 colunas.").arg(grdAtivo - 1));
+        throw Failure(tr("A pesquisa mostra no máximo %1 colunas.").arg(grdAtivo - 1));
     GradePesquisa5Report::Campos colunas;
     colunas.fill(-1);
     for (int campo = 0; campo < campos.size(); ++campo) {
@@ -366,8 +381,7 @@ void TF_PesquisaGlobal5Report::clicaPesquisa()
 void TF_PesquisaGlobal5Report::B_LocalizaClick()
 {
     if (comAtivo && !ckbAtivos->isChecked() && !ckbInativos->isChecked()) {
-        MessageDlg(QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"), MsgDlgType::Information,
-                   mbOK);
+        MessageDlg(tr("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"), MsgDlgType::Information, mbOK);
         Abort();
     }
     QStringList linhas = comandoComWhere(comandoBase());

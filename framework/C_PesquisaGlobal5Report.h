@@ -72,6 +72,7 @@ public:
 
 protected:
     void clicaPesquisa() override;
+    void retranslate() override;
     void showing() override;   // FormShow
 
 private:

@@ -12,6 +12,7 @@
 #include "sqlquoting.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -36,9 +37,9 @@ TF_PesquisaPorCampo::TF_PesquisaPorCampo(const QStringList &operadores, QWidget 
 
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems(operadores);
-    // 81 pixels at design; never narrower than its captions with the style's arrow.
-    ComboBox2->setFixedWidth(qMax(81, ComboBox2->sizeHint().width()));
+    for (const QString &operador : operadores)
+        ComboBox2->addItem(QString(), operador);
+    ComboBox2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
@@ -46,12 +47,12 @@ TF_PesquisaPorCampo::TF_PesquisaPorCampo(const QStringList &operadores, QWidget 
     Word_Search->setMaximumWidth(196);
     Word_Search->setClearButtonEnabled(true);
 
-    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
+    RadioMaiuscula = new QRadioButton(Panel1);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
     RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1);
+    RadioMinuscula = new QRadioButton(Panel1);
     RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
+    RadioIdentico = new QRadioButton(Panel1);
     RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
 
     auto *letras = new QVBoxLayout;
@@ -74,26 +75,44 @@ TF_PesquisaPorCampo::TF_PesquisaPorCampo(const QStringList &operadores, QWidget 
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Localizar1 = PopupMenu2->addAction(QStringLiteral("Localizar"));
+    Localizar1 = PopupMenu2->addAction(QString());
     Localizar1->setObjectName(QStringLiteral("Localizar1"));
     Localizar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     Menus->defineMenu(Word_Search, PopupMenu2);
 
+    TF_PesquisaPorCampo::retranslate();
     Dispatch(Localizar1, &QAction::triggered, this, [this] { Localizar1Click(); });
+}
+
+void TF_PesquisaPorCampo::retranslate()
+{
+    TF_PesquisaBase::retranslate();
+    for (int i = 0; i < ComboBox2->count(); ++i)
+        ComboBox2->setItemText(
+            i, QCoreApplication::translate("OperadoresPesquisa", ComboBox2->itemData(i).toString().toUtf8().constData()));
+    // 81 pixels at design; never narrower than its captions with the style's arrow.
+    ComboBox2->setFixedWidth(qMax(81, ComboBox2->sizeHint().width()));
+    RadioMaiuscula->setText(tr("&Maiúsculas"));
+    RadioMinuscula->setText(tr("Mi&núsculas"));
+    RadioIdentico->setText(tr("&Idêntico"));
+    Localizar1->setText(tr("Localizar"));
+    if (B_Localiza) {
+        B_Localiza->setText(tr("&Localizar"));
+        B_Localiza->setToolTip(tr("Localiza um registro"));
+        B_Tabela->setText(tr("&Tabela"));
+    }
 }
 
 void TF_PesquisaPorCampo::criaB_Localiza()
 {
     ToolBar1->addDivider(8);
     B_Localiza = criaBotao(ToolBar1, QStringLiteral("B_Localiza"), Glifo::Localiza);
-    B_Localiza->setText(QStringLiteral("&Localizar"));
-    B_Localiza->setToolTip(QStringLiteral("Localiza um registro"));
     B_Localiza->setEnabled(false);
     // Part of the form's design, never shown.
     B_Tabela = new FlatToolButton(ToolBar1);
     B_Tabela->setObjectName(QStringLiteral("B_Tabela"));
-    B_Tabela->setText(QStringLiteral("&Tabela"));
     B_Tabela->hide();
+    TF_PesquisaPorCampo::retranslate();
 
     Dispatch(B_Localiza, &FlatToolButton::clicked, this, [this] { clicaPesquisa(); });
     Dispatch(Word_Search, &QLineEdit::textChanged, this, [this] { Word_SearchChange(); });
@@ -141,7 +160,7 @@ QStringList TF_PesquisaPorCampo::comandoComWhere(QStringList linhas) const
     }
     linhas.insert(w, MarcadorWhere);
     linhas.insert(w + 1, QStringLiteral("WHERE ") + expressao + QLatin1Char(' ')
-                             + Predicado(ComboBox2->currentText(), valor));
+                             + Predicado(ComboBox2->currentData().toString(), valor));
     return linhas;
 }
 

@@ -11,11 +11,12 @@ class QLineEdit;
 class QRadioButton;
 class QWidget;
 
-// Captions of the operator list.
+// The operators of the operator list, by their Portuguese captions; the list
+// shows them translated.
 namespace OperadoresPesquisa {
-inline const QString Iniciado = QStringLiteral("Iniciado");      // column starts with the value
-inline const QString Finalizado = QStringLiteral("Finalizado");  // ends with it
-inline const QString Contendo = QStringLiteral("Contendo");      // contains it
+inline const QString Iniciado = QStringLiteral(QT_TRANSLATE_NOOP("OperadoresPesquisa", "Iniciado"));      // column starts with the value
+inline const QString Finalizado = QStringLiteral(QT_TRANSLATE_NOOP("OperadoresPesquisa", "Finalizado"));  // ends with it
+inline const QString Contendo = QStringLiteral(QT_TRANSLATE_NOOP("OperadoresPesquisa", "Contendo"));      // contains it
 // The comparisons, after the three above in every list.
 inline const QStringList Comparacoes{QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral("<="),
                                      QStringLiteral(">"),  QStringLiteral(">="), QStringLiteral("<>")};
@@ -63,6 +64,7 @@ protected:
     TF_PesquisaPorCampo(const QStringList &operadores, QWidget *parent);
 
     void showing() override;   // FormShow
+    void retranslate() override;
 
     // The search row's layout: field list, operator list, search text, letter case.
     QHBoxLayout *LinhaPesquisa;

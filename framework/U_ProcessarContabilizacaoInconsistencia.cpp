@@ -41,8 +41,12 @@ struct Coluna
 };
 
 const Coluna Colunas[] = {
-    {"CODIGO_EMPRESA", "Empresa", 76}, {"DATA", "Data", 74},           {"CHAVE", "Chave", 69},
-    {"ESPECIE", "Espécie", 126},       {"DOCUMENTO", "Documento", 146}, {"DESCRICAO", "Descrição", 0},
+    {"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Empresa"), 76},
+    {"DATA", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Data"), 74},
+    {"CHAVE", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Chave"), 69},
+    {"ESPECIE", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Espécie"), 126},
+    {"DOCUMENTO", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Documento"), 146},
+    {"DESCRICAO", QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Descrição"), 0},
 };
 
 
@@ -62,14 +66,14 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     : TF_Single_Form5(owner)
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
+    setWindowTitle(tr("Inconsistências Contábeis"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     resize(885, 560);
 
     ToolBar1->addDivider(8)->setObjectName(QStringLiteral("ToolButton1"));
     B_Imprime = criaBotao(ToolBar1, QStringLiteral("B_Imprime"), Glifo::Imprime);
-    B_Imprime->setText(QStringLiteral("&Imprime"));
-    B_Imprime->setToolTip(QStringLiteral("Imprimir o relatório"));
+    B_Imprime->setText(tr("&Imprime"));
+    B_Imprime->setToolTip(tr("Imprimir o relatório"));
 
     Q_Inconsistencia = new db::Query(this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
@@ -87,7 +91,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1DBTableView1->horizontalHeader()->setStretchLastSection(true);
     DS_Inconsistencia->attach(cxGrid1DBTableView1);
     for (const Coluna &coluna : Colunas)
-        DS_Inconsistencia->model()->setColumnTitle(QLatin1String(coluna.campo), QString::fromUtf8(coluna.titulo));
+        DS_Inconsistencia->model()->setColumnTitle(QLatin1String(coluna.campo), tr(coluna.titulo));
     cxGrid1DBTableView1->horizontalHeader()->installEventFilter(this);
 
     auto *rodape = new QWidget(this);
@@ -130,8 +134,8 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
     const ModuleContext &contexto = DataModule_Library->Contexto();
     sEmpresaContabil = NomeEmpresa(contexto, contexto.EmpresaAtual().toDouble());
     const QString formato = ShortDateFormat::get();
-    sPeriodoContabil = contexto.DataHoraServidor().toString(formato) + QStringLiteral(" a ")
-                       + contexto.DataHoraServidor().toString(formato);
+    const QString inicio = contexto.DataHoraServidor().toString(formato);
+    sPeriodoContabil = tr("%1 a %2").arg(inicio, contexto.DataHoraServidor().toString(formato));
     Q_Inconsistencia->open();
 }
 
@@ -139,13 +143,13 @@ void TF_ProcessarContabilizacaoInconsistencia::criaRelatorio()
 {
     Relatorio = new report::Report(this);
     Relatorio->setObjectName(QStringLiteral("Relatorio"));
-    Relatorio->title = QStringLiteral("Relação Inconsistências Contabilização");
+    Relatorio->title = tr("Relação Inconsistências Contabilização");
     Relatorio->pageSize = QPageSize(QPageSize::A4);
     Relatorio->marginsMm = QMarginsF(6.35, 6.35, 6.35, 19.05);
     Relatorio->font = report::reportFont(QStringLiteral("Arial"), 8);
     Relatorio->dataSet = Q_Inconsistencia;
 
-    // Column positions, shared by headings and detail.
+    // Column positions, shared by headings and detail; the headings are the grid's titles.
     struct Posicao
     {
         const char *campo;
@@ -167,14 +171,14 @@ void TF_ProcessarContabilizacaoInconsistencia::criaRelatorio()
     titulo->height = 24;
     titulo->alignment = Qt::AlignRight;
     titulo->alignToBand = true;
-    texto(cabecalho, QStringLiteral("ppLabelEmpresa"), QStringLiteral("Empresa:"), 0, 34)->font.setBold(true);
+    texto(cabecalho, QStringLiteral("ppLabelEmpresa"), tr("Empresa:"), 0, 34)->font.setBold(true);
     pplbEmpresa = texto(cabecalho, QStringLiteral("pplbEmpresa"), QString(), 60, 34);
-    texto(cabecalho, QStringLiteral("ppLabelPeriodo"), QStringLiteral("Período:"), 0, 52)->font.setBold(true);
+    texto(cabecalho, QStringLiteral("ppLabelPeriodo"), tr("Período:"), 0, 52)->font.setBold(true);
     pplbPeriodo = texto(cabecalho, QStringLiteral("pplbPeriodo"), QString(), 60, 52);
     cabecalho->add(std::make_unique<report::Shape>(QStringLiteral("ppLinhaTitulos")), 0, 72, largura, 1);
     Band *detalhe = Relatorio->addBand(QStringLiteral("Detalhe"), Band::Type::Detail, 15);
     for (const Posicao &p : posicoes) {
-        texto(cabecalho, QStringLiteral("ppTitulo_") + QLatin1String(p.campo), QString::fromUtf8(p.titulo), p.left, 76,
+        texto(cabecalho, QStringLiteral("ppTitulo_") + QLatin1String(p.campo), tr(p.titulo), p.left, 76,
               p.width, p.alignment)
             ->font.setBold(true);
         auto *campo = detalhe->add(std::make_unique<report::DataText>(QLatin1String(p.campo)), p.left, 1, p.width, 13);
@@ -189,10 +193,10 @@ void TF_ProcessarContabilizacaoInconsistencia::criaRelatorio()
     Band *rodape = Relatorio->addBand(QStringLiteral("Rodape"), Band::Type::PageFooter, 22);
     rodape->frameTop = true;
     texto(rodape, QStringLiteral("ppProduto"), TF_Relatorio_Default5::NomeProduto(), 0, 5);
-    texto(rodape, QStringLiteral("ppEmissao"), QStringLiteral("Emissão:"), largura - 300, 5);
+    texto(rodape, QStringLiteral("ppEmissao"), tr("Emissão:"), largura - 300, 5);
     rodape->add(std::make_unique<report::SysData>(QStringLiteral("ppDataHora"), report::SysData::Kind::DateTime),
         largura - 250, 5, 0, 15);
-    texto(rodape, QStringLiteral("ppPagina"), QStringLiteral("Pag.:"), largura - 80, 5);
+    texto(rodape, QStringLiteral("ppPagina"), tr("Pag.:"), largura - 80, 5);
     auto *pagina = rodape->add(std::make_unique<report::SysData>(QStringLiteral("ppNumeroPagina"), report::SysData::Kind::PageNumber),
                        0, 5, 40, 15);
     pagina->autoSize = false;
@@ -212,9 +216,9 @@ void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
     // Straight to the default printer, without preview.
     const QString impressora = spool::defaultPrinter();
     if (impressora.isEmpty())
-        throw Failure(QStringLiteral("Nenhuma impressora padrão instalada. O relatório não foi impresso."));
+        throw Failure(tr("Nenhuma impressora padrão instalada. O relatório não foi impresso."));
     if (!Relatorio->printOn(impressora))
-        throw Failure(QStringLiteral("Não foi possível imprimir o relatório na impressora %1.").arg(impressora));
+        throw Failure(tr("Não foi possível imprimir o relatório na impressora %1.").arg(impressora));
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint()
@@ -233,7 +237,7 @@ bool TF_ProcessarContabilizacaoInconsistencia::eventFilter(QObject *watched, QEv
 void TF_ProcessarContabilizacaoInconsistencia::atualizaTotal()
 {
     // "Total:" and the count with thousands separators, under the company column.
-    lblTotal->setText(QStringLiteral("Total:") + QLocale().toString(qlonglong(Q_Inconsistencia->isActive() ? Q_Inconsistencia->recordCount() : 0)));
+    lblTotal->setText(tr("Total:") + QLocale().toString(qlonglong(Q_Inconsistencia->isActive() ? Q_Inconsistencia->recordCount() : 0)));
     const int coluna = DS_Inconsistencia->model()->fieldColumn(QStringLiteral("CODIGO_EMPRESA"));
     QHeaderView *titulos = cxGrid1DBTableView1->horizontalHeader();
     int x = cxGrid1DBTableView1->frameWidth() + cxGrid1DBTableView1->verticalHeader()->width();

@@ -50,7 +50,7 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(QObject *owner) : report::Report(ow
 
 QString TF_Relatorio_Default5::NomeProduto()
 {
-    return QStringLiteral("Korva - Gestão Empresarial");
+    return tr("Korva - Gestão Empresarial");
 }
 
 void TF_Relatorio_Default5::QuickRepBeforePrint()

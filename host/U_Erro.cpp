@@ -34,7 +34,6 @@ TF_Erro::TF_Erro(QWidget *parent)
 {
     setObjectName(QStringLiteral("F_Erro"));
     setAttribute(Qt::WA_QuitOnClose, false);   // never the host's last window (see Form)
-    setWindowTitle(QStringLiteral("Mensagem"));
     setFixedSize(479, 208);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -59,7 +58,7 @@ TF_Erro::TF_Erro(QWidget *parent)
     Memo1->setStyleSheet(QStringLiteral("color: navy; background: white;"));
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    SpeedButton1 = new QPushButton(tr("&OK"));
+    SpeedButton1 = new QPushButton;
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setFlat(true);
     SpeedButton1->setFixedSize(100, 25);
@@ -68,12 +67,13 @@ TF_Erro::TF_Erro(QWidget *parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Copiarinformaestcnicas1 = PopupMenu1->addAction(tr("Copiar informações técnicas"));
+    Copiarinformaestcnicas1 = PopupMenu1->addAction(QString());
     Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
-    Fechar1 = PopupMenu1->addAction(tr("Fechar"));
+    Fechar1 = PopupMenu1->addAction(QString());
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
     Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     addAction(Fechar1);   // Enter closes the window wherever the focus is
+    retranslate();
 
     auto *text = new QHBoxLayout;
     text->addWidget(Image2, 0, Qt::AlignTop);
@@ -128,6 +128,22 @@ void TF_Erro::TranslateAccountingFailure()
     clear();
 }
 
+// The window is made at load, before the host tells the language.
+void TF_Erro::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void TF_Erro::retranslate()
+{
+    setWindowTitle(tr("Mensagem"));
+    SpeedButton1->setText(tr("&OK"));
+    Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
+    Fechar1->setText(tr("Fechar"));
+}
+
 void TF_Erro::SpeedButton1Click()
 {
     done(QDialog::Accepted);
@@ -136,8 +152,8 @@ void TF_Erro::SpeedButton1Click()
 void TF_Erro::Copiarinformaestcnicas1Click()
 {
     const QString crlf = QStringLiteral("\r\n");
-    QApplication::clipboard()->setText(QStringLiteral("****** Mensagem Exibida ******") + crlf
+    QApplication::clipboard()->setText(tr("****** Mensagem Exibida ******") + crlf
                                        + Memo1->toPlainText() + crlf + crlf
-                                       + QStringLiteral("****** Mensagem Técnica ******") + crlf
+                                       + tr("****** Mensagem Técnica ******") + crlf
                                        + sMensagemTecnica + crlf);
 }

@@ -20,13 +20,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -374,16 +377,48 @@ int fillLayout(const QStringList &arguments)
     return 0;
 }
 
+namespace {
+
+QString texto(const char *fonte)
+{
+    return QCoreApplication::translate("korva-host", fonte);
+}
+
+// The report of check in the language asked for with --language, or else in
+// the workstation's (Portuguese, Spanish, otherwise English). The resolution
+// at the start of each line, the counts and the names stay as they are.
+std::unique_ptr<QTranslator> instalaIdioma(const QString &codigo)
+{
+    int idioma = codigo.toInt();
+    if (codigo.isEmpty()) {
+        const QLocale::Language local = QLocale::system().language();
+        idioma = local == QLocale::Portuguese ? 1 : local == QLocale::Spanish ? 2 : 3;
+    }
+    const char *sufixo = idioma == 2 ? "es" : idioma == 3 ? "en" : nullptr;
+    if (!sufixo)
+        return nullptr;
+    auto tradutor = std::make_unique<QTranslator>();
+    if (!tradutor->load(QStringLiteral(":/i18n/layoutetiqueta_%1.qm").arg(QLatin1String(sufixo))))
+        return nullptr;
+    QCoreApplication::installTranslator(tradutor.get());
+    return tradutor;
+}
+
+} // namespace
+
 int checkLayout(const QStringList &arguments)
 {
     QCommandLineParser parser;
+    parser.addOption({QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."),
+                      QStringLiteral("n")});
     try {
         LabelCommand command;
         if (!startLabelCommand(parser, arguments,
                                QStringLiteral("usage: korva-host check --db FILE --layout ID [--bind NAME=VALUE]... "
-                                              "[--user NAME] [--company N]"),
+                                              "[--user NAME] [--company N] [--language 1|2|3]"),
                                command))
             return 1;
+        const std::unique_ptr<QTranslator> idioma = instalaIdioma(parser.value(QStringLiteral("language")));
         const TextosLayoutEtiqueta textos = lerTextosLayoutEtiqueta(command.context, command.layout);
         const QStringList colunas = colunasConsultaEtiqueta(command.context, textos.sql, command.parametros);
         const char *const densidades[] = {"203 dpi", "300 dpi", "600 dpi"};
@@ -392,30 +427,41 @@ int checkLayout(const QStringList &arguments)
             const QString &modelo = textos.modelos.at(i);
             out() << densidades[i] << ": ";
             if (modelo.trimmed().isEmpty()) {
-                out() << "empty template\n";
+                out() << texto(QT_TRANSLATE_NOOP("korva-host", "modelo vazio")) << '\n';
                 continue;
             }
             const VerificacaoModelo verificacao = verificarModelo(modelo, colunas);
             todosPreenchidos = todosPreenchidos && verificacao.semColuna.isEmpty();
             if (verificacao.semColuna.isEmpty() && verificacao.colunasNaoUsadas.isEmpty()) {
-                out() << "every placeholder is filled and every column used\n";
+                out() << texto(QT_TRANSLATE_NOOP("korva-host",
+                                                 "todos os marcadores são preenchidos e todas as colunas usadas"))
+                      << '\n';
                 continue;
             }
-            out() << verificacao.semColuna.size() << " placeholder(s) no column fills, "
-                  << verificacao.colunasNaoUsadas.size() << " unused column(s)\n";
+            out() << texto(QT_TRANSLATE_NOOP("korva-host",
+                                             "%1 marcador(es) que nenhuma coluna preenche, %2 coluna(s) não usada(s)"))
+                         .arg(verificacao.semColuna.size())
+                         .arg(verificacao.colunasNaoUsadas.size())
+                  << '\n';
             for (const MarcadorSemColuna &m : verificacao.semColuna) {
                 const QStringView antes = QStringView(modelo).left(m.posicao);
                 const qsizetype linha = antes.count(QLatin1Char('\n')) + 1;
                 const qsizetype coluna = m.posicao - antes.lastIndexOf(QLatin1Char('\n'));
-                out() << "  placeholder " << m.marcador << " (line " << linha << ", column " << coluna << "): ";
+                out() << "  "
+                      << texto(QT_TRANSLATE_NOOP("korva-host", "marcador %1 (linha %2, coluna %3): "))
+                             .arg(m.marcador)
+                             .arg(linha)
+                             .arg(coluna);
                 if (m.colunaParecida.isEmpty())
-                    out() << "no column of the data query has this name\n";
+                    out() << texto(QT_TRANSLATE_NOOP("korva-host", "nenhuma coluna da consulta de dados tem este nome"));
                 else
-                    out() << "does not match column " << m.colunaParecida
-                          << ": placeholders are matched letter case included\n";
+                    out() << texto(QT_TRANSLATE_NOOP("korva-host", "não corresponde à coluna %1: maiúsculas e "
+                                                                   "minúsculas contam na comparação dos marcadores"))
+                                 .arg(m.colunaParecida);
+                out() << '\n';
             }
             for (const QString &coluna : verificacao.colunasNaoUsadas)
-                out() << "  unused column " << coluna << '\n';
+                out() << "  " << texto(QT_TRANSLATE_NOOP("korva-host", "coluna não usada %1")).arg(coluna) << '\n';
         }
         out().flush();
         return todosPreenchidos ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "failure.h"
 #include "messagedialog.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace HandlerDispatch {
@@ -42,7 +43,7 @@ bool run(const std::function<void()> &handler)
     } catch (const std::exception &failure) {
         report(failure);
     } catch (...) {
-        MessageDlg(QStringLiteral("Unknown failure"), MsgDlgType::Error, mbOK);
+        MessageDlg(QCoreApplication::translate("Dispatch", "Falha desconhecida."), MsgDlgType::Error, mbOK);
     }
     return false;
 }

@@ -3,7 +3,9 @@
 // the folder given as the only argument.
 #include "C_DetailGrid5.h"
 #include "C_EntryGrid5.h"
+#include "C_FiltroGlobal2.h"
 #include "C_Form5.h"
+#include "U_Listagem5.h"
 #include "U_Datamodule_Library.h"
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "database.h"
@@ -13,11 +15,16 @@
 #include "dbcheckbox.h"
 #include "dbedit.h"
 #include "dbtext.h"
+#include "flattoolbutton.h"
 #include "languagedispatcher.h"
+#include "messagedialog.h"
 #include "query.h"
 #include "testdatabase.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QLineEdit>
 #include <QDir>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -153,9 +160,44 @@ int main(int argc, char **argv)
     TF_ProcessarContabilizacaoInconsistencia inconsistencias;
     save(inconsistencias, folder, QStringLiteral("TF_ProcessarContabilizacaoInconsistencia.png"));
 
-    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(3);
-    QApplication::processEvents();
-    save(lista, folder, QStringLiteral("TF_EntryGrid5_en.png"));
+    // The list, its filter with one criterion and its listing in Spanish and English.
+    TF_FiltroGlobal2::registra();
+    TF_Listagem5::registra();
+    for (const auto &[idioma, sufixo] : {std::pair{2, "es"}, std::pair{3, "en"}}) {
+        DataModule_Library->siLangDispatcher_Main->setActiveLanguage(idioma);
+        QApplication::processEvents();
+        const QString nome = QStringLiteral("%1_") + QLatin1String(sufixo) + QStringLiteral(".png");
+        save(lista, folder, nome.arg(QStringLiteral("TF_EntryGrid5")));
+        lista.show();
+        MessageSeam::setModalHook([&](QDialog *janela) {
+            if (auto *filtro = qobject_cast<TF_FiltroGlobal2 *>(janela)) {
+                filtro->B_Insere->click();
+                filtro->DBComboBox1->setCurrentText(QStringLiteral("DESCRICAO"));
+                filtro->DBComboBox2->setCurrentIndex(filtro->DBComboBox2->findData(QStringLiteral("STARTS_WITH")));
+                const auto digita = [](QLineEdit *caixa, const QString &texto) {
+                    caixa->setText(texto);
+                    emit caixa->textEdited(texto);
+                };
+                digita(filtro->DBEdit1, QStringLiteral("CAIXA"));
+                filtro->B_Insere->click();
+                filtro->DBComboBox3->setCurrentIndex(1);
+                filtro->DBComboBox1->setCurrentText(QStringLiteral("ID_LAYOUT_EXP"));
+                filtro->DBComboBox2->setCurrentIndex(filtro->DBComboBox2->findData(QStringLiteral("BETWEEN")));
+                digita(filtro->DBEdit1, QStringLiteral("2"));
+                digita(filtro->DBEdit2, QStringLiteral("4"));
+            }
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            janela->grab().save(QDir(folder).filePath(nome.arg(QString::fromLatin1(janela->metaObject()->className())
+                                                                   .split(QStringLiteral("::"))
+                                                                   .last())));
+            return int(mrCancel);
+        });
+        lista.B_Filtro->click();
+        lista.B_Print->click();
+        MessageSeam::setModalHook({});
+        lista.hide();
+    }
 
     delete DataModule_Library;
     DataModule_Library = nullptr;

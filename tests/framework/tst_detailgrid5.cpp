@@ -790,13 +790,17 @@ private slots:
         QTest::addColumn<QStringList>("captions");   // B_Novo, Grava1, B_Sair, Adiciona1, Modifica1, Exclui1
         QTest::addColumn<QString>("deleteQuestion");
         QTest::addColumn<QString>("saveQuestion");
-        QTest::newRow("spanish") << 2 << QStringList{"&Nuevo", "&Grava", "&Salir", "&Añade", "&Modifica", "&Borra"}
-                                 << "Desea borrar el registro?" << "Desea gravar el registro?";
-        QTest::newRow("english") << 3 << QStringList{"&New", "&Grava", "E&xit", "&Adds", "&Modifica", "&Delete"}
-                                 << "Do you delete record?" << "Do you save record?";
+        QTest::addColumn<QString>("hint");   // of B_Grava
+        QTest::newRow("spanish") << 2 << QStringList{"&Nuevo", "&Guardar", "&Salir", "&Añadir", "&Modificar", "&Eliminar"}
+                                 << "¿Desea eliminar el registro?" << "Los datos han cambiado. ¿Desea guardar el registro?"
+                                 << "Guardar y cerrar la ventana";
+        QTest::newRow("english") << 3 << QStringList{"&New", "&Save", "E&xit", "&Add", "&Change", "&Delete"}
+                                 << "Delete this record?" << "The data has changed. Save the record?"
+                                 << "Save and close the window";
         QTest::newRow("portuguese") << 1
                                     << QStringList{"&Novo", "&Grava", "&Sair", "&Adiciona", "&Modifica", "&Exclui"}
-                                    << "Deseja excluir registro?" << "Dados alterados. Deseja gravar o registro?";
+                                    << "Deseja excluir registro?" << "Dados alterados. Deseja gravar o registro?"
+                                    << "Gravar e fechar a tela";
     }
 
     void captionsFollowTheModuleLanguage()
@@ -805,6 +809,7 @@ private slots:
         QFETCH(QStringList, captions);
         QFETCH(QString, deleteQuestion);
         QFETCH(QString, saveQuestion);
+        QFETCH(QString, hint);
         fixture->setLanguage(language == 2 ? 3 : 2);
         QCoreApplication::processEvents();
         fixture->setLanguage(language);
@@ -814,7 +819,7 @@ private slots:
                                window.Adiciona1->text(), window.Modifica1->text(), window.Exclui1->text()};
         };
         QCOMPARE(shown(*form), captions);
-        QCOMPARE(form->B_Grava->toolTip(), QStringLiteral("Gravar e fechar a tela"));
+        QCOMPARE(form->B_Grava->toolTip(), hint);
 
         fixture->answers = {mrNo};
         form->ExcluiRegistro(*lista, true, 0);

@@ -532,18 +532,22 @@ private slots:
         QTest::addColumn<QStringList>("captions");   // B_Novo, Altera1, B_Exclui, B_Localiza, B_Pesquisa_Principal, B_Filtro, Imprime1, B_Sair
         QTest::addColumn<QString>("listing");
         QTest::addColumn<QStringList>("boxTexts");    // error title, yes, no, cancel
+        QTest::addColumn<QString>("hint");            // of B_Novo
         QTest::newRow("spanish") << 2
-                                 << QStringList{"&Nuevo", "&Edita", "&Borra", "En&contra", "&Pesquisa", "&Filtro",
-                                                "&Imprime", "&Salir"}
-                                 << "ListadoLayout Etiqueta" << QStringList{"Error", "&Si", "&No", "Cancela"};
+                                 << QStringList{"&Nuevo", "&Modificar", "&Eliminar", "&Buscar", "&Consultar", "&Filtrar",
+                                                "&Imprimir", "&Salir"}
+                                 << "Listado de Layout Etiqueta" << QStringList{"Error", "&Sí", "&No", "Cancelar"}
+                                 << "Crea un registro nuevo";
         QTest::newRow("english") << 3
-                                 << QStringList{"&New", "&Edit", "&Delete", "&Find", "&Pesquisa", "&Filter", "&Print",
+                                 << QStringList{"&New", "&Edit", "&Delete", "&Find", "&Search", "Fi&lter", "&Print",
                                                 "E&xit"}
-                                 << "ReportLayout Etiqueta" << QStringList{"Error", "&Yes", "&No", "Cancel"};
+                                 << "Listing of Layout Etiqueta" << QStringList{"Error", "&Yes", "&No", "Cancel"}
+                                 << "Create a new record";
         QTest::newRow("portuguese") << 1
                                     << QStringList{"&Novo", "&Altera", "&Exclui", "&Localiza", "&Pesquisa", "&Filtro",
                                                    "&Imprime", "&Sair"}
-                                    << "Listagem Layout Etiqueta" << QStringList{"Erro", "&Sim", "&Não", "Cancela"};
+                                    << "Listagem Layout Etiqueta" << QStringList{"Erro", "&Sim", "&Não", "Cancela"}
+                                    << "Cria um novo registro";
     }
 
     void captionsFollowTheModuleLanguage()
@@ -552,6 +556,7 @@ private slots:
         QFETCH(QStringList, captions);
         QFETCH(QString, listing);
         QFETCH(QStringList, boxTexts);
+        QFETCH(QString, hint);
         fixture->addLayout(1, QStringLiteral("UNICO"));
         form->Grid = form->grade;
         showActive();
@@ -567,7 +572,7 @@ private slots:
                                window.Imprime1->text(), window.B_Sair->text()};
         };
         QCOMPARE(shown(*form), captions);
-        QCOMPARE(form->B_Novo->toolTip(), QStringLiteral("Cria um novo registro"));   // hints stay Portuguese
+        QCOMPARE(form->B_Novo->toolTip(), hint);
         QTest::mouseClick(form->B_Print, Qt::LeftButton);
         QCOMPARE(listings.last().title, listing);
         QCOMPARE((QStringList{QApplication::translate("MessageDlg", "Erro"), QApplication::translate("MessageDlg", "&Sim"),

@@ -57,6 +57,13 @@ class TestFiltroGlobal2 : public QObject
     std::unique_ptr<FormsFixture> fixture;
     std::unique_ptr<db::Query> table;
 
+    // The caption the user picks for an operator or connector named by its
+    // Portuguese caption, in the active language.
+    static QString caption(const QList<FiltroSQL::Opcao> &options, const QString &portuguese)
+    {
+        return FiltroSQL::legendaDe(options, FiltroSQL::codigoDe(options, portuguese));
+    }
+
     // The user adds `linhas` in the dialog and presses OK (or Cancela).
     void typeCriteria(const QList<Linha> &linhas, bool confirm = true)
     {
@@ -65,9 +72,9 @@ class TestFiltroGlobal2 : public QObject
             for (const Linha &l : linhas) {
                 QTest::mouseClick(filtro->B_Insere, Qt::LeftButton);
                 if (!l.conector.isEmpty())
-                    filtro->DBComboBox3->setCurrentText(l.conector);
+                    filtro->DBComboBox3->setCurrentText(caption(FiltroSQL::Conectores, l.conector));
                 filtro->DBComboBox1->setCurrentText(l.campo);
-                filtro->DBComboBox2->setCurrentText(l.operador);
+                filtro->DBComboBox2->setCurrentText(caption(FiltroSQL::Operadores, l.operador));
                 filtro->DBEdit1->clear();
                 QTest::keyClicks(filtro->DBEdit1, l.valor1);
                 if (!l.valor2.isEmpty())
@@ -85,6 +92,17 @@ class TestFiltroGlobal2 : public QObject
         dialogo.Q_Criterio().open();
         dialogo.Filtro(*table);
         return dialogo.OK();
+    }
+
+    // A browse window on the statement, shown, whose filter button opens the filter.
+    void showBrowseWindow(TF_EntryGrid5 &form)
+    {
+        fixture->setRestrictions(0, 0, 0);
+        TF_FiltroGlobal2::registra();
+        form.MainTable->setSql(Statement);
+        form.MainTable->paramByName(QStringLiteral("EMPRESA")).setValue(1);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
     }
 
     QList<int> ids() const
@@ -256,13 +274,8 @@ private slots:
 
     void browseWindowKeepsTheConfirmedCriteria()
     {
-        fixture->setRestrictions(0, 0, 0);
-        TF_FiltroGlobal2::registra();
         TF_EntryGrid5 form;
-        form.MainTable->setSql(Statement);
-        form.MainTable->paramByName(QStringLiteral("EMPRESA")).setValue(1);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        showBrowseWindow(form);
 
         typeCriteria({{"", "DESCRICAO", "INICIADO", "CAIXA", ""}});
         QTest::mouseClick(form.B_Filtro, Qt::LeftButton);
@@ -279,10 +292,70 @@ private slots:
         };
         QTest::mouseClick(form.B_Filtro, Qt::LeftButton);
         QTest::mouseClick(form.B_Filtro, Qt::LeftButton);
-        const QStringList criterio{"DESCRICAO", "INICIADO", "CAIXA"};
+        const QStringList criterio{"DESCRICAO", "STARTS_WITH", "CAIXA"};   // the operator by its code
         QCOMPARE(vistos, QList<QStringList>({criterio, criterio}));
         QCOMPARE(form.F_FiltroGlobal2, nullptr);
         TF_EntryGrid5::CriaFiltroGlobal2 = nullptr;
+    }
+
+    // Criteria keep what they mean when the language changes between two
+    // uses of the filter; rows kept with the Portuguese captions are read too.
+    void criteriaSurviveAChangeOfLanguage_data()
+    {
+        QTest::addColumn<int>("madeIn");
+        QTest::addColumn<int>("usedIn");
+        QTest::addColumn<bool>("portugueseWords");   // kept as "OU"/"INICIADO", not typed
+        QTest::newRow("portuguese, then spanish") << 1 << 2 << false;
+        QTest::newRow("spanish, then english") << 2 << 3 << false;
+        QTest::newRow("english, then portuguese") << 3 << 1 << false;
+        QTest::newRow("kept in portuguese words, used in english") << 1 << 3 << true;
+        QTest::newRow("kept in portuguese words, used in spanish") << 1 << 2 << true;
+    }
+
+    void criteriaSurviveAChangeOfLanguage()
+    {
+        QFETCH(int, madeIn);
+        QFETCH(int, usedIn);
+        QFETCH(bool, portugueseWords);
+        fixture->setLanguage(madeIn);
+        TF_EntryGrid5 form;
+        showBrowseWindow(form);
+        const QList<Linha> criteria{{"", "DESCRICAO", "INICIADO", "CAIXA", ""}, {"OU", "ID_LAYOUT_EXP", "IGUAL", "3", ""}};
+        if (portugueseWords) {
+            db::Query &kept = *form.Q_Criterio_Filtro2;
+            for (const Linha &l : criteria) {
+                kept.append();
+                for (const auto &[column, value] : {std::pair{0, l.conector.isEmpty() ? "E" : l.conector}, {1, l.campo},
+                                                    {2, l.operador}, {3, l.valor1}})
+                    kept.setFieldValue(column, value);
+                kept.post();
+            }
+        } else {
+            typeCriteria(criteria);
+            QTest::mouseClick(form.B_Filtro, Qt::LeftButton);
+            QCOMPARE(form.MainTable->recordCount(), 3);
+            // Kept by meaning, not by the caption of the language they were typed in.
+            QCOMPARE(form.Q_Criterio_Filtro2->valueAt(1, 0).toString().trimmed(), QStringLiteral("|"));
+            QCOMPARE(form.Q_Criterio_Filtro2->valueAt(1, 2).toString().trimmed(), QStringLiteral("EQUAL"));
+        }
+
+        fixture->setLanguage(usedIn);
+        QStringList shown;
+        fixture->user = [&shown](QDialog *dialog) {
+            auto *filtro = static_cast<TF_FiltroGlobal2 *>(dialog);
+            filtro->Q_Criterio().moveTo(1);
+            shown << filtro->DBComboBox3->currentText() << filtro->DBComboBox2->currentText();
+            QTest::mouseClick(filtro->B_OK, Qt::LeftButton);
+        };
+        QTest::mouseClick(form.B_Filtro, Qt::LeftButton);
+        QCOMPARE(shown, QStringList({caption(FiltroSQL::Conectores, "OU"), caption(FiltroSQL::Operadores, "IGUAL")}));
+        QList<int> rows;
+        for (int i = 0; i < form.MainTable->recordCount(); ++i)
+            rows << form.MainTable->valueAt(i, 0).toInt();
+        QCOMPARE(rows, QList<int>({1, 3, 4}));
+        QCOMPARE(fixture->messageTexts(), QStringList());
+        TF_EntryGrid5::CriaFiltroGlobal2 = nullptr;
+        fixture->setLanguage(1);
     }
 
     void operatorDecidesTheValueBoxes()

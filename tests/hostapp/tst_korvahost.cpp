@@ -232,13 +232,56 @@ private slots:
              "novo_layout, sql, layout_etiqueta, layout_etiqueta_300dpi, layout_etiqueta_600dpi) "
              "values (:id, 1, 'CHECK', 1, 1, 1, :sql, :z1, :z2, :z3)"});
         QVERIFY2(inserted.exitCode == 0, qPrintable(inserted.err));
-        QStringList arguments{"check", "--db", demo, "--layout", id};
+        QStringList arguments{"check", "--db", demo, "--layout", id, "--language", "3"};
         for (const QString &bind : binds)
             arguments << "--bind" << bind;
         const Result r = korvaHost(arguments);
         QVERIFY2(r.exitCode == exitCode, qPrintable(r.err));
         QCOMPARE(rows(r), out);
         QVERIFY2(r.err.contains(err.toUtf8()), qPrintable(r.err));
+    }
+
+    // The report of check in each language: the resolution that starts each
+    // template's line, the counts and the names are the same in all.
+    void checkInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("out");
+        QTest::newRow("portuguese") << "1"
+                                    << QStringList{"203 dpi: 1 marcador(es) que nenhuma coluna preenche, 1 coluna(s) não usada(s)",
+                                                   "  marcador <<nome>> (linha 1, coluna 4): não corresponde à coluna NOME: "
+                                                   "maiúsculas e minúsculas contam na comparação dos marcadores",
+                                                   "  coluna não usada NOME", "300 dpi: modelo vazio",
+                                                   "600 dpi: todos os marcadores são preenchidos e todas as colunas usadas"};
+        QTest::newRow("spanish") << "2"
+                                 << QStringList{"203 dpi: 1 marcador(es) que ninguna columna rellena, 1 columna(s) sin usar",
+                                                "  marcador <<nome>> (línea 1, columna 4): no coincide con la columna NOME: "
+                                                "los marcadores distinguen mayúsculas de minúsculas",
+                                                "  columna sin usar NOME", "300 dpi: plantilla vacía",
+                                                "600 dpi: todos los marcadores se rellenan y se usan todas las columnas"};
+        QTest::newRow("english") << "3"
+                                 << QStringList{"203 dpi: 1 placeholder(s) no column fills, 1 unused column(s)",
+                                                "  placeholder <<nome>> (line 1, column 4): does not match column NOME: "
+                                                "placeholders are matched letter case included",
+                                                "  unused column NOME", "300 dpi: empty template",
+                                                "600 dpi: every placeholder is filled and every column used"};
+    }
+
+    void checkInEachLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, out);
+        static int layout = 9500;
+        const QString id = QString::number(++layout);
+        const Result inserted = korvaHost(
+            {"sql", "--db", demo, "--bind", "id=" + id, "--bind", "z1=^XA<<nome>>^XZ", "--bind", "z3=^XA<<NOME>>^XZ",
+             "insert into korva_ven.layout_exp (id_layout_exp, codigo_empresa, descricao, ativo, id_idioma, "
+             "novo_layout, sql, layout_etiqueta, layout_etiqueta_600dpi) "
+             "values (:id, 1, 'CHECK', 1, 1, 1, 'select descricao nome from korva_pcp.produto', :z1, :z3)"});
+        QVERIFY2(inserted.exitCode == 0, qPrintable(inserted.err));
+        const Result r = korvaHost({"check", "--db", demo, "--layout", id, "--language", language});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(rows(r), out);
     }
 
     // A database the user may not write: a copy of the demo in a folder that
