@@ -30,7 +30,9 @@
 // and 95th percentile (median_ms, p95_ms; wall-clock time). At the end the
 // program prints its own resident memory.
 #include "DemoData.h"
+#include "FonteEtiqueta.h"
 #include "ImagemEtiqueta.h"
+#include "ParametrosEtiqueta.h"
 #include "ModuleContext.h"
 #include "U_Datamodule_Library.h"
 #include "U_EtiquetaZPL.h"
@@ -310,7 +312,7 @@ void BM_PanelRedraw(benchmark::State &state)
     panel.resize(700, 800);
     panel.show();
     timeSteps(state, [&] {
-        panel.desenhar(preencherZPL(zpl, sql, parameters), zpl);
+        panel.desenhar(preencherZPL(DataModule_Library->Contexto(), zpl, sql, parameters), zpl);
         panel.vista()->repaint();
     });
     labelWithSize(state, panel.visualizacao().base());
@@ -320,17 +322,15 @@ void BM_PanelLive(benchmark::State &state)
 {
     const auto [sql, zpl] = storedLabel(8);
     // The row of the last validation, kept open.
-    db::Query row;
-    row.setDatabaseName(DataBaseName());
-    row.setSql(sql);
-    row.paramByName(Parameter).setAsFloat(Order.toDouble());
-    row.open();
-    if (row.isEmpty())
+    TParametrosEtiquetaList parameters;
+    montarListaParametros(parameters, {{Parameter, Order}});
+    FonteConsulta row(DataModule_Library->Contexto(), sql, parameters, regrasPreenchimento());
+    if (!row.proxima())
         qFatal("the data query gave no row");
     PainelVisualizacao panel("1");
     panel.resize(700, 800);
     panel.show();
-    panel.desenhar(PreenchimentoZPL(row, zpl).preencher(), zpl);
+    panel.desenhar(PreenchimentoZPL(row.colunas(), zpl).preencher(row), zpl);
     panel.maisZoom();
     // One keystroke: a letter typed into the first field's data, and taken out again.
     const int at = zpl.indexOf("^FD") + 3;
@@ -341,7 +341,7 @@ void BM_PanelLive(benchmark::State &state)
         withLetter = !withLetter;
         const QString text = withLetter ? typed : zpl;
         panel.modeloAlterado(text);
-        panel.desenharAoVivo(PreenchimentoZPL(row, text).preencher(), text);
+        panel.desenharAoVivo(PreenchimentoZPL(row.colunas(), text).preencher(row), text);
         panel.vista()->repaint();
     });
     if (panel.visualizacao().zoom() != 110 || panel.visualizacao().desatualizada())
