@@ -1,5 +1,7 @@
 #include "LayoutRepository.h"
 
+#include <QCoreApplication>
+
 #include "database.h"
 #include "query.h"
 #include "sqlquoting.h"
@@ -48,9 +50,10 @@ auto inTransaction(db::Database &database, Work work)
 } // namespace
 
 LayoutChanged::LayoutChanged()
-    : Failure(QStringLiteral("Layout alterado por outro usuário depois que esta tela o leu. Nada foi gravado e o que "
-                             "você digitou continua na tela: copie o que quiser manter, saia sem gravar e abra o "
-                             "layout de novo para ver como ele está agora."))
+    : Failure(QCoreApplication::translate("LayoutDocument",
+                                          "Layout alterado por outro usuário depois que esta tela o leu. Nada foi gravado e "
+                                          "o que você digitou continua na tela: copie o que quiser manter, saia sem gravar e "
+                                          "abra o layout de novo para ver como ele está agora."))
 {
 }
 

@@ -196,6 +196,37 @@
     </message>
 </context>
 <context>
+    <name>LayoutDocument</name>
+    <message>
+        <source>ATENÇÃO! O campo SQL está vazio. Deseja processeguir?</source>
+        <translation>WARNING! The SQL field is empty. Continue?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O campo código ZPL está vazio. Deseja processeguir?</source>
+        <translation>WARNING! The ZPL code field is empty. Continue?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O campo código ZPL 300dpi está vazio. Deseja processeguir?</source>
+        <translation>WARNING! The ZPL code 300dpi field is empty. Continue?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O campo código ZPL 600dpi está vazio. Deseja processeguir?</source>
+        <translation>WARNING! The ZPL code 600dpi field is empty. Continue?</translation>
+    </message>
+    <message>
+        <source>Atenção! O comando SQL está em modo de edição, deseja gravar os ajustes?</source>
+        <translation>Warning! The SQL command is being edited; save the changes?</translation>
+    </message>
+    <message>
+        <source>Atenção! O código ZPL está em modo de edição, deseja gravar os ajustes?</source>
+        <translation>Warning! The ZPL code is being edited; save the changes?</translation>
+    </message>
+    <message>
+        <source>Layout alterado por outro usuário depois que esta tela o leu. Nada foi gravado e o que você digitou continua na tela: copie o que quiser manter, saia sem gravar e abra o layout de novo para ver como ele está agora.</source>
+        <translation>Another user changed the layout after this screen read it. Nothing was saved and what you typed is still on the screen: copy what you want to keep, leave without saving and open the layout again to see how it is now.</translation>
+    </message>
+</context>
+<context>
     <name>MessageDlg</name>
     <message>
         <source>Advertência</source>

@@ -196,6 +196,37 @@
     </message>
 </context>
 <context>
+    <name>LayoutDocument</name>
+    <message>
+        <source>ATENÇÃO! O campo SQL está vazio. Deseja processeguir?</source>
+        <translation>¡ATENCIÓN! El campo SQL está vacío. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O campo código ZPL está vazio. Deseja processeguir?</source>
+        <translation>¡ATENCIÓN! El campo código ZPL está vacío. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O campo código ZPL 300dpi está vazio. Deseja processeguir?</source>
+        <translation>¡ATENCIÓN! El campo código ZPL 300dpi está vacío. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O campo código ZPL 600dpi está vazio. Deseja processeguir?</source>
+        <translation>¡ATENCIÓN! El campo código ZPL 600dpi está vacío. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Atenção! O comando SQL está em modo de edição, deseja gravar os ajustes?</source>
+        <translation>¡Atención! El comando SQL está en modo de edición, ¿desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Atenção! O código ZPL está em modo de edição, deseja gravar os ajustes?</source>
+        <translation>¡Atención! El código ZPL está en modo de edición, ¿desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Layout alterado por outro usuário depois que esta tela o leu. Nada foi gravado e o que você digitou continua na tela: copie o que quiser manter, saia sem gravar e abra o layout de novo para ver como ele está agora.</source>
+        <translation>Otro usuario modificó el layout después de que esta pantalla lo leyó. No se guardó nada y lo que usted escribió sigue en la pantalla: copie lo que quiera conservar, salga sin guardar y abra el layout de nuevo para ver cómo está ahora.</translation>
+    </message>
+</context>
+<context>
     <name>MessageDlg</name>
     <message>
         <source>Advertência</source>

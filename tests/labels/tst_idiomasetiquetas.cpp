@@ -2,7 +2,8 @@
 // the editor with each of its pages, the copy, parameters and variables
 // windows, the preview panel, a message of the editor and one of the print
 // engine. In Spanish and English no text a user sees is still one of the
-// Portuguese source texts.
+// Portuguese source texts. With KORVA_SCREENSHOTS naming a folder, the test
+// also saves a picture of each window it checks there, to be looked at.
 #include "LayoutEtiqueta.h"
 #include "ModuleContext.h"
 #include "PaginaZPL.h"
@@ -19,6 +20,7 @@
 #include "listateste.h"
 #include "translationcheck.h"
 
+#include <QDir>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -42,6 +44,15 @@ class TestIdiomasEtiquetas : public QObject
             QVERIFY2(achados == textos, onde);
         else
             QVERIFY2(achados.isEmpty(), qPrintable(QString::fromLatin1(onde) + QStringLiteral(": ") + achados.join(" | ")));
+    }
+
+    // Checks `janela` and, when asked for, saves its picture as `nome`.
+    static void confere(QWidget *janela, int idioma, const QString &nome)
+    {
+        const QString pasta = qEnvironmentVariable("KORVA_SCREENSHOTS");
+        if (!pasta.isEmpty())
+            QVERIFY(janela->grab().save(QDir(pasta).filePath(QStringLiteral("%1_%2.png").arg(idioma).arg(nome))));
+        confereIdioma(janela, idioma, qPrintable(nome));
     }
 
 private slots:
@@ -77,12 +88,12 @@ private slots:
         QCoreApplication::processEvents();
         lista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lista));
-        confereIdioma(&lista, idioma, "list");
+        confere(&lista, idioma, QStringLiteral("list"));
 
         int vistos = 0;
         fixture->user = [&](QDialog *dialogo) {
             ++vistos;
-            confereIdioma(dialogo, idioma, qPrintable(dialogo->objectName()));
+            confere(dialogo, idioma, dialogo->objectName());
             dialogo->done(mrCancel);
         };
         TF_LayoutEtiquetaCopiar::Copia(nullptr, OrigemCopia{1, QStringLiteral("CAIXA"), 1, QStringLiteral("KORVA")});
@@ -94,7 +105,7 @@ private slots:
         fixture->user = [&](QDialog *dialogo) {
             if (dialogo != form) {
                 ++vistos;
-                confereIdioma(dialogo, idioma, qPrintable(dialogo->objectName()));
+                confere(dialogo, idioma, dialogo->objectName());
                 dialogo->done(mrCancel);
                 return;
             }
@@ -102,14 +113,14 @@ private slots:
             for (int pagina = 0; pagina < form->pgCtrl->count(); ++pagina) {
                 QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(pagina).center());
                 QCOMPARE(form->pgCtrl->currentIndex(), pagina);
-                confereIdioma(form, idioma, qPrintable(form->pgCtrl->tabText(pagina)));
+                confere(form, idioma, QStringLiteral("editor_%1").arg(pagina));
             }
             QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(form->pgCtrl->indexOf(form->tabCodigoZPL203dpi)).center());
             QTest::mouseClick(form->tabCodigoZPL203dpi->btnParametrosEtiqueta, Qt::LeftButton);
             QTest::mouseClick(form->tabCodigoZPL203dpi->btnHabilitaEdicao, Qt::LeftButton);
             QTest::mouseClick(form->tabCodigoZPL203dpi->btnAdicionarCampos, Qt::LeftButton);
             QVERIFY(QTest::qWaitForWindowExposed(form->F_LayoutEtiquetaDetalheVariaveisZPL));
-            confereIdioma(form->F_LayoutEtiquetaDetalheVariaveisZPL, idioma, "variables");
+            confere(form->F_LayoutEtiquetaDetalheVariaveisZPL, idioma, QStringLiteral("variables"));
             form->F_LayoutEtiquetaDetalheVariaveisZPL->close();
             // A message of the editor: no GRF package to remove.
             fixture->messages.clear();
@@ -123,7 +134,8 @@ private slots:
         QCOMPARE(vistos, 2);   // and the parameters dialog
 
         PainelVisualizacao painel(QStringLiteral("1"));
-        confereIdioma(&painel, idioma, "preview panel");
+        painel.resize(600, 300);
+        confere(&painel, idioma, QStringLiteral("preview_panel"));
 
         // A failure of the print engine.
         QStringList falha;
