@@ -33,7 +33,7 @@ class TF_Lista : public TF_EntryGrid5
 public:
     TF_Lista()
     {
-        setWindowTitle(QStringLiteral("Layout Etiqueta"));
+        setWindowTitle(QStringLiteral("Caixas"));
         grade = new DataTableView(this);
         DS_MainTable->attach(grade);
         ClientLayout->addWidget(grade, 1);
@@ -94,9 +94,9 @@ private slots:
     {
         QTest::addColumn<int>("idioma");
         QTest::addColumn<QString>("titulo");   // of the listing
-        QTest::newRow("portuguese") << 1 << "Listagem Layout Etiqueta";
-        QTest::newRow("spanish") << 2 << "Listado de Layout Etiqueta";
-        QTest::newRow("english") << 3 << "Listing of Layout Etiqueta";
+        QTest::newRow("portuguese") << 1 << "Listagem Caixas";
+        QTest::newRow("spanish") << 2 << "Listado de Caixas";
+        QTest::newRow("english") << 3 << "Listing of Caixas";
     }
 
     void noPortugueseLeft()
