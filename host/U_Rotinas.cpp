@@ -1,5 +1,7 @@
 #include "U_Rotinas.h"
 
+#include <QCoreApplication>
+
 #include "ModuleContext.h"
 #include "query.h"
 #include "texthelpers.h"
@@ -25,7 +27,7 @@ QVariant BuscaValor(const ModuleContext &context, const QString &table, const QS
 QString NomeEmpresa(const ModuleContext &context, double codigoEmpresa)
 {
     if (codigoEmpresa <= 0)
-        return QStringLiteral("<Todas>");
+        return QCoreApplication::translate("U_Rotinas", "<Todas>");
     db::Query query;
     context.use(query);
     query.setSql(QStringLiteral("select RAZAO_SOCIAL NOME from KORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));

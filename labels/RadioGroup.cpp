@@ -30,3 +30,10 @@ void RadioGroup::setItemIndex(int index)
     if (QAbstractButton *button = m_buttons->button(index))
         button->setChecked(true);
 }
+
+void RadioGroup::setItemTexts(const QStringList &items)
+{
+    for (int index = 0; index < items.size(); ++index)
+        if (QAbstractButton *button = m_buttons->button(index))
+            button->setText(items.at(index));
+}

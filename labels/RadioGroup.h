@@ -14,6 +14,8 @@ public:
 
     int itemIndex() const;
     void setItemIndex(int index);
+    // Renames the items, in order (for a change of language).
+    void setItemTexts(const QStringList &items);
 
 signals:
     void changed();

@@ -37,10 +37,10 @@ struct Coluna
     int largura;
 };
 const Coluna Colunas[] = {
-    {"ID_LAYOUT_EXP", "Código", 90},
-    {"DESCRICAO", "Descrição", 0},
-    {"DESCRICAO_IDIOMA", "Idioma", 180},
-    {"DATA_ULTIMA_IMPRESSAO", "Última Impressão", 180},
+    {"ID_LAYOUT_EXP", QT_TRANSLATE_NOOP("TF_LayoutEtiqueta", "Código"), 90},
+    {"DESCRICAO", QT_TRANSLATE_NOOP("TF_LayoutEtiqueta", "Descrição"), 0},
+    {"DESCRICAO_IDIOMA", QT_TRANSLATE_NOOP("TF_LayoutEtiqueta", "Idioma"), 180},
+    {"DATA_ULTIMA_IMPRESSAO", QT_TRANSLATE_NOOP("TF_LayoutEtiqueta", "Última Impressão"), 180},
 };
 
 enum { ItemAtivo = 0, ItemInativo = 1 };
@@ -50,23 +50,20 @@ enum { ItemAtivo = 0, ItemInativo = 1 };
 TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
 {
     setObjectName(QStringLiteral("F_LayoutEtiqueta"));
-    setWindowTitle(QStringLiteral("Layout Etiqueta"));
     resize(942, 442);
 
     B_Copiar = criaBotao(ToolBar1, QStringLiteral("B_Copiar"), Glifo::Copiar);
-    B_Copiar->setText(QStringLiteral("&Copiar"));
-    B_Copiar->setToolTip(QStringLiteral("Copiar Layout"));
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(57);
-    Label2 = new QLabel(QStringLiteral("Empresa"), Panel1);
+    Label2 = new QLabel(Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     combo_empresas = new LookupComboBox(Panel1);
     combo_empresas->setObjectName(QStringLiteral("combo_empresas"));
     combo_empresas->setMinimumWidth(360);
-    RgSituacao = new RadioGroup({QStringLiteral("Ativo"), QStringLiteral("Inativo")}, 2, Panel1);
+    RgSituacao = new RadioGroup({QString(), QString()}, 2, Panel1);
     RgSituacao->setObjectName(QStringLiteral("RgSituacao"));
     RgSituacao->setItemIndex(ItemAtivo);
     auto *painel = new QHBoxLayout(Panel1);
@@ -84,8 +81,6 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
     ClientLayout->addWidget(cxGridLayoutEtiquetaDBTV, 1);
     DS_MainTable->attach(cxGridLayoutEtiquetaDBTV);
     cxGridTV = cxGridLayoutEtiquetaDBTV;   // the grid "Imprime" lists
-    for (const Coluna &coluna : Colunas)
-        DS_MainTable->model()->setColumnTitle(QLatin1String(coluna.campo), QString::fromUtf8(coluna.titulo));
     QHeaderView *titulos = cxGridLayoutEtiquetaDBTV->horizontalHeader();
     titulos->setDefaultAlignment(Qt::AlignCenter);
     titulos->setStretchLastSection(false);
@@ -135,7 +130,20 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
     Dispatch(combo_empresas, &LookupComboBox::closeUp, this, [this] { combo_empresasCloseUp(); });
     Dispatch(RgSituacao, &RadioGroup::changed, this, [this] { RgSituacaoPropertiesChange(); });
 
+    retranslate();
     FormCreate();
+}
+
+void TF_LayoutEtiqueta::retranslate()
+{
+    TF_EntryGrid5::retranslate();
+    setWindowTitle(tr("Layout Etiqueta"));
+    B_Copiar->setText(tr("&Copiar"));
+    B_Copiar->setToolTip(tr("Copiar Layout"));
+    Label2->setText(tr("Empresa"));
+    RgSituacao->setItemTexts({tr("Ativo"), tr("Inativo")});
+    for (const Coluna &coluna : Colunas)
+        DS_MainTable->model()->setColumnTitle(QLatin1String(coluna.campo), tr(coluna.titulo));
 }
 
 TF_LayoutEtiqueta::~TF_LayoutEtiqueta()

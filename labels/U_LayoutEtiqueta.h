@@ -57,6 +57,7 @@ public:
 
     // Handlers.
     void FormShow() override;
+    void retranslate() override;
     void B_NovoClick();
     void B_AlteraClick() override;
     void B_ExcluiClick() override;

@@ -24,8 +24,6 @@
 
 namespace {
 
-const QString Nenhum = QStringLiteral("< Nenhum >");
-
 [[noreturn]] void recusa(const QString &mensagem)
 {
     MessageDlg(mensagem, MsgDlgType::Error, mbOK);
@@ -38,12 +36,12 @@ TF_LayoutEtiquetaCopiar::TF_LayoutEtiquetaCopiar(QWidget *owner)
     : TF_Single_Form5(owner), m_repositorio(bancoLayouts())
 {
     setObjectName(QStringLiteral("F_LayoutEtiquetaCopiar"));
-    setWindowTitle(QStringLiteral("Layout Etiqueta - Copiar"));
+    setWindowTitle(tr("Layout Etiqueta - Copiar"));
     resize(500, 212);
 
     B_Copiar = criaBotao(ToolBar1, QStringLiteral("B_Copiar"), Glifo::Copiar);
-    B_Copiar->setText(QStringLiteral("&Copiar"));
-    B_Copiar->setToolTip(QStringLiteral("Copiar Layout"));
+    B_Copiar->setText(tr("&Copiar"));
+    B_Copiar->setToolTip(tr("Copiar Layout"));
     // Copiar at the left edge of the tool bar, Sair right after it.
     if (auto *barra = qobject_cast<QHBoxLayout *>(ToolBar1->layout())) {
         barra->removeWidget(B_Copiar);
@@ -74,7 +72,7 @@ TF_LayoutEtiquetaCopiar::TF_LayoutEtiquetaCopiar(QWidget *owner)
         return botao;
     };
     const auto descricao = [painel](const char *nome) {
-        auto *label = new QLabel(Nenhum, painel);
+        auto *label = new QLabel(TF_LayoutEtiquetaCopiar::tr("< Nenhum >"), painel);
         label->setObjectName(QLatin1String(nome));
         QFont negrito = label->font();
         negrito.setBold(true);
@@ -82,15 +80,15 @@ TF_LayoutEtiquetaCopiar::TF_LayoutEtiquetaCopiar(QWidget *owner)
         label->setStyleSheet(QStringLiteral("color: navy"));
         return label;
     };
-    lblLayoutOrigem = rotulo("lblLayoutOrigem", QStringLiteral("Layout Origem"));
+    lblLayoutOrigem = rotulo("lblLayoutOrigem", tr("Layout Origem"));
     edtLayoutOrigem = numero("edtLayoutOrigem");
     btnLayoutOrigem = pesquisa("btnLayoutOrigem");
     txtLayoutOrigem = descricao("txtLayoutOrigem");
-    Label1 = rotulo("Label1", QStringLiteral("Empresa Destino"));
+    Label1 = rotulo("Label1", tr("Empresa Destino"));
     edtEmpresa = numero("edtEmpresa");
     btnEmpresa = pesquisa("btnEmpresa");
     txtEmpresa = descricao("txtEmpresa");
-    lblLayoutDestino = rotulo("lblLayoutDestino", QStringLiteral("Layout Destino"));
+    lblLayoutDestino = rotulo("lblLayoutDestino", tr("Layout Destino"));
     edtLayoutDestino = numero("edtLayoutDestino");
 
     auto *grade = new QGridLayout(painel);
@@ -143,14 +141,14 @@ void TF_LayoutEtiquetaCopiar::FormShow()
 
 void TF_LayoutEtiquetaCopiar::btnLayoutOrigemClick()
 {
-    escolhe(edtLayoutOrigem, layouts::LayoutRepository::copySourceLookup(), &TF_LayoutEtiquetaCopiar::edtLayoutOrigemExit);
+    escolhe(edtLayoutOrigem, layouts::LayoutRepository::copySourceLookup({tr("Código"), tr("Descrição"), tr("Empresa"), tr("Razão Social")}), &TF_LayoutEtiquetaCopiar::edtLayoutOrigemExit);
 }
 
 void TF_LayoutEtiquetaCopiar::edtLayoutOrigemExit()
 {
     // Only layouts of the current kind can be copied.
     confere(edtLayoutOrigem, txtLayoutOrigem, [this](double codigo) { return m_repositorio.listedDescription(codigo); },
-            QStringLiteral("ATENÇÃO! Layout Etiqueta Origem não localizado. Por favor verifique."));
+            tr("ATENÇÃO! Layout Etiqueta Origem não localizado. Por favor verifique."));
 }
 
 void TF_LayoutEtiquetaCopiar::edtLayoutOrigemKeyDown(int key)
@@ -162,8 +160,9 @@ void TF_LayoutEtiquetaCopiar::edtLayoutOrigemKeyDown(int key)
 void TF_LayoutEtiquetaCopiar::btnEmpresaClick()
 {
     escolhe(edtEmpresa,
-            QStringLiteral("SELECT E.CODIGO_EMPRESA \"Código\", E.RAZAO_SOCIAL \"Razão Social\" FROM KORVA_FIS.EMPRESA E "
-                           "WHERE KORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 ORDER BY E.RAZAO_SOCIAL"),
+            QStringLiteral("SELECT E.CODIGO_EMPRESA \"%1\", E.RAZAO_SOCIAL \"%2\" FROM KORVA_FIS.EMPRESA E "
+                           "WHERE KORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 ORDER BY E.RAZAO_SOCIAL")
+                .arg(tr("Código"), tr("Razão Social")),
             &TF_LayoutEtiquetaCopiar::edtEmpresaExit);
 }
 
@@ -177,7 +176,7 @@ void TF_LayoutEtiquetaCopiar::edtEmpresaExit()
                               QStringLiteral("codigo_empresa"), codigo,
                               QStringLiteral("KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"));
         },
-        QStringLiteral("ATENÇÃO! Empresa Destino não localizada. Por favor verifique."));
+        tr("ATENÇÃO! Empresa Destino não localizada. Por favor verifique."));
 }
 
 void TF_LayoutEtiquetaCopiar::edtEmpresaKeyDown(int key)
@@ -212,7 +211,7 @@ void TF_LayoutEtiquetaCopiar::confere(TNumEdit *campo, QLabel *descricao,
 
 void TF_LayoutEtiquetaCopiar::B_CopiarClick()
 {
-    if (MessageDlg(QStringLiteral("Confirma a cópia do layout ") + edtLayoutOrigem->text() + QStringLiteral(" ?"),
+    if (MessageDlg(tr("Confirma a cópia do layout %1 ?").arg(edtLayoutOrigem->text()),
                    MsgDlgType::Confirmation, mbYesNo)
         != mrYes)
         return;
@@ -220,21 +219,20 @@ void TF_LayoutEtiquetaCopiar::B_CopiarClick()
     // look nothing up for it, and reach the copy (a layout with a negative
     // code, or one for a company that does not exist).
     if (edtLayoutOrigem->Value() <= 0)
-        recusa(QStringLiteral("Atenção! É necessário informar o Layout de Origem. Por favor verifique."));
+        recusa(tr("Atenção! É necessário informar o Layout de Origem. Por favor verifique."));
     if (edtLayoutDestino->Value() <= 0)
-        recusa(QStringLiteral("Atenção! É necessário informar o Layout de Destino. Por favor verifique."));
+        recusa(tr("Atenção! É necessário informar o Layout de Destino. Por favor verifique."));
     if (edtEmpresa->Value() <= 0)
-        recusa(QStringLiteral("Atenção! É necessário informar a Empresa de Destino. Por favor verifique."));
+        recusa(tr("Atenção! É necessário informar a Empresa de Destino. Por favor verifique."));
     edtLayoutOrigemExit();
     edtEmpresaExit();
     if (m_repositorio.exists(edtLayoutDestino->Value()))
-        recusa(QStringLiteral("Atenção! O Código Layout de Destino informado já está sendo utilizado. "
-                              "Por favor informorme um novo código."));
+        recusa(tr("Atenção! O Código Layout de Destino informado já está sendo utilizado. "
+                  "Por favor informorme um novo código."));
 
     m_repositorio.copy(edtLayoutOrigem->Value(), edtLayoutDestino->Value(), edtEmpresa->Value());
 
-    if (MessageDlg(QStringLiteral("Layout Etiqueta ") + edtLayoutDestino->text()
-                       + QStringLiteral(" gerado com suscesso! Deseja realizar uma nova cópia"),
+    if (MessageDlg(tr("Layout Etiqueta %1 gerado com suscesso! Deseja realizar uma nova cópia").arg(edtLayoutDestino->text()),
                    MsgDlgType::Confirmation, mbYesNo)
         == mrNo)
         close();

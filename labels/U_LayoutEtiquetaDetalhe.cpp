@@ -275,6 +275,8 @@ void TF_LayoutEtiquetaDetalhe::retranslate()
     btnHabilitaEdicaoSQL->setToolTip(tr("Habilitar SQL para Edição"));
     btnCarregarParametros->setToolTip(tr("Atualizar Lista de Parâmetros"));
     btnValidaSQL->setToolTip(tr("Validar sintaxe SQL"));
+    B_Adiciona->setToolTip(tr("Adicionar Pacote GRF"));
+    B_Exclui->setToolTip(tr("Excluir Pacote GRF"));
     for (PaginaZPL *pagina : m_paginas)
         pagina->retraduz();
 }
@@ -557,15 +559,15 @@ void TF_LayoutEtiquetaDetalhe::btnValidaSQLClick()
     documento->writeBeforeUse(layouts::LayoutText::Sql);
     const QString texto = documento->text(layouts::LayoutText::Sql);
     if (texto.trimmed().isEmpty()) {
-        MessageDlg(QStringLiteral("É necessário informar o SQL!"), MsgDlgType::Error, mbOK);
+        MessageDlg(tr("É necessário informar o SQL!"), MsgDlgType::Error, mbOK);
         return;
     }
     if (validarSQL())
-        MessageDlg(QStringLiteral("SQL validado com sucesso!"), MsgDlgType::Information, mbOK);
+        MessageDlg(tr("SQL validado com sucesso!"), MsgDlgType::Information, mbOK);
     else if (!db::scanStatement(texto).isQuery)
         MessageDlg(MensagemSQLNaoConsulta(), MsgDlgType::Error, mbOK);
     else
-        MessageDlg(QStringLiteral("Falha na validação do SQL!"), MsgDlgType::Error, mbOK);
+        MessageDlg(tr("Falha na validação do SQL!"), MsgDlgType::Error, mbOK);
 }
 
 bool TF_LayoutEtiquetaDetalhe::validarSQL()
@@ -626,7 +628,7 @@ void TF_LayoutEtiquetaDetalhe::btnIdiomaClick()
         return;
     edtIdioma->setFocus();
     const QVariant escolhido = F_PesquisaGlobal5->Open(
-        QStringLiteral("SELECT ID_IDIOMA \"Código\", DESCRICAO \"Descrição\" FROM KORVA_PCP.IDIOMA"), 1, 2, 1,
+        QStringLiteral("SELECT ID_IDIOMA \"%1\", DESCRICAO \"%2\" FROM KORVA_PCP.IDIOMA").arg(tr("Código"), tr("Descrição")), 1, 2, 1,
         pgWordSearch, QString());
     if (escolhido.isNull() || !escolhido.isValid())
         return;

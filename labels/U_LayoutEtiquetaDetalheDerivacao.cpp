@@ -38,7 +38,7 @@ void TF_LayoutEtiquetaDetalhe::derivarModelo(PaginaZPL *destino, PaginaZPL *orig
     const QString texto = documento->isLoaded(origem->texto) ? documento->text(origem->texto)
                                                              : m_repositorio.readText(documento->id(), origem->texto);
     if (texto.trimmed().isEmpty()) {
-        MessageDlg(QStringLiteral("O código ZPL de %1 dpi está vazio: não há o que derivar.").arg(dpiOrigem),
+        MessageDlg(tr("O código ZPL de %1 dpi está vazio: não há o que derivar.").arg(dpiOrigem),
                    MsgDlgType::Information, mbOK);
         return;
     }
@@ -52,9 +52,9 @@ void TF_LayoutEtiquetaDetalhe::derivarModelo(PaginaZPL *destino, PaginaZPL *orig
         return;
     QStringList linhas;
     for (const AvisoDerivacaoZPL &aviso : derivado.avisos)
-        linhas << QStringLiteral("Linha %1, %2: %3").arg(aviso.linha).arg(aviso.comando, aviso.motivo);
-    MessageDlg(QStringLiteral("O código ZPL foi derivado de %1 dpi; confira estes comandos, que não puderam "
-                              "mudar de escala com fidelidade:\n\n")
+        linhas << tr("Linha %1, %2: %3").arg(aviso.linha).arg(aviso.comando, aviso.motivo);
+    MessageDlg(tr("O código ZPL foi derivado de %1 dpi; confira estes comandos, que não puderam "
+                  "mudar de escala com fidelidade:\n\n")
                        .arg(dpiOrigem)
                    + linhas.join(QLatin1Char('\n')),
                MsgDlgType::Warning, mbOK);

@@ -38,12 +38,13 @@ void TF_LayoutEtiquetaDetalhe::ligaPacotesGRF()
             const char *campo;
             const char *titulo;
             int largura;
-        } colunas[] = {{"ID_LAYOUT_EXP_GRF", "Código", 88}, {"DESCRICAO", "Descrição", 752}};
+        } colunas[] = {{"ID_LAYOUT_EXP_GRF", QT_TRANSLATE_NOOP("TF_LayoutEtiquetaDetalhe", "Código"), 88},
+                       {"DESCRICAO", QT_TRANSLATE_NOOP("TF_LayoutEtiquetaDetalhe", "Descrição"), 752}};
         for (const auto &c : colunas) {
             const int coluna = modelo->fieldColumn(QLatin1String(c.campo));
             if (coluna < 0)
                 continue;
-            modelo->setColumnTitle(QLatin1String(c.campo), QString::fromUtf8(c.titulo));
+            modelo->setColumnTitle(QLatin1String(c.campo), tr(c.titulo));
             titulos->setSectionHidden(coluna, false);
             titulos->resizeSection(coluna, c.largura);
         }
@@ -69,7 +70,7 @@ void TF_LayoutEtiquetaDetalhe::B_AdicionaClick()
     // as the edit buttons save it before they write a text.
     documento->prepareGrfLink();
     const double id = documento->id();
-    const QVariant escolhido = F_PesquisaGlobal5->Open(layouts::LayoutRepository::availableGrfPackagesLookup(id), 1,
+    const QVariant escolhido = F_PesquisaGlobal5->Open(layouts::LayoutRepository::availableGrfPackagesLookup(id, {tr("Código"), tr("Descrição")}), 1,
                                                        2, 1, pgWordSearch, QString());
     if (escolhido.isNull() || !escolhido.isValid())
         Abort();
@@ -85,10 +86,10 @@ void TF_LayoutEtiquetaDetalhe::B_ExcluiClick()
                               ? Q_PacotesGRF->fieldByName(QStringLiteral("ID_LAYOUT_EXP_GRF")).value()
                               : QVariant();
     if (link.isNull() || !link.isValid()) {
-        MessageDlg(QStringLiteral("Não existem pacotes para excluir."), MsgDlgType::Warning, mbOK);
+        MessageDlg(tr("Não existem pacotes para excluir."), MsgDlgType::Warning, mbOK);
         Abort();
     }
-    if (MessageDlg(QStringLiteral("Excluir pacote GRF?"), MsgDlgType::Confirmation, mbYesNo) != mrYes)
+    if (MessageDlg(tr("Excluir pacote GRF?"), MsgDlgType::Confirmation, mbYesNo) != mrYes)
         Abort();
     try {
         m_repositorio.removeGrfLink(link.toDouble());

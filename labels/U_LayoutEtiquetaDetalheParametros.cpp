@@ -17,7 +17,7 @@ TF_LayoutEtiquetaDetalheParametros::TF_LayoutEtiquetaDetalheParametros(TF_Layout
     : TF_Single_Form5(editor), m_editor(editor)
 {
     setObjectName(QStringLiteral("F_LayoutEtiquetaDetalheParametros"));
-    setWindowTitle(QStringLiteral("Detalhes Layout Etiqueta - Parâmetros Etiqueta"));
+    setWindowTitle(tr("Detalhes Layout Etiqueta - Parâmetros Etiqueta"));
 
     auto *painel = new QWidget(this);
     const auto rotulo = [painel](const char *nome, const QString &texto) {
@@ -32,12 +32,12 @@ TF_LayoutEtiquetaDetalheParametros::TF_LayoutEtiquetaDetalheParametros(TF_Layout
         spin->setRange(1, 999);
         return spin;
     };
-    lblTamanhoRotulo = rotulo("lblTamanhoRotulo", QStringLiteral("Tamanho Rótulo"));
+    lblTamanhoRotulo = rotulo("lblTamanhoRotulo", tr("Tamanho Rótulo"));
     edtLargura = tamanho("edtLargura");
     lblX = rotulo("lblX", QStringLiteral("X"));
     edtAltura = tamanho("edtAltura");
     lblCm = rotulo("lblCm", QStringLiteral("cm"));
-    lblPortaImpressora = rotulo("lblPortaImpressora", QStringLiteral("Porta Impressora"));
+    lblPortaImpressora = rotulo("lblPortaImpressora", tr("Porta Impressora"));
     cmbPortaImpressora = new QComboBox(painel);
     cmbPortaImpressora->setObjectName(QStringLiteral("cmbPortaImpressora"));
     // A drop-down list: only the port names offered can be chosen.

@@ -14,7 +14,6 @@ TF_LayoutEtiquetaDetalheVariaveisZPL::TF_LayoutEtiquetaDetalheVariaveisZPL(TF_La
     : Form(editor), m_editor(editor)
 {
     setObjectName(QStringLiteral("F_LayoutEtiquetaDetalheVariaveisZPL"));
-    setWindowTitle(QStringLiteral("Variáveis do ZPL"));
     // Not modal, and above every other window while the user types in the editor.
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
@@ -22,11 +21,11 @@ TF_LayoutEtiquetaDetalheVariaveisZPL::TF_LayoutEtiquetaDetalheVariaveisZPL(TF_La
 
     ckbUnicode = new QCheckBox(QStringLiteral("Unicode"), this);
     ckbUnicode->setObjectName(QStringLiteral("ckbUnicode"));
-    lblCampos = new QLabel(QStringLiteral("Campos"), this);
+    lblCampos = new QLabel(this);
     lblCampos->setObjectName(QStringLiteral("lblCampos"));
     lbCamposZPL = new QListWidget(this);
     lbCamposZPL->setObjectName(QStringLiteral("lbCamposZPL"));
-    lblObservacao = new QLabel(QStringLiteral("* Clique 2 vezes no campo para adicioná-lo no código ZPL"), this);
+    lblObservacao = new QLabel(this);
     lblObservacao->setObjectName(QStringLiteral("lblObservacao"));
 
     auto *layout = new QVBoxLayout(this);
@@ -41,6 +40,15 @@ TF_LayoutEtiquetaDetalheVariaveisZPL::TF_LayoutEtiquetaDetalheVariaveisZPL(TF_La
     // And again when the template shown uses other columns.
     Dispatch(editor->documento, &layouts::LayoutDocument::unusedColumnsChanged, this,
              [this] { marcaColunasNaoUsadas(); });
+    retranslate();
+}
+
+void TF_LayoutEtiquetaDetalheVariaveisZPL::retranslate()
+{
+    setWindowTitle(tr("Variáveis do ZPL"));
+    lblCampos->setText(tr("Campos"));
+    lblObservacao->setText(tr("* Clique 2 vezes no campo para adicioná-lo no código ZPL"));
+    marcaColunasNaoUsadas();
 }
 
 void TF_LayoutEtiquetaDetalheVariaveisZPL::lbCamposZPLDblClick()

@@ -28,6 +28,9 @@ public:
     // the template shown uses (the document's unused columns).
     void marcaColunasNaoUsadas();
 
+protected:
+    void retranslate() override;
+
 private:
     TF_LayoutEtiquetaDetalhe *m_editor;
 };

@@ -204,7 +204,7 @@ void TF_LayoutEtiquetaDetalhe::SpeedButton14Click() { girarImagem(tabCodigoZPL60
 void TF_LayoutEtiquetaDetalhe::btnAdicionarCamposClick()
 {
     if (!validarSQL()) {
-        MessageDlg(QStringLiteral("ATENÇÃO! O SQL possui falhas. Por favor verifique"), MsgDlgType::Error, mbOK);
+        MessageDlg(tr("ATENÇÃO! O SQL possui falhas. Por favor verifique"), MsgDlgType::Error, mbOK);
         return;
     }
     TF_LayoutEtiquetaDetalheVariaveisZPL *janela = F_LayoutEtiquetaDetalheVariaveisZPL;

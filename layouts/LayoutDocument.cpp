@@ -1,5 +1,7 @@
 #include "LayoutDocument.h"
 
+#include <QCoreApplication>
+
 #include "LayoutRepository.h"
 #include "query.h"
 
@@ -13,13 +15,13 @@ QString emptyQuestion(LayoutText which)
 {
     switch (which) {
     case LayoutText::Sql:
-        return QStringLiteral("ATENÇÃO! O campo SQL está vazio. Deseja processeguir?");
+        return QCoreApplication::translate("LayoutDocument", "ATENÇÃO! O campo SQL está vazio. Deseja processeguir?");
     case LayoutText::Zpl203:
-        return QStringLiteral("ATENÇÃO! O campo código ZPL está vazio. Deseja processeguir?");
+        return QCoreApplication::translate("LayoutDocument", "ATENÇÃO! O campo código ZPL está vazio. Deseja processeguir?");
     case LayoutText::Zpl300:
-        return QStringLiteral("ATENÇÃO! O campo código ZPL 300dpi está vazio. Deseja processeguir?");
+        return QCoreApplication::translate("LayoutDocument", "ATENÇÃO! O campo código ZPL 300dpi está vazio. Deseja processeguir?");
     case LayoutText::Zpl600:
-        return QStringLiteral("ATENÇÃO! O campo código ZPL 600dpi está vazio. Deseja processeguir?");
+        return QCoreApplication::translate("LayoutDocument", "ATENÇÃO! O campo código ZPL 600dpi está vazio. Deseja processeguir?");
     }
     return {};
 }
@@ -272,8 +274,9 @@ QString LayoutDocument::closeQuestion() const
 {
     if (!m_sqlEditing && !m_templatesEditing)
         return {};
-    return QStringLiteral("Atenção! O ") + (m_sqlEditing ? QStringLiteral("comando SQL") : QStringLiteral("código ZPL"))
-           + QStringLiteral(" está em modo de edição, deseja gravar os ajustes?");
+    return m_sqlEditing
+               ? QCoreApplication::translate("LayoutDocument", "Atenção! O comando SQL está em modo de edição, deseja gravar os ajustes?")
+               : QCoreApplication::translate("LayoutDocument", "Atenção! O código ZPL está em modo de edição, deseja gravar os ajustes?");
 }
 
 void LayoutDocument::saveBeforeClosing()

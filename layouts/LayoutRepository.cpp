@@ -1,5 +1,7 @@
 #include "LayoutRepository.h"
 
+#include <QCoreApplication>
+
 #include "database.h"
 #include "query.h"
 #include "sqlquoting.h"
@@ -48,9 +50,10 @@ auto inTransaction(db::Database &database, Work work)
 } // namespace
 
 LayoutChanged::LayoutChanged()
-    : Failure(QStringLiteral("Layout alterado por outro usuário depois que esta tela o leu. Nada foi gravado e o que "
-                             "você digitou continua na tela: copie o que quiser manter, saia sem gravar e abra o "
-                             "layout de novo para ver como ele está agora."))
+    : Failure(QCoreApplication::translate("LayoutDocument",
+                                          "Layout alterado por outro usuário depois que esta tela o leu. Nada foi gravado e "
+                                          "o que você digitou continua na tela: copie o que quiser manter, saia sem gravar e "
+                                          "abra o layout de novo para ver como ele está agora."))
 {
 }
 
@@ -213,11 +216,12 @@ db::UpdateSql LayoutRepository::rowUpdate()
          QStringLiteral("ID_LAYOUT_EXP = :OLD_ID_LAYOUT_EXP")}};
 }
 
-QString LayoutRepository::copySourceLookup()
+QString LayoutRepository::copySourceLookup(const QStringList &titulos)
 {
-    return QStringLiteral("SELECT l.id_layout_exp \"Código\", l.descricao \"Descrição\", e.codigo_empresa \"Empresa\", "
-                          "e.razao_social \"Razão Social\" FROM korva_ven.layout_exp l, korva_fis.empresa e "
-                          "WHERE e.codigo_empresa = l.codigo_empresa AND l.novo_layout = 1 ORDER BY l.id_layout_exp ASC");
+    return QStringLiteral("SELECT l.id_layout_exp \"%1\", l.descricao \"%2\", e.codigo_empresa \"%3\", "
+                          "e.razao_social \"%4\" FROM korva_ven.layout_exp l, korva_fis.empresa e "
+                          "WHERE e.codigo_empresa = l.codigo_empresa AND l.novo_layout = 1 ORDER BY l.id_layout_exp ASC")
+        .arg(titulos.value(0), titulos.value(1), titulos.value(2), titulos.value(3));
 }
 
 void LayoutRepository::copy(double source, double destination, double company)
@@ -244,12 +248,12 @@ void LayoutRepository::prepareGrfLinks(db::Query &query) const
              QStringLiteral("AND   EXG.ID_LAYOUT_EXP = :LAYOUT_EXP")});
 }
 
-QString LayoutRepository::availableGrfPackagesLookup(double id)
+QString LayoutRepository::availableGrfPackagesLookup(double id, const QStringList &titulos)
 {
     // The id in its plain text form: decimal digits only.
-    return QStringLiteral(" SELECT GRF.ID_PACOTE_GRF \"Código\", GRF.DESCRICAO \"Descrição\" "
-                          "FROM KORVA_PCP.PACOTE_GRF GRF  WHERE NOT EXISTS(SELECT 1 FROM KORVA_VEN.LAYOUT_EXP_GRF G2 "
-                          "WHERE G2.ID_PACOTE_GRF = GRF.ID_PACOTE_GRF  AND G2.ID_LAYOUT_EXP = ")
+    return QStringLiteral(" SELECT GRF.ID_PACOTE_GRF \"%1\", GRF.DESCRICAO \"%2\" ").arg(titulos.value(0), titulos.value(1))
+           + QStringLiteral("FROM KORVA_PCP.PACOTE_GRF GRF  WHERE NOT EXISTS(SELECT 1 FROM KORVA_VEN.LAYOUT_EXP_GRF G2 "
+                            "WHERE G2.ID_PACOTE_GRF = GRF.ID_PACOTE_GRF  AND G2.ID_LAYOUT_EXP = ")
            + QString::number(qint64(id)) + QStringLiteral(")");
 }
 

@@ -84,8 +84,9 @@ public:
     // matches nothing and the save fails with db::RowChanged instead of
     // reverting it.
     static db::UpdateSql rowUpdate();
-    // The lookup of the layouts a copy may start from, of every company.
-    static QString copySourceLookup();
+    // The lookup of the layouts a copy may start from, of every company; its
+    // columns are headed by `titulos` (code, description, company, name).
+    static QString copySourceLookup(const QStringList &titulos);
 
     // Copies layout `source` to a new layout `destination` of company
     // `company` through the server's copy routine.
@@ -95,8 +96,9 @@ public:
     // grid: sets the statement of `query` (parameter LAYOUT_EXP) on this
     // repository's database.
     void prepareGrfLinks(db::Query &query) const;
-    // The lookup of the GRF packages not linked to layout `id` yet.
-    static QString availableGrfPackagesLookup(double id);
+    // The lookup of the GRF packages not linked to layout `id` yet, its
+    // columns headed by `titulos` (code, description).
+    static QString availableGrfPackagesLookup(double id, const QStringList &titulos);
     // Links package `package` to layout `id` under the key `link`.
     void addGrfLink(double link, double id, double package);
     // Removes the link of key `link`.

@@ -72,29 +72,29 @@ PainelVisualizacao::PainelVisualizacao(const QString &resolucao, QWidget *parent
     auto *barra = new QHBoxLayout;
     barra->setSpacing(2);
     btnRedesenhar = criaBotao(this, QStringLiteral("btnRedesenhar"), IconeVisualizacao::Redesenhar,
-                              QStringLiteral("Redesenhar Etiqueta"));
-    auto *lblLinha = new QLabel(QStringLiteral("Linha"), this);
+                              tr("Redesenhar Etiqueta"));
+    auto *lblLinha = new QLabel(tr("Linha"), this);
     spnLinha = new QSpinBox(this);
     spnLinha->setObjectName(QStringLiteral("spnLinha"));
     spnLinha->setRange(1, 1);
-    spnLinha->setToolTip(QStringLiteral("Linha do resultado da consulta que preenche a etiqueta"));
+    spnLinha->setToolTip(tr("Linha do resultado da consulta que preenche a etiqueta"));
     lblLinha->setBuddy(spnLinha);
     btnImprimir = criaBotao(this, QStringLiteral("btnImprimir"), IconeVisualizacao::Imprimir,
-                            QStringLiteral("Imprimir Etiqueta"));
+                            tr("Imprimir Etiqueta"));
     btnGirarImagem = criaBotao(this, QStringLiteral("btnGirarImagem"), IconeVisualizacao::Girar,
-                               QStringLiteral("Girar Imagem"));
+                               tr("Girar Imagem"));
     btnMenosZoom = criaBotao(this, QStringLiteral("btnMenosZoom"), IconeVisualizacao::MenosZoom,
-                             QStringLiteral("Zoom(-)"));
+                             tr("Zoom(-)"));
     btnMaisZoom = criaBotao(this, QStringLiteral("btnMaisZoom"), IconeVisualizacao::MaisZoom,
-                            QStringLiteral("Zoom(+)"));
+                            tr("Zoom(+)"));
     btnAjustar = criaBotao(this, QStringLiteral("btnAjustar"), IconeVisualizacao::Ajustar,
-                           QStringLiteral("Ajustar a etiqueta à área da imagem"), QStringLiteral("Ajustar"));
+                           tr("Ajustar a etiqueta à área da imagem"), tr("Ajustar"));
     lblZoom = new QLabel(this);
     lblZoom->setObjectName(QStringLiteral("lblZoom"));
     lblZoom->setMinimumWidth(lblZoom->fontMetrics().horizontalAdvance(QStringLiteral("0000 %")));
-    lblZoom->setToolTip(QStringLiteral("Zoom: 100 % é um pixel por ponto da impressora"));
+    lblZoom->setToolTip(tr("Zoom: 100 % é um pixel por ponto da impressora"));
     btnSalvarImagem = criaBotao(this, QStringLiteral("btnSalvarImagem"), IconeVisualizacao::SalvarImagem,
-                                QStringLiteral("Salvar a imagem da etiqueta em PNG"), QStringLiteral("Salvar imagem..."));
+                                tr("Salvar a imagem da etiqueta em PNG"), tr("Salvar imagem..."));
     barra->addWidget(btnRedesenhar);
     barra->addWidget(lblLinha);
     barra->addWidget(spnLinha);
@@ -126,11 +126,11 @@ PainelVisualizacao::PainelVisualizacao(const QString &resolucao, QWidget *parent
     auto *rodape = new QHBoxLayout;
     rodape->setSpacing(2);
     btnEtiquetaAnterior = criaBotao(this, QStringLiteral("btnEtiquetaAnterior"), IconeVisualizacao::Anterior,
-                                    QStringLiteral("Etiqueta anterior"));
+                                    tr("Etiqueta anterior"));
     lblEtiqueta = new QLabel(this);
     lblEtiqueta->setObjectName(QStringLiteral("lblEtiqueta"));
     btnProximaEtiqueta = criaBotao(this, QStringLiteral("btnProximaEtiqueta"), IconeVisualizacao::Proxima,
-                                   QStringLiteral("Próxima etiqueta"));
+                                   tr("Próxima etiqueta"));
     lblTamanho = new QLabel(this);
     lblTamanho->setObjectName(QStringLiteral("lblTamanho"));
     rodape->addWidget(btnEtiquetaAnterior);
@@ -141,7 +141,7 @@ PainelVisualizacao::PainelVisualizacao(const QString &resolucao, QWidget *parent
 
     lstAvisos = new QListWidget(this);
     lstAvisos->setObjectName(QStringLiteral("lstAvisos"));
-    lstAvisos->setToolTip(QStringLiteral("Comandos que a visualização ignorou ou desenhou aproximados; clique para ir "
+    lstAvisos->setToolTip(tr("Comandos que a visualização ignorou ou desenhou aproximados; clique para ir "
                                          "ao comando no ZPL"));
     // A long warning is cut short (its whole text in its tool tip), so that no
     // scroll bar takes the room of the lines.
@@ -308,8 +308,8 @@ void PainelVisualizacao::salvarImagem()
 {
     if (m_visualizacao.vazia())
         return;
-    QString arquivo = FileDialogs::getSaveFileName(this, QStringLiteral("Salvar imagem"), QString(),
-                                                   QStringLiteral("Imagem PNG (*.png)"));
+    QString arquivo = FileDialogs::getSaveFileName(this, tr("Salvar imagem"), QString(),
+                                                   tr("Imagem PNG (*.png)"));
     if (arquivo.isEmpty())
         return;
     if (QFileInfo(arquivo).suffix().isEmpty())
@@ -320,7 +320,7 @@ void PainelVisualizacao::salvarImagem()
 void PainelVisualizacao::salvarImagem(const QString &arquivo)
 {
     if (!m_visualizacao.base().save(arquivo, "PNG"))
-        throw Failure(QStringLiteral("Não foi possível gravar a imagem em \"%1\".").arg(arquivo));
+        throw Failure(tr("Não foi possível gravar a imagem em \"%1\".").arg(arquivo));
 }
 
 void PainelVisualizacao::avisoClicado(QListWidgetItem *item)
@@ -351,21 +351,21 @@ void PainelVisualizacao::mostrar(Rolagem rolagem)
     lblZoom->setText(temImagem ? QStringLiteral("%1 %").arg(v.escalaMostrada()) : QString());
 
     const bool varias = v.quantidade() > 0;
-    lblEtiqueta->setText(temImagem && varias ? QStringLiteral("Etiqueta %1 de %2").arg(v.indice() + 1).arg(v.quantidade())
+    lblEtiqueta->setText(temImagem && varias ? tr("Etiqueta %1 de %2").arg(v.indice() + 1).arg(v.quantidade())
                                             : QString());
     btnEtiquetaAnterior->setVisible(temImagem && v.quantidade() > 1);
     btnProximaEtiqueta->setVisible(temImagem && v.quantidade() > 1);
     btnEtiquetaAnterior->setEnabled(v.indice() > 0);
     btnProximaEtiqueta->setEnabled(v.indice() + 1 < v.quantidade());
-    lblTamanho->setText(temImagem ? QStringLiteral("Rótulo %1 × %2 cm")
+    lblTamanho->setText(temImagem ? tr("Rótulo %1 × %2 cm")
                                         .arg(centimetros(v.tamanhoCm().width()), centimetros(v.tamanhoCm().height()))
                                   : QString());
 
     QString aviso;
     if (!m_falhaAoVivo.isEmpty())
-        aviso = QStringLiteral("A imagem não acompanha o modelo: %1").arg(m_falhaAoVivo.simplified());
+        aviso = tr("A imagem não acompanha o modelo: %1").arg(m_falhaAoVivo.simplified());
     else if (v.desatualizada())
-        aviso = QStringLiteral("Imagem desatualizada: o modelo mudou depois que ela foi desenhada. Clique em Redesenhar.");
+        aviso = tr("Imagem desatualizada: o modelo mudou depois que ela foi desenhada. Clique em Redesenhar.");
     lblDesatualizada->setText(aviso);
     lblDesatualizada->setVisible(!aviso.isEmpty());
 

@@ -1,5 +1,7 @@
 #include "Visualizacao.h"
 
+#include <QCoreApplication>
+
 #include "DerivacaoZPL.h"
 #include "ModuleSettings.h"
 #include "VisualizacaoEtiqueta.h"
@@ -85,7 +87,7 @@ void Visualizacao::render(const QString &zpl, const QString &modelo, int indice,
             const QPoint p = posicaoNoModelo(modelo, zpl, w.line, w.column, w.command);
             aviso.linha = p.y();
             aviso.coluna = p.x();
-            aviso.texto = QStringLiteral("Linha %1, coluna %2: %3: %4").arg(p.y()).arg(p.x()).arg(w.command, w.message);
+            aviso.texto = QCoreApplication::translate("Visualizacao", "Linha %1, coluna %2: %3: %4").arg(p.y()).arg(p.x()).arg(w.command, w.message);
         } else {
             aviso.texto = w.message;
         }

@@ -1,12 +1,14 @@
 #include "ConsultaEtiqueta.h"
 
+#include <QCoreApplication>
+
 #include "failure.h"
 #include "sqlstatement.h"
 
 QString MensagemSQLNaoConsulta()
 {
-    return QStringLiteral("O Comando SQL do Layout Etiqueta deve ser uma consulta (SELECT ou WITH ... SELECT) e não "
-                          "foi executado. Por favor verifique.");
+    return QCoreApplication::translate("Etiqueta", "O Comando SQL do Layout Etiqueta deve ser uma consulta (SELECT ou "
+                                                   "WITH ... SELECT) e não foi executado. Por favor verifique.");
 }
 
 void VerificaConsultaEtiqueta(const QString &sql)

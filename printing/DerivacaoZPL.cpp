@@ -1,5 +1,7 @@
 #include "DerivacaoZPL.h"
 
+#include <QCoreApplication>
+
 #include "failure.h"
 
 #include <QHash>
@@ -148,13 +150,13 @@ private:
     {
         if (nome == QLatin1String("DG") || nome == QLatin1String("DY"))
             avisa(inicio, escrito,
-                   QStringLiteral("Objeto carregado na impressora (gráfico ou arquivo) mantido como está: "
-                                  "refaça-o para a densidade de destino."));
+                   QCoreApplication::translate("Etiqueta", "Objeto carregado na impressora (gráfico ou arquivo) mantido como está: "
+                                                             "refaça-o para a densidade de destino."));
         else if (nome == QLatin1String("DU") || nome == QLatin1String("DB") || nome == QLatin1String("DT")
                  || nome == QLatin1String("DS"))
             avisa(inicio, escrito,
-                   QStringLiteral("Fonte carregada na impressora mantida como está: "
-                                  "confira os tamanhos dos textos que a usam."));
+                   QCoreApplication::translate("Etiqueta", "Fonte carregada na impressora mantida como está: "
+                                                             "confira os tamanhos dos textos que a usam."));
         return parametros;
     }
 
@@ -167,18 +169,18 @@ private:
                 m_emPontos = unidade == QLatin1String("D");
             if (!partes.value(1).trimmed().isEmpty() || !partes.value(2).trimmed().isEmpty())
                 avisa(inicio, escrito,
-                      QStringLiteral("Conversão de densidade do próprio comando mantida como está."));
+                      QCoreApplication::translate("Etiqueta", "Conversão de densidade do próprio comando mantida como está."));
             return parametros;
         }
         if (nome == QLatin1String("GF")) {
             avisa(inicio, escrito,
-                   QStringLiteral("Gráfico em bitmap mantido como está: refaça-o para a densidade de destino."));
+                   QCoreApplication::translate("Etiqueta", "Gráfico em bitmap mantido como está: refaça-o para a densidade de destino."));
             return parametros;
         }
         if (nome == QLatin1String("XG") || nome == QLatin1String("IM") || nome == QLatin1String("IL")) {
             avisa(inicio, escrito,
-                   QStringLiteral("Imagem gravada na impressora usada como está: "
-                                  "refaça-a para a densidade de destino."));
+                   QCoreApplication::translate("Etiqueta", "Imagem gravada na impressora usada como está: "
+                                                             "refaça-a para a densidade de destino."));
             return parametros;
         }
         // Measures in inches or millimetres do not depend on the density.
@@ -190,7 +192,7 @@ private:
             if (nome == QLatin1String("A@") && !arquivo.isEmpty() && !arquivo.endsWith(QLatin1String(".TTF"))
                 && !arquivo.endsWith(QLatin1String(".TTE"))) {
                 avisa(inicio, escrito,
-                       QStringLiteral("Fonte de arquivo %1 mantida no tamanho original: confira a altura e a largura.")
+                       QCoreApplication::translate("Etiqueta", "Fonte de arquivo %1 mantida no tamanho original: confira a altura e a largura.")
                            .arg(arquivo));
                 return parametros;
             }
@@ -239,14 +241,15 @@ private:
             // symbol after it wider or narrower than the design.
             if (novo != exato)
                 avisa(inicio, escrito,
-                       QStringLiteral("O valor %1 daria %2 pontos e ficou %3 (pontos inteiros, de 1 a %4): "
-                                      "o código de barras fica %5 % mais %6.")
+                      (novo > exato ? QCoreApplication::translate("Etiqueta", "O valor %1 daria %2 pontos e ficou %3 (pontos "
+                                                                            "inteiros, de 1 a %4): o código de barras fica %5 % mais largo.")
+                                    : QCoreApplication::translate("Etiqueta", "O valor %1 daria %2 pontos e ficou %3 (pontos "
+                                                                            "inteiros, de 1 a %4): o código de barras fica %5 % mais estreito."))
                            .arg(valor)
                            .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(exato, 'g', 3))
                            .arg(novo)
                            .arg(limite)
-                           .arg(qRound(qAbs(novo / exato - 1) * 100))
-                           .arg(novo > exato ? QStringLiteral("largo") : QStringLiteral("estreito")));
+                           .arg(qRound(qAbs(novo / exato - 1) * 100)));
             break;
         }
         }
@@ -279,7 +282,7 @@ int pontosPorMilimetro(const QString &resolucao)
         return 12;
     if (resolucao == QLatin1String("3"))
         return 24;
-    throw Failure(QStringLiteral("Resolução de impressora (") + resolucao + QStringLiteral(") não prevista."));
+    throw Failure(QCoreApplication::translate("Etiqueta", "Resolução de impressora (%1) não prevista.").arg(resolucao));
 }
 
 DerivacaoZPL derivarZPL(const QString &zpl, int origem, int destino)

@@ -1,5 +1,7 @@
 #include "ImpressoraRede.h"
 
+#include <QCoreApplication>
+
 #include "failure.h"
 
 #include <QDebug>
@@ -15,20 +17,20 @@ ImpressoraRede::ImpressoraRede(const QString &porta, const spool::NetworkAddress
 void ImpressoraRede::abrir()
 {
     if (!m_canal.open())
-        throw Failure(QStringLiteral("Problemas ao abrir a porta ") + m_porta + QStringLiteral(" da impressora !"));
+        throw Failure(QCoreApplication::translate("Etiqueta", "Problemas ao abrir a porta %1 da impressora !").arg(m_porta));
     m_aberto = true;
     const spool::HostStatusReply resposta = m_canal.hostStatus();
     switch (resposta.kind) {
     case spool::HostStatusReply::Closed:
         falharEnvio();
     case spool::HostStatusReply::NoAnswer:
-        qWarning().noquote() << QStringLiteral("A impressora %1 não informou seu estado a tempo; as etiquetas são "
-                                               "enviadas assim mesmo.")
+        qWarning().noquote() << QCoreApplication::translate("Etiqueta", "A impressora %1 não informou seu estado a tempo; "
+                                                                        "as etiquetas são enviadas assim mesmo.")
                                     .arg(m_porta);
         return;
     case spool::HostStatusReply::Garbled:
-        qWarning().noquote() << QStringLiteral("A impressora %1 respondeu ao pedido de estado com algo que não é um "
-                                               "estado; as etiquetas são enviadas assim mesmo.")
+        qWarning().noquote() << QCoreApplication::translate("Etiqueta", "A impressora %1 respondeu ao pedido de estado com "
+                                                                        "algo que não é um estado; as etiquetas são enviadas assim mesmo.")
                                     .arg(m_porta);
         return;
     case spool::HostStatusReply::Status:
@@ -38,8 +40,8 @@ void ImpressoraRede::abrir()
     if (!condicoes.isEmpty()) {
         m_canal.abort();
         m_aberto = false;
-        throw Failure(QStringLiteral("A impressora ") + m_porta + QStringLiteral(" não está pronta (") + condicoes
-                      + QStringLiteral("). Nenhuma etiqueta foi enviada."));
+        throw Failure(QCoreApplication::translate("Etiqueta", "A impressora %1 não está pronta (%2). Nenhuma etiqueta foi enviada.")
+                          .arg(m_porta, condicoes));
     }
 }
 
@@ -72,8 +74,8 @@ void ImpressoraRede::falharEnvio()
     contarRecebidas();
     m_canal.abort();
     m_aberto = false;
-    throw Failure(QStringLiteral("Problemas ao enviar dados para a impressora %1 ! A impressora recebeu %2 de %3 "
-                                 "etiqueta(s).")
+    throw Failure(QCoreApplication::translate("Etiqueta", "Problemas ao enviar dados para a impressora %1 ! A impressora "
+                                                      "recebeu %2 de %3 etiqueta(s).")
                       .arg(m_porta)
                       .arg(m_recebidas)
                       .arg(m_enviadas));
@@ -88,22 +90,22 @@ void ImpressoraRede::encerrar()
     contarRecebidas();
     m_aberto = false;
     if (!m_canal.close())
-        throw Failure(QStringLiteral("Problemas ao fechar a conexão com a impressora ") + m_porta + QStringLiteral(" !"));
+        throw Failure(QCoreApplication::translate("Etiqueta", "Problemas ao fechar a conexão com a impressora %1 !").arg(m_porta));
 }
 
 QString condicoesImpressora(const spool::PrinterStatus &estado)
 {
     QStringList condicoes;
     if (estado.paperOut)
-        condicoes << QStringLiteral("sem papel");
+        condicoes << QCoreApplication::translate("Etiqueta", "sem papel");
     if (estado.ribbonOut)
-        condicoes << QStringLiteral("sem fita");
+        condicoes << QCoreApplication::translate("Etiqueta", "sem fita");
     if (estado.headOpen)
-        condicoes << QStringLiteral("cabeça aberta");
+        condicoes << QCoreApplication::translate("Etiqueta", "cabeça aberta");
     if (estado.paused)
-        condicoes << QStringLiteral("em pausa");
+        condicoes << QCoreApplication::translate("Etiqueta", "em pausa");
     if (estado.bufferFull)
-        condicoes << QStringLiteral("memória de recepção cheia");
+        condicoes << QCoreApplication::translate("Etiqueta", "memória de recepção cheia");
     return condicoes.join(QStringLiteral(", "));
 }
 
@@ -111,23 +113,23 @@ EstadoImpressoraRede consultarImpressoraRede(const QString &porta, std::chrono::
 {
     const std::optional<spool::NetworkAddress> endereco = spool::networkAddress(porta);
     if (!endereco)
-        return {false, QStringLiteral("porta inválida")};
+        return {false, QCoreApplication::translate("Etiqueta", "porta inválida")};
     spool::NetworkChannel canal(*endereco, tempoLimite);
     if (!canal.open())
-        return {false, QStringLiteral("não alcançada")};
+        return {false, QCoreApplication::translate("Etiqueta", "não alcançada")};
     const spool::HostStatusReply resposta = canal.hostStatus();
     canal.close();
     switch (resposta.kind) {
     case spool::HostStatusReply::Closed:
-        return {false, QStringLiteral("fechou a conexão")};
+        return {false, QCoreApplication::translate("Etiqueta", "fechou a conexão")};
     case spool::HostStatusReply::NoAnswer:
-        return {false, QStringLiteral("sem resposta ao pedido de estado")};
+        return {false, QCoreApplication::translate("Etiqueta", "sem resposta ao pedido de estado")};
     case spool::HostStatusReply::Garbled:
-        return {false, QStringLiteral("resposta ilegível ao pedido de estado")};
+        return {false, QCoreApplication::translate("Etiqueta", "resposta ilegível ao pedido de estado")};
     case spool::HostStatusReply::Status:
         break;
     }
     const QString condicoes = condicoesImpressora(resposta.status);
-    return condicoes.isEmpty() ? EstadoImpressoraRede{true, QStringLiteral("pronta")}
+    return condicoes.isEmpty() ? EstadoImpressoraRede{true, QCoreApplication::translate("Etiqueta", "pronta")}
                                : EstadoImpressoraRede{false, condicoes};
 }

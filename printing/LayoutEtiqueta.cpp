@@ -1,5 +1,7 @@
 #include "LayoutEtiqueta.h"
 
+#include <QCoreApplication>
+
 #include "ModuleContext.h"
 #include "failure.h"
 #include "query.h"
@@ -15,11 +17,11 @@ namespace {
 struct Modelo
 {
     QString resolucao;
-    QString nome;
+    const char *nome;   // translated when shown
 };
-const Modelo modelos[] = {{QStringLiteral("1"), QStringLiteral("Código ZPL 203 dpi")},
-                          {QStringLiteral("2"), QStringLiteral("Código ZPL 300 dpi")},
-                          {QStringLiteral("3"), QStringLiteral("Código ZPL 600 dpi")}};
+const Modelo modelos[] = {{QStringLiteral("1"), QT_TRANSLATE_NOOP("Etiqueta", "Código ZPL 203 dpi")},
+                          {QStringLiteral("2"), QT_TRANSLATE_NOOP("Etiqueta", "Código ZPL 300 dpi")},
+                          {QStringLiteral("3"), QT_TRANSLATE_NOOP("Etiqueta", "Código ZPL 600 dpi")}};
 
 // Position of a resolution code in modelos; -1 for a code that names no template.
 int indiceModelo(const QString &resolucao)
@@ -50,12 +52,12 @@ TextosLayoutEtiqueta lerTextosLayoutEtiqueta(const ModuleContext &contexto, doub
     consulta.open();
     const QString codigo = codigoLayout(idLayoutExp);
     if (consulta.isEmpty())
-        throw Failure(QStringLiteral("Layout Etiqueta (") + codigo + QStringLiteral(") não localizado. Por favor verifique."));
+        throw Failure(QCoreApplication::translate("Etiqueta", "Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(codigo));
     TextosLayoutEtiqueta textos;
     textos.sql = consulta.field(0).asString();
     if (isBlank(textos.sql))
-        throw Failure(QStringLiteral("O campo Comando SQL do Layout Etiqueta (") + codigo
-                      + QStringLiteral(") está vazio. Por favor verifique."));
+        throw Failure(QCoreApplication::translate("Etiqueta", "O campo Comando SQL do Layout Etiqueta (%1) está vazio. "
+                                                              "Por favor verifique.").arg(codigo));
     for (int i = 0; i < int(std::size(modelos)); ++i)
         textos.modelos << consulta.field(i + 1).asString();
     return textos;
@@ -65,13 +67,13 @@ LayoutEtiqueta lerLayoutEtiqueta(const ModuleContext &contexto, double idLayoutE
 {
     const int modelo = indiceModelo(resolucao);
     if (modelo < 0)
-        throw Failure(QStringLiteral("Resolução de impressora (") + resolucao
-                      + QStringLiteral(") não prevista. Por favor verifique."));
+        throw Failure(QCoreApplication::translate("Etiqueta", "Resolução de impressora (%1) não prevista. Por favor verifique.")
+                          .arg(resolucao));
     TextosLayoutEtiqueta textos = lerTextosLayoutEtiqueta(contexto, idLayoutExp);
     LayoutEtiqueta layout{textos.sql, textos.modelos.at(modelo)};
     if (isBlank(layout.modelo))
-        throw Failure(QStringLiteral("O campo ") + modelos[modelo].nome + QStringLiteral(" do Layout Etiqueta (")
-                      + codigoLayout(idLayoutExp) + QStringLiteral(") está vazio. Por favor verifique."));
+        throw Failure(QCoreApplication::translate("Etiqueta", "O campo %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
+                          .arg(QCoreApplication::translate("Etiqueta", modelos[modelo].nome), codigoLayout(idLayoutExp)));
     return layout;
 }
 
@@ -91,7 +93,7 @@ QString resolucaoEstacao(const ModuleContext &contexto)
     if (codigo.isEmpty())
         return QStringLiteral("1");
     if (indiceModelo(codigo) < 0)
-        throw Failure(QStringLiteral("Resolução de impressora (") + codigo + QStringLiteral(") da estação ") + estacao
-                      + QStringLiteral(" não prevista. Por favor verifique."));
+        throw Failure(QCoreApplication::translate("Etiqueta", "Resolução de impressora (%1) da estação %2 não prevista. "
+                                                              "Por favor verifique.").arg(codigo, estacao));
     return codigo;
 }

@@ -1,5 +1,7 @@
 #include "ParametrosEtiqueta.h"
 
+#include <QCoreApplication>
+
 #include "ValorParametro.h"
 #include "failure.h"
 #include "query.h"
@@ -44,21 +46,22 @@ RegrasVinculo regrasImpressao(double idLayoutExp)
     // A layout code as the messages show it: general number format.
     const QString codigo = db::textOf(idLayoutExp);
     return {[codigo](const QString &nome) {
-                return QStringLiteral("Parâmetro (") + nome + QStringLiteral(") informado no SQL do Layout de Etiqueta (")
-                       + codigo + QStringLiteral(") não previsto na Rotina de Impressão");
+                return QCoreApplication::translate("Etiqueta", "Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) "
+                                                               "não previsto na Rotina de Impressão")
+                    .arg(nome, codigo);
             },
             [](const QString &nome, const TParametrosEtiqueta &entrada) {
-                return QStringLiteral("Atenção Problemas no parâmetro ") + nome + QStringLiteral(" com valor ")
-                       + db::textOf(entrada.valor) + QStringLiteral(" e tipo de dados ")
-                       + QString::number(entrada.tipoDados);
+                return QCoreApplication::translate("Etiqueta", "Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
+                    .arg(nome, db::textOf(entrada.valor), QString::number(entrada.tipoDados));
             }};
 }
 
 RegrasVinculo regrasPreenchimento()
 {
     return {[](const QString &nome) {
-                return QStringLiteral("O parâmetro [") + nome
-                       + QStringLiteral("] não foi declarado na lista de parâmetros. Por favor verifique.");
+                return QCoreApplication::translate("Etiqueta", "O parâmetro [%1] não foi declarado na lista de parâmetros. "
+                                                               "Por favor verifique.")
+                    .arg(nome);
             },
             {}};
 }

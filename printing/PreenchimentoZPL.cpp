@@ -1,5 +1,7 @@
 #include "PreenchimentoZPL.h"
 
+#include <QCoreApplication>
+
 #include "FonteEtiqueta.h"
 #include "MarcadoresZPL.h"
 #include "failure.h"
@@ -238,8 +240,9 @@ QString PreenchimentoZPL::preencher(const FonteEtiqueta &fonte) const
             }
             if (!indicador) {
                 const QString &coluna = m_colunas.at(vagas.at(v).marcador / 2);
-                throw Failure(QStringLiteral("O valor da coluna %1 contém os caracteres de comando %2 ou %3, que o "
-                                             "campo onde é preenchido não permite escrever. Por favor verifique.")
+                throw Failure(QCoreApplication::translate("Etiqueta", "O valor da coluna %1 contém os caracteres de comando %2 ou "
+                                                                      "%3, que o campo onde é preenchido não permite escrever. "
+                                                                      "Por favor verifique.")
                                   .arg(coluna, campo.formato, campo.controle));
             }
             insercoes.append({campo.comando, campo.formato + QStringLiteral("FH") + *indicador});

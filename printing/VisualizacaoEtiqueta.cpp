@@ -1,5 +1,7 @@
 #include "VisualizacaoEtiqueta.h"
 
+#include <QCoreApplication>
+
 #include "DerivacaoZPL.h"
 #include "ModuleContext.h"
 #include "failure.h"
@@ -27,17 +29,17 @@ QString mensagemFalhaServico(const render::Error &falha)
     case render::Error::Kind::LabelRefused:
         return mensagemFalhaZpl();
     case render::Error::Kind::TimedOut:
-        return QStringLiteral("O serviço de visualização não respondeu em %1 segundos. Tente de novo ou aumente o "
-                              "tempo de espera (preview/timeoutMs).")
+        return QCoreApplication::translate("Etiqueta", "O serviço de visualização não respondeu em %1 segundos. Tente de novo "
+                                                       "ou aumente o tempo de espera (preview/timeoutMs).")
             .arg(QLocale().toString(ModuleSettings::previewTimeout().count() / 1000.0, 'g', 3));
     case render::Error::Kind::Unreachable:
-        return QStringLiteral("Não foi possível conectar ao serviço de visualização (%1). Verifique o endereço "
-                              "(preview/baseUrl) e a rede.")
+        return QCoreApplication::translate("Etiqueta", "Não foi possível conectar ao serviço de visualização (%1). Verifique "
+                                                       "o endereço (preview/baseUrl) e a rede.")
             .arg(ModuleSettings::previewBaseUrl());
     case render::Error::Kind::ServiceFault:
         break;
     }
-    return QStringLiteral("O serviço de visualização falhou e não devolveu a imagem da etiqueta.");
+    return QCoreApplication::translate("Etiqueta", "O serviço de visualização falhou e não devolveu a imagem da etiqueta.");
 }
 
 QImage desenharEtiqueta(const QString &zpl, const QString &resolucao, double larguraCm, double alturaCm)
@@ -55,7 +57,7 @@ QImage desenharEtiqueta(const QString &zpl, const QString &resolucao, double lar
 
 QString mensagemFalhaZpl()
 {
-    return QStringLiteral("Erro na geração da etiqueta.Verifique possíveis falhas no código ZPL.");
+    return QCoreApplication::translate("Etiqueta", "Erro na geração da etiqueta.Verifique possíveis falhas no código ZPL.");
 }
 
 QString densidadeEtiqueta(const QString &resolucao)

@@ -9,6 +9,224 @@
     </message>
 </context>
 <context>
+    <name>Etiqueta</name>
+    <message>
+        <source>O Comando SQL do Layout Etiqueta deve ser uma consulta (SELECT ou WITH ... SELECT) e não foi executado. Por favor verifique.</source>
+        <translation>The label layout&apos;s SQL command must be a query (SELECT or WITH ... SELECT) and was not run. Please check it.</translation>
+    </message>
+    <message>
+        <source>Objeto carregado na impressora (gráfico ou arquivo) mantido como está: refaça-o para a densidade de destino.</source>
+        <translation>Object loaded into the printer (graphic or file) kept as it is: redo it for the target density.</translation>
+    </message>
+    <message>
+        <source>Fonte carregada na impressora mantida como está: confira os tamanhos dos textos que a usam.</source>
+        <translation>Font loaded into the printer kept as it is: check the sizes of the texts that use it.</translation>
+    </message>
+    <message>
+        <source>Conversão de densidade do próprio comando mantida como está.</source>
+        <translation>The command&apos;s own density conversion kept as it is.</translation>
+    </message>
+    <message>
+        <source>Gráfico em bitmap mantido como está: refaça-o para a densidade de destino.</source>
+        <translation>Bitmap graphic kept as it is: redo it for the target density.</translation>
+    </message>
+    <message>
+        <source>Imagem gravada na impressora usada como está: refaça-a para a densidade de destino.</source>
+        <translation>Image stored in the printer used as it is: redo it for the target density.</translation>
+    </message>
+    <message>
+        <source>Fonte de arquivo %1 mantida no tamanho original: confira a altura e a largura.</source>
+        <translation>Font file %1 kept at its original size: check the height and the width.</translation>
+    </message>
+    <message>
+        <source>O valor %1 daria %2 pontos e ficou %3 (pontos inteiros, de 1 a %4): o código de barras fica %5 % mais largo.</source>
+        <translation>The value %1 would give %2 dots and became %3 (whole dots, 1 to %4): the bar code comes out %5 % wider.</translation>
+    </message>
+    <message>
+        <source>O valor %1 daria %2 pontos e ficou %3 (pontos inteiros, de 1 a %4): o código de barras fica %5 % mais estreito.</source>
+        <translation>The value %1 would give %2 dots and became %3 (whole dots, 1 to %4): the bar code comes out %5 % narrower.</translation>
+    </message>
+    <message>
+        <source>Resolução de impressora (%1) não prevista.</source>
+        <translation>Printer resolution (%1) not supported.</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>Could not open a connection to printer port %1!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta %1 da impressora !</source>
+        <translation>Could not open printer port %1!</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>Could not close the connection to the printer!</translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>Could not send data to the printer!</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não informou seu estado a tempo; as etiquetas são enviadas assim mesmo.</source>
+        <translation>Printer %1 did not report its status in time; the labels are sent anyway.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 respondeu ao pedido de estado com algo que não é um estado; as etiquetas são enviadas assim mesmo.</source>
+        <translation>Printer %1 answered the status request with something that is not a status; the labels are sent anyway.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não está pronta (%2). Nenhuma etiqueta foi enviada.</source>
+        <translation>Printer %1 is not ready (%2). No label was sent.</translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora %1 ! A impressora recebeu %2 de %3 etiqueta(s).</source>
+        <translation>Could not send data to printer %1! The printer received %2 of %3 label(s).</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora %1 !</source>
+        <translation>Could not close the connection to printer %1!</translation>
+    </message>
+    <message>
+        <source>sem papel</source>
+        <translation>out of paper</translation>
+    </message>
+    <message>
+        <source>sem fita</source>
+        <translation>out of ribbon</translation>
+    </message>
+    <message>
+        <source>cabeça aberta</source>
+        <translation>head open</translation>
+    </message>
+    <message>
+        <source>em pausa</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>memória de recepção cheia</source>
+        <translation>receive buffer full</translation>
+    </message>
+    <message>
+        <source>porta inválida</source>
+        <translation>invalid port</translation>
+    </message>
+    <message>
+        <source>não alcançada</source>
+        <translation>unreachable</translation>
+    </message>
+    <message>
+        <source>fechou a conexão</source>
+        <translation>closed the connection</translation>
+    </message>
+    <message>
+        <source>sem resposta ao pedido de estado</source>
+        <translation>no answer to the status request</translation>
+    </message>
+    <message>
+        <source>resposta ilegível ao pedido de estado</source>
+        <translation>unreadable answer to the status request</translation>
+    </message>
+    <message>
+        <source>pronta</source>
+        <translation>ready</translation>
+    </message>
+    <message>
+        <source>Código ZPL 203 dpi</source>
+        <translation>ZPL Code 203 dpi</translation>
+    </message>
+    <message>
+        <source>Código ZPL 300 dpi</source>
+        <translation>ZPL Code 300 dpi</translation>
+    </message>
+    <message>
+        <source>Código ZPL 600 dpi</source>
+        <translation>ZPL Code 600 dpi</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Label layout (%1) not found. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The SQL Command field of label layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>Resolução de impressora (%1) não prevista. Por favor verifique.</source>
+        <translation>Printer resolution (%1) not supported. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation>The %1 field of label layout (%2) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>Resolução de impressora (%1) da estação %2 não prevista. Por favor verifique.</source>
+        <translation>Printer resolution (%1) of workstation %2 not supported. Please check.</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parameter (%1) given in the SQL of label layout (%2) is not provided by the print routine</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Warning: problems with parameter %1 with value %2 and data type %3</translation>
+    </message>
+    <message>
+        <source>O parâmetro [%1] não foi declarado na lista de parâmetros. Por favor verifique.</source>
+        <translation>Parameter [%1] was not declared in the parameter list. Please check.</translation>
+    </message>
+    <message>
+        <source>O valor da coluna %1 contém os caracteres de comando %2 ou %3, que o campo onde é preenchido não permite escrever. Por favor verifique.</source>
+        <translation>The value of column %1 contains the command characters %2 or %3, which the field it fills cannot hold. Please check.</translation>
+    </message>
+    <message>
+        <source>O serviço de visualização não respondeu em %1 segundos. Tente de novo ou aumente o tempo de espera (preview/timeoutMs).</source>
+        <translation>The preview service did not answer within %1 seconds. Try again or raise the time-out (preview/timeoutMs).</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao serviço de visualização (%1). Verifique o endereço (preview/baseUrl) e a rede.</source>
+        <translation>Could not connect to the preview service (%1). Check the address (preview/baseUrl) and the network.</translation>
+    </message>
+    <message>
+        <source>O serviço de visualização falhou e não devolveu a imagem da etiqueta.</source>
+        <translation>The preview service failed and returned no image of the label.</translation>
+    </message>
+    <message>
+        <source>Erro na geração da etiqueta.Verifique possíveis falhas no código ZPL.</source>
+        <translation>Error generating the label. Check the ZPL code for faults.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutDocument</name>
+    <message>
+        <source>ATENÇÃO! O campo SQL está vazio. Deseja processeguir?</source>
+        <translation>WARNING! The SQL field is empty. Continue?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O campo código ZPL está vazio. Deseja processeguir?</source>
+        <translation>WARNING! The ZPL code field is empty. Continue?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O campo código ZPL 300dpi está vazio. Deseja processeguir?</source>
+        <translation>WARNING! The ZPL code 300dpi field is empty. Continue?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O campo código ZPL 600dpi está vazio. Deseja processeguir?</source>
+        <translation>WARNING! The ZPL code 600dpi field is empty. Continue?</translation>
+    </message>
+    <message>
+        <source>Atenção! O comando SQL está em modo de edição, deseja gravar os ajustes?</source>
+        <translation>Warning! The SQL command is being edited; save the changes?</translation>
+    </message>
+    <message>
+        <source>Atenção! O código ZPL está em modo de edição, deseja gravar os ajustes?</source>
+        <translation>Warning! The ZPL code is being edited; save the changes?</translation>
+    </message>
+    <message>
+        <source>Layout alterado por outro usuário depois que esta tela o leu. Nada foi gravado e o que você digitou continua na tela: copie o que quiser manter, saia sem gravar e abra o layout de novo para ver como ele está agora.</source>
+        <translation>Another user changed the layout after this screen read it. Nothing was saved and what you typed is still on the screen: copy what you want to keep, leave without saving and open the layout again to see how it is now.</translation>
+    </message>
+</context>
+<context>
     <name>MessageDlg</name>
     <message>
         <source>Advertência</source>
@@ -56,6 +274,148 @@
     <message>
         <source>Contendo</source>
         <translation>Contains</translation>
+    </message>
+</context>
+<context>
+    <name>PaginaZPL</name>
+    <message>
+        <source>ZPL</source>
+        <translation>ZPL</translation>
+    </message>
+    <message>
+        <source>Imagem Etiqueta</source>
+        <translation>Label Image</translation>
+    </message>
+    <message>
+        <source>Habilitar Código ZPL para Edição</source>
+        <translation>Enable ZPL Code for Editing</translation>
+    </message>
+    <message>
+        <source>Derivar de Outra Resolução</source>
+        <translation>Derive from Another Resolution</translation>
+    </message>
+    <message>
+        <source>Adicionar Campos</source>
+        <translation>Add Fields</translation>
+    </message>
+    <message>
+        <source>Parâmetros Etiqueta</source>
+        <translation>Label Parameters</translation>
+    </message>
+    <message>
+        <source>Redesenhar Etiqueta</source>
+        <translation>Redraw Label</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta</source>
+        <translation>Print Label</translation>
+    </message>
+    <message>
+        <source>Girar Imagem</source>
+        <translation>Rotate Image</translation>
+    </message>
+    <message>
+        <source>Zoom(+)</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom(-)</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Derivar de %1 dpi</source>
+        <translation>Derive from %1 dpi</translation>
+    </message>
+</context>
+<context>
+    <name>PainelVisualizacao</name>
+    <message>
+        <source>Redesenhar Etiqueta</source>
+        <translation>Redraw Label</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Linha do resultado da consulta que preenche a etiqueta</source>
+        <translation>Row of the query result that fills the label</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta</source>
+        <translation>Print Label</translation>
+    </message>
+    <message>
+        <source>Girar Imagem</source>
+        <translation>Rotate Image</translation>
+    </message>
+    <message>
+        <source>Zoom(-)</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Zoom(+)</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Ajustar a etiqueta à área da imagem</source>
+        <translation>Fit the label to the image area</translation>
+    </message>
+    <message>
+        <source>Ajustar</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Zoom: 100 % é um pixel por ponto da impressora</source>
+        <translation>Zoom: 100 % is one pixel per printer dot</translation>
+    </message>
+    <message>
+        <source>Salvar a imagem da etiqueta em PNG</source>
+        <translation>Save the label image as PNG</translation>
+    </message>
+    <message>
+        <source>Salvar imagem...</source>
+        <translation>Save image...</translation>
+    </message>
+    <message>
+        <source>Etiqueta anterior</source>
+        <translation>Previous label</translation>
+    </message>
+    <message>
+        <source>Próxima etiqueta</source>
+        <translation>Next label</translation>
+    </message>
+    <message>
+        <source>Comandos que a visualização ignorou ou desenhou aproximados; clique para ir ao comando no ZPL</source>
+        <translation>Commands the preview skipped or drew approximately; click to go to the command in the ZPL</translation>
+    </message>
+    <message>
+        <source>Salvar imagem</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a imagem em &quot;%1&quot;.</source>
+        <translation>Could not write the image to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Etiqueta %1 de %2</source>
+        <translation>Label %1 of %2</translation>
+    </message>
+    <message>
+        <source>Rótulo %1 × %2 cm</source>
+        <translation>Label %1 × %2 cm</translation>
+    </message>
+    <message>
+        <source>A imagem não acompanha o modelo: %1</source>
+        <translation>The image does not match the template: %1</translation>
+    </message>
+    <message>
+        <source>Imagem desatualizada: o modelo mudou depois que ela foi desenhada. Clique em Redesenhar.</source>
+        <translation>Image out of date: the template changed after it was drawn. Click Redraw.</translation>
     </message>
 </context>
 <context>
@@ -320,6 +680,293 @@
     </message>
 </context>
 <context>
+    <name>TF_LayoutEtiqueta</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Última Impressão</source>
+        <translation>Last Printed</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta</source>
+        <translation>Label Layout</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Copiar Layout</source>
+        <translation>Copy Layout</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativo</source>
+        <translation>Inactive</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LayoutEtiquetaCopiar</name>
+    <message>
+        <source>Layout Etiqueta - Copiar</source>
+        <translation>Label Layout - Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Copiar Layout</source>
+        <translation>Copy Layout</translation>
+    </message>
+    <message>
+        <source>&lt; Nenhum &gt;</source>
+        <translation>&lt; None &gt;</translation>
+    </message>
+    <message>
+        <source>Layout Origem</source>
+        <translation>Source Layout</translation>
+    </message>
+    <message>
+        <source>Empresa Destino</source>
+        <translation>Target Company</translation>
+    </message>
+    <message>
+        <source>Layout Destino</source>
+        <translation>Target Layout</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Layout Etiqueta Origem não localizado. Por favor verifique.</source>
+        <translation>WARNING! Source label layout not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Empresa Destino não localizada. Por favor verifique.</source>
+        <translation>WARNING! Target company not found. Please check.</translation>
+    </message>
+    <message>
+        <source>Confirma a cópia do layout %1 ?</source>
+        <translation>Copy layout %1?</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o Layout de Origem. Por favor verifique.</source>
+        <translation>Warning! The source layout must be given. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o Layout de Destino. Por favor verifique.</source>
+        <translation>Warning! The target layout must be given. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar a Empresa de Destino. Por favor verifique.</source>
+        <translation>Warning! The target company must be given. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Código Layout de Destino informado já está sendo utilizado. Por favor informorme um novo código.</source>
+        <translation>Warning! The target layout code given is already in use. Please enter a new code.</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta %1 gerado com suscesso! Deseja realizar uma nova cópia</source>
+        <translation>Label layout %1 created successfully! Make another copy?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LayoutEtiquetaDetalhe</name>
+    <message>
+        <source>Detalhes Layout Etiqueta</source>
+        <translation>Label Layout Details</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Layout Ativo</source>
+        <translation>Active Layout</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Última Impressão</source>
+        <translation>Last Printed</translation>
+    </message>
+    <message>
+        <source>SQL Principal</source>
+        <translation>Main SQL</translation>
+    </message>
+    <message>
+        <source>ZPL 203dpi</source>
+        <translation>ZPL 203dpi</translation>
+    </message>
+    <message>
+        <source>ZPL 300dpi</source>
+        <translation>ZPL 300dpi</translation>
+    </message>
+    <message>
+        <source>ZPL 600 dpi</source>
+        <translation>ZPL 600 dpi</translation>
+    </message>
+    <message>
+        <source>Pacotes GRF</source>
+        <translation>GRF Packages</translation>
+    </message>
+    <message>
+        <source>Comando SQL</source>
+        <translation>SQL Command</translation>
+    </message>
+    <message>
+        <source>Parâmetros</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Parâmetro</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Habilitar SQL para Edição</source>
+        <translation>Enable SQL for Editing</translation>
+    </message>
+    <message>
+        <source>Atualizar Lista de Parâmetros</source>
+        <translation>Refresh Parameter List</translation>
+    </message>
+    <message>
+        <source>Validar sintaxe SQL</source>
+        <translation>Validate SQL Syntax</translation>
+    </message>
+    <message>
+        <source>Adicionar Pacote GRF</source>
+        <translation>Add GRF Package</translation>
+    </message>
+    <message>
+        <source>Excluir Pacote GRF</source>
+        <translation>Remove GRF Package</translation>
+    </message>
+    <message>
+        <source>É necessário informar o SQL!</source>
+        <translation>The SQL must be given!</translation>
+    </message>
+    <message>
+        <source>SQL validado com sucesso!</source>
+        <translation>SQL validated successfully!</translation>
+    </message>
+    <message>
+        <source>Falha na validação do SQL!</source>
+        <translation>SQL validation failed!</translation>
+    </message>
+    <message>
+        <source>Nenhuma coluna da consulta de dados preenche %1.</source>
+        <translation>No column of the data query fills %1.</translation>
+    </message>
+    <message>
+        <source>%1 não corresponde à coluna %2: os marcadores são comparados com maiúsculas e minúsculas. Escreva %3.</source>
+        <translation>%1 does not match column %2: placeholders are compared case-sensitively. Write %3.</translation>
+    </message>
+    <message>
+        <source>O código ZPL de %1 dpi está vazio: não há o que derivar.</source>
+        <translation>The %1 dpi ZPL code is empty: there is nothing to derive.</translation>
+    </message>
+    <message>
+        <source>Linha %1, %2: %3</source>
+        <translation>Line %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>O código ZPL foi derivado de %1 dpi; confira estes comandos, que não puderam mudar de escala com fidelidade:
+
+</source>
+        <translation>The ZPL code was derived from %1 dpi; check these commands, which could not be scaled faithfully:
+
+</translation>
+    </message>
+    <message>
+        <source>Não existem pacotes para excluir.</source>
+        <translation>There are no packages to remove.</translation>
+    </message>
+    <message>
+        <source>Excluir pacote GRF?</source>
+        <translation>Remove the GRF package?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O SQL possui falhas. Por favor verifique</source>
+        <translation>WARNING! The SQL has errors. Please check</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LayoutEtiquetaDetalheParametros</name>
+    <message>
+        <source>Detalhes Layout Etiqueta - Parâmetros Etiqueta</source>
+        <translation>Label Layout Details - Label Parameters</translation>
+    </message>
+    <message>
+        <source>Tamanho Rótulo</source>
+        <translation>Label Size</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Printer Port</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LayoutEtiquetaDetalheVariaveisZPL</name>
+    <message>
+        <source>Variáveis do ZPL</source>
+        <translation>ZPL Variables</translation>
+    </message>
+    <message>
+        <source>Campos</source>
+        <translation>Fields</translation>
+    </message>
+    <message>
+        <source>* Clique 2 vezes no campo para adicioná-lo no código ZPL</source>
+        <translation>* Double-click a field to add it to the ZPL code</translation>
+    </message>
+    <message>
+        <source>Nenhum marcador do código ZPL desta página usa esta coluna.</source>
+        <translation>No placeholder in this page&apos;s ZPL code uses this column.</translation>
+    </message>
+</context>
+<context>
     <name>TF_PesquisaBase</name>
     <message>
         <source>Pesquisa </source>
@@ -553,6 +1200,20 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>U_Rotinas</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Visualizacao</name>
+    <message>
+        <source>Linha %1, coluna %2: %3: %4</source>
+        <translation>Line %1, column %2: %3: %4</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,224 @@
     </message>
 </context>
 <context>
+    <name>Etiqueta</name>
+    <message>
+        <source>O Comando SQL do Layout Etiqueta deve ser uma consulta (SELECT ou WITH ... SELECT) e não foi executado. Por favor verifique.</source>
+        <translation>El comando SQL del layout de etiqueta debe ser una consulta (SELECT o WITH ... SELECT) y no se ejecutó. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Objeto carregado na impressora (gráfico ou arquivo) mantido como está: refaça-o para a densidade de destino.</source>
+        <translation>Objeto cargado en la impresora (gráfico o archivo) mantenido tal cual: rehágalo para la densidad de destino.</translation>
+    </message>
+    <message>
+        <source>Fonte carregada na impressora mantida como está: confira os tamanhos dos textos que a usam.</source>
+        <translation>Fuente cargada en la impresora mantenida tal cual: revise el tamaño de los textos que la usan.</translation>
+    </message>
+    <message>
+        <source>Conversão de densidade do próprio comando mantida como está.</source>
+        <translation>Conversión de densidad del propio comando mantenida tal cual.</translation>
+    </message>
+    <message>
+        <source>Gráfico em bitmap mantido como está: refaça-o para a densidade de destino.</source>
+        <translation>Gráfico de mapa de bits mantenido tal cual: rehágalo para la densidad de destino.</translation>
+    </message>
+    <message>
+        <source>Imagem gravada na impressora usada como está: refaça-a para a densidade de destino.</source>
+        <translation>Imagen guardada en la impresora usada tal cual: rehágala para la densidad de destino.</translation>
+    </message>
+    <message>
+        <source>Fonte de arquivo %1 mantida no tamanho original: confira a altura e a largura.</source>
+        <translation>Fuente de archivo %1 mantenida en su tamaño original: revise la altura y el ancho.</translation>
+    </message>
+    <message>
+        <source>O valor %1 daria %2 pontos e ficou %3 (pontos inteiros, de 1 a %4): o código de barras fica %5 % mais largo.</source>
+        <translation>El valor %1 daría %2 puntos y quedó en %3 (puntos enteros, de 1 a %4): el código de barras queda un %5 % más ancho.</translation>
+    </message>
+    <message>
+        <source>O valor %1 daria %2 pontos e ficou %3 (pontos inteiros, de 1 a %4): o código de barras fica %5 % mais estreito.</source>
+        <translation>El valor %1 daría %2 puntos y quedó en %3 (puntos enteros, de 1 a %4): el código de barras queda un %5 % más estrecho.</translation>
+    </message>
+    <message>
+        <source>Resolução de impressora (%1) não prevista.</source>
+        <translation>Resolución de impresora (%1) no prevista.</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>¡Problemas al abrir la conexión con el puerto %1 de la impresora!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta %1 da impressora !</source>
+        <translation>¡Problemas al abrir el puerto %1 de la impresora!</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>¡Problemas al cerrar la conexión con la impresora!</translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>¡Problemas al enviar datos a la impresora!</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não informou seu estado a tempo; as etiquetas são enviadas assim mesmo.</source>
+        <translation>La impresora %1 no informó su estado a tiempo; las etiquetas se envían de todos modos.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 respondeu ao pedido de estado com algo que não é um estado; as etiquetas são enviadas assim mesmo.</source>
+        <translation>La impresora %1 respondió a la solicitud de estado con algo que no es un estado; las etiquetas se envían de todos modos.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não está pronta (%2). Nenhuma etiqueta foi enviada.</source>
+        <translation>La impresora %1 no está lista (%2). No se envió ninguna etiqueta.</translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora %1 ! A impressora recebeu %2 de %3 etiqueta(s).</source>
+        <translation>¡Problemas al enviar datos a la impresora %1! La impresora recibió %2 de %3 etiqueta(s).</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora %1 !</source>
+        <translation>¡Problemas al cerrar la conexión con la impresora %1!</translation>
+    </message>
+    <message>
+        <source>sem papel</source>
+        <translation>sin papel</translation>
+    </message>
+    <message>
+        <source>sem fita</source>
+        <translation>sin cinta</translation>
+    </message>
+    <message>
+        <source>cabeça aberta</source>
+        <translation>cabezal abierto</translation>
+    </message>
+    <message>
+        <source>em pausa</source>
+        <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>memória de recepção cheia</source>
+        <translation>memoria de recepción llena</translation>
+    </message>
+    <message>
+        <source>porta inválida</source>
+        <translation>puerto no válido</translation>
+    </message>
+    <message>
+        <source>não alcançada</source>
+        <translation>no alcanzada</translation>
+    </message>
+    <message>
+        <source>fechou a conexão</source>
+        <translation>cerró la conexión</translation>
+    </message>
+    <message>
+        <source>sem resposta ao pedido de estado</source>
+        <translation>sin respuesta a la solicitud de estado</translation>
+    </message>
+    <message>
+        <source>resposta ilegível ao pedido de estado</source>
+        <translation>respuesta ilegible a la solicitud de estado</translation>
+    </message>
+    <message>
+        <source>pronta</source>
+        <translation>lista</translation>
+    </message>
+    <message>
+        <source>Código ZPL 203 dpi</source>
+        <translation>Código ZPL 203 dpi</translation>
+    </message>
+    <message>
+        <source>Código ZPL 300 dpi</source>
+        <translation>Código ZPL 300 dpi</translation>
+    </message>
+    <message>
+        <source>Código ZPL 600 dpi</source>
+        <translation>Código ZPL 600 dpi</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Layout de etiqueta (%1) no encontrado. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Comando SQL del layout de etiqueta (%1) está vacío. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Resolução de impressora (%1) não prevista. Por favor verifique.</source>
+        <translation>Resolución de impresora (%1) no prevista. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>O campo %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation>El campo %1 del layout de etiqueta (%2) está vacío. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Resolução de impressora (%1) da estação %2 não prevista. Por favor verifique.</source>
+        <translation>Resolución de impresora (%1) de la estación %2 no prevista. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parámetro (%1) indicado en el SQL del layout de etiqueta (%2) no previsto en la rutina de impresión</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Atención: problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
+    </message>
+    <message>
+        <source>O parâmetro [%1] não foi declarado na lista de parâmetros. Por favor verifique.</source>
+        <translation>El parámetro [%1] no se declaró en la lista de parámetros. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>O valor da coluna %1 contém os caracteres de comando %2 ou %3, que o campo onde é preenchido não permite escrever. Por favor verifique.</source>
+        <translation>El valor de la columna %1 contiene los caracteres de comando %2 o %3, que el campo donde se rellena no permite escribir. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>O serviço de visualização não respondeu em %1 segundos. Tente de novo ou aumente o tempo de espera (preview/timeoutMs).</source>
+        <translation>El servicio de vista previa no respondió en %1 segundos. Inténtelo de nuevo o aumente el tiempo de espera (preview/timeoutMs).</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao serviço de visualização (%1). Verifique o endereço (preview/baseUrl) e a rede.</source>
+        <translation>No fue posible conectarse al servicio de vista previa (%1). Verifique la dirección (preview/baseUrl) y la red.</translation>
+    </message>
+    <message>
+        <source>O serviço de visualização falhou e não devolveu a imagem da etiqueta.</source>
+        <translation>El servicio de vista previa falló y no devolvió la imagen de la etiqueta.</translation>
+    </message>
+    <message>
+        <source>Erro na geração da etiqueta.Verifique possíveis falhas no código ZPL.</source>
+        <translation>Error al generar la etiqueta. Verifique posibles fallos en el código ZPL.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutDocument</name>
+    <message>
+        <source>ATENÇÃO! O campo SQL está vazio. Deseja processeguir?</source>
+        <translation>¡ATENCIÓN! El campo SQL está vacío. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O campo código ZPL está vazio. Deseja processeguir?</source>
+        <translation>¡ATENCIÓN! El campo código ZPL está vacío. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O campo código ZPL 300dpi está vazio. Deseja processeguir?</source>
+        <translation>¡ATENCIÓN! El campo código ZPL 300dpi está vacío. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O campo código ZPL 600dpi está vazio. Deseja processeguir?</source>
+        <translation>¡ATENCIÓN! El campo código ZPL 600dpi está vacío. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Atenção! O comando SQL está em modo de edição, deseja gravar os ajustes?</source>
+        <translation>¡Atención! El comando SQL está en modo de edición, ¿desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Atenção! O código ZPL está em modo de edição, deseja gravar os ajustes?</source>
+        <translation>¡Atención! El código ZPL está en modo de edición, ¿desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Layout alterado por outro usuário depois que esta tela o leu. Nada foi gravado e o que você digitou continua na tela: copie o que quiser manter, saia sem gravar e abra o layout de novo para ver como ele está agora.</source>
+        <translation>Otro usuario modificó el layout después de que esta pantalla lo leyó. No se guardó nada y lo que usted escribió sigue en la pantalla: copie lo que quiera conservar, salga sin guardar y abra el layout de nuevo para ver cómo está ahora.</translation>
+    </message>
+</context>
+<context>
     <name>MessageDlg</name>
     <message>
         <source>Advertência</source>
@@ -56,6 +274,148 @@
     <message>
         <source>Contendo</source>
         <translation>Contiene</translation>
+    </message>
+</context>
+<context>
+    <name>PaginaZPL</name>
+    <message>
+        <source>ZPL</source>
+        <translation>ZPL</translation>
+    </message>
+    <message>
+        <source>Imagem Etiqueta</source>
+        <translation>Imagen de la etiqueta</translation>
+    </message>
+    <message>
+        <source>Habilitar Código ZPL para Edição</source>
+        <translation>Habilitar el código ZPL para edición</translation>
+    </message>
+    <message>
+        <source>Derivar de Outra Resolução</source>
+        <translation>Derivar de otra resolución</translation>
+    </message>
+    <message>
+        <source>Adicionar Campos</source>
+        <translation>Agregar campos</translation>
+    </message>
+    <message>
+        <source>Parâmetros Etiqueta</source>
+        <translation>Parámetros de la etiqueta</translation>
+    </message>
+    <message>
+        <source>Redesenhar Etiqueta</source>
+        <translation>Redibujar etiqueta</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta</source>
+        <translation>Imprimir etiqueta</translation>
+    </message>
+    <message>
+        <source>Girar Imagem</source>
+        <translation>Girar imagen</translation>
+    </message>
+    <message>
+        <source>Zoom(+)</source>
+        <translation>Zoom(+)</translation>
+    </message>
+    <message>
+        <source>Zoom(-)</source>
+        <translation>Zoom(-)</translation>
+    </message>
+    <message>
+        <source>Derivar de %1 dpi</source>
+        <translation>Derivar de %1 dpi</translation>
+    </message>
+</context>
+<context>
+    <name>PainelVisualizacao</name>
+    <message>
+        <source>Redesenhar Etiqueta</source>
+        <translation>Redibujar etiqueta</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Linha do resultado da consulta que preenche a etiqueta</source>
+        <translation>Fila del resultado de la consulta que rellena la etiqueta</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta</source>
+        <translation>Imprimir etiqueta</translation>
+    </message>
+    <message>
+        <source>Girar Imagem</source>
+        <translation>Girar imagen</translation>
+    </message>
+    <message>
+        <source>Zoom(-)</source>
+        <translation>Zoom(-)</translation>
+    </message>
+    <message>
+        <source>Zoom(+)</source>
+        <translation>Zoom(+)</translation>
+    </message>
+    <message>
+        <source>Ajustar a etiqueta à área da imagem</source>
+        <translation>Ajustar la etiqueta al área de la imagen</translation>
+    </message>
+    <message>
+        <source>Ajustar</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Zoom: 100 % é um pixel por ponto da impressora</source>
+        <translation>Zoom: 100 % es un píxel por punto de la impresora</translation>
+    </message>
+    <message>
+        <source>Salvar a imagem da etiqueta em PNG</source>
+        <translation>Guardar la imagen de la etiqueta en PNG</translation>
+    </message>
+    <message>
+        <source>Salvar imagem...</source>
+        <translation>Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>Etiqueta anterior</source>
+        <translation>Etiqueta anterior</translation>
+    </message>
+    <message>
+        <source>Próxima etiqueta</source>
+        <translation>Etiqueta siguiente</translation>
+    </message>
+    <message>
+        <source>Comandos que a visualização ignorou ou desenhou aproximados; clique para ir ao comando no ZPL</source>
+        <translation>Comandos que la vista previa omitió o dibujó de forma aproximada; haga clic para ir al comando en el ZPL</translation>
+    </message>
+    <message>
+        <source>Salvar imagem</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a imagem em &quot;%1&quot;.</source>
+        <translation>No fue posible guardar la imagen en &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Etiqueta %1 de %2</source>
+        <translation>Etiqueta %1 de %2</translation>
+    </message>
+    <message>
+        <source>Rótulo %1 × %2 cm</source>
+        <translation>Etiqueta %1 × %2 cm</translation>
+    </message>
+    <message>
+        <source>A imagem não acompanha o modelo: %1</source>
+        <translation>La imagen no refleja la plantilla: %1</translation>
+    </message>
+    <message>
+        <source>Imagem desatualizada: o modelo mudou depois que ela foi desenhada. Clique em Redesenhar.</source>
+        <translation>Imagen desactualizada: la plantilla cambió después de dibujarla. Haga clic en Redibujar.</translation>
     </message>
 </context>
 <context>
@@ -320,6 +680,293 @@
     </message>
 </context>
 <context>
+    <name>TF_LayoutEtiqueta</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Última Impressão</source>
+        <translation>Última impresión</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta</source>
+        <translation>Layout de Etiqueta</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copiar Layout</source>
+        <translation>Copiar layout</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Inativo</source>
+        <translation>Inactivo</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LayoutEtiquetaCopiar</name>
+    <message>
+        <source>Layout Etiqueta - Copiar</source>
+        <translation>Layout de Etiqueta - Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copiar Layout</source>
+        <translation>Copiar layout</translation>
+    </message>
+    <message>
+        <source>&lt; Nenhum &gt;</source>
+        <translation>&lt; Ninguno &gt;</translation>
+    </message>
+    <message>
+        <source>Layout Origem</source>
+        <translation>Layout de origen</translation>
+    </message>
+    <message>
+        <source>Empresa Destino</source>
+        <translation>Empresa de destino</translation>
+    </message>
+    <message>
+        <source>Layout Destino</source>
+        <translation>Layout de destino</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón social</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Layout Etiqueta Origem não localizado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Layout de etiqueta de origen no encontrado. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Empresa Destino não localizada. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Empresa de destino no encontrada. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Confirma a cópia do layout %1 ?</source>
+        <translation>¿Confirma la copia del layout %1?</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o Layout de Origem. Por favor verifique.</source>
+        <translation>¡Atención! Debe indicar el layout de origen. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o Layout de Destino. Por favor verifique.</source>
+        <translation>¡Atención! Debe indicar el layout de destino. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar a Empresa de Destino. Por favor verifique.</source>
+        <translation>¡Atención! Debe indicar la empresa de destino. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! O Código Layout de Destino informado já está sendo utilizado. Por favor informorme um novo código.</source>
+        <translation>¡Atención! El código de layout de destino indicado ya está en uso. Por favor, indique un código nuevo.</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta %1 gerado com suscesso! Deseja realizar uma nova cópia</source>
+        <translation>¡Layout de etiqueta %1 generado con éxito! ¿Desea hacer otra copia?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LayoutEtiquetaDetalhe</name>
+    <message>
+        <source>Detalhes Layout Etiqueta</source>
+        <translation>Detalles del Layout de Etiqueta</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Layout Ativo</source>
+        <translation>Layout activo</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Última Impressão</source>
+        <translation>Última impresión</translation>
+    </message>
+    <message>
+        <source>SQL Principal</source>
+        <translation>SQL principal</translation>
+    </message>
+    <message>
+        <source>ZPL 203dpi</source>
+        <translation>ZPL 203dpi</translation>
+    </message>
+    <message>
+        <source>ZPL 300dpi</source>
+        <translation>ZPL 300dpi</translation>
+    </message>
+    <message>
+        <source>ZPL 600 dpi</source>
+        <translation>ZPL 600 dpi</translation>
+    </message>
+    <message>
+        <source>Pacotes GRF</source>
+        <translation>Paquetes GRF</translation>
+    </message>
+    <message>
+        <source>Comando SQL</source>
+        <translation>Comando SQL</translation>
+    </message>
+    <message>
+        <source>Parâmetros</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Parâmetro</source>
+        <translation>Parámetro</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Habilitar SQL para Edição</source>
+        <translation>Habilitar el SQL para edición</translation>
+    </message>
+    <message>
+        <source>Atualizar Lista de Parâmetros</source>
+        <translation>Actualizar la lista de parámetros</translation>
+    </message>
+    <message>
+        <source>Validar sintaxe SQL</source>
+        <translation>Validar la sintaxis SQL</translation>
+    </message>
+    <message>
+        <source>Adicionar Pacote GRF</source>
+        <translation>Agregar paquete GRF</translation>
+    </message>
+    <message>
+        <source>Excluir Pacote GRF</source>
+        <translation>Eliminar paquete GRF</translation>
+    </message>
+    <message>
+        <source>É necessário informar o SQL!</source>
+        <translation>¡Debe indicar el SQL!</translation>
+    </message>
+    <message>
+        <source>SQL validado com sucesso!</source>
+        <translation>¡SQL validado con éxito!</translation>
+    </message>
+    <message>
+        <source>Falha na validação do SQL!</source>
+        <translation>¡Falló la validación del SQL!</translation>
+    </message>
+    <message>
+        <source>Nenhuma coluna da consulta de dados preenche %1.</source>
+        <translation>Ninguna columna de la consulta de datos rellena %1.</translation>
+    </message>
+    <message>
+        <source>%1 não corresponde à coluna %2: os marcadores são comparados com maiúsculas e minúsculas. Escreva %3.</source>
+        <translation>%1 no corresponde a la columna %2: los marcadores distinguen mayúsculas y minúsculas. Escriba %3.</translation>
+    </message>
+    <message>
+        <source>O código ZPL de %1 dpi está vazio: não há o que derivar.</source>
+        <translation>El código ZPL de %1 dpi está vacío: no hay nada que derivar.</translation>
+    </message>
+    <message>
+        <source>Linha %1, %2: %3</source>
+        <translation>Línea %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>O código ZPL foi derivado de %1 dpi; confira estes comandos, que não puderam mudar de escala com fidelidade:
+
+</source>
+        <translation>El código ZPL se derivó de %1 dpi; revise estos comandos, que no pudieron cambiar de escala con fidelidad:
+
+</translation>
+    </message>
+    <message>
+        <source>Não existem pacotes para excluir.</source>
+        <translation>No hay paquetes para eliminar.</translation>
+    </message>
+    <message>
+        <source>Excluir pacote GRF?</source>
+        <translation>¿Eliminar el paquete GRF?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O SQL possui falhas. Por favor verifique</source>
+        <translation>¡ATENCIÓN! El SQL tiene errores. Por favor, verifique</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LayoutEtiquetaDetalheParametros</name>
+    <message>
+        <source>Detalhes Layout Etiqueta - Parâmetros Etiqueta</source>
+        <translation>Detalles del Layout de Etiqueta - Parámetros de la etiqueta</translation>
+    </message>
+    <message>
+        <source>Tamanho Rótulo</source>
+        <translation>Tamaño de la etiqueta</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Puerto de la impresora</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LayoutEtiquetaDetalheVariaveisZPL</name>
+    <message>
+        <source>Variáveis do ZPL</source>
+        <translation>Variables del ZPL</translation>
+    </message>
+    <message>
+        <source>Campos</source>
+        <translation>Campos</translation>
+    </message>
+    <message>
+        <source>* Clique 2 vezes no campo para adicioná-lo no código ZPL</source>
+        <translation>* Haga doble clic en el campo para agregarlo al código ZPL</translation>
+    </message>
+    <message>
+        <source>Nenhum marcador do código ZPL desta página usa esta coluna.</source>
+        <translation>Ningún marcador del código ZPL de esta página usa esta columna.</translation>
+    </message>
+</context>
+<context>
     <name>TF_PesquisaBase</name>
     <message>
         <source>Pesquisa </source>
@@ -553,6 +1200,20 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Cerrar la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>U_Rotinas</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;Todas&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Visualizacao</name>
+    <message>
+        <source>Linha %1, coluna %2: %3: %4</source>
+        <translation>Línea %1, columna %2: %3: %4</translation>
     </message>
 </context>
 <context>

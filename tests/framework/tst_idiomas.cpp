@@ -33,7 +33,7 @@ class TF_Lista : public TF_EntryGrid5
 public:
     TF_Lista()
     {
-        setWindowTitle(QStringLiteral("Layout Etiqueta"));
+        setWindowTitle(QStringLiteral("Caixas"));
         grade = new DataTableView(this);
         DS_MainTable->attach(grade);
         ClientLayout->addWidget(grade, 1);
@@ -67,25 +67,6 @@ class TestIdiomas : public QObject
 
     std::unique_ptr<FormsFixture> fixture;
 
-    // The Portuguese texts `janela` shows in `idioma`; in Portuguese, the
-    // texts that an English user would see translated, so that the check is
-    // known to find something there.
-    static QStringList portugues(const QWidget *janela, int idioma)
-    {
-        return TextosEmPortugues(idioma == 1 ? 3 : idioma).naJanela(janela);
-    }
-
-    // Checks `janela` in `idioma`: nothing Portuguese left, or, in Portuguese,
-    // Portuguese texts present (those English translates).
-    static void confere(const QWidget *janela, int idioma, const char *onde)
-    {
-        const QStringList achados = portugues(janela, idioma);
-        if (idioma == 1)
-            QVERIFY2(!achados.isEmpty(), onde);
-        else
-            QVERIFY2(achados.isEmpty(), qPrintable(QString::fromLatin1(onde) + QStringLiteral(": ") + achados.join(" | ")));
-    }
-
 private slots:
     void init()
     {
@@ -113,9 +94,9 @@ private slots:
     {
         QTest::addColumn<int>("idioma");
         QTest::addColumn<QString>("titulo");   // of the listing
-        QTest::newRow("portuguese") << 1 << "Listagem Layout Etiqueta";
-        QTest::newRow("spanish") << 2 << "Listado de Layout Etiqueta";
-        QTest::newRow("english") << 3 << "Listing of Layout Etiqueta";
+        QTest::newRow("portuguese") << 1 << "Listagem Caixas";
+        QTest::newRow("spanish") << 2 << "Listado de Caixas";
+        QTest::newRow("english") << 3 << "Listing of Caixas";
     }
 
     void noPortugueseLeft()
@@ -133,14 +114,14 @@ private slots:
         TF_Lista lista;
         lista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lista));
-        confere(&lista, idioma, "list");
+        confereIdioma(&lista, idioma, "list");
 
         TF_Detalhe detalhe(lista.DS_MainTable);
-        confere(&detalhe, idioma, "detail");
+        confereIdioma(&detalhe, idioma, "detail");
         TF_Single_Form5 simples;
-        confere(&simples, idioma, "single form");
+        confereIdioma(&simples, idioma, "single form");
         TF_ProcessarContabilizacaoInconsistencia inconsistencias;
-        confere(&inconsistencias, idioma, "accounting inconsistencies");
+        confereIdioma(&inconsistencias, idioma, "accounting inconsistencies");
 
         // The filter with one criterion, the remembered one written in Portuguese.
         TF_FiltroGlobal2::registra();
@@ -151,7 +132,7 @@ private slots:
         lista.Q_Criterio_Filtro2->post();
         QStringList filtro;
         fixture->user = [&](QDialog *dialogo) {
-            confere(dialogo, idioma, "filter");
+            confereIdioma(dialogo, idioma, "filter");
             filtro << static_cast<TF_FiltroGlobal2 *>(dialogo)->DBComboBox2->currentText();
             static_cast<TF_FiltroGlobal2 *>(dialogo)->B_OK->click();
         };
@@ -163,7 +144,7 @@ private slots:
         // The lookups, shown on a statement of theirs.
         int vistas = 0;
         fixture->user = [&](QDialog *dialogo) {
-            confere(dialogo, idioma, qPrintable(dialogo->metaObject()->className()));
+            confereIdioma(dialogo, idioma, qPrintable(dialogo->metaObject()->className()));
             ++vistas;
             dialogo->done(mrCancel);
         };
@@ -180,7 +161,7 @@ private slots:
         TF_Listagem5::registra();
         QStringList impressos;
         fixture->user = [&](QDialog *dialogo) {
-            confere(dialogo, idioma, "listing preview");
+            confereIdioma(dialogo, idioma, "listing preview");
             const auto *listagem = qApp->findChild<TF_Listagem5 *>();
             QVERIFY(listagem);
             impressos << listagem->QRLabel1->caption << listagem->QRLabel4->caption << listagem->QRLabel5->caption

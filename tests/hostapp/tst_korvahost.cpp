@@ -212,7 +212,7 @@ private slots:
         QTest::newRow("parameter without a value") << nomeCodigo << QStringList{"<<NOME>>", "", ""} << QStringList()
                                                    << 1 << QStringList() << "[codigo]";
         QTest::newRow("not a query") << "delete from korva_pcp.produto" << QStringList{"<<NOME>>", "", ""}
-                                     << QStringList() << 1 << QStringList() << "deve ser uma consulta";
+                                     << QStringList() << 1 << QStringList() << "must be a query";
     }
 
     void checkPlaceholders()

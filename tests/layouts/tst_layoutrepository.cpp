@@ -148,7 +148,7 @@ private slots:
         links.paramByName("LAYOUT_EXP").setAsFloat(1);
         links.open();
         QVERIFY(links.isEmpty());
-        QVERIFY(LayoutRepository::availableGrfPackagesLookup(1).endsWith("G2.ID_LAYOUT_EXP = 1)"));
+        QVERIFY(LayoutRepository::availableGrfPackagesLookup(1, {"Código", "Descrição"}).endsWith("G2.ID_LAYOUT_EXP = 1)"));
         f->repository.addGrfLink(41, 1, 20);
         links.close();
         links.open();

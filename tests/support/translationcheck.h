@@ -6,6 +6,7 @@
 // is not itself a translation there, so words that are the same in both
 // languages ("Total:", "OK", "Filtro") are not reported.
 #include <QRegularExpression>
+#include <QTest>
 #include <QString>
 #include <QStringList>
 
@@ -39,3 +40,15 @@ private:
     QStringList m_traducoes;                // the language's own texts, the same way
     QList<QRegularExpression> m_modelos;    // sources with %1, %2... as patterns
 };
+
+// Checks `janela` in `idioma`: in Spanish and English no Portuguese text is
+// left; in Portuguese there are Portuguese texts (those English translates),
+// so that the check is known to find something there.
+inline void confereIdioma(const QWidget *janela, int idioma, const char *onde)
+{
+    const QStringList achados = TextosEmPortugues(idioma == 1 ? 3 : idioma).naJanela(janela);
+    if (idioma == 1)
+        QVERIFY2(!achados.isEmpty(), onde);
+    else
+        QVERIFY2(achados.isEmpty(), qPrintable(QString::fromLatin1(onde) + QStringLiteral(": ") + achados.join(" | ")));
+}
