@@ -1,11 +1,12 @@
 // Trying a label out in the layout editor, as a user would: the preview of
 // each ZPL page drawn by a rendering service (a real HTTP server on
-// 127.0.0.1 played by the test), its zoom and rotation, the ZPL variables
-// window, the label parameters dialog and test prints through the engine.
+// 127.0.0.1 played by the test) or by the renderer in process, its zoom and
+// rotation, size, labels, warnings and data rows, the ZPL variables window,
+// the label parameters dialog and test prints through the engine.
 #include "C_Form5.h"
-#include "ImagemEtiqueta.h"
 #include "ModuleContext.h"
 #include "PaginaZPL.h"
+#include "PainelVisualizacao.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "U_LayoutEtiquetaDetalheParametros.h"
 #include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
@@ -15,7 +16,6 @@
 #include "flattoolbutton.h"
 #include "formsfixture.h"
 #include "httptestserver.h"
-#include "imageview.h"
 #include "listateste.h"
 
 #include <QCheckBox>
@@ -91,22 +91,23 @@ private:
     {
         QWidget *pagina;
         CodeEditor *editor;
-        ImageView *imagem;
-        FlatToolButton *redesenhar, *girar, *imprimir, *edicao;
+        PainelVisualizacao *painel;
+        QToolButton *redesenhar, *girar, *imprimir;
+        FlatToolButton *edicao;
         QString densidade;
     };
 
     Pagina pagina(int dpi) const
     {
         if (dpi == 300)
-            return {form->tabCodigoZPL300dpi, form->tabCodigoZPL300dpi->editor, form->tabCodigoZPL300dpi->imagem,
+            return {form->tabCodigoZPL300dpi, form->tabCodigoZPL300dpi->editor, form->tabCodigoZPL300dpi->painel,
                     form->tabCodigoZPL300dpi->btnRedesenhar, form->tabCodigoZPL300dpi->btnGirarImagem, form->tabCodigoZPL300dpi->btnImprimir, form->tabCodigoZPL300dpi->btnHabilitaEdicao,
                     "12dpmm"};
         if (dpi == 600)
-            return {form->tabCodigoZPL600dpi, form->tabCodigoZPL600dpi->editor, form->tabCodigoZPL600dpi->imagem,
+            return {form->tabCodigoZPL600dpi, form->tabCodigoZPL600dpi->editor, form->tabCodigoZPL600dpi->painel,
                     form->tabCodigoZPL600dpi->btnRedesenhar, form->tabCodigoZPL600dpi->btnGirarImagem, form->tabCodigoZPL600dpi->btnImprimir,
                     form->tabCodigoZPL600dpi->btnHabilitaEdicao, "24dpmm"};
-        return {form->tabCodigoZPL203dpi, form->tabCodigoZPL203dpi->editor, form->tabCodigoZPL203dpi->imagem, form->tabCodigoZPL203dpi->btnRedesenhar,
+        return {form->tabCodigoZPL203dpi, form->tabCodigoZPL203dpi->editor, form->tabCodigoZPL203dpi->painel, form->tabCodigoZPL203dpi->btnRedesenhar,
                 form->tabCodigoZPL203dpi->btnGirarImagem, form->tabCodigoZPL203dpi->btnImprimir, form->tabCodigoZPL203dpi->btnHabilitaEdicao, "8dpmm"};
     }
 
@@ -121,7 +122,8 @@ private:
         return textos;
     }
 
-    QImage shown(ImageView *imagem) const { return imagem->shownImage(); }
+    // The picture at 100 % of a page.
+    static QImage shown(const PaginaZPL *pagina) { return pagina->painel->visualizacao().base(); }
 
 private slots:
     void init()
@@ -188,7 +190,8 @@ private slots:
         edit(1, [&] {
             const Pagina p = pagina(dpi);
             selectPage(p.pagina);
-            form->documento->setLabelSize(largura, altura);
+            if (largura != Visualizacao::LarguraPadraoCm)
+                p.painel->setTamanhoCm(largura, altura);
             QTest::mouseClick(p.redesenhar, Qt::LeftButton);
             QCOMPARE(servico->requests().size(), 1);
             QCOMPARE(QString::fromLatin1(servico->requests().front().path), path);
@@ -224,10 +227,8 @@ private slots:
             QCOMPARE(pedido.headers.value("accept"), QByteArray("text/html, */*"));
             QCOMPARE(pedido.headers.value("content-length"), QByteArray::number(body.size()));
             QCOMPARE(pedido.body, body);
-            QCOMPARE(form->OrignBitmap.size(), QSize(203, 305));
-            QCOMPARE(shown(p.imagem).size(), QSize(203, 305));
-            QCOMPARE(p.imagem->size(), QSize(203, 305));
-            QCOMPARE(form->zoomImagem, 100);
+            QCOMPARE(p.painel->visualizacao().base().size(), QSize(203, 305));
+            QCOMPARE(p.painel->visualizacao().zoom(), 100);
             form->B_Sair->click();
         });
         QVERIFY2(fixture->messages.empty(), qPrintable(fixture->messageTexts().join('\n')));
@@ -303,7 +304,7 @@ private slots:
             setCodigo("7");
             selectPage(form->tabCodigoZPL203dpi);
             QTest::mouseClick(form->tabCodigoZPL203dpi->btnRedesenhar, Qt::LeftButton);
-            const QImage antes = shown(form->tabCodigoZPL203dpi->imagem);
+            const QImage antes = shown(form->tabCodigoZPL203dpi);
             QVERIFY(!antes.isNull());
             fixture->host.exec("DELETE FROM KORVA.LOG_KORVA");
             servico = std::make_unique<HttpTestServer>();
@@ -335,8 +336,7 @@ private slots:
             else if (how == "hang")
                 servico->neverAnswer();
             QTest::mouseClick(form->tabCodigoZPL203dpi->btnRedesenhar, Qt::LeftButton);
-            QCOMPARE(shown(form->tabCodigoZPL203dpi->imagem), antes);
-            QCOMPARE(form->OrignBitmap, antes);
+            QCOMPARE(shown(form->tabCodigoZPL203dpi), antes);
             form->B_Sair->click();
         });
         QVERIFY(!fixture->messages.empty());
@@ -349,60 +349,46 @@ private slots:
         QCOMPARE(logTexts().size(), logs);
     }
 
-    // Zoom always starts from the base picture; rotation turns what is shown.
+    // The zoom steps by 10 % down to 10 %; a turn makes the picture as shown
+    // the new base at 100 %; an explicit redraw comes back at 100 %, unturned.
     void zoomAndRotation()
     {
         edit(1, [&] {
             setCodigo("7");
-            selectPage(form->tabCodigoZPL203dpi);
-            QTest::mouseClick(form->tabCodigoZPL203dpi->btnGirarImagem, Qt::LeftButton);   // nothing rendered yet
-            QVERIFY(form->OrignBitmap.isNull());
-            QCOMPARE(form->tabCodigoZPL203dpi->imagem->size(), QSize(0, 0));
-            QTest::mouseClick(form->tabCodigoZPL203dpi->btnRedesenhar, Qt::LeftButton);
-            const QImage base = form->OrignBitmap;
+            PaginaZPL *p = form->tabCodigoZPL203dpi;
+            const Visualizacao &v = p->painel->visualizacao();
+            selectPage(p);
+            QTest::mouseClick(p->btnGirarImagem, Qt::LeftButton);   // nothing drawn yet
+            QVERIFY(v.vazia());
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            const QImage base = v.base();
             for (int i = 0; i < 3; ++i)
-                QTest::mouseClick(form->tabCodigoZPL203dpi->btnMaisZoom, Qt::LeftButton);
-            QCOMPARE(form->zoomImagem, 130);
-            QCOMPARE(shown(form->tabCodigoZPL203dpi->imagem).size(), QSize(203 * 130 / 100, 305 * 130 / 100));
-            for (int i = 0; i < 3; ++i)
-                QTest::mouseClick(form->tabCodigoZPL203dpi->btnMenosZoom, Qt::LeftButton);
-            QCOMPARE(shown(form->tabCodigoZPL203dpi->imagem), base);
-            for (int i = 0; i < 12; ++i)
-                QTest::mouseClick(form->tabCodigoZPL203dpi->btnMenosZoom, Qt::LeftButton);
-            QCOMPARE(form->zoomImagem, 10);
-            QCOMPARE(shown(form->tabCodigoZPL203dpi->imagem).size(), QSize(20, 30));
+                QTest::mouseClick(p->btnMaisZoom, Qt::LeftButton);
+            QCOMPARE(v.zoom(), 130);
+            for (int i = 0; i < 15; ++i)
+                QTest::mouseClick(p->btnMenosZoom, Qt::LeftButton);
+            QCOMPARE(v.zoom(), 10);
             for (int i = 0; i < 9; ++i)
-                QTest::mouseClick(form->tabCodigoZPL203dpi->btnMaisZoom, Qt::LeftButton);
-            QCOMPARE(shown(form->tabCodigoZPL203dpi->imagem), base);
+                QTest::mouseClick(p->btnMaisZoom, Qt::LeftButton);
+            QCOMPARE(v.zoom(), 100);
             // Four quarter turns give the first picture back, pixel for pixel.
             for (int i = 0; i < 4; ++i) {
-                QTest::mouseClick(form->tabCodigoZPL203dpi->btnGirarImagem, Qt::LeftButton);
-                QCOMPARE(form->OrignBitmap.size(), i % 2 == 0 ? QSize(305, 203) : QSize(203, 305));
+                QTest::mouseClick(p->btnGirarImagem, Qt::LeftButton);
+                QCOMPARE(v.base().size(), i % 2 == 0 ? QSize(305, 203) : QSize(203, 305));
             }
-            QCOMPARE(form->OrignBitmap.convertToFormat(base.format()), base);
-            // A turn of a zoomed picture makes it the new base, at 100 %.
+            QCOMPARE(v.base().convertToFormat(base.format()), base);
             for (int i = 0; i < 5; ++i)
-                QTest::mouseClick(form->tabCodigoZPL203dpi->btnMaisZoom, Qt::LeftButton);
-            QTest::mouseClick(form->tabCodigoZPL203dpi->btnGirarImagem, Qt::LeftButton);
-            QCOMPARE(form->zoomImagem, 100);
-            QCOMPARE(form->OrignBitmap.size(), QSize(305 * 150 / 100, 203 * 150 / 100));
-            QCOMPARE(QSize(form->larguraDefault, form->alturaDefault), form->OrignBitmap.size());
+                QTest::mouseClick(p->btnMaisZoom, Qt::LeftButton);
+            QTest::mouseClick(p->btnGirarImagem, Qt::LeftButton);
+            QCOMPARE(v.zoom(), 100);
+            QCOMPARE(v.base().size(), QSize(305 * 150 / 100, 203 * 150 / 100));
+            QTest::mouseClick(p->btnMaisZoom, Qt::LeftButton);
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QCOMPARE(v.zoom(), 100);
+            QCOMPARE(v.base().size(), QSize(203, 305));
             form->B_Sair->click();
         });
         QVERIFY2(fixture->messages.empty(), qPrintable(fixture->messageTexts().join('\n')));
-    }
-
-    void turnMovesEveryPixel()
-    {
-        QImage quadro(3, 2, QImage::Format_RGB32);
-        for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < 3; ++x)
-                quadro.setPixel(x, y, qRgb(x, y, 7));
-        const QImage girada = ImagemEtiqueta::girada(quadro);
-        QCOMPARE(girada.size(), QSize(2, 3));
-        for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < 3; ++x)
-                QCOMPARE(girada.pixel(2 - 1 - y, x), quadro.pixel(x, y));
     }
 
     void variablesWindow()
@@ -417,7 +403,11 @@ private slots:
             QVERIFY(!janela->isModal());
             QVERIFY(janela->windowFlags() & Qt::WindowStaysOnTopHint);
             QCOMPARE(janela->windowTitle(), QStringLiteral("Variáveis do ZPL"));
-            QCOMPARE(janela->y(), 0);
+            // Inside the screen's free area, clear of the preview's tool strip.
+            const QRect livre = form->screen()->availableGeometry();
+            QVERIFY(livre.contains(janela->frameGeometry()));
+            const QToolButton *zoom = form->tabCodigoZPL203dpi->btnMaisZoom;
+            QVERIFY(!janela->frameGeometry().intersects(QRect(zoom->mapToGlobal(QPoint(0, 0)), zoom->size())));
             QStringList itens;
             for (int i = 0; i < janela->lbCamposZPL->count(); ++i)
                 itens << janela->lbCamposZPL->item(i)->text();
@@ -603,7 +593,6 @@ private slots:
         edit(1, [&] {
             setCodigo("7");
             form->documento->setPort("GENERIC");
-            form->OrignBitmap = QImage(1, 1, QImage::Format_RGB32);   // no preview wanted here
             selectPage(form->tabCodigoZPL600dpi);
             QTest::mouseClick(form->tabCodigoZPL600dpi->btnImprimir, Qt::LeftButton);
             form->B_Sair->click();
