@@ -2,7 +2,9 @@
 
 #include "Faixa.h"
 
+#include "ModuleContext.h"
 #include "PainelVisualizacao.h"
+#include "U_Datamodule_Library.h"
 #include "VistaEtiqueta.h"
 #include "codeeditor.h"
 #include "flattoolbutton.h"
@@ -41,7 +43,8 @@ PaginaZPL::PaginaZPL(layouts::LayoutText texto, const NomesPaginaZPL &n, bool co
     layoutCodigo->addWidget(pnlControle);
 
     gbImagem = criaGrupo(this, nome(n.gbImagem));
-    painel = new PainelVisualizacao(layouts::resolutionCodeOf(texto), gbImagem);
+    painel = new PainelVisualizacao(layouts::resolutionCodeOf(texto),
+                                    [] { return DataModule_Library->Contexto().renderizacao(); }, gbImagem);
     painel->rolagem()->setObjectName(nome(n.scroll));
     painel->vista()->setObjectName(nome(n.imagem));
     btnRedesenhar = painel->btnRedesenhar;

@@ -56,8 +56,9 @@ QPointF centroRelativo(const QScrollArea *rolagem)
 
 } // namespace
 
-PainelVisualizacao::PainelVisualizacao(const QString &resolucao, QWidget *parent)
-    : QWidget(parent), m_visualizacao(resolucao)
+PainelVisualizacao::PainelVisualizacao(const QString &resolucao, Visualizacao::FonteRenderizacao renderizacao,
+                                       QWidget *parent)
+    : QWidget(parent), m_visualizacao(resolucao, std::move(renderizacao))
 {
     setObjectName(QStringLiteral("PainelVisualizacao"));
 

@@ -29,10 +29,13 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace {
 
 const QString ConsultaEtiqueta = QStringLiteral("SELECT :CODIGO CODIGO, 'Peça ' || :CODIGO NOME FROM DUAL");
+const QString Caixa = QStringLiteral("^XA^FO20,20^GB100,60,4^FS^XZ");
+const QString Nome = QStringLiteral("^XA^FO20,20^A0N,40,40^FD<<NOME>>^FS^XZ");
 const QString FalhaImagem = QStringLiteral("Erro na geração da etiqueta.Verifique possíveis falhas no código ZPL.");
 
 QByteArray fileBytes(const QString &path)
@@ -124,6 +127,34 @@ private:
 
     // The picture at 100 % of a page.
     static QImage shown(const PaginaZPL *pagina) { return pagina->painel->visualizacao().base(); }
+
+    // The renderer in process draws (no service named); layout 1 fills a
+    // name from a query without parameters, layout 2 draws a box.
+    void nativo()
+    {
+        configura("preview/baseUrl", QString());
+        fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET SQL = 'SELECT ''Peça 1'' NOME FROM DUAL', "
+                           "LAYOUT_ETIQUETA = :a, LAYOUT_ETIQUETA_300DPI = :b, LAYOUT_ETIQUETA_600DPI = :b",
+                           {{"a", Nome}, {"b", Caixa}});
+        fixture->host.exec("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, "
+                           "NOVO_LAYOUT, SQL, LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, LAYOUT_ETIQUETA_600DPI) "
+                           "VALUES (2, 1, 'CAIXA', 1, 1, 'SELECT 1 D FROM DUAL', :b, :b, :b)",
+                           {{"b", Caixa}});
+        lista->MainTable->close();
+        lista->MainTable->open();
+    }
+
+    // The 203 dpi page shown, its template unlocked when asked for.
+    PaginaZPL *pagina203(bool destravada = false)
+    {
+        PaginaZPL *p = form->tabCodigoZPL203dpi;
+        selectPage(p);
+        if (destravada)
+            QTest::mouseClick(p->btnHabilitaEdicao, Qt::LeftButton);
+        return p;
+    }
+
+    static const Visualizacao &vis(const PaginaZPL *p) { return p->painel->visualizacao(); }
 
 private slots:
     void init()
@@ -600,6 +631,180 @@ private slots:
         QCOMPARE(fixture->messageTexts(), QStringList{"Dados alterados. Deseja gravar o registro?"});
         QVERIFY(impressora.waitForJobs(1));
         QCOMPARE(impressora.jobs().value(0), QByteArray("^XA^FD600 Peça 7 ação & x=y+z^FS^XZ"));
+    }
+
+    // Another layout, or a new one, shows no picture on any page; an edit
+    // marks the picture out of date and leaves it in view.
+    void pictureBelongsToItsLayout()
+    {
+        nativo();
+        edit(1, [&] {
+            for (PaginaZPL *p : {form->tabCodigoZPL203dpi, form->tabCodigoZPL300dpi, form->tabCodigoZPL600dpi}) {
+                selectPage(p);
+                QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+                QVERIFY(!vis(p).vazia());
+            }
+            form->B_Sair->click();
+        });
+        for (int id : {2, 0}) {
+            edit(id, [&] {
+                for (PaginaZPL *p : {form->tabCodigoZPL203dpi, form->tabCodigoZPL300dpi, form->tabCodigoZPL600dpi}) {
+                    selectPage(p);
+                    QVERIFY(vis(p).vazia());
+                    QVERIFY(p->painel->lblDesatualizada->isHidden());
+                }
+                form->B_Sair->click();
+            });
+        }
+        fixture->answers = {int(mrNo)};
+        edit(1, [&] {
+            PaginaZPL *p = pagina203(true);
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QVERIFY(!vis(p).desatualizada());
+            p->editor->setCursorPosition(0, 3);
+            QTest::keyClicks(p->editor, "^FX");
+            QVERIFY(vis(p).desatualizada());
+            QVERIFY(!vis(p).vazia());
+            QVERIFY(p->painel->lblDesatualizada->isVisible());
+            form->B_Sair->click();
+        });
+    }
+
+    // The template's ^PW/^LL give the size, until the parameters dialog sets one.
+    void sizeFromTheTemplateOrTheDialog()
+    {
+        nativo();
+        fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET LAYOUT_ETIQUETA = '^XA^PW400^LL240" + Caixa.mid(3) + "'");
+        nosParametros = [](TF_LayoutEtiquetaDetalheParametros *dialogo) {
+            dialogo->edtLargura->setValue(4);
+            dialogo->edtAltura->setValue(6);
+            QTest::mouseClick(dialogo->B_Sair, Qt::LeftButton);
+        };
+        edit(1, [&] {
+            PaginaZPL *p = pagina203();
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QCOMPARE(vis(p).tamanhoCm(), QSizeF(5, 3));
+            QCOMPARE(vis(p).base().size(), QSize(400, 240));
+            QTest::mouseClick(p->btnParametrosEtiqueta, Qt::LeftButton);
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QCOMPARE(vis(p).tamanhoCm(), QSizeF(4, 6));
+            QCOMPARE(vis(p).base().size(), QSize(320, 480));
+            form->B_Sair->click();
+        });
+    }
+
+    void labelsOfOneTemplate()
+    {
+        nativo();
+        fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET LAYOUT_ETIQUETA = :z", {{"z", Caixa + Nome}});
+        edit(1, [&] {
+            PaginaZPL *p = pagina203();
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QCOMPARE(p->painel->lblEtiqueta->text(), QStringLiteral("Etiqueta 1 de 2"));
+            const QImage primeira = vis(p).base();
+            QTest::mouseClick(p->painel->btnProximaEtiqueta, Qt::LeftButton);
+            QCOMPARE(p->painel->lblEtiqueta->text(), QStringLiteral("Etiqueta 2 de 2"));
+            QVERIFY(vis(p).base() != primeira);
+            // An explicit redraw starts again from the first.
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QCOMPARE(p->painel->lblEtiqueta->text(), QStringLiteral("Etiqueta 1 de 2"));
+            form->B_Sair->click();
+        });
+    }
+
+    // A warning clicked puts the caret on its command in the template.
+    void warningClickMovesTheCaret()
+    {
+        nativo();
+        fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET LAYOUT_ETIQUETA = :z",
+                           {{"z", "^XA\n^FO10,10^A0N,20,20^FD<<NOME>>^FS^PMY\n^XZ"}});
+        edit(1, [&] {
+            PaginaZPL *p = pagina203();
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QListWidget *avisos = p->painel->lstAvisos;
+            QVERIFY(avisos->isVisible());
+            QListWidgetItem *ultimo = avisos->item(avisos->count() - 1);
+            QTest::mouseClick(avisos->viewport(), Qt::LeftButton, {}, avisos->visualItemRect(ultimo).center());
+            int linha = -1, coluna = -1;
+            p->editor->getCursorPosition(&linha, &coluna);
+            QCOMPARE(linha, 1);
+            QCOMPARE(coluna, 32);   // "^PMY" in the template, not in the filled text
+            form->B_Sair->click();
+        });
+    }
+
+    // The rows are read once; the spin box picks one without running the
+    // query again while the query and its parameters stay the same.
+    void rowPicker()
+    {
+        nativo();
+        fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET SQL = 'SELECT DESCRICAO NOME FROM KORVA_VEN.LAYOUT_EXP "
+                           "ORDER BY ID_LAYOUT_EXP'");
+        fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET DESCRICAO = 'PRIMEIRO' WHERE ID_LAYOUT_EXP = 1");
+        fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET DESCRICAO = 'SEGUNDO' WHERE ID_LAYOUT_EXP = 2");
+        edit(1, [&] {
+            PaginaZPL *p = pagina203();
+            QSpinBox *linha = p->painel->spnLinha;
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QCOMPARE(linha->maximum(), 2);
+            const QImage primeira = vis(p).base();
+            fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET DESCRICAO = 'OUTRO'");
+            linha->setValue(2);
+            const QImage segunda = vis(p).base();
+            QVERIFY(segunda != primeira);
+            linha->setValue(1);
+            QCOMPARE(vis(p).base(), primeira);   // the first row as read, not "OUTRO"
+            // An explicit redraw of the same query keeps the row chosen.
+            linha->setValue(2);
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QCOMPARE(vis(p).base(), segunda);
+            form->B_Sair->click();
+        });
+    }
+
+    // While the template is unlocked the picture follows the typing, keeping
+    // the zoom; only the explicit redraw writes the change log, its eight rows.
+    void liveRedrawKeepsTheZoom()
+    {
+        nativo();
+        fixture->answers = {int(mrNo)};
+        edit(1, [&] {
+            PaginaZPL *p = pagina203(true);
+            QVERIFY(p->painel->aoVivo());
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QCOMPARE(logTexts().size(), 8);
+            QTest::mouseClick(p->btnMaisZoom, Qt::LeftButton);
+            QTest::mouseClick(p->btnMaisZoom, Qt::LeftButton);
+            const QImage antes = vis(p).base();
+            p->editor->setCursorPosition(0, Nome.indexOf("^XZ"));
+            QTest::keyClicks(p->editor, "^FO20,80^GB200,40,40^FS");
+            QVERIFY(vis(p).desatualizada());
+            QTRY_VERIFY(!vis(p).desatualizada());
+            QVERIFY(vis(p).base() != antes);
+            QCOMPARE(vis(p).zoom(), 120);
+            QCOMPARE(logTexts().size(), 8);
+            // Locked again, typing is over: no live redraw.
+            QTest::mouseClick(p->btnHabilitaEdicao, Qt::LeftButton);
+            QVERIFY(!p->painel->aoVivo());
+            form->B_Sair->click();
+        });
+    }
+
+    // A test print with a parameter left empty says which one.
+    void testPrintWithAnEmptyParameter()
+    {
+        const QString porta = pasta.filePath("vazio.zpl");
+        edit(1, [&] {
+            form->documento->setPort(porta);
+            QCOMPARE(form->vlParametros->rowCount(), 1);
+            PaginaZPL *p = pagina203();
+            QTest::mouseClick(p->btnImprimir, Qt::LeftButton);
+            form->B_Sair->click();
+        });
+        QCOMPARE(fixture->messageTexts(),
+                 QStringList{"O parâmetro [CODIGO] não foi informado na lista de parâmetros. Por favor verifique."});
+        QCOMPARE(fixture->messages.front().type, MsgDlgType::Warning);
+        QVERIFY(!QFile::exists(porta));
     }
 };
 
