@@ -2,17 +2,16 @@
 // database's 4 x 6 in shipping label (texts, a rule and a Code 128), filled
 // from the first row of its data query:
 //
-//   BM_Redraw/dpmm        the redraw handler of the 8, 12 or 24 dpmm page
-//                         (203, 300, 600 dpi) on the editor's default 10 x 15 cm
-//                         label, to the picture painted
+//   BM_Redraw/dpmm        the editor's redraw handler of the 8, 12 or 24 dpmm
+//                         page (203, 300, 600 dpi) on a 10 x 15 cm label set in
+//                         the parameters dialog: query run, rows read, template
+//                         filled, change log written, label drawn, painted
 //   BM_Render/dpmm        the same filled label drawn alone: the renderer's share
 //                         of a redraw
-//   BM_ZoomEditor/zoom    one zoom step, 100 % to 110 % or 90 %, of the 24 dpmm
-//                         4 x 6 in picture, handler to picture painted
-//   BM_ZoomBare/zoom      the zoomed picture made whole (ImageView::shownImage), which
-//                         only a turn of a zoomed picture needs
-//   BM_RotateEditor       one quarter turn of that picture, handler to picture painted
-//   BM_RotateBare         the same turn by ImagemEtiqueta::girada alone
+//   BM_ZoomEditor/zoom    one zoom step, 100 % to 110 % or 90 % and back, of the
+//                         24 dpmm 4 x 6 in picture on the editor's page, to the
+//                         picture painted
+//   BM_RotateEditor       one quarter turn of that picture, to the picture painted
 //   BM_PanelRedraw/dpmm   the preview panel's explicit redraw on the same label
 //                         at 8, 12 or 24 dpmm: the template filled from the
 //                         first row (the query run), drawn at the size its
@@ -31,7 +30,6 @@
 // program prints its own resident memory.
 #include "DemoData.h"
 #include "FonteEtiqueta.h"
-#include "ImagemEtiqueta.h"
 #include "ParametrosEtiqueta.h"
 #include "ModuleContext.h"
 #include "U_Datamodule_Library.h"
@@ -47,7 +45,6 @@
 #include "database.h"
 #include "datasource.h"
 #include "embeddedoracle.h"
-#include "imageview.h"
 #include "messagedialog.h"
 #include "query.h"
 
@@ -56,6 +53,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
@@ -84,21 +82,19 @@ struct Page
 {
     QWidget *tab;
     CodeEditor *code;
-    ImageView *picture;
+    PainelVisualizacao *panel;
     void (TF_LayoutEtiquetaDetalhe::*redraw)();
-    void (TF_LayoutEtiquetaDetalhe::*rotate)();
 };
 
 Page page(TF_LayoutEtiquetaDetalhe *e, int dpmm)
 {
     using E = TF_LayoutEtiquetaDetalhe;
+    const auto of = [](PaginaZPL *p, void (E::*redraw)()) { return Page{p, p->editor, p->painel, redraw}; };
     if (dpmm == 12)
-        return {e->tabCodigoZPL300dpi, e->tabCodigoZPL300dpi->editor, e->tabCodigoZPL300dpi->imagem, &E::btnRedesenhar300dpiClick,
-                &E::SpeedButton7Click};
+        return of(e->tabCodigoZPL300dpi, &E::btnRedesenhar300dpiClick);
     if (dpmm == 24)
-        return {e->tabCodigoZPL600dpi, e->tabCodigoZPL600dpi->editor, e->tabCodigoZPL600dpi->imagem, &E::btnRedesenhar600dpiClick,
-                &E::SpeedButton14Click};
-    return {e->tabCodigoZPL203dpi, e->tabCodigoZPL203dpi->editor, e->tabCodigoZPL203dpi->imagem, &E::btnRedesenharClick, &E::btnGirarImagemClick};
+        return of(e->tabCodigoZPL600dpi, &E::btnRedesenhar600dpiClick);
+    return of(e->tabCodigoZPL203dpi, &E::btnRedesenharClick);
 }
 
 struct Fixture
@@ -108,7 +104,6 @@ struct Fixture
     QWidget owner;   // the list window's place: it owns the main query, its data source and the editor
     db::Query *mainTable = nullptr;
     TF_LayoutEtiquetaDetalhe *editor = nullptr;
-    QImage picture24;   // the 24 dpmm 4 x 6 in picture as the service returns it
 
     Fixture()
     {
@@ -158,8 +153,8 @@ void showEditor(LabelSize size, int dpmm, const std::function<void(TF_LayoutEtiq
         if (e->vlParametros->rowCount() != 1 || e->vlParametros->item(0, 0)->text() != Parameter)
             qFatal("the data query's parameters were not listed");
         e->vlParametros->item(0, 1)->setText(Order);
-        e->documento->setLabelSize(size.width, size.height);
         const Page p = page(e, dpmm);
+        p.panel->setTamanhoCm(size.width, size.height);
         e->pgCtrl->setCurrentWidget(p.tab);
         visit(e, p);
         dialog->hide();
@@ -173,8 +168,8 @@ void showEditor(LabelSize size, int dpmm, const std::function<void(TF_LayoutEtiq
 void redraw(TF_LayoutEtiquetaDetalhe *e, const Page &p)
 {
     (e->*p.redraw)();
-    p.picture->repaint();
-    if (e->OrignBitmap.isNull())
+    p.panel->vista()->repaint();
+    if (p.panel->visualizacao().vazia())
         qFatal("no picture came back");
 }
 
@@ -183,24 +178,11 @@ void labelWithSize(benchmark::State &state, const QImage &picture)
     state.SetLabel(QStringLiteral("%1x%2 px").arg(picture.width()).arg(picture.height()).toStdString());
 }
 
-// The 24 dpmm 4 x 6 in picture, drawn once.
-const QImage &picture24()
-{
-    Fixture &f = fixture();
-    if (f.picture24.isNull()) {
-        showEditor(FourBySix, 24, [&](TF_LayoutEtiquetaDetalhe *e, const Page &p) {
-            redraw(e, p);
-            f.picture24 = e->OrignBitmap;
-        });
-    }
-    return f.picture24;
-}
-
 void BM_Redraw(benchmark::State &state)
 {
     showEditor(EditorDefault, int(state.range(0)), [&](TF_LayoutEtiquetaDetalhe *e, const Page &p) {
         timeSteps(state, [&] { redraw(e, p); });
-        labelWithSize(state, e->OrignBitmap);
+        labelWithSize(state, p.panel->visualizacao().base());
     });
 }
 
@@ -212,7 +194,10 @@ void BM_Render(benchmark::State &state)
         const QString label = preencherZPL(DataModule_Library->Contexto(), p.code->text(), e->edtComandoSQL->text(), parameters);
         const QString resolution = QString::number(int(state.range(0)) == 8 ? 1 : int(state.range(0)) == 12 ? 2 : 3);
         QImage picture;
-        timeSteps(state, [&] { picture = renderizarEtiqueta(DataModule_Library->Contexto().renderizacao(), label, resolution, e->documento->labelWidth(), e->documento->labelHeight()); });
+        timeSteps(state, [&] {
+            picture = renderizarEtiqueta(DataModule_Library->Contexto().renderizacao(), label, resolution,
+                                         EditorDefault.width, EditorDefault.height);
+        });
         labelWithSize(state, picture);
     });
 }
@@ -222,27 +207,17 @@ void BM_ZoomEditor(benchmark::State &state)
     const bool in = state.range(0) > 100;
     showEditor(FourBySix, 24, [&](TF_LayoutEtiquetaDetalhe *e, const Page &p) {
         redraw(e, p);
+        bool away = false;   // from 100 % on even steps, back to it on odd ones
         timeSteps(state, [&] {
-            e->zoomImagem = 100;
-            if (in)
-                e->btnMaisZoomClick();
+            away = !away;
+            if (in == away)
+                p.panel->btnMaisZoom->click();
             else
-                e->btnMenosZoomClick();
-            p.picture->repaint();
+                p.panel->btnMenosZoom->click();
+            p.panel->vista()->repaint();
         });
-        labelWithSize(state, e->OrignBitmap);
+        labelWithSize(state, p.panel->visualizacao().base());
     });
-}
-
-void BM_ZoomBare(benchmark::State &state)
-{
-    const QImage &base = picture24();
-    ImageView view;
-    timeSteps(state, [&] {
-        view.setImage(base, int(state.range(0)));
-        benchmark::DoNotOptimize(view.shownImage());
-    });
-    labelWithSize(state, base);
 }
 
 void BM_RotateEditor(benchmark::State &state)
@@ -250,18 +225,11 @@ void BM_RotateEditor(benchmark::State &state)
     showEditor(FourBySix, 24, [&](TF_LayoutEtiquetaDetalhe *e, const Page &p) {
         redraw(e, p);
         timeSteps(state, [&] {
-            (e->*p.rotate)();
-            p.picture->repaint();
+            p.panel->btnGirarImagem->click();
+            p.panel->vista()->repaint();
         });
-        labelWithSize(state, e->OrignBitmap);
+        labelWithSize(state, p.panel->visualizacao().base());
     });
-}
-
-void BM_RotateBare(benchmark::State &state)
-{
-    const QImage &base = picture24();
-    timeSteps(state, [&] { benchmark::DoNotOptimize(ImagemEtiqueta::girada(base)); });
-    labelWithSize(state, base);
 }
 
 void BM_PreviewMemory(benchmark::State &state)
@@ -278,7 +246,7 @@ void BM_PreviewMemory(benchmark::State &state)
         state.counters["rss_growth_MiB"] = double(statusKb("VmRSS:") - before) / MiB;
         if (peakReset)
             state.counters["peak_growth_MiB"] = double(statusKb("VmHWM:") - before) / MiB;
-        labelWithSize(state, e->OrignBitmap);
+        labelWithSize(state, p.panel->visualizacao().base());
     });
 }
 
@@ -308,7 +276,7 @@ void BM_PanelRedraw(benchmark::State &state)
     const auto [sql, zpl] = storedLabel(dpmm);
     TParametrosEtiquetaList parameters;
     montarListaParametros(parameters, {{Parameter, Order}});
-    PainelVisualizacao panel(resolutionCode(dpmm));
+    PainelVisualizacao panel(resolutionCode(dpmm), [] { return DataModule_Library->Contexto().renderizacao(); });
     panel.resize(700, 800);
     panel.show();
     timeSteps(state, [&] {
@@ -327,7 +295,7 @@ void BM_PanelLive(benchmark::State &state)
     FonteConsulta row(DataModule_Library->Contexto(), sql, parameters, regrasPreenchimento());
     if (!row.proxima())
         qFatal("the data query gave no row");
-    PainelVisualizacao panel("1");
+    PainelVisualizacao panel("1", [] { return DataModule_Library->Contexto().renderizacao(); });
     panel.resize(700, 800);
     panel.show();
     panel.desenhar(PreenchimentoZPL(row.colunas(), zpl).preencher(row), zpl);
@@ -369,9 +337,7 @@ BENCHMARK(BM_PanelRedraw)->ArgName("dpmm")->Arg(8)->Arg(12)->Arg(24)->Apply(time
 BENCHMARK(BM_PanelLive)->Apply(timed);
 BENCHMARK(BM_Render)->ArgName("dpmm")->Arg(8)->Arg(12)->Arg(24)->Apply(timed);
 BENCHMARK(BM_ZoomEditor)->ArgName("zoom")->Arg(110)->Arg(90)->Apply(timed);
-BENCHMARK(BM_ZoomBare)->ArgName("zoom")->Arg(110)->Arg(90)->Apply(timed);
 BENCHMARK(BM_RotateEditor)->Apply(timed);
-BENCHMARK(BM_RotateBare)->Apply(timed);
 
 int main(int argc, char **argv)
 {

@@ -2,14 +2,18 @@
 
 #include "Faixa.h"
 
+#include "ModuleContext.h"
+#include "PainelVisualizacao.h"
+#include "U_Datamodule_Library.h"
+#include "VistaEtiqueta.h"
 #include "codeeditor.h"
 #include "flattoolbutton.h"
-#include "imageview.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QSplitter>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -33,29 +37,29 @@ PaginaZPL::PaginaZPL(layouts::LayoutText texto, const NomesPaginaZPL &n, bool co
     btnDerivar->setMenu(new QMenu(btnDerivar));
     btnAdicionarCampos = criaBotaoFaixa(pnlControle, nome(n.btnAdicionarCampos), QStyle::SP_FileDialogNewFolder);
     btnParametrosEtiqueta = criaBotaoFaixa(pnlControle, nome(n.btnParametrosEtiqueta), QStyle::SP_FileDialogInfoView);
-    btnRedesenhar = criaBotaoFaixa(pnlControle, nome(n.btnRedesenhar), QStyle::SP_BrowserReload);
-    btnImprimir = criaBotaoFaixa(pnlControle, nome(n.btnImprimir), QStyle::SP_DialogSaveButton);
     auto *layoutCodigo = new QHBoxLayout(gbCodigo);
     layoutCodigo->setContentsMargins(4, 4, 4, 4);
     layoutCodigo->addWidget(editor, 1);
     layoutCodigo->addWidget(pnlControle);
 
     gbImagem = criaGrupo(this, nome(n.gbImagem));
-    scroll = new QScrollArea(gbImagem);
-    scroll->setObjectName(nome(n.scroll));
-    imagem = new ImageView(scroll);
-    imagem->setObjectName(nome(n.imagem));
-    scroll->setWidget(imagem);
-    pnlImagem = criaFaixa(gbImagem, nome(n.pnlImagem));
-    btnGirarImagem = criaBotaoFaixa(pnlImagem, nome(n.btnGirarImagem), QStyle::SP_BrowserReload);
-    btnMaisZoom = criaBotaoFaixa(pnlImagem, nome(n.btnMaisZoom), QStyle::SP_ArrowUp);
-    btnMenosZoom = criaBotaoFaixa(pnlImagem, nome(n.btnMenosZoom), QStyle::SP_ArrowDown);
-    btnMaisZoom->setIcon(QIcon());
-    btnMenosZoom->setIcon(QIcon());
-    auto *layoutImagem = new QHBoxLayout(gbImagem);
+    painel = new PainelVisualizacao(layouts::resolutionCodeOf(texto),
+                                    [] { return DataModule_Library->Contexto().renderizacao(); }, gbImagem);
+    painel->rolagem()->setObjectName(nome(n.scroll));
+    painel->vista()->setObjectName(nome(n.imagem));
+    btnRedesenhar = painel->btnRedesenhar;
+    btnImprimir = painel->btnImprimir;
+    btnGirarImagem = painel->btnGirarImagem;
+    btnMaisZoom = painel->btnMaisZoom;
+    btnMenosZoom = painel->btnMenosZoom;
+    btnRedesenhar->setObjectName(nome(n.btnRedesenhar));
+    btnImprimir->setObjectName(nome(n.btnImprimir));
+    btnGirarImagem->setObjectName(nome(n.btnGirarImagem));
+    btnMaisZoom->setObjectName(nome(n.btnMaisZoom));
+    btnMenosZoom->setObjectName(nome(n.btnMenosZoom));
+    auto *layoutImagem = new QVBoxLayout(gbImagem);
     layoutImagem->setContentsMargins(4, 4, 4, 4);
-    layoutImagem->addWidget(scroll, 1);
-    layoutImagem->addWidget(pnlImagem);
+    layoutImagem->addWidget(painel);
 
     if (comDivisor) {
         divisor = new QSplitter(Qt::Horizontal, this);
@@ -87,13 +91,6 @@ void PaginaZPL::retraduz()
     btnDerivar->setToolTip(tr("Derivar de Outra Resolução"));
     btnAdicionarCampos->setToolTip(tr("Adicionar Campos"));
     btnParametrosEtiqueta->setToolTip(tr("Parâmetros Etiqueta"));
-    btnRedesenhar->setToolTip(tr("Redesenhar Etiqueta"));
-    btnImprimir->setToolTip(tr("Imprimir Etiqueta"));
-    btnGirarImagem->setToolTip(tr("Girar Imagem"));
-    btnMaisZoom->setToolTip(tr("Zoom(+)"));
-    btnMaisZoom->setText(QStringLiteral("+"));
-    btnMenosZoom->setToolTip(tr("Zoom(-)"));
-    btnMenosZoom->setText(QStringLiteral("-"));
     for (QAction *acao : btnDerivar->menu()->actions())
         acao->setText(tr("Derivar de %1 dpi").arg(acao->data().toInt()));
 }

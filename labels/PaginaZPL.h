@@ -6,22 +6,22 @@
 
 class CodeEditor;
 class FlatToolButton;
-class ImageView;
+class PainelVisualizacao;
 class QGroupBox;
-class QScrollArea;
 class QSplitter;
+class QToolButton;
 
 // The object names of one ZPL page's controls, as the editor's form names them.
 struct NomesPaginaZPL
 {
     const char *pagina, *gbCodigo, *editor, *pnlControle, *btnHabilitaEdicao, *btnAdicionarCampos,
-        *btnParametrosEtiqueta, *btnRedesenhar, *btnImprimir, *gbImagem, *scroll, *imagem, *pnlImagem,
-        *btnGirarImagem, *btnMaisZoom, *btnMenosZoom;
+        *btnParametrosEtiqueta, *btnRedesenhar, *btnImprimir, *gbImagem, *scroll, *imagem, *btnGirarImagem,
+        *btnMaisZoom, *btnMenosZoom;
 };
 
 // One ZPL page of the label layout editor, the same for the three
 // resolutions: the template's code editor with its button strip, and the
-// preview picture in a scroll box with its strip. The 203 dpi page puts the
+// preview panel (picture, redraw, data row, test print, zoom, turn). The 203 dpi page puts the
 // two side by side in a splitter; the others give the template a fixed width.
 class PaginaZPL : public QWidget
 {
@@ -40,15 +40,14 @@ public:
     FlatToolButton *btnDerivar;   // derives the template from another page's
     FlatToolButton *btnAdicionarCampos;
     FlatToolButton *btnParametrosEtiqueta;
-    FlatToolButton *btnRedesenhar;
-    FlatToolButton *btnImprimir;
     QGroupBox *gbImagem;
-    QScrollArea *scroll;
-    ImageView *imagem;
-    QWidget *pnlImagem;
-    FlatToolButton *btnGirarImagem;
-    FlatToolButton *btnMaisZoom;
-    FlatToolButton *btnMenosZoom;
+    PainelVisualizacao *painel;
+    // The panel's buttons, named as the form names them.
+    QToolButton *btnRedesenhar;
+    QToolButton *btnImprimir;
+    QToolButton *btnGirarImagem;
+    QToolButton *btnMaisZoom;
+    QToolButton *btnMenosZoom;
 
     // Locked: read-only, and the buttons that change the text disabled.
     void trava(bool travado);

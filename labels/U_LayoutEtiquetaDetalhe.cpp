@@ -6,6 +6,7 @@
 #include "ConsultaEtiqueta.h"
 #include "Faixa.h"
 #include "PaginaZPL.h"
+#include "PainelVisualizacao.h"
 #include "MarcadoresZPL.h"
 #include "ModuleContext.h"
 #include "U_Datamodule_Library.h"
@@ -219,20 +220,20 @@ void TF_LayoutEtiquetaDetalhe::criaPaginas()
         layouts::LayoutText::Zpl203,
         {"tabCodigoZPL203dpi", "gbCodigoZPL", "edtCodigoZPL", "pnlControleZPL", "btnHabilitaEdicaoZPL",
          "btnAdicionarCampos", "btnParametrosEtiqueta", "btnRedesenhar", "SpeedButton3", "gbImagem", "ScrollBox1",
-         "ImageEtiqueta", "pnlControleEtiqueta", "btnGirarImagem", "btnMaisZoom", "btnMenosZoom"},
+         "ImageEtiqueta", "btnGirarImagem", "btnMaisZoom", "btnMenosZoom"},
         true);
     tabCodigoZPL300dpi = paginaZPL(
         layouts::LayoutText::Zpl300,
         {"tabCodigoZPL300dpi", "gbCodigoZPL300dpi", "edtCodigoZPL300dpi", "Panel1", "btnHabilitaEdicaoZPL300dpi",
          "btnAdicionarCampos300dpi", "btnParametrosEtiqueta300dpi", "btnRedesenhar300dpi", "SpeedButton5",
-         "gbImagem300dpi", "ScrollBox2", "ImageEtiqueta300dpi", "Panel2", "SpeedButton7", "SpeedButton8",
+         "gbImagem300dpi", "ScrollBox2", "ImageEtiqueta300dpi", "SpeedButton7", "SpeedButton8",
          "SpeedButton9"},
         false);
     tabCodigoZPL600dpi = paginaZPL(
         layouts::LayoutText::Zpl600,
         {"tabCodigoZPL600dpi", "gbCodigoZPL600dpi", "edtCodigoZPL600dpi", "Panel3", "btnHabilitaEdicaoZPL600dpi",
          "btnAdicionarCampos600dpi", "btnParametrosEtiqueta600dpi", "btnRedesenhar600dpi", "SpeedButton12",
-         "gbImagem600dpi", "ScrollBox3", "ImageEtiqueta600dpi", "Panel4", "SpeedButton14", "SpeedButton15",
+         "gbImagem600dpi", "ScrollBox3", "ImageEtiqueta600dpi", "SpeedButton14", "SpeedButton15",
          "SpeedButton16"},
         false);
     m_paginas = {tabCodigoZPL203dpi, tabCodigoZPL300dpi, tabCodigoZPL600dpi};
@@ -334,6 +335,10 @@ void TF_LayoutEtiquetaDetalhe::mostraTrava(layouts::LayoutText texto, bool trava
         edtComandoSQL->setLocked(travado);
     else
         paginaDe(texto)->trava(travado);
+    // While the template is open for editing, its picture follows the typing
+    // when the label is drawn in process (no service to wait for).
+    if (texto != layouts::LayoutText::Sql)
+        paginaDe(texto)->painel->setAoVivo(!travado && DataModule_Library->Contexto().renderizacao().baseUrl.isEmpty());
 }
 
 void TF_LayoutEtiquetaDetalhe::mostraParametros()
@@ -415,10 +420,7 @@ void TF_LayoutEtiquetaDetalhe::FormShow()
     const int larguraCodigo = (tabCodigoZPL203dpi->width() - 10) / 2;
     QSplitter *divisor = tabCodigoZPL203dpi->divisor;
     divisor->setSizes({larguraCodigo, qMax(0, divisor->width() - larguraCodigo)});
-    tabCodigoZPL203dpi->imagem->resize(tabCodigoZPL203dpi->scroll->size() - QSize(2, 2));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    OrignBitmap = QImage();
-    tabCodigoZPL203dpi->imagem->clear();
 }
 
 void TF_LayoutEtiquetaDetalhe::salvaProtegendoTextos(const std::function<void()> &salva)

@@ -3,8 +3,8 @@
 #include "C_DetailGrid5.h"
 #include "LayoutDocument.h"
 #include "LayoutRepository.h"
+#include "LinhasConsulta.h"
 
-#include <QImage>
 #include <QStringList>
 
 #include <array>
@@ -16,7 +16,6 @@ class DBEdit;
 class DBText;
 class DataSource;
 class DataTableView;
-class ImageView;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
@@ -32,9 +31,8 @@ class TF_LayoutEtiquetaDetalheVariaveisZPL;
 // editing and written back by the document's rules. The editor hands the
 // user's actions to the document and follows its signals.
 //
-// Each ZPL page also previews its template as a picture drawn by the
-// rendering service, zoomed and turned locally, and prints test labels
-// through the label engine (the handlers live in their own source file).
+// Each ZPL page also previews its template in a preview panel, filled with a
+// row of the data query, and prints test labels through the label engine (the handlers live in their own source file).
 // The "Pacotes GRF" page links GRF image packages to the layout; each link is
 // written at once by its own statement.
 class TF_LayoutEtiquetaDetalhe : public TF_DetailGrid5
@@ -91,13 +89,6 @@ public:
     // The layout shown: its texts, their states and the values it is tried with.
     layouts::LayoutDocument *documento;
 
-    // The preview: the base picture (the last one rendered or turned, at
-    // 100 %), its size and the zoom shown.
-    QImage OrignBitmap;
-    qint32 zoomImagem = 100;
-    qint32 alturaDefault = 0;
-    qint32 larguraDefault = 0;
-
     // Appends one row to the change log.
     void Registra_Log_Etiqueta(const QString &info, const QString &action, const QString &form);
 
@@ -108,11 +99,9 @@ public:
     // The ZPL variables window, created with the editor.
     TF_LayoutEtiquetaDetalheVariaveisZPL *F_LayoutEtiquetaDetalheVariaveisZPL;
 
-    // Preview of the active ZPL page: the template filled with the first row
-    // of the data query, drawn by the rendering service.
+    // Preview of the active ZPL page: the template filled with the row of the
+    // data query chosen on its panel (the first by default), drawn at 100 %.
     void gerarImagemEtiqueta();
-    // Shows the base picture at the current zoom on the active page.
-    void aplicarZoom();
     // Inserts `texto` at the caret of the active page's template being edited.
     void adicionaCampoCodigoZPL(const QString &texto);
     // Shows on the record being edited the last printing the server recorded.
@@ -142,11 +131,6 @@ public:
     void btnRedesenharClick();
     void btnRedesenhar300dpiClick();
     void btnRedesenhar600dpiClick();
-    void btnMaisZoomClick();
-    void btnMenosZoomClick();
-    void btnGirarImagemClick();
-    void SpeedButton7Click();
-    void SpeedButton14Click();
     void btnAdicionarCamposClick();
     void btnParametrosEtiquetaClick();
     void SpeedButton3Click();
@@ -196,15 +180,20 @@ private:
     // Lists the links of the layout shown again.
     void reabrePacotesGRF();
     void redesenhar(PaginaZPL *pagina);
-    void girarImagem(PaginaZPL *pagina);
     void imprimirTeste(PaginaZPL *pagina);
-    // Shows a new base picture on a page, from its top left corner.
-    void mostraImagem(ImageView *imagem, const QImage &figura);
+    // The page's picture drawn again from the rows read, keeping its zoom:
+    // from the template in the editor (typing paused) or, for another row,
+    // from the template it was drawn from.
+    void redesenharAoVivo(PaginaZPL *pagina, const QString &modelo);
+    // Places the variables window at the top right, inside the screen.
+    void posicionaVariaveis();
     // Deriving a page's template from another page's (its own source file).
     void ligaDerivacao();
     void derivarModelo(PaginaZPL *destino, PaginaZPL *origem);
 
     layouts::LayoutRepository m_repositorio;
+    // The data query's rows the previews are filled with.
+    LinhasConsulta m_linhas;
     std::array<PaginaZPL *, 3> m_paginas{};
     // A text being passed between a control and the document: the change
     // it causes on the other side is not passed back.

@@ -1,30 +1,29 @@
-// The label layout editor's ways of trying a label out: the preview of each
-// ZPL page, its zoom and rotation, the ZPL variables window, the label
-// parameters dialog and the test print.
+// The label layout editor's ways of trying a label out: the preview panel of
+// each ZPL page, the ZPL variables window, the label parameters dialog and the
+// test print.
 #include "U_LayoutEtiquetaDetalhe.h"
 
-#include "ImagemEtiqueta.h"
 #include "ModuleContext.h"
 #include "U_Datamodule_Library.h"
 #include "MarcadoresZPL.h"
 #include "PaginaZPL.h"
+#include "PainelVisualizacao.h"
 #include "U_EtiquetaZPL.h"
 #include "U_LayoutEtiquetaDetalheParametros.h"
 #include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
-#include "VisualizacaoEtiqueta.h"
 #include "busycursor.h"
 #include "codeeditor.h"
 #include "failure.h"
 #include "flattoolbutton.h"
 #include "handlerdispatch.h"
-#include "imageview.h"
 #include "messagedialog.h"
 #include "query.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -43,22 +42,39 @@ void mostraFalha(const std::exception &falha)
 void TF_LayoutEtiquetaDetalhe::ligaVisualizacao()
 {
     F_LayoutEtiquetaDetalheVariaveisZPL = new TF_LayoutEtiquetaDetalheVariaveisZPL(this);
-    Dispatch(tabCodigoZPL203dpi->btnRedesenhar, &QAbstractButton::clicked, this, [this] { btnRedesenharClick(); });
-    Dispatch(tabCodigoZPL300dpi->btnRedesenhar, &QAbstractButton::clicked, this, [this] { btnRedesenhar300dpiClick(); });
-    Dispatch(tabCodigoZPL600dpi->btnRedesenhar, &QAbstractButton::clicked, this, [this] { btnRedesenhar600dpiClick(); });
-    Dispatch(tabCodigoZPL203dpi->btnGirarImagem, &QAbstractButton::clicked, this, [this] { btnGirarImagemClick(); });
-    Dispatch(tabCodigoZPL300dpi->btnGirarImagem, &QAbstractButton::clicked, this, [this] { SpeedButton7Click(); });
-    Dispatch(tabCodigoZPL600dpi->btnGirarImagem, &QAbstractButton::clicked, this, [this] { SpeedButton14Click(); });
-    Dispatch(tabCodigoZPL203dpi->btnImprimir, &QAbstractButton::clicked, this, [this] { SpeedButton3Click(); });
-    Dispatch(tabCodigoZPL300dpi->btnImprimir, &QAbstractButton::clicked, this, [this] { SpeedButton5Click(); });
-    Dispatch(tabCodigoZPL600dpi->btnImprimir, &QAbstractButton::clicked, this, [this] { SpeedButton12Click(); });
+    Dispatch(tabCodigoZPL203dpi->painel, &PainelVisualizacao::redesenharPedido, this, [this] { btnRedesenharClick(); });
+    Dispatch(tabCodigoZPL300dpi->painel, &PainelVisualizacao::redesenharPedido, this, [this] { btnRedesenhar300dpiClick(); });
+    Dispatch(tabCodigoZPL600dpi->painel, &PainelVisualizacao::redesenharPedido, this, [this] { btnRedesenhar600dpiClick(); });
+    Dispatch(tabCodigoZPL203dpi->painel, &PainelVisualizacao::imprimirPedido, this, [this] { SpeedButton3Click(); });
+    Dispatch(tabCodigoZPL300dpi->painel, &PainelVisualizacao::imprimirPedido, this, [this] { SpeedButton5Click(); });
+    Dispatch(tabCodigoZPL600dpi->painel, &PainelVisualizacao::imprimirPedido, this, [this] { SpeedButton12Click(); });
     for (PaginaZPL *pagina : m_paginas) {
-        Dispatch(pagina->btnMaisZoom, &QAbstractButton::clicked, this, [this] { btnMaisZoomClick(); });
-        Dispatch(pagina->btnMenosZoom, &QAbstractButton::clicked, this, [this] { btnMenosZoomClick(); });
+        PainelVisualizacao *painel = pagina->painel;
         Dispatch(pagina->btnAdicionarCampos, &QAbstractButton::clicked, this, [this] { btnAdicionarCamposClick(); });
         Dispatch(pagina->btnParametrosEtiqueta, &QAbstractButton::clicked, this,
                  [this] { btnParametrosEtiquetaClick(); });
+        // A picture is of the template it was drawn from: out of date once the
+        // template changes.
+        Dispatch(pagina->editor, &CodeEditor::textChanged, painel,
+                 [pagina] { pagina->painel->modeloAlterado(pagina->editor->text()); });
+        Dispatch(painel, &PainelVisualizacao::redesenhoAoVivoPedido, this,
+                 [this, pagina] { redesenharAoVivo(pagina, pagina->editor->text()); });
+        Dispatch(painel, &PainelVisualizacao::linhaDadosAlterada, this, [this, pagina] {
+            if (!pagina->painel->visualizacao().vazia())
+                redesenharAoVivo(pagina, pagina->painel->visualizacao().modelo());
+        });
+        Dispatch(painel, &PainelVisualizacao::avisoEscolhido, this, [pagina](int linha, int coluna) {
+            pagina->editor->setCursorPosition(qMax(0, linha - 1), qMax(0, coluna - 1));
+            pagina->editor->ensureLineVisible(qMax(0, linha - 1));
+            pagina->editor->setFocus();
+        });
     }
+    // Every picture belongs to the layout it was drawn from.
+    connect(documento, &layouts::LayoutDocument::opened, this, [this] {
+        m_linhas.esquecer();
+        for (PaginaZPL *pagina : m_paginas)
+            pagina->painel->limpar();
+    });
 }
 
 PaginaZPL *TF_LayoutEtiquetaDetalhe::paginaAtiva() const
@@ -79,18 +95,6 @@ PaginaZPL *TF_LayoutEtiquetaDetalhe::paginaDe(layouts::LayoutText texto) const
     return nullptr;
 }
 
-void TF_LayoutEtiquetaDetalhe::mostraImagem(ImageView *imagem, const QImage &figura)
-{
-    imagem->setImage(figura);
-    for (QWidget *pai = imagem->parentWidget(); pai; pai = pai->parentWidget()) {
-        if (auto *caixa = qobject_cast<QScrollArea *>(pai)) {
-            caixa->horizontalScrollBar()->setValue(0);
-            caixa->verticalScrollBar()->setValue(0);
-            break;
-        }
-    }
-}
-
 // Preview --------------------------------------------------------------------
 
 void TF_LayoutEtiquetaDetalhe::gerarImagemEtiqueta()
@@ -105,12 +109,17 @@ void TF_LayoutEtiquetaDetalhe::gerarImagemEtiqueta()
     };
     try {
         passos << QStringLiteral("1 - Criar ZPL início");
+        const QString modelo = documento->text(pagina->texto);
         QString etiqueta;
         try {
-            TParametrosEtiquetaList parametros;
-            montarListaParametros(parametros, documento->parameterRows());
-            etiqueta = preencherZPL(DataModule_Library->Contexto(), documento->text(pagina->texto), documento->text(layouts::LayoutText::Sql),
-                                    parametros);
+            m_linhas.ler(DataModule_Library->Contexto(), documento->text(layouts::LayoutText::Sql),
+                         documento->parameterRows());
+            {
+                // The row shown is drawn below; the new count alone draws nothing.
+                const QSignalBlocker bloqueio(pagina->painel);
+                pagina->painel->setQuantidadeLinhas(m_linhas.quantidade());
+            }
+            etiqueta = m_linhas.preencher(modelo, pagina->painel->linhaDados());
         } catch (const std::exception &falha) {
             passos << QStringLiteral("2 - Criar ZPL fim");
             registra();
@@ -123,28 +132,18 @@ void TF_LayoutEtiquetaDetalhe::gerarImagemEtiqueta()
         const QString dominio = DataModule_Library->Contexto().renderizacao().dominio;
         passos << QStringLiteral("3 - Post API ") + dominio + QStringLiteral(" início");
         try {
-            QImage figura;
-            {
-                const BusyCursor ocupado;
-                figura = renderizarEtiqueta(DataModule_Library->Contexto().renderizacao(), etiqueta, layouts::resolutionCodeOf(pagina->texto),
-                                            documento->labelWidth(), documento->labelHeight());
-            }
-            passos << QStringLiteral("4 - Post API ") + dominio + QStringLiteral(" fim");
-            passos << QStringLiteral("5 - Load Stream e PNG início");
-            OrignBitmap = figura;
-            passos << QStringLiteral("6 - Load Stream e PNG fim");
-            passos << QStringLiteral("7 - Ajustando o tamanho da imagem início");
-            alturaDefault = OrignBitmap.height();
-            larguraDefault = OrignBitmap.width();
-            mostraImagem(pagina->imagem, OrignBitmap);
-            zoomImagem = 100;
-            passos << QStringLiteral("8 - Ajustando o tamanho da imagem fim");
+            pagina->painel->desenhar(etiqueta, modelo);
         } catch (const std::exception &falha) {
             registra();
             passos.clear();
             mostraFalha(falha);
             return;
         }
+        passos << QStringLiteral("4 - Post API ") + dominio + QStringLiteral(" fim");
+        // The panel shows the picture as it comes, at 100 %.
+        passos << QStringLiteral("5 - Load Stream e PNG início") << QStringLiteral("6 - Load Stream e PNG fim")
+               << QStringLiteral("7 - Ajustando o tamanho da imagem início")
+               << QStringLiteral("8 - Ajustando o tamanho da imagem fim");
     } catch (...) {
         registra();
         throw;
@@ -163,41 +162,11 @@ void TF_LayoutEtiquetaDetalhe::btnRedesenharClick() { redesenhar(tabCodigoZPL203
 void TF_LayoutEtiquetaDetalhe::btnRedesenhar300dpiClick() { redesenhar(tabCodigoZPL300dpi); }
 void TF_LayoutEtiquetaDetalhe::btnRedesenhar600dpiClick() { redesenhar(tabCodigoZPL600dpi); }
 
-void TF_LayoutEtiquetaDetalhe::aplicarZoom()
+void TF_LayoutEtiquetaDetalhe::redesenharAoVivo(PaginaZPL *pagina, const QString &modelo)
 {
-    const PaginaZPL *pagina = paginaAtiva();
-    if (!pagina)
-        return;
-    pagina->imagem->setImage(OrignBitmap, zoomImagem);
+    // Typing runs no query: the rows are those of the last explicit redraw.
+    pagina->painel->desenharAoVivo(m_linhas.preencher(modelo, pagina->painel->linhaDados()), modelo);
 }
-
-// A picture of no area cannot be shown: the zoom stops at 10 %.
-void TF_LayoutEtiquetaDetalhe::btnMaisZoomClick()
-{
-    zoomImagem += 10;
-    aplicarZoom();
-}
-
-void TF_LayoutEtiquetaDetalhe::btnMenosZoomClick()
-{
-    zoomImagem = qMax(10, zoomImagem - 10);
-    aplicarZoom();
-}
-
-void TF_LayoutEtiquetaDetalhe::girarImagem(PaginaZPL *pagina)
-{
-    // The picture as the page shows it, zoom included, becomes the new base.
-    const QImage girada = ImagemEtiqueta::girada(pagina->imagem->shownImage());
-    mostraImagem(pagina->imagem, girada);
-    OrignBitmap = girada;
-    alturaDefault = girada.height();
-    larguraDefault = girada.width();
-    zoomImagem = 100;
-}
-
-void TF_LayoutEtiquetaDetalhe::btnGirarImagemClick() { girarImagem(tabCodigoZPL203dpi); }
-void TF_LayoutEtiquetaDetalhe::SpeedButton7Click() { girarImagem(tabCodigoZPL300dpi); }
-void TF_LayoutEtiquetaDetalhe::SpeedButton14Click() { girarImagem(tabCodigoZPL600dpi); }
 
 // ZPL variables and label parameters -----------------------------------------
 
@@ -212,8 +181,30 @@ void TF_LayoutEtiquetaDetalhe::btnAdicionarCamposClick()
     for (const QString &coluna : documento->columns())
         janela->lbCamposZPL->addItem(marcadorZPL(coluna));
     janela->show();
-    // At the top right of the editor (after showing, which would centre it).
-    janela->move(mapToGlobal(QPoint(width() - janela->width() - 7, 0)).x(), 0);
+    // Placed after showing, which would centre it.
+    posicionaVariaveis();
+}
+
+void TF_LayoutEtiquetaDetalhe::posicionaVariaveis()
+{
+    TF_LayoutEtiquetaDetalheVariaveisZPL *janela = F_LayoutEtiquetaDetalheVariaveisZPL;
+    const QScreen *tela = screen();
+    const QRect livre = tela ? tela->availableGeometry() : QRect(QPoint(0, 0), janela->frameGeometry().size());
+    const QRect editor = frameGeometry();
+    const QSize tamanho = janela->frameGeometry().size();
+    QPoint canto;
+    if (livre.right() - editor.right() >= tamanho.width()) {
+        // Room beside the editor: nothing of it is covered.
+        canto = QPoint(editor.right() + 1, editor.top());
+    } else {
+        // At the top right of the editor, below the preview's tool strip.
+        canto = QPoint(editor.right() - tamanho.width() - 7, editor.top());
+        if (const PaginaZPL *pagina = paginaAtiva())
+            canto.setY(pagina->painel->rolagem()->mapToGlobal(QPoint(0, 0)).y());
+    }
+    canto.setX(qBound(livre.left(), canto.x(), qMax(livre.left(), livre.right() + 1 - tamanho.width())));
+    canto.setY(qBound(livre.top(), canto.y(), qMax(livre.top(), livre.bottom() + 1 - tamanho.height())));
+    janela->move(canto);
 }
 
 void TF_LayoutEtiquetaDetalhe::adicionaCampoCodigoZPL(const QString &texto)
@@ -227,8 +218,15 @@ void TF_LayoutEtiquetaDetalhe::adicionaCampoCodigoZPL(const QString &texto)
 
 void TF_LayoutEtiquetaDetalhe::btnParametrosEtiquetaClick()
 {
+    const double largura = documento->labelWidth();
+    const double altura = documento->labelHeight();
     TF_LayoutEtiquetaDetalheParametros dialogo(this);
     ShowModal(&dialogo);
+    // A size set here decides the pictures from now on, over ^PW/^LL.
+    if (documento->labelWidth() != largura || documento->labelHeight() != altura) {
+        for (PaginaZPL *pagina : m_paginas)
+            pagina->painel->setTamanhoCm(documento->labelWidth(), documento->labelHeight());
+    }
 }
 
 // Test print -----------------------------------------------------------------
@@ -236,6 +234,14 @@ void TF_LayoutEtiquetaDetalhe::btnParametrosEtiquetaClick()
 void TF_LayoutEtiquetaDetalhe::imprimirTeste(PaginaZPL *pagina)
 {
     documento->writeBeforeUse(pagina->texto);
+    // A parameter left empty would print nothing.
+    for (const auto &[nome, valor] : documento->parameterRows()) {
+        if (valor.trimmed().isEmpty()) {
+            MessageDlg(tr("O parâmetro [%1] não foi informado na lista de parâmetros. Por favor verifique.").arg(nome),
+                       MsgDlgType::Warning, mbOK);
+            return;
+        }
+    }
     try {
         TParametrosEtiquetaList parametros;
         montarListaParametros(parametros, documento->parameterRows());
@@ -246,7 +252,7 @@ void TF_LayoutEtiquetaDetalhe::imprimirTeste(PaginaZPL *pagina)
         }
         atualizarUltimaImpressao();
         // The first test print also shows the label.
-        if (OrignBitmap.isNull())
+        if (pagina->painel->visualizacao().vazia())
             gerarImagemEtiqueta();
     } catch (const std::exception &falha) {
         mostraFalha(falha);

@@ -39,14 +39,6 @@ QToolButton *criaBotao(QWidget *pai, const QString &nome, IconeVisualizacao icon
     return botao;
 }
 
-QFrame *separador(QWidget *pai)
-{
-    auto *linha = new QFrame(pai);
-    linha->setFrameShape(QFrame::VLine);
-    linha->setFrameShadow(QFrame::Sunken);
-    return linha;
-}
-
 QString centimetros(double valor)
 {
     return QLocale().toString(valor, 'f', valor == int(valor) ? 0 : 1);
@@ -64,8 +56,9 @@ QPointF centroRelativo(const QScrollArea *rolagem)
 
 } // namespace
 
-PainelVisualizacao::PainelVisualizacao(const QString &resolucao, QWidget *parent)
-    : QWidget(parent), m_visualizacao(resolucao)
+PainelVisualizacao::PainelVisualizacao(const QString &resolucao, Visualizacao::FonteRenderizacao renderizacao,
+                                       QWidget *parent)
+    : QWidget(parent), m_visualizacao(resolucao, std::move(renderizacao))
 {
     setObjectName(QStringLiteral("PainelVisualizacao"));
 
@@ -95,18 +88,22 @@ PainelVisualizacao::PainelVisualizacao(const QString &resolucao, QWidget *parent
     lblZoom->setToolTip(tr("Zoom: 100 % é um pixel por ponto da impressora"));
     btnSalvarImagem = criaBotao(this, QStringLiteral("btnSalvarImagem"), IconeVisualizacao::SalvarImagem,
                                 tr("Salvar a imagem da etiqueta em PNG"), tr("Salvar imagem..."));
+    // Two rows, so that the panel leaves the template beside it its room:
+    // the label's (drawing, row, printing, saving), then the view's.
     barra->addWidget(btnRedesenhar);
     barra->addWidget(lblLinha);
     barra->addWidget(spnLinha);
     barra->addWidget(btnImprimir);
-    barra->addWidget(separador(this));
-    barra->addWidget(btnGirarImagem);
-    barra->addWidget(btnMenosZoom);
-    barra->addWidget(btnMaisZoom);
-    barra->addWidget(btnAjustar);
-    barra->addWidget(lblZoom);
     barra->addStretch();
     barra->addWidget(btnSalvarImagem);
+    auto *barraVista = new QHBoxLayout;
+    barraVista->setSpacing(2);
+    barraVista->addWidget(btnGirarImagem);
+    barraVista->addWidget(btnMenosZoom);
+    barraVista->addWidget(btnMaisZoom);
+    barraVista->addWidget(btnAjustar);
+    barraVista->addWidget(lblZoom);
+    barraVista->addStretch();
 
     lblDesatualizada = new QLabel(this);
     lblDesatualizada->setObjectName(QStringLiteral("lblDesatualizada"));
@@ -152,6 +149,7 @@ PainelVisualizacao::PainelVisualizacao(const QString &resolucao, QWidget *parent
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->setSpacing(3);
     coluna->addLayout(barra);
+    coluna->addLayout(barraVista);
     coluna->addWidget(lblDesatualizada);
     coluna->addWidget(m_rolagem, 1);
     coluna->addLayout(rodape);

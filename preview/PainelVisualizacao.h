@@ -24,8 +24,10 @@ class PainelVisualizacao : public QWidget
 {
     Q_OBJECT
 public:
-    // `resolucao` is the page's resolution code: "1", "2" or "3".
-    explicit PainelVisualizacao(const QString &resolucao, QWidget *parent = nullptr);
+    // `resolucao` is the page's resolution code: "1", "2" or "3"; `renderizacao`
+    // says which renderer draws.
+    PainelVisualizacao(const QString &resolucao, Visualizacao::FonteRenderizacao renderizacao,
+                       QWidget *parent = nullptr);
 
     const Visualizacao &visualizacao() const { return m_visualizacao; }
     VistaEtiqueta *vista() const { return m_vista; }

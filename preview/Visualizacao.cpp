@@ -24,12 +24,12 @@ struct Desenho
     QSizeF declaradoCm; // what ^PW/^LL set, the default for a side they leave open
 };
 
-Desenho desenhaEtiqueta(const QString &zpl, const QString &resolucao, QSizeF tamanhoCm, int indice)
+Desenho desenhaEtiqueta(const RenderizacaoEtiqueta &renderizacao, const QString &zpl, const QString &resolucao,
+                        QSizeF tamanhoCm, int indice)
 {
     Desenho d;
     d.tamanhoCm = tamanhoCm;
     d.declaradoCm = tamanhoCm;
-    const RenderizacaoEtiqueta renderizacao = ModuleSettings::renderizacao();
     if (!renderizacao.baseUrl.isEmpty()) {
         // The service draws the first label and tells nothing more.
         d.imagem = renderizarEtiqueta(renderizacao, zpl, resolucao, tamanhoCm.width(), tamanhoCm.height());
@@ -62,8 +62,8 @@ int caracteres(const QByteArray &linha, int bytes)
 
 } // namespace
 
-Visualizacao::Visualizacao(const QString &resolucao)
-    : m_resolucao(resolucao), m_tamanhoCm(LarguraPadraoCm, AlturaPadraoCm)
+Visualizacao::Visualizacao(const QString &resolucao, FonteRenderizacao renderizacao)
+    : m_resolucao(resolucao), m_renderizacao(std::move(renderizacao)), m_tamanhoCm(LarguraPadraoCm, AlturaPadraoCm)
 {
 }
 
@@ -71,9 +71,10 @@ void Visualizacao::render(const QString &zpl, const QString &modelo, int indice,
 {
     // The size the template sets is known from the last drawing; when it has
     // changed, the label is drawn again at the new size.
-    Desenho d = desenhaEtiqueta(zpl, m_resolucao, m_tamanhoCm, indice);
+    const RenderizacaoEtiqueta renderizacao = m_renderizacao();
+    Desenho d = desenhaEtiqueta(renderizacao, zpl, m_resolucao, m_tamanhoCm, indice);
     if (!m_tamanhoExplicito && d.declaradoCm != d.tamanhoCm)
-        d = desenhaEtiqueta(zpl, m_resolucao, d.declaradoCm, indice);
+        d = desenhaEtiqueta(renderizacao, zpl, m_resolucao, d.declaradoCm, indice);
 
     QImage base = voltas == 0 ? d.imagem : d.imagem.transformed(QTransform().rotate(90 * voltas));
     if (escala != 100) {
@@ -134,7 +135,7 @@ void Visualizacao::mostrarEtiqueta(int indice)
 
 void Visualizacao::limpar()
 {
-    *this = Visualizacao(m_resolucao);
+    *this = Visualizacao(m_resolucao, m_renderizacao);
 }
 
 void Visualizacao::modeloAtual(const QString &texto)

@@ -6,6 +6,10 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
+
+struct RenderizacaoEtiqueta;
+
 // One ZPL page's preview, without widgets: the picture of a label, the
 // template it was drawn from, which label of how many, the renderer's warnings,
 // the label size, the zoom and the quarter turns. The panel shows it.
@@ -29,8 +33,11 @@ public:
     static constexpr double LarguraPadraoCm = 10;
     static constexpr double AlturaPadraoCm = 15;
 
+    // Which renderer draws, asked at each drawing (the settings may change).
+    using FonteRenderizacao = std::function<RenderizacaoEtiqueta()>;
+
     // `resolucao` is the resolution code of the page: "1", "2" or "3".
-    explicit Visualizacao(const QString &resolucao);
+    Visualizacao(const QString &resolucao, FonteRenderizacao renderizacao);
 
     // Draws `zplPreenchido` (the template `modelo` filled with a data row).
     // Raises Failure when no picture comes; the picture shown stays.
@@ -82,6 +89,7 @@ private:
     void render(const QString &zpl, const QString &modelo, int indice, int voltas, int escala);
 
     QString m_resolucao;
+    FonteRenderizacao m_renderizacao;
     QString m_zpl;
     QString m_modelo;
     bool m_desatualizada = false;

@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -216,9 +217,18 @@ private slots:
                 {"btnMaisZoom", "Zoom(+)"},
                 {"SpeedButton16", "Zoom(-)"}};
             for (const auto &[nome, dica] : dicas) {
-                auto *botao = form->findChild<FlatToolButton *>(nome);
+                auto *botao = form->findChild<QToolButton *>(nome);
                 QVERIFY2(botao, qPrintable(nome));
                 QCOMPARE(botao->toolTip(), dica);
+            }
+            // Printing, redrawing and turning each have an icon of their own.
+            QList<QImage> icones;
+            for (const char *nome : {"btnRedesenhar", "SpeedButton3", "btnGirarImagem"}) {
+                const auto *botao = form->findChild<QToolButton *>(QLatin1String(nome));
+                QVERIFY2(botao && !botao->icon().isNull(), nome);
+                const QImage icone = botao->icon().pixmap(22, 22).toImage();
+                QVERIFY2(!icones.contains(icone), nome);
+                icones << icone;
             }
             for (int r : {203, 300, 600}) {
                 QVERIFY(editorOf(r)->isLocked());

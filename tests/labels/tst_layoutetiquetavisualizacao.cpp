@@ -1,11 +1,12 @@
 // Trying a label out in the layout editor, as a user would: the preview of
 // each ZPL page drawn by a rendering service (a real HTTP server on
-// 127.0.0.1 played by the test), its zoom and rotation, the ZPL variables
-// window, the label parameters dialog and test prints through the engine.
+// 127.0.0.1 played by the test) or by the renderer in process, its zoom and
+// rotation, size, labels, warnings and data rows, the ZPL variables window,
+// the label parameters dialog and test prints through the engine.
 #include "C_Form5.h"
-#include "ImagemEtiqueta.h"
 #include "ModuleContext.h"
 #include "PaginaZPL.h"
+#include "PainelVisualizacao.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "U_LayoutEtiquetaDetalheParametros.h"
 #include "U_LayoutEtiquetaDetalheVariaveisZPL.h"
@@ -15,7 +16,6 @@
 #include "flattoolbutton.h"
 #include "formsfixture.h"
 #include "httptestserver.h"
-#include "imageview.h"
 #include "listateste.h"
 
 #include <QCheckBox>
@@ -29,10 +29,13 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace {
 
 const QString ConsultaEtiqueta = QStringLiteral("SELECT :CODIGO CODIGO, 'Peça ' || :CODIGO NOME FROM DUAL");
+const QString Caixa = QStringLiteral("^XA^FO20,20^GB100,60,4^FS^XZ");
+const QString Nome = QStringLiteral("^XA^FO20,20^A0N,40,40^FD<<NOME>>^FS^XZ");
 const QString FalhaImagem = QStringLiteral("Erro na geração da etiqueta.Verifique possíveis falhas no código ZPL.");
 
 QByteArray fileBytes(const QString &path)
@@ -91,22 +94,23 @@ private:
     {
         QWidget *pagina;
         CodeEditor *editor;
-        ImageView *imagem;
-        FlatToolButton *redesenhar, *girar, *imprimir, *edicao;
+        PainelVisualizacao *painel;
+        QToolButton *redesenhar, *girar, *imprimir;
+        FlatToolButton *edicao;
         QString densidade;
     };
 
     Pagina pagina(int dpi) const
     {
         if (dpi == 300)
-            return {form->tabCodigoZPL300dpi, form->tabCodigoZPL300dpi->editor, form->tabCodigoZPL300dpi->imagem,
+            return {form->tabCodigoZPL300dpi, form->tabCodigoZPL300dpi->editor, form->tabCodigoZPL300dpi->painel,
                     form->tabCodigoZPL300dpi->btnRedesenhar, form->tabCodigoZPL300dpi->btnGirarImagem, form->tabCodigoZPL300dpi->btnImprimir, form->tabCodigoZPL300dpi->btnHabilitaEdicao,
                     "12dpmm"};
         if (dpi == 600)
-            return {form->tabCodigoZPL600dpi, form->tabCodigoZPL600dpi->editor, form->tabCodigoZPL600dpi->imagem,
+            return {form->tabCodigoZPL600dpi, form->tabCodigoZPL600dpi->editor, form->tabCodigoZPL600dpi->painel,
                     form->tabCodigoZPL600dpi->btnRedesenhar, form->tabCodigoZPL600dpi->btnGirarImagem, form->tabCodigoZPL600dpi->btnImprimir,
                     form->tabCodigoZPL600dpi->btnHabilitaEdicao, "24dpmm"};
-        return {form->tabCodigoZPL203dpi, form->tabCodigoZPL203dpi->editor, form->tabCodigoZPL203dpi->imagem, form->tabCodigoZPL203dpi->btnRedesenhar,
+        return {form->tabCodigoZPL203dpi, form->tabCodigoZPL203dpi->editor, form->tabCodigoZPL203dpi->painel, form->tabCodigoZPL203dpi->btnRedesenhar,
                 form->tabCodigoZPL203dpi->btnGirarImagem, form->tabCodigoZPL203dpi->btnImprimir, form->tabCodigoZPL203dpi->btnHabilitaEdicao, "8dpmm"};
     }
 
@@ -121,7 +125,36 @@ private:
         return textos;
     }
 
-    QImage shown(ImageView *imagem) const { return imagem->shownImage(); }
+    // The picture at 100 % of a page.
+    static QImage shown(const PaginaZPL *pagina) { return pagina->painel->visualizacao().base(); }
+
+    // The renderer in process draws (no service named); layout 1 fills a
+    // name from a query without parameters, layout 2 draws a box.
+    void nativo()
+    {
+        configura("preview/baseUrl", QString());
+        fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET SQL = 'SELECT ''Peça 1'' NOME FROM DUAL', "
+                           "LAYOUT_ETIQUETA = :a, LAYOUT_ETIQUETA_300DPI = :b, LAYOUT_ETIQUETA_600DPI = :b",
+                           {{"a", Nome}, {"b", Caixa}});
+        fixture->host.exec("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, "
+                           "NOVO_LAYOUT, SQL, LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, LAYOUT_ETIQUETA_600DPI) "
+                           "VALUES (2, 1, 'CAIXA', 1, 1, 'SELECT 1 D FROM DUAL', :b, :b, :b)",
+                           {{"b", Caixa}});
+        lista->MainTable->close();
+        lista->MainTable->open();
+    }
+
+    // The 203 dpi page shown, its template unlocked when asked for.
+    PaginaZPL *pagina203(bool destravada = false)
+    {
+        PaginaZPL *p = form->tabCodigoZPL203dpi;
+        selectPage(p);
+        if (destravada)
+            QTest::mouseClick(p->btnHabilitaEdicao, Qt::LeftButton);
+        return p;
+    }
+
+    static const Visualizacao &vis(const PaginaZPL *p) { return p->painel->visualizacao(); }
 
 private slots:
     void init()
@@ -188,7 +221,8 @@ private slots:
         edit(1, [&] {
             const Pagina p = pagina(dpi);
             selectPage(p.pagina);
-            form->documento->setLabelSize(largura, altura);
+            if (largura != Visualizacao::LarguraPadraoCm)
+                p.painel->setTamanhoCm(largura, altura);
             QTest::mouseClick(p.redesenhar, Qt::LeftButton);
             QCOMPARE(servico->requests().size(), 1);
             QCOMPARE(QString::fromLatin1(servico->requests().front().path), path);
@@ -224,10 +258,8 @@ private slots:
             QCOMPARE(pedido.headers.value("accept"), QByteArray("text/html, */*"));
             QCOMPARE(pedido.headers.value("content-length"), QByteArray::number(body.size()));
             QCOMPARE(pedido.body, body);
-            QCOMPARE(form->OrignBitmap.size(), QSize(203, 305));
-            QCOMPARE(shown(p.imagem).size(), QSize(203, 305));
-            QCOMPARE(p.imagem->size(), QSize(203, 305));
-            QCOMPARE(form->zoomImagem, 100);
+            QCOMPARE(p.painel->visualizacao().base().size(), QSize(203, 305));
+            QCOMPARE(p.painel->visualizacao().zoom(), 100);
             form->B_Sair->click();
         });
         QVERIFY2(fixture->messages.empty(), qPrintable(fixture->messageTexts().join('\n')));
@@ -303,7 +335,7 @@ private slots:
             setCodigo("7");
             selectPage(form->tabCodigoZPL203dpi);
             QTest::mouseClick(form->tabCodigoZPL203dpi->btnRedesenhar, Qt::LeftButton);
-            const QImage antes = shown(form->tabCodigoZPL203dpi->imagem);
+            const QImage antes = shown(form->tabCodigoZPL203dpi);
             QVERIFY(!antes.isNull());
             fixture->host.exec("DELETE FROM KORVA.LOG_KORVA");
             servico = std::make_unique<HttpTestServer>();
@@ -335,8 +367,7 @@ private slots:
             else if (how == "hang")
                 servico->neverAnswer();
             QTest::mouseClick(form->tabCodigoZPL203dpi->btnRedesenhar, Qt::LeftButton);
-            QCOMPARE(shown(form->tabCodigoZPL203dpi->imagem), antes);
-            QCOMPARE(form->OrignBitmap, antes);
+            QCOMPARE(shown(form->tabCodigoZPL203dpi), antes);
             form->B_Sair->click();
         });
         QVERIFY(!fixture->messages.empty());
@@ -349,60 +380,46 @@ private slots:
         QCOMPARE(logTexts().size(), logs);
     }
 
-    // Zoom always starts from the base picture; rotation turns what is shown.
+    // The zoom steps by 10 % down to 10 %; a turn makes the picture as shown
+    // the new base at 100 %; an explicit redraw comes back at 100 %, unturned.
     void zoomAndRotation()
     {
         edit(1, [&] {
             setCodigo("7");
-            selectPage(form->tabCodigoZPL203dpi);
-            QTest::mouseClick(form->tabCodigoZPL203dpi->btnGirarImagem, Qt::LeftButton);   // nothing rendered yet
-            QVERIFY(form->OrignBitmap.isNull());
-            QCOMPARE(form->tabCodigoZPL203dpi->imagem->size(), QSize(0, 0));
-            QTest::mouseClick(form->tabCodigoZPL203dpi->btnRedesenhar, Qt::LeftButton);
-            const QImage base = form->OrignBitmap;
+            PaginaZPL *p = form->tabCodigoZPL203dpi;
+            const Visualizacao &v = p->painel->visualizacao();
+            selectPage(p);
+            QTest::mouseClick(p->btnGirarImagem, Qt::LeftButton);   // nothing drawn yet
+            QVERIFY(v.vazia());
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            const QImage base = v.base();
             for (int i = 0; i < 3; ++i)
-                QTest::mouseClick(form->tabCodigoZPL203dpi->btnMaisZoom, Qt::LeftButton);
-            QCOMPARE(form->zoomImagem, 130);
-            QCOMPARE(shown(form->tabCodigoZPL203dpi->imagem).size(), QSize(203 * 130 / 100, 305 * 130 / 100));
-            for (int i = 0; i < 3; ++i)
-                QTest::mouseClick(form->tabCodigoZPL203dpi->btnMenosZoom, Qt::LeftButton);
-            QCOMPARE(shown(form->tabCodigoZPL203dpi->imagem), base);
-            for (int i = 0; i < 12; ++i)
-                QTest::mouseClick(form->tabCodigoZPL203dpi->btnMenosZoom, Qt::LeftButton);
-            QCOMPARE(form->zoomImagem, 10);
-            QCOMPARE(shown(form->tabCodigoZPL203dpi->imagem).size(), QSize(20, 30));
+                QTest::mouseClick(p->btnMaisZoom, Qt::LeftButton);
+            QCOMPARE(v.zoom(), 130);
+            for (int i = 0; i < 15; ++i)
+                QTest::mouseClick(p->btnMenosZoom, Qt::LeftButton);
+            QCOMPARE(v.zoom(), 10);
             for (int i = 0; i < 9; ++i)
-                QTest::mouseClick(form->tabCodigoZPL203dpi->btnMaisZoom, Qt::LeftButton);
-            QCOMPARE(shown(form->tabCodigoZPL203dpi->imagem), base);
+                QTest::mouseClick(p->btnMaisZoom, Qt::LeftButton);
+            QCOMPARE(v.zoom(), 100);
             // Four quarter turns give the first picture back, pixel for pixel.
             for (int i = 0; i < 4; ++i) {
-                QTest::mouseClick(form->tabCodigoZPL203dpi->btnGirarImagem, Qt::LeftButton);
-                QCOMPARE(form->OrignBitmap.size(), i % 2 == 0 ? QSize(305, 203) : QSize(203, 305));
+                QTest::mouseClick(p->btnGirarImagem, Qt::LeftButton);
+                QCOMPARE(v.base().size(), i % 2 == 0 ? QSize(305, 203) : QSize(203, 305));
             }
-            QCOMPARE(form->OrignBitmap.convertToFormat(base.format()), base);
-            // A turn of a zoomed picture makes it the new base, at 100 %.
+            QCOMPARE(v.base().convertToFormat(base.format()), base);
             for (int i = 0; i < 5; ++i)
-                QTest::mouseClick(form->tabCodigoZPL203dpi->btnMaisZoom, Qt::LeftButton);
-            QTest::mouseClick(form->tabCodigoZPL203dpi->btnGirarImagem, Qt::LeftButton);
-            QCOMPARE(form->zoomImagem, 100);
-            QCOMPARE(form->OrignBitmap.size(), QSize(305 * 150 / 100, 203 * 150 / 100));
-            QCOMPARE(QSize(form->larguraDefault, form->alturaDefault), form->OrignBitmap.size());
+                QTest::mouseClick(p->btnMaisZoom, Qt::LeftButton);
+            QTest::mouseClick(p->btnGirarImagem, Qt::LeftButton);
+            QCOMPARE(v.zoom(), 100);
+            QCOMPARE(v.base().size(), QSize(305 * 150 / 100, 203 * 150 / 100));
+            QTest::mouseClick(p->btnMaisZoom, Qt::LeftButton);
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QCOMPARE(v.zoom(), 100);
+            QCOMPARE(v.base().size(), QSize(203, 305));
             form->B_Sair->click();
         });
         QVERIFY2(fixture->messages.empty(), qPrintable(fixture->messageTexts().join('\n')));
-    }
-
-    void turnMovesEveryPixel()
-    {
-        QImage quadro(3, 2, QImage::Format_RGB32);
-        for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < 3; ++x)
-                quadro.setPixel(x, y, qRgb(x, y, 7));
-        const QImage girada = ImagemEtiqueta::girada(quadro);
-        QCOMPARE(girada.size(), QSize(2, 3));
-        for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < 3; ++x)
-                QCOMPARE(girada.pixel(2 - 1 - y, x), quadro.pixel(x, y));
     }
 
     void variablesWindow()
@@ -417,7 +434,11 @@ private slots:
             QVERIFY(!janela->isModal());
             QVERIFY(janela->windowFlags() & Qt::WindowStaysOnTopHint);
             QCOMPARE(janela->windowTitle(), QStringLiteral("Variáveis do ZPL"));
-            QCOMPARE(janela->y(), 0);
+            // Inside the screen's free area, clear of the preview's tool strip.
+            const QRect livre = form->screen()->availableGeometry();
+            QVERIFY(livre.contains(janela->frameGeometry()));
+            const QToolButton *zoom = form->tabCodigoZPL203dpi->btnMaisZoom;
+            QVERIFY(!janela->frameGeometry().intersects(QRect(zoom->mapToGlobal(QPoint(0, 0)), zoom->size())));
             QStringList itens;
             for (int i = 0; i < janela->lbCamposZPL->count(); ++i)
                 itens << janela->lbCamposZPL->item(i)->text();
@@ -603,7 +624,6 @@ private slots:
         edit(1, [&] {
             setCodigo("7");
             form->documento->setPort("GENERIC");
-            form->OrignBitmap = QImage(1, 1, QImage::Format_RGB32);   // no preview wanted here
             selectPage(form->tabCodigoZPL600dpi);
             QTest::mouseClick(form->tabCodigoZPL600dpi->btnImprimir, Qt::LeftButton);
             form->B_Sair->click();
@@ -611,6 +631,180 @@ private slots:
         QCOMPARE(fixture->messageTexts(), QStringList{"Dados alterados. Deseja gravar o registro?"});
         QVERIFY(impressora.waitForJobs(1));
         QCOMPARE(impressora.jobs().value(0), QByteArray("^XA^FD600 Peça 7 ação & x=y+z^FS^XZ"));
+    }
+
+    // Another layout, or a new one, shows no picture on any page; an edit
+    // marks the picture out of date and leaves it in view.
+    void pictureBelongsToItsLayout()
+    {
+        nativo();
+        edit(1, [&] {
+            for (PaginaZPL *p : {form->tabCodigoZPL203dpi, form->tabCodigoZPL300dpi, form->tabCodigoZPL600dpi}) {
+                selectPage(p);
+                QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+                QVERIFY(!vis(p).vazia());
+            }
+            form->B_Sair->click();
+        });
+        for (int id : {2, 0}) {
+            edit(id, [&] {
+                for (PaginaZPL *p : {form->tabCodigoZPL203dpi, form->tabCodigoZPL300dpi, form->tabCodigoZPL600dpi}) {
+                    selectPage(p);
+                    QVERIFY(vis(p).vazia());
+                    QVERIFY(p->painel->lblDesatualizada->isHidden());
+                }
+                form->B_Sair->click();
+            });
+        }
+        fixture->answers = {int(mrNo)};
+        edit(1, [&] {
+            PaginaZPL *p = pagina203(true);
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QVERIFY(!vis(p).desatualizada());
+            p->editor->setCursorPosition(0, 3);
+            QTest::keyClicks(p->editor, "^FX");
+            QVERIFY(vis(p).desatualizada());
+            QVERIFY(!vis(p).vazia());
+            QVERIFY(p->painel->lblDesatualizada->isVisible());
+            form->B_Sair->click();
+        });
+    }
+
+    // The template's ^PW/^LL give the size, until the parameters dialog sets one.
+    void sizeFromTheTemplateOrTheDialog()
+    {
+        nativo();
+        fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET LAYOUT_ETIQUETA = '^XA^PW400^LL240" + Caixa.mid(3) + "'");
+        nosParametros = [](TF_LayoutEtiquetaDetalheParametros *dialogo) {
+            dialogo->edtLargura->setValue(4);
+            dialogo->edtAltura->setValue(6);
+            QTest::mouseClick(dialogo->B_Sair, Qt::LeftButton);
+        };
+        edit(1, [&] {
+            PaginaZPL *p = pagina203();
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QCOMPARE(vis(p).tamanhoCm(), QSizeF(5, 3));
+            QCOMPARE(vis(p).base().size(), QSize(400, 240));
+            QTest::mouseClick(p->btnParametrosEtiqueta, Qt::LeftButton);
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QCOMPARE(vis(p).tamanhoCm(), QSizeF(4, 6));
+            QCOMPARE(vis(p).base().size(), QSize(320, 480));
+            form->B_Sair->click();
+        });
+    }
+
+    void labelsOfOneTemplate()
+    {
+        nativo();
+        fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET LAYOUT_ETIQUETA = :z", {{"z", Caixa + Nome}});
+        edit(1, [&] {
+            PaginaZPL *p = pagina203();
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QCOMPARE(p->painel->lblEtiqueta->text(), QStringLiteral("Etiqueta 1 de 2"));
+            const QImage primeira = vis(p).base();
+            QTest::mouseClick(p->painel->btnProximaEtiqueta, Qt::LeftButton);
+            QCOMPARE(p->painel->lblEtiqueta->text(), QStringLiteral("Etiqueta 2 de 2"));
+            QVERIFY(vis(p).base() != primeira);
+            // An explicit redraw starts again from the first.
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QCOMPARE(p->painel->lblEtiqueta->text(), QStringLiteral("Etiqueta 1 de 2"));
+            form->B_Sair->click();
+        });
+    }
+
+    // A warning clicked puts the caret on its command in the template.
+    void warningClickMovesTheCaret()
+    {
+        nativo();
+        fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET LAYOUT_ETIQUETA = :z",
+                           {{"z", "^XA\n^FO10,10^A0N,20,20^FD<<NOME>>^FS^PMY\n^XZ"}});
+        edit(1, [&] {
+            PaginaZPL *p = pagina203();
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QListWidget *avisos = p->painel->lstAvisos;
+            QVERIFY(avisos->isVisible());
+            QListWidgetItem *ultimo = avisos->item(avisos->count() - 1);
+            QTest::mouseClick(avisos->viewport(), Qt::LeftButton, {}, avisos->visualItemRect(ultimo).center());
+            int linha = -1, coluna = -1;
+            p->editor->getCursorPosition(&linha, &coluna);
+            QCOMPARE(linha, 1);
+            QCOMPARE(coluna, 32);   // "^PMY" in the template, not in the filled text
+            form->B_Sair->click();
+        });
+    }
+
+    // The rows are read once; the spin box picks one without running the
+    // query again while the query and its parameters stay the same.
+    void rowPicker()
+    {
+        nativo();
+        fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET SQL = 'SELECT DESCRICAO NOME FROM KORVA_VEN.LAYOUT_EXP "
+                           "ORDER BY ID_LAYOUT_EXP'");
+        fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET DESCRICAO = 'PRIMEIRO' WHERE ID_LAYOUT_EXP = 1");
+        fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET DESCRICAO = 'SEGUNDO' WHERE ID_LAYOUT_EXP = 2");
+        edit(1, [&] {
+            PaginaZPL *p = pagina203();
+            QSpinBox *linha = p->painel->spnLinha;
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QCOMPARE(linha->maximum(), 2);
+            const QImage primeira = vis(p).base();
+            fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET DESCRICAO = 'OUTRO'");
+            linha->setValue(2);
+            const QImage segunda = vis(p).base();
+            QVERIFY(segunda != primeira);
+            linha->setValue(1);
+            QCOMPARE(vis(p).base(), primeira);   // the first row as read, not "OUTRO"
+            // An explicit redraw of the same query keeps the row chosen.
+            linha->setValue(2);
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QCOMPARE(vis(p).base(), segunda);
+            form->B_Sair->click();
+        });
+    }
+
+    // While the template is unlocked the picture follows the typing, keeping
+    // the zoom; only the explicit redraw writes the change log, its eight rows.
+    void liveRedrawKeepsTheZoom()
+    {
+        nativo();
+        fixture->answers = {int(mrNo)};
+        edit(1, [&] {
+            PaginaZPL *p = pagina203(true);
+            QVERIFY(p->painel->aoVivo());
+            QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
+            QCOMPARE(logTexts().size(), 8);
+            QTest::mouseClick(p->btnMaisZoom, Qt::LeftButton);
+            QTest::mouseClick(p->btnMaisZoom, Qt::LeftButton);
+            const QImage antes = vis(p).base();
+            p->editor->setCursorPosition(0, Nome.indexOf("^XZ"));
+            QTest::keyClicks(p->editor, "^FO20,80^GB200,40,40^FS");
+            QVERIFY(vis(p).desatualizada());
+            QTRY_VERIFY(!vis(p).desatualizada());
+            QVERIFY(vis(p).base() != antes);
+            QCOMPARE(vis(p).zoom(), 120);
+            QCOMPARE(logTexts().size(), 8);
+            // Locked again, typing is over: no live redraw.
+            QTest::mouseClick(p->btnHabilitaEdicao, Qt::LeftButton);
+            QVERIFY(!p->painel->aoVivo());
+            form->B_Sair->click();
+        });
+    }
+
+    // A test print with a parameter left empty says which one.
+    void testPrintWithAnEmptyParameter()
+    {
+        const QString porta = pasta.filePath("vazio.zpl");
+        edit(1, [&] {
+            form->documento->setPort(porta);
+            QCOMPARE(form->vlParametros->rowCount(), 1);
+            PaginaZPL *p = pagina203();
+            QTest::mouseClick(p->btnImprimir, Qt::LeftButton);
+            form->B_Sair->click();
+        });
+        QCOMPARE(fixture->messageTexts(),
+                 QStringList{"O parâmetro [CODIGO] não foi informado na lista de parâmetros. Por favor verifique."});
+        QCOMPARE(fixture->messages.front().type, MsgDlgType::Warning);
+        QVERIFY(!QFile::exists(porta));
     }
 };
 

@@ -1,5 +1,6 @@
 // The preview panel as the editor drives it, offscreen, with the labels drawn
 // by the ZPL renderer in process.
+#include "ModuleSettings.h"
 #include "PainelVisualizacao.h"
 #include "VistaEtiqueta.h"
 #include "failure.h"
@@ -49,7 +50,7 @@ private slots:
 
     void init()
     {
-        painel = std::make_unique<PainelVisualizacao>(QStringLiteral("1"));
+        painel = std::make_unique<PainelVisualizacao>(QStringLiteral("1"), ModuleSettings::renderizacao);
         painel->resize(640, 520);
         painel->show();
         QVERIFY(QTest::qWaitForWindowExposed(painel.get()));
@@ -110,7 +111,7 @@ private slots:
         QFETCH(QString, zpl);
         QFETCH(QSizeF, definido);
         QFETCH(QSize, pontos);
-        PainelVisualizacao outro(resolucao);
+        PainelVisualizacao outro(resolucao, ModuleSettings::renderizacao);
         if (!definido.isEmpty())
             outro.setTamanhoCm(definido.width(), definido.height());
         outro.desenhar(zpl, zpl);

@@ -1,0 +1,45 @@
+#include "LinhasConsulta.h"
+
+#include "FonteEtiqueta.h"
+#include "ParametrosEtiqueta.h"
+#include "PreenchimentoZPL.h"
+
+void LinhasConsulta::ler(const ModuleContext &contexto, const QString &sql,
+                         const QList<QPair<QString, QString>> &parametros)
+{
+    if (m_lidas && sql == m_sql && parametros == m_parametros)
+        return;
+    esquecer();
+    TParametrosEtiquetaList lista;
+    montarListaParametros(lista, parametros);
+    FonteConsulta fonte(contexto, sql, lista, regrasPreenchimento());
+    QList<QStringList> valores;
+    const QStringList colunas = fonte.colunas();
+    while (valores.size() < MaximoLinhas && fonte.proxima()) {
+        QStringList linha;
+        for (int coluna = 0; coluna < colunas.size(); ++coluna)
+            linha << fonte.valor(coluna);
+        valores << linha;
+    }
+    m_sql = sql;
+    m_parametros = parametros;
+    m_colunas = colunas;
+    m_valores = valores;
+    m_lidas = true;
+}
+
+void LinhasConsulta::esquecer()
+{
+    m_lidas = false;
+    m_sql.clear();
+    m_parametros.clear();
+    m_colunas.clear();
+    m_valores.clear();
+}
+
+QString LinhasConsulta::preencher(const QString &modelo, int linha) const
+{
+    if (linha < 1 || linha > m_valores.size())
+        return modelo;
+    return PreenchimentoZPL(m_colunas, modelo).preencher(RegistroFixo(m_colunas, m_valores[linha - 1]));
+}
