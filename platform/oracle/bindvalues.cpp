@@ -45,7 +45,7 @@ const QVariant &BindValues::keyedValue(const QString &key) const
 {
     const QVariant *found = find(key);
     if (!found)
-        throw OracleError(OracleCode::NotAllVariablesBound, QStringLiteral("not all variables bound"));
+        throw notAllVariablesBound();
     return *found;
 }
 

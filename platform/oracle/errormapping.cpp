@@ -173,6 +173,11 @@ OracleError connectionLost(const QString &detail)
     return OracleError(OracleCode::ConnectionLost, QStringLiteral("end-of-file on communication channel (%1)").arg(detail));
 }
 
+OracleError notAllVariablesBound()
+{
+    return OracleError(OracleCode::NotAllVariablesBound, QStringLiteral("not all variables bound"));
+}
+
 OracleError notConnected()
 {
     return OracleError(OracleCode::NotConnected, QStringLiteral("not connected to ORACLE"));

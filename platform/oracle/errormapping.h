@@ -34,6 +34,7 @@ OracleError asOracleError(const std::exception &failure);
 bool isConnectionLost(const OracleError &error);
 
 OracleError notConnected();
+OracleError notAllVariablesBound();
 OracleError connectionLost(const QString &detail);
 
 } // namespace embeddedoracle

@@ -57,8 +57,9 @@ bool OracleResult::prepare(const QString &query)
 {
     m_sqlite.reset();
     m_prepareError.reset();
-    m_named.clear();
-    m_positional.clear();
+    m_distinctNames.clear();
+    m_bound.clear();
+    m_otherNames.clear();
     m_statement = TranslatedStatement();
     clearRows();
     try {
@@ -86,9 +87,33 @@ void OracleResult::translate(Session &current)
     m_typedKinds.clear();
     m_preparedKinds.clear();
     m_sqlite.reset();
-    m_distinctNames = m_statement.bindNames;
-    if (m_distinctNames.size() > 1)
-        m_distinctNames.removeDuplicates();
+    // The same text has the same names: values bound so far stay in place.
+    QStringList names;
+    for (const QString &name : std::as_const(m_statement.bindNames))
+        names.append(BindValues::key(name));
+    if (names.size() > 1)
+        names.removeDuplicates();
+    m_distinctNames = names;
+    m_bound.resize(size_t(m_distinctNames.size()));
+}
+
+// The place of a bound name among the statement's names; -1 when it has none.
+// Callers mostly name a bind as the text does: compared as given first.
+int OracleResult::placeOf(const QString &name) const
+{
+    int place = int(m_distinctNames.indexOf(name));
+    if (place < 0)
+        place = int(m_distinctNames.indexOf(BindValues::key(name)));
+    return place;
+}
+
+ColumnKind OracleResult::boundKind(const QString &key) const
+{
+    const int place = int(m_distinctNames.indexOf(key));
+    if (place < 0)
+        return m_otherNames.keyedKind(key);
+    const QVariant *value = m_bound[size_t(place)].value();
+    return value ? valueKind(*value) : ColumnKind::Expression;
 }
 
 bool OracleResult::reset(const QString &query)
@@ -99,21 +124,31 @@ bool OracleResult::reset(const QString &query)
 void OracleResult::bindValue(int index, const QVariant &value, QSql::ParamType type)
 {
     QSqlResult::bindValue(index, value, type);
-    m_positional.insert(index, value);
+    if (index >= 0 && size_t(index) < m_bound.size()) {
+        m_bound[size_t(index)].positional = value;
+        m_bound[size_t(index)].byPosition = true;
+    }
 }
 
 void OracleResult::bindValue(const QString &placeholder, const QVariant &value, QSql::ParamType type)
 {
     QSqlResult::bindValue(placeholder, value, type);
-    m_named.set(placeholder, value);
+    const int place = placeOf(placeholder);
+    if (place < 0) {
+        m_otherNames.set(placeholder, value);
+        return;
+    }
+    m_bound[size_t(place)].named = value;
+    m_bound[size_t(place)].byName = true;
 }
 
+// Every value bound, by name: what blocks and DDL run with.
 BindValues OracleResult::currentBinds() const
 {
-    BindValues binds = m_named;
-    for (auto it = m_positional.cbegin(); it != m_positional.cend(); ++it) {
-        if (it.key() >= 0 && it.key() < m_distinctNames.size())
-            binds.set(m_distinctNames.at(it.key()), it.value());
+    BindValues binds = m_otherNames;
+    for (size_t i = 0; i < m_bound.size(); ++i) {
+        if (const QVariant *value = m_bound[i].value())
+            binds.set(m_distinctNames.at(int(i)), *value);
     }
     return binds;
 }
@@ -157,10 +192,9 @@ void OracleResult::execute(Session &current)
     default:
         current.checkConnection();
     }
-    const BindValues binds = currentBinds();
     switch (m_statement.kind) {
     case StatementKind::Block:
-        BlockExecutor(current, binds).run(m_statement.block);
+        BlockExecutor(current, currentBinds()).run(m_statement.block);
         return;
     case StatementKind::SetRole:
         Roles::enable(current, m_statement.roleName, m_statement.rolePassword);
@@ -172,13 +206,13 @@ void OracleResult::execute(Session &current)
         current.rollback();
         return;
     case StatementKind::Ddl:
-        current.executeTranslated(m_statement, binds);
+        current.executeTranslated(m_statement, currentBinds());
         return;
     case StatementKind::Empty:
         // Accepted without effect (SET TRANSACTION, ALTER SESSION, COMMENT ON).
         return;
     default:
-        runSingleStatement(current, binds);
+        runSingleStatement(current);
     }
 }
 
@@ -195,9 +229,9 @@ void OracleResult::prepareOn(Session &current, const TranslatedStatement &statem
     }
 }
 
-void OracleResult::runSingleStatement(Session &current, const BindValues &binds)
+void OracleResult::runSingleStatement(Session &current)
 {
-    prepareFor(current, binds);
+    prepareFor(current);
     if (m_statement.kind == StatementKind::Select) {
         setSelect(true);
         startRows();
@@ -211,7 +245,7 @@ void OracleResult::runSingleStatement(Session &current, const BindValues &binds)
             m_sqlite->markChecked();
             if (changed) {
                 translate(current);
-                prepareFor(current, binds);
+                prepareFor(current);
                 startRows();
             }
         }
@@ -225,9 +259,10 @@ void OracleResult::runSingleStatement(Session &current, const BindValues &binds)
 
 // The statement prepared with the values bound. One whose translation
 // depends on the types of its values is run as translated for those.
-void OracleResult::prepareFor(Session &current, const BindValues &binds)
+void OracleResult::prepareFor(Session &current)
 {
-    const QHash<QString, ColumnKind> kinds = Session::decidingBindTypes(m_statement, binds);
+    const QHash<QString, ColumnKind> kinds =
+        Session::decidingBindTypes(m_statement, [this](const QString &key) { return boundKind(key); });
     if (!kinds.isEmpty() && kinds != m_typedKinds) {
         m_typed = current.translate(m_oracleText, kinds);
         m_typedKinds = kinds;
@@ -240,7 +275,10 @@ void OracleResult::prepareFor(Session &current, const BindValues &binds)
     }
     prepareOn(current, statement);
     m_sqlite->reset();
-    m_sqlite->bind(binds);
+    m_values.resize(m_bound.size());
+    for (size_t i = 0; i < m_bound.size(); ++i)
+        m_values[i] = m_bound[i].value();
+    m_sqlite->bind(m_distinctNames, m_values, m_otherNames);
 }
 
 // The first row is read at once, so that an error of the query shows at exec().

@@ -18,7 +18,9 @@ class SqliteStatement;
 
 // One statement of the embedded driver. prepare() translates the Oracle text
 // and prepares it once; exec() binds by name (positional values bind the
-// distinct names in order of appearance) and runs it. Rows are read from
+// distinct names in order of appearance) and runs it. Values of the
+// statement's own names are kept by the name's place, found once when bound,
+// so that a run looks no name up. Rows are read from
 // SQLite one at a time as the caller moves forward, so nothing is copied;
 // moving back runs the query again. A query reads the data as of its start,
 // through the connection Session::prepareQuery() picks.
@@ -52,10 +54,12 @@ protected:
 private:
     Session *session() const;
     void translate(Session &session);
-    void prepareFor(Session &session, const BindValues &binds);
+    void prepareFor(Session &session);
     void prepareOn(Session &session, const TranslatedStatement &statement);
     void execute(Session &session);
-    void runSingleStatement(Session &session, const BindValues &binds);
+    void runSingleStatement(Session &session);
+    int placeOf(const QString &name) const;
+    ColumnKind boundKind(const QString &key) const;
     BindValues currentBinds() const;
     void startRows();
     void clearRows();
@@ -74,9 +78,21 @@ private:
     QHash<QString, ColumnKind> m_preparedKinds;
     std::optional<OracleError> m_prepareError;
     std::unique_ptr<SqliteStatement> m_sqlite;
+    // The distinct names of the statement (key() form) and the values bound
+    // to each: one bound by position wins over one bound by name.
+    struct Bound
+    {
+        QVariant named;
+        QVariant positional;
+        bool byName = false;
+        bool byPosition = false;
+
+        const QVariant *value() const { return byPosition ? &positional : byName ? &named : nullptr; }
+    };
     QStringList m_distinctNames;
-    BindValues m_named;
-    QHash<int, QVariant> m_positional;
+    std::vector<Bound> m_bound;
+    BindValues m_otherNames;                  // names bound that the statement does not have
+    std::vector<const QVariant *> m_values;   // the value of each distinct name at this run
 
     QSqlRecord m_record;
     int m_row = -1;            // index of the row the statement holds

@@ -314,7 +314,8 @@ TranslatedStatement Session::translateToRun(const QString &oracleSql, const Bind
 {
     refreshCatalog(m_db);
     TranslatedStatement translated = translate(oracleSql);
-    const QHash<QString, ColumnKind> types = decidingBindTypes(translated, binds);
+    const QHash<QString, ColumnKind> types =
+        decidingBindTypes(translated, [&binds](const QString &name) { return binds.keyedKind(name); });
     if (!types.isEmpty())
         translated = translate(oracleSql, types);
     if (!isSqlStatement(translated.kind))
@@ -339,23 +340,6 @@ QVariant Session::value(const QString &oracleSql, const QVariantMap &binds)
 TranslatedStatement Session::translate(const QString &oracleSql, const QHash<QString, ColumnKind> &bindTypes)
 {
     return SqlTranslator::translate(oracleSql, catalog(), bindTypes);
-}
-
-QHash<QString, ColumnKind> Session::decidingBindTypes(const TranslatedStatement &statement, const BindValues &binds)
-{
-    const auto deciding = [&binds](const QString &name, ColumnKind same) {
-        const ColumnKind type = binds.keyedKind(name);
-        return type != ColumnKind::Expression && type != same;
-    };
-    QHash<QString, ColumnKind> types;
-    for (const auto &[name, same] : statement.typedBinds) {
-        if (deciding(name, same)) {
-            for (const auto &bind : statement.typedBinds)
-                types.insert(bind.first, binds.keyedKind(bind.first));
-            break;
-        }
-    }
-    return types;
 }
 
 const ColumnCatalog *Session::catalog()

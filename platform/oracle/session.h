@@ -111,7 +111,22 @@ public:
     TranslatedStatement translate(const QString &oracleSql, const QHash<QString, ColumnKind> &bindTypes = {});
     // The types of the values bound for `statement` when one of them changes
     // its translation (see TranslatedStatement::typedBinds); empty otherwise.
-    static QHash<QString, ColumnKind> decidingBindTypes(const TranslatedStatement &statement, const BindValues &binds);
+    // `kindOf` gives the type bound to a name in BindValues::key() form.
+    // Asked at every run of a statement: a template, so the lookup is inlined.
+    template<typename KindOf>
+    static QHash<QString, ColumnKind> decidingBindTypes(const TranslatedStatement &statement, KindOf kindOf)
+    {
+        QHash<QString, ColumnKind> types;
+        for (const auto &[name, same] : statement.typedBinds) {
+            const ColumnKind type = kindOf(name);
+            if (type != ColumnKind::Expression && type != same) {
+                for (const auto &bind : statement.typedBinds)
+                    types.insert(bind.first, kindOf(bind.first));
+                break;
+            }
+        }
+        return types;
+    }
     // The declared columns as last read (translations are made with them).
     const ColumnCatalog *catalog();
     // Reads the declared columns again when the schema `db` sees (one of the

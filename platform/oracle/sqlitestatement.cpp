@@ -87,7 +87,7 @@ SqliteStatement::~SqliteStatement()
     StatementCache::give(m_db, m_sql, m_statement, {!m_compiledAnew, std::move(m_declaredRecord)});
 }
 
-void SqliteStatement::bind(const BindValues &values)
+const QStringList &SqliteStatement::parameterNames()
 {
     if (!m_parameters) {
         QStringList names;
@@ -95,15 +95,48 @@ void SqliteStatement::bind(const BindValues &values)
         for (int i = 1; i <= count; ++i) {
             const char *name = sqlite3_bind_parameter_name(m_statement, i);
             if (!name)
-                throw OracleError(OracleCode::NotAllVariablesBound, QStringLiteral("not all variables bound"));
+                throw notAllVariablesBound();
             names.append(BindValues::key(QString::fromUtf8(name)));
         }
         m_parameters = names;
     }
-    for (int i = 0; i < m_parameters->size(); ++i) {
-        const int rc = bindValue(m_statement, i + 1, values.keyedValue(m_parameters->at(i)));
-        if (rc != SQLITE_OK)
-            throw oracleErrorFromSqlite(m_db, rc);
+    return *m_parameters;
+}
+
+void SqliteStatement::bindAt(int parameter, const QVariant &value)
+{
+    const int rc = bindValue(m_statement, parameter + 1, value);
+    if (rc != SQLITE_OK)
+        throw oracleErrorFromSqlite(m_db, rc);
+}
+
+void SqliteStatement::bind(const BindValues &values)
+{
+    const QStringList &parameters = parameterNames();
+    for (int i = 0; i < parameters.size(); ++i)
+        bindAt(i, values.keyedValue(parameters.at(i)));
+}
+
+void SqliteStatement::bind(const QStringList &names, const std::vector<const QVariant *> &values,
+                           const BindValues &others)
+{
+    const QStringList &parameters = parameterNames();
+    // Equal lists that share their data compare at once.
+    if (m_slots.size() != size_t(parameters.size()) || names != m_slotNames) {
+        m_slotNames = names;
+        m_slots.clear();
+        for (const QString &parameter : parameters)
+            m_slots.push_back(int(names.indexOf(parameter)));
+    }
+    for (int i = 0; i < parameters.size(); ++i) {
+        const int slot = m_slots[size_t(i)];
+        if (slot < 0) {
+            bindAt(i, others.keyedValue(parameters.at(i)));
+        } else if (const QVariant *value = values[size_t(slot)]) {
+            bindAt(i, *value);
+        } else {
+            throw notAllVariablesBound();
+        }
     }
 }
 
@@ -118,6 +151,7 @@ bool SqliteStatement::step()
         }
     }
     m_hasRow = rc == SQLITE_ROW;
+    m_pending = m_hasRow;
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE) {
@@ -135,9 +169,12 @@ bool SqliteStatement::step()
     throw error;
 }
 
+// A statement that ran to its end or failed was reset by step().
 void SqliteStatement::reset()
 {
-    sqlite3_reset(m_statement);
+    if (m_pending)
+        sqlite3_reset(m_statement);
+    m_pending = false;
     m_hasRow = false;
     m_stepped = false;
 }

@@ -30,6 +30,11 @@ public:
 
     // Binds every parameter (":NAME") to the value of its name.
     void bind(const BindValues &values);
+    // The same for values kept by name: values[i] is the value of names[i]
+    // (null: none bound), a name not among them has its value in `others`.
+    // Names in BindValues::key() form. Where each parameter's value is found
+    // is worked out once for the same names.
+    void bind(const QStringList &names, const std::vector<const QVariant *> &values, const BindValues &others);
     // Moves to the next row; false when there is none (the statement is done).
     bool step();
     // Back before the first row; bound values are kept.
@@ -56,6 +61,8 @@ public:
 private:
     void prepare();
     void readColumns();
+    const QStringList &parameterNames();
+    void bindAt(int parameter, const QVariant &value);
 
     sqlite3 *m_db;
     QByteArray m_sql;
@@ -65,8 +72,11 @@ private:
     int m_compilations = 0;   // SQLite's count of compilations when the columns were read
     mutable std::optional<QSqlRecord> m_declaredRecord;
     std::optional<QStringList> m_parameters;   // names by position in key() form, read once: they stay with the text
+    QStringList m_slotNames;                   // the names the slots below index
+    std::vector<int> m_slots;                  // by position: the index of its name in m_slotNames, -1 when not there
     bool m_hasRow = false;
     bool m_stepped = false;   // stepped since the last reset: columns are current
+    bool m_pending = true;    // not reset since a step gave a row (or since it came from the cache)
     bool m_compiledAnew = true;
 };
 

@@ -363,6 +363,37 @@ private slots:
         QCOMPARE(query.value(0).toString(), QStringLiteral("aba"));
     }
 
+    // A bind is found however the caller spells its name, and a new value
+    // bound under another spelling replaces the last one on the next run.
+    void bindNamesMatchInAnySpelling_data()
+    {
+        QTest::addColumn<QString>("placeholder");
+        QTest::newRow("as written") << QStringLiteral(":Valor");
+        QTest::newRow("upper case") << QStringLiteral(":VALOR");
+        QTest::newRow("lower case") << QStringLiteral(":valor");
+        QTest::newRow("without colon") << QStringLiteral("valor");
+    }
+
+    void bindNamesMatchInAnySpelling()
+    {
+        QFETCH(QString, placeholder);
+        QSqlQuery query(connection());
+        QVERIFY(query.prepare("SELECT :Valor * 2 TWICE, :Outro OTHER FROM DUAL"));
+        query.bindValue(":Outro", "x");
+        query.bindValue(placeholder, 21);
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toDouble(), 42.0);
+        QCOMPARE(query.value(1).toString(), QStringLiteral("x"));
+        QCOMPARE(query.boundValue(":Outro").toString(), QStringLiteral("x"));
+
+        query.bindValue(":VALOR", 5);
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toDouble(), 10.0);
+        QCOMPARE(query.value(1).toString(), QStringLiteral("x"));
+    }
+
     // Statements are kept compiled between uses: a reused one must start clean,
     // never share rows or values with a live one, and follow schema changes.
     void reusedStatementsStartClean()
