@@ -123,10 +123,10 @@ private slots:
         QFETCH(int, idioma);
         QFETCH(QString, titulo);
         // Windows made before the language is set follow it, as the lookups do.
-        TF_PesquisaGlobal5 pesquisa5;
-        TF_PesquisaGlobal pesquisa;
-        TF_PesquisaGlobal2 pesquisa2;
-        TF_PesquisaGlobal5Report pesquisaReport;
+        TF_PesquisaGlobal5 pesquisa5(fixture->dataBase());
+        TF_PesquisaGlobal pesquisa(fixture->dataBase());
+        TF_PesquisaGlobal2 pesquisa2(fixture->dataBase());
+        TF_PesquisaGlobal5Report pesquisaReport(fixture->dataBase());
         fixture->setLanguage(idioma);
         QCoreApplication::processEvents();
 
@@ -143,7 +143,6 @@ private slots:
         confere(&inconsistencias, idioma, "accounting inconsistencies");
 
         // The filter with one criterion, the remembered one written in Portuguese.
-        TF_FiltroGlobal2::registra();
         lista.Q_Criterio_Filtro2->open();
         lista.Q_Criterio_Filtro2->append();
         for (const auto &[coluna, valor] : {std::pair{0, "E"}, {1, "DESCRICAO"}, {2, "INICIADO"}, {3, "CA"}})
@@ -156,7 +155,6 @@ private slots:
             static_cast<TF_FiltroGlobal2 *>(dialogo)->B_OK->click();
         };
         QTest::mouseClick(lista.B_Filtro, Qt::LeftButton);
-        TF_EntryGrid5::CriaFiltroGlobal2 = nullptr;
         QCOMPARE(filtro, QStringList{FiltroSQL::legendaDe(FiltroSQL::Operadores, QStringLiteral("STARTS_WITH"))});
         QCOMPARE(lista.MainTable->recordCount(), 1);
 
@@ -177,7 +175,6 @@ private slots:
         QCOMPARE(vistas, 4);
 
         // The listing's preview and what it prints.
-        TF_Listagem5::registra();
         QStringList impressos;
         fixture->user = [&](QDialog *dialogo) {
             confere(dialogo, idioma, "listing preview");
@@ -188,7 +185,6 @@ private slots:
             dialogo->done(mrCancel);
         };
         QTest::mouseClick(lista.B_Print, Qt::LeftButton);
-        TF_EntryGrid5::ImprimeListagem = nullptr;
         QCOMPARE(impressos.value(0), titulo);
         const QStringList portuguesImpresso = TextosEmPortugues(idioma == 1 ? 3 : idioma).entre(impressos);
         if (idioma == 1)
