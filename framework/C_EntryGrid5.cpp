@@ -1,6 +1,7 @@
 #include "C_EntryGrid5.h"
 
 #include "C_BarraFerramentas.h"
+#include "C_FiltroGlobal2.h"
 #include "C_OrdenacaoTitulo.h"
 #include "C_Restricoes.h"
 #include "C_TeclaEnter.h"
@@ -12,15 +13,13 @@
 #include "query.h"
 #include "ModuleContext.h"
 #include "U_Datamodule_Library.h"
+#include "U_Listagem5.h"
 
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QMenu>
 #include <QVBoxLayout>
-
-std::function<std::unique_ptr<FiltroDialogo>(QWidget *owner)> TF_EntryGrid5::CriaFiltroGlobal2;
-std::function<void(QTableView *, TF_EntryGrid5::TipoGrade, const QString &)> TF_EntryGrid5::ImprimeListagem;
 
 namespace {
 
@@ -116,7 +115,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : Form(owner)
     // statements that are only comments, so rows live in the cache alone.
     Q_Criterio_Filtro2 = new db::Query(this);
     Q_Criterio_Filtro2->setObjectName(QStringLiteral("Q_Criterio_Filtro2"));
-    Q_Criterio_Filtro2->setDatabaseName(QStringLiteral("Data_base"));
+    DataModule_Library->Contexto().use(*Q_Criterio_Filtro2);
     Q_Criterio_Filtro2->setCachedUpdates(true);
     Q_Criterio_Filtro2->setSql(QStringList{
         QStringLiteral("select  rpad(' ',2) conector,"), QStringLiteral("rpad(' ',30) campo,"),
@@ -240,8 +239,6 @@ void TF_EntryGrid5::B_ExcluiClick() {}
 
 void TF_EntryGrid5::B_FiltroClick()
 {
-    if (!CriaFiltroGlobal2)
-        return;
     // The dialog is released on every path, and the reference to it with it.
     const std::unique_ptr<FiltroDialogo> dialogo = CriaFiltroGlobal2(this);
     struct Referencia
@@ -266,10 +263,20 @@ void TF_EntryGrid5::B_PrintClick()
         grade = cxGridBandTV;
         tipo = TipoGrade::cxGridBandTV;
     }
-    if (!grade || !ImprimeListagem)
+    if (!grade)
         return;
     // One text with the caption in it: each language places and spaces it.
     ImprimeListagem(grade, tipo, tr("Listagem %1").arg(windowTitle()));
+}
+
+std::unique_ptr<FiltroDialogo> TF_EntryGrid5::CriaFiltroGlobal2(QWidget *owner)
+{
+    return std::make_unique<TF_FiltroGlobal2>(owner);
+}
+
+void TF_EntryGrid5::ImprimeListagem(QTableView *grade, TipoGrade tipo, const QString &titulo)
+{
+    TF_Listagem5::Imprime(grade, tipo, titulo);
 }
 
 void TF_EntryGrid5::Novo1Click() { B_Novo->runClick(); }

@@ -89,16 +89,8 @@ public:
     DataTableView *cxGridTV = nullptr;
     DataTableView *cxGridBandTV = nullptr;
 
-    // Creates the filter dialog, owned by `owner`; provided by the filter
-    // builder. While it is not set the filter command does nothing.
-    static std::function<std::unique_ptr<FiltroDialogo>(QWidget *owner)> CriaFiltroGlobal2;
-
     // The kinds of grid the printed listing takes.
     enum class TipoGrade { Grid, cxGridTV, cxGridBandTV };
-    // Builds, previews and frees the listing of `grade` under `titulo`;
-    // provided by the listing report. While it is not set the print command
-    // does nothing.
-    static std::function<void(QTableView *grade, TipoGrade tipo, const QString &titulo)> ImprimeListagem;
 
     // Handlers.
     virtual void FormShow();
@@ -128,6 +120,13 @@ public:
     void CliqueTituloCxGrid(DataTableView *pGrid, int Column);
 
 protected:
+    // The filter command's dialog, owned by `owner`: the filter builder. A
+    // window that filters another way overrides it.
+    virtual std::unique_ptr<FiltroDialogo> CriaFiltroGlobal2(QWidget *owner);
+    // The print command: builds, previews and frees the listing of `grade`
+    // under `titulo` with the listing report.
+    virtual void ImprimeListagem(QTableView *grade, TipoGrade tipo, const QString &titulo);
+
     void showing() override;
     bool closing() override;
     void keyPress(QChar &key) override;

@@ -299,11 +299,6 @@ void TF_FiltroGlobal2::preencheOpcoes()
     m_mostrando = mostrando;
 }
 
-void TF_FiltroGlobal2::registra()
-{
-    TF_EntryGrid5::CriaFiltroGlobal2 = [](QWidget *owner) { return std::make_unique<TF_FiltroGlobal2>(owner); };
-}
-
 void TF_FiltroGlobal2::Q_CriterioAfterInsert()
 {
     Q_CriterioQuery->setFieldValue(0, QStringLiteral("&"));

@@ -96,9 +96,6 @@ public:
     void Q_CriterioAfterInsert();
     void DBComboBox2Change();
 
-    // Makes the browse windows use this dialog.
-    static void registra();
-
 private:
     void retranslate() override;
     void preencheOpcoes();

@@ -9,7 +9,6 @@
 #include "handlerdispatch.h"
 #include "messagedialog.h"
 #include "query.h"
-#include "ModuleContext.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -39,12 +38,11 @@ QAction *criaItem(QMenu *menu, const QString &nome, const QList<QKeySequence> &a
 
 } // namespace
 
-TF_PesquisaBase::TF_PesquisaBase(QWidget *parent) : Form(parent)
+TF_PesquisaBase::TF_PesquisaBase(db::Database &database, QWidget *parent) : Form(parent)
 {
-
     Query = new db::Query(this);
     Query->setObjectName(QStringLiteral("Query"));
-    Query->setDatabaseName(DataBaseName());
+    Query->setDatabase(database);
 
     const BarraFerramentas barra = criaBarraFerramentas(this);
     Panel_ToolBar = barra.Panel_ToolBar;

@@ -13,13 +13,14 @@ class QTableView;
 class QVBoxLayout;
 
 namespace db {
+class Database;
 class Query;
 }
 
 // Search style of a lookup: only list, or offer the search row.
 enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
 
-// What the four lookup dialogs share: a query of their own on "Data_Base", the
+// What the four lookup dialogs share: a query of their own on the database given, the
 // white tool bar with "&OK" and "&Cancela", a read-only grid, the form's
 // context menu (search F3, confirm Enter, cancel Esc) and the keyboard rule of
 // the context menus (MenusDeContexto). One object serves every lookup in turn.
@@ -49,7 +50,8 @@ public:
     virtual void DBGrid1DblClick();
 
 protected:
-    explicit TF_PesquisaBase(QWidget *parent);
+    // The lookups run on `database`, which must outlive the dialog.
+    TF_PesquisaBase(db::Database &database, QWidget *parent);
 
     // "Clicking" the dialog's search button from code: runs its handler even
     // while the button is disabled.

@@ -72,7 +72,7 @@ void TF_PesquisaGlobal::retranslate()
     Pesquisar2->setText(tr("&Localizar"));
 }
 
-TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent) : TF_PesquisaBase(parent)
+TF_PesquisaGlobal::TF_PesquisaGlobal(db::Database &database, QWidget *parent) : TF_PesquisaBase(database, parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal"));
     resize(426, 336);

@@ -20,7 +20,7 @@ class TF_PesquisaGlobal : public TF_PesquisaBase
 {
     Q_OBJECT
 public:
-    explicit TF_PesquisaGlobal(QWidget *parent = nullptr);
+    explicit TF_PesquisaGlobal(db::Database &database, QWidget *parent = nullptr);
 
     int ResultField = 1;      // 1-based column returned by Open
     bool WordSearch = false;  // offer the search row

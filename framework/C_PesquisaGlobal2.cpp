@@ -12,8 +12,8 @@ using namespace ClausulasSQL;
 
 TF_PesquisaGlobal2 *F_PesquisaGlobal2 = nullptr;
 
-TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *parent)
-    : TF_PesquisaPorCampo(QStringList{OperadoresPesquisa::Contendo, OperadoresPesquisa::Iniciado,
+TF_PesquisaGlobal2::TF_PesquisaGlobal2(db::Database &database, QWidget *parent)
+    : TF_PesquisaPorCampo(database, QStringList{OperadoresPesquisa::Contendo, OperadoresPesquisa::Iniciado,
                                       OperadoresPesquisa::Finalizado}
                               + OperadoresPesquisa::Comparacoes,
                           parent)

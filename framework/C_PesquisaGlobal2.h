@@ -12,7 +12,7 @@ class TF_PesquisaGlobal2 : public TF_PesquisaPorCampo
 {
     Q_OBJECT
 public:
-    explicit TF_PesquisaGlobal2(QWidget *parent = nullptr);
+    explicit TF_PesquisaGlobal2(db::Database &database, QWidget *parent = nullptr);
 
     QPushButton *B_Pesquisa;
 

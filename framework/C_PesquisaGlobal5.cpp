@@ -10,8 +10,8 @@ using namespace ClausulasSQL;
 
 TF_PesquisaGlobal5 *F_PesquisaGlobal5 = nullptr;
 
-TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent)
-    : TF_PesquisaPorCampo(QStringList{OperadoresPesquisa::Iniciado, OperadoresPesquisa::Finalizado,
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(db::Database &database, QWidget *parent)
+    : TF_PesquisaPorCampo(database, QStringList{OperadoresPesquisa::Iniciado, OperadoresPesquisa::Finalizado,
                                       OperadoresPesquisa::Contendo}
                               + OperadoresPesquisa::Comparacoes,
                           parent)

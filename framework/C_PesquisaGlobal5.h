@@ -16,7 +16,7 @@ class TF_PesquisaGlobal5 : public TF_PesquisaPorCampo
 {
     Q_OBJECT
 public:
-    explicit TF_PesquisaGlobal5(QWidget *parent = nullptr);
+    explicit TF_PesquisaGlobal5(db::Database &database, QWidget *parent = nullptr);
 
     // `ResultField`, `DefaultField` and `DefaultOperator` count from 1;
     // `OrderField` empty keeps the statement's own order. Returns null when the

@@ -157,8 +157,8 @@ void TF_PesquisaGlobal5Report::retranslate()
     }
 }
 
-TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
-    : TF_PesquisaPorCampo(QStringList{OperadoresPesquisa::Iniciado, OperadoresPesquisa::Finalizado,
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(db::Database &database, QWidget *parent)
+    : TF_PesquisaPorCampo(database, QStringList{OperadoresPesquisa::Iniciado, OperadoresPesquisa::Finalizado,
                                       OperadoresPesquisa::Contendo}
                               + OperadoresPesquisa::Comparacoes,
                           parent)

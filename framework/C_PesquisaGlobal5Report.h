@@ -38,7 +38,7 @@ class TF_PesquisaGlobal5Report : public TF_PesquisaPorCampo
 {
     Q_OBJECT
 public:
-    explicit TF_PesquisaGlobal5Report(QWidget *parent = nullptr);
+    explicit TF_PesquisaGlobal5Report(db::Database &database, QWidget *parent = nullptr);
 
     TParametrosPesquisa parametrosPesquisa;
 

@@ -23,8 +23,8 @@
 
 using namespace ClausulasSQL;
 
-TF_PesquisaPorCampo::TF_PesquisaPorCampo(const QStringList &operadores, QWidget *parent)
-    : TF_PesquisaBase(parent)
+TF_PesquisaPorCampo::TF_PesquisaPorCampo(db::Database &database, const QStringList &operadores, QWidget *parent)
+    : TF_PesquisaBase(database, parent)
 {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

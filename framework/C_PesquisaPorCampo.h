@@ -61,7 +61,7 @@ public:
 
 protected:
     // `operadores`: the captions of the operator list, in the dialog's order.
-    TF_PesquisaPorCampo(const QStringList &operadores, QWidget *parent);
+    TF_PesquisaPorCampo(db::Database &database, const QStringList &operadores, QWidget *parent);
 
     void showing() override;   // FormShow
     void retranslate() override;

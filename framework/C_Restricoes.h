@@ -9,7 +9,7 @@ struct RestricoesUsuario
     bool NO_Delete = false;
 };
 
-// Reads the three flags in one statement on "Data_Base". A flag is set exactly
-// when its value is 1; NULL and any other value leave it clear. A failure
-// propagates.
+// Reads the three flags in one statement on the module's database component.
+// A flag is set exactly when its value is 1; NULL and any other value leave it
+// clear. A failure propagates.
 RestricoesUsuario LeRestricoesUsuario();

@@ -132,8 +132,3 @@ void TF_Listagem5::Imprime(QTableView *grade, TF_EntryGrid5::TipoGrade tipo, con
     report::PreviewWindow visualizacao(F_Listagem5.get(), grade->window());
     ShowModal(&visualizacao);
 }
-
-void TF_Listagem5::registra()
-{
-    TF_EntryGrid5::ImprimeListagem = &TF_Listagem5::Imprime;
-}

@@ -28,7 +28,6 @@ public:
     // The browse windows' print command: builds the listing of `grade` under
     // `titulo`, shows its preview and frees it.
     static void Imprime(QTableView *grade, TF_EntryGrid5::TipoGrade tipo, const QString &titulo);
-    static void registra();
 
 private:
     void AdicionaColuna(const QString &titulo, const QString &campo, double largura, Qt::Alignment alinhamento);

@@ -1,6 +1,5 @@
 #include "LayoutEtiquetaModule.h"
 
-#include "C_FiltroGlobal2.h"
 #include "C_PesquisaGlobal.h"
 #include "C_PesquisaGlobal2.h"
 #include "C_PesquisaGlobal5.h"
@@ -10,13 +9,10 @@
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
 #include "U_LayoutEtiqueta.h"
-#include "U_LayoutEtiquetaCopiar.h"
-#include "U_Listagem5.h"
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "database.h"
 #include "embeddedoracle.h"
 #include "dateformat.h"
-#include "handlerdispatch.h"
 #include "languagedispatcher.h"
 #include "messagedialog.h"
 
@@ -39,20 +35,15 @@ void startUp()
     startedUp = true;
     embeddedoracle::registerDriver();
     ModuleApplication &application = ModuleApplication::instance();
-    F_PesquisaGlobal = new TF_PesquisaGlobal;
-    F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
-    F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
-    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
-    F_Erro = new TF_Erro;
     DataModule_Library = new TDataModule_Library(&application);
-    // The list's Copiar opens the copy dialog.
-    TF_LayoutEtiqueta::CopiaLayout = TF_LayoutEtiquetaCopiar::Copia;
-    // The browse windows' Filtro opens the filter builder.
-    TF_FiltroGlobal2::registra();
-    // Their print command previews the listing of their grid.
-    TF_Listagem5::registra();
+    // The lookups run on the module's database component.
+    db::Database &database = DataModule_Library->Contexto().database();
+    F_PesquisaGlobal = new TF_PesquisaGlobal(database);
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2(database);
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5(database);
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(database);
     // An accounting failure shows the server's list of inconsistencies.
-    F_Erro->mostrarInconsistencias = TF_ProcessarContabilizacaoInconsistencia::Mostra;
+    F_Erro = new TF_Erro(TF_ProcessarContabilizacaoInconsistencia::Mostra);
     ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"));
 }
 
@@ -83,7 +74,7 @@ extern "C" void DBSync(std::uintptr_t, std::uintptr_t connection, std::uintptr_t
 {
     startUp();
     ModuleApplication::instance().hiddenWindow();
-    HandlerDispatch::setUnhandledHandler([](const std::exception &failure) { F_Erro->Translate(failure); });
+    ModuleApplication::instance().translateFailures();
 
     DataModule_Library->AttachHostConnection(*reinterpret_cast<const QSqlDatabase *>(connection));
 
@@ -124,7 +115,7 @@ extern "C" void Ex_F_LayoutEtiqueta(std::uintptr_t, std::uintptr_t modal)
 
 extern "C" void LibExit()
 {
-    HandlerDispatch::setUnhandledHandler({});
+    ModuleApplication::instance().stopTranslatingFailures();
     release(F_PesquisaGlobal);
     release(F_PesquisaGlobal2);
     release(F_PesquisaGlobal5);

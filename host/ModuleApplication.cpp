@@ -1,5 +1,7 @@
 #include "ModuleApplication.h"
 
+#include "U_Erro.h"
+
 #include <QApplication>
 
 ModuleApplication::ModuleApplication() = default;
@@ -20,6 +22,14 @@ QWidget *ModuleApplication::hiddenWindow()
     }
     return m_hiddenWindow;
 }
+
+void ModuleApplication::translateFailures()
+{
+    if (!m_failures)
+        m_failures.emplace([](const std::exception &failure) { F_Erro->Translate(failure); });
+}
+
+void ModuleApplication::stopTranslatingFailures() { m_failures.reset(); }
 
 void ModuleApplication::release()
 {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "handlerdispatch.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 
 // The module's own application object, separate from the host's: it owns the
 // module-wide objects and, once the host has synchronised, a hidden top-level
@@ -18,6 +21,12 @@ public:
     QWidget *hiddenWindow();
     bool hasHiddenWindow() const { return !m_hiddenWindow.isNull(); }
 
+    // From the host's synchronisation until the module is left, a failure no
+    // handler caught is translated and shown by the error window (F_Erro);
+    // outside that time it is shown in a plain error message.
+    void translateFailures();
+    void stopTranslatingFailures();
+
     // Destroys everything the object owns (at library unload).
     void release();
 
@@ -25,4 +34,5 @@ private:
     ModuleApplication();
     ~ModuleApplication() override;
     QPointer<QWidget> m_hiddenWindow;
+    std::optional<HandlerDispatch::UnhandledFailures> m_failures;
 };

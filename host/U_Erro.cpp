@@ -29,8 +29,8 @@ void executeBlock(const QString &text)
 
 } // namespace
 
-TF_Erro::TF_Erro(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+TF_Erro::TF_Erro(std::function<void()> mostrarInconsistencias, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_mostrarInconsistencias(std::move(mostrarInconsistencias))
 {
     setObjectName(QStringLiteral("F_Erro"));
     setAttribute(Qt::WA_QuitOnClose, false);   // never the host's last window (see Form)
@@ -119,8 +119,8 @@ void TF_Erro::TranslateAccountingFailure()
                      + QStringLiteral("  DELETE KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;") + QStringLiteral("END;"));
     };
     try {
-        if (mostrarInconsistencias)
-            mostrarInconsistencias();
+        if (m_mostrarInconsistencias)
+            m_mostrarInconsistencias();
     } catch (...) {
         clear();
         throw;

@@ -16,7 +16,9 @@ class TF_Erro : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TF_Erro(QWidget *parent = nullptr);
+    // `mostrarInconsistencias` shows the accounting inconsistencies the
+    // server stored: the window that lists them belongs to a layer above.
+    explicit TF_Erro(std::function<void()> mostrarInconsistencias, QWidget *parent = nullptr);
 
     // The module's handler of unhandled exceptions.
     void Translate(const std::exception &failure);
@@ -31,10 +33,6 @@ public:
     QAction *Copiarinformaestcnicas1;
     QAction *Fechar1;
 
-    // Shows the accounting inconsistencies the server stored; set by the layer
-    // that owns that window. Without it nothing is shown for them.
-    std::function<void()> mostrarInconsistencias;
-
     void SpeedButton1Click();
     void Copiarinformaestcnicas1Click();
 
@@ -43,6 +41,8 @@ protected:
 
 private:
     void retranslate();
+
+    const std::function<void()> m_mostrarInconsistencias;
     void TranslateAccountingFailure();
 };
 

@@ -7,6 +7,7 @@
 #include "RadioGroup.h"
 #include "ModuleContext.h"
 #include "U_Datamodule_Library.h"
+#include "U_LayoutEtiquetaCopiar.h"
 #include "U_LayoutEtiquetaDetalhe.h"
 #include "datasetmodel.h"
 #include "datasource.h"
@@ -24,8 +25,6 @@
 #include <QSignalBlocker>
 
 QPointer<TF_LayoutEtiqueta> F_LayoutEtiqueta;
-
-std::function<void(QWidget *, const OrigemCopia &)> TF_LayoutEtiqueta::CopiaLayout;
 
 namespace {
 
@@ -241,10 +240,13 @@ void TF_LayoutEtiqueta::B_LocalizaClick()
     consulta(combo_empresas->keyValue().toDouble());
 }
 
+void TF_LayoutEtiqueta::CopiaLayout(const OrigemCopia &origem)
+{
+    TF_LayoutEtiquetaCopiar::Copia(this, origem);
+}
+
 void TF_LayoutEtiqueta::B_CopiarClick()
 {
-    if (!CopiaLayout)
-        return;
     const OrigemCopia origem{MainTable->fieldByName(QStringLiteral("ID_LAYOUT_EXP")).asFloat(),
                              MainTable->fieldByName(QStringLiteral("DESCRICAO")).asString(),
                              Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat(),
@@ -257,7 +259,7 @@ void TF_LayoutEtiqueta::B_CopiarClick()
             MainTable->last();
     };
     try {
-        CopiaLayout(this, origem);
+        CopiaLayout(origem);
     } catch (...) {
         mostraCopia();
         throw;

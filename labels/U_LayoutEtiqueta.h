@@ -5,8 +5,6 @@
 
 #include <QPointer>
 
-#include <functional>
-
 class DataTableView;
 class LookupComboBox;
 class QLabel;
@@ -50,10 +48,9 @@ public:
     // Owned windows.
     TF_LayoutEtiquetaDetalhe *F_LayoutEtiquetaDetalhe = nullptr;
 
-    // Creates the copy dialog owned by `owner`, fills it from `origem`, shows
-    // it modally and releases it; provided by the copy dialog. While it is not
-    // set the copy command does nothing.
-    static std::function<void(QWidget *owner, const OrigemCopia &origem)> CopiaLayout;
+    // The copy command: the copy dialog, owned by this list and filled from
+    // `origem`, shown modally and released.
+    virtual void CopiaLayout(const OrigemCopia &origem);
 
     // Handlers.
     void FormShow() override;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "LayoutRepository.h"
 #include "ModuleContext.h"
 #include "failure.h"
 #include "query.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-// The resolution codes and the names of their templates, in the order of the
-// template columns after SQL in the layout statement.
+// The resolution codes and the names of their templates, in the order of
+// layouts::Templates.
 struct Modelo
 {
     QString resolucao;
@@ -43,23 +44,18 @@ QString codigoLayout(double idLayoutExp)
 
 TextosLayoutEtiqueta lerTextosLayoutEtiqueta(const ModuleContext &contexto, double idLayoutExp)
 {
-    db::Query consulta;
-    contexto.use(consulta).setSql(
-        QStringList{QStringLiteral("SELECT L.SQL, L.LAYOUT_ETIQUETA, L.LAYOUT_ETIQUETA_300dpi, L.LAYOUT_ETIQUETA_600dpi"),
-                    QStringLiteral("FROM KORVA_VEN.LAYOUT_EXP L"),
-                    QStringLiteral("WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT_EXP"), QStringLiteral("AND L.NOVO_LAYOUT = 1")});
-    consulta.paramByName(QStringLiteral("ID_LAYOUT_EXP")).setAsFloat(idLayoutExp);
-    consulta.open();
+    const std::optional<layouts::StoredLayout> lido = layouts::LayoutRepository(contexto.database()).read(idLayoutExp);
     const QString codigo = codigoLayout(idLayoutExp);
-    if (consulta.isEmpty())
+    // Only the layouts of the new kind print; the others are as good as missing.
+    if (!lido || !lido->newKind)
         throw Failure(QCoreApplication::translate("Etiqueta", "Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(codigo));
     TextosLayoutEtiqueta textos;
-    textos.sql = consulta.field(0).asString();
+    textos.sql = lido->text(layouts::LayoutText::Sql);
     if (isBlank(textos.sql))
         throw Failure(QCoreApplication::translate("Etiqueta", "O campo Comando SQL do Layout Etiqueta (%1) está vazio. "
                                                               "Por favor verifique.").arg(codigo));
-    for (int i = 0; i < int(std::size(modelos)); ++i)
-        textos.modelos << consulta.field(i + 1).asString();
+    for (layouts::LayoutText modelo : layouts::Templates)
+        textos.modelos << lido->text(modelo);
     return textos;
 }
 

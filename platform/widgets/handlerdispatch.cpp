@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <stdexcept>
+
 namespace HandlerDispatch {
 namespace {
 
@@ -17,7 +19,14 @@ UnhandledHandler &handlerSlot()
 
 } // namespace
 
-void setUnhandledHandler(UnhandledHandler handler) { handlerSlot() = std::move(handler); }
+UnhandledFailures::UnhandledFailures(UnhandledHandler handler)
+{
+    if (handlerSlot())
+        throw std::logic_error("a handler of unhandled exceptions is already installed");
+    handlerSlot() = std::move(handler);
+}
+
+UnhandledFailures::~UnhandledFailures() { handlerSlot() = {}; }
 
 void report(const std::exception &failure)
 {

@@ -14,9 +14,18 @@ namespace HandlerDispatch {
 
 using UnhandledHandler = std::function<void(const std::exception &)>;
 
-// Replaces the handler of unhandled exceptions; an empty handler restores the
-// default, a plain error message box with the failure's text.
-void setUnhandledHandler(UnhandledHandler handler);
+// The handler of unhandled exceptions while this object lives: the
+// application object that runs the module's windows owns one. One exists at
+// a time; without one a failure is shown in a plain error message box.
+class UnhandledFailures
+{
+public:
+    // Throws std::logic_error when another one exists.
+    explicit UnhandledFailures(UnhandledHandler handler);
+    ~UnhandledFailures();
+    UnhandledFailures(const UnhandledFailures &) = delete;
+    UnhandledFailures &operator=(const UnhandledFailures &) = delete;
+};
 
 // Runs `handler`; returns false when it failed (silently or not).
 bool run(const std::function<void()> &handler);

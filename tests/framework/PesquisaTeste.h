@@ -30,6 +30,8 @@ public:
     ~BaseDePesquisa();
 
     void exec(const QString &statement) const;
+    // The component the dialogs under test run on.
+    db::Database &dataBase() const { return *m_dataBase; }
 
 private:
     std::unique_ptr<TestDatabase> m_host;

@@ -161,8 +161,6 @@ int main(int argc, char **argv)
     save(inconsistencias, folder, QStringLiteral("TF_ProcessarContabilizacaoInconsistencia.png"));
 
     // The list, its filter with one criterion and its listing in Spanish and English.
-    TF_FiltroGlobal2::registra();
-    TF_Listagem5::registra();
     for (const auto &[idioma, sufixo] : {std::pair{2, "es"}, std::pair{3, "en"}}) {
         DataModule_Library->siLangDispatcher_Main->setActiveLanguage(idioma);
         QApplication::processEvents();

@@ -63,6 +63,15 @@ public:
         TF_EntryGrid5::B_LocalizaClick();
         ++localizacoes;
     }
+    std::unique_ptr<FiltroDialogo> CriaFiltroGlobal2(QWidget *owner) override { return criaFiltro(owner); }
+    void ImprimeListagem(QTableView *grade, TipoGrade tipo, const QString &titulo) override
+    {
+        imprimeListagem(grade, tipo, titulo);
+    }
+
+    // Stand in for the filter builder and the listing report.
+    std::function<std::unique_ptr<FiltroDialogo>(QWidget *owner)> criaFiltro;
+    std::function<void(QTableView *grade, TipoGrade tipo, const QString &titulo)> imprimeListagem;
 
     QTableView *grade;
     DBEdit *edtDescricao;
@@ -91,7 +100,7 @@ public:
     FilterDialog(TF_EntryGrid5 *owner, FilterScript &script) : m_owner(owner), m_script(script)
     {
         ++script.created;
-        m_criteria.setDatabaseName(DataBaseName());
+        m_criteria.setDatabase(owner->Q_Criterio_Filtro2->database());
         m_criteria.setCachedUpdates(true);
         m_criteria.setSql(owner->Q_Criterio_Filtro2->sql());
         m_criteria.setUpdateObject(owner->Q_Criterio_Filtro2->updateObject());
@@ -176,20 +185,18 @@ private slots:
         fixture = std::make_unique<FormsFixture>();
         filter = FilterScript();
         listings.clear();
-        TF_EntryGrid5::CriaFiltroGlobal2 = [this](QWidget *owner) {
+        form = std::make_unique<TF_TesteLista>();
+        form->criaFiltro = [this](QWidget *owner) {
             return std::make_unique<FilterDialog>(static_cast<TF_EntryGrid5 *>(owner), filter);
         };
-        TF_EntryGrid5::ImprimeListagem = [this](QTableView *grid, TF_EntryGrid5::TipoGrade kind, const QString &title) {
+        form->imprimeListagem = [this](QTableView *grid, TF_EntryGrid5::TipoGrade kind, const QString &title) {
             listings << ListingCall{grid, kind, title};
         };
-        form = std::make_unique<TF_TesteLista>();
     }
 
     void cleanup()
     {
         form.reset();
-        TF_EntryGrid5::CriaFiltroGlobal2 = nullptr;
-        TF_EntryGrid5::ImprimeListagem = nullptr;
         fixture.reset();
     }
 
@@ -358,14 +365,6 @@ private slots:
         QCOMPARE(filter.released, 2);
         QCOMPARE(form->F_FiltroGlobal2, nullptr);
         QCOMPARE(rememberedFields(), QStringList({"DESCRICAO"}));
-    }
-
-    void withoutTheFilterBuilderNothingHappens()
-    {
-        TF_EntryGrid5::CriaFiltroGlobal2 = nullptr;
-        showActive();
-        QTest::mouseClick(form->B_Filtro, Qt::LeftButton);
-        QVERIFY(fixture->messages.empty());
     }
 
     void printedListingOfTheFirstGridSet_data()

@@ -98,7 +98,6 @@ class TestFiltroGlobal2 : public QObject
     void showBrowseWindow(TF_EntryGrid5 &form)
     {
         fixture->setRestrictions(0, 0, 0);
-        TF_FiltroGlobal2::registra();
         form.MainTable->setSql(Statement);
         form.MainTable->paramByName(QStringLiteral("EMPRESA")).setValue(1);
         form.show();
@@ -295,7 +294,6 @@ private slots:
         const QStringList criterio{"DESCRICAO", "STARTS_WITH", "CAIXA"};   // the operator by its code
         QCOMPARE(vistos, QList<QStringList>({criterio, criterio}));
         QCOMPARE(form.F_FiltroGlobal2, nullptr);
-        TF_EntryGrid5::CriaFiltroGlobal2 = nullptr;
     }
 
     // Criteria keep what they mean when the language changes between two
@@ -354,7 +352,6 @@ private slots:
             rows << form.MainTable->valueAt(i, 0).toInt();
         QCOMPARE(rows, QList<int>({1, 3, 4}));
         QCOMPARE(fixture->messageTexts(), QStringList());
-        TF_EntryGrid5::CriaFiltroGlobal2 = nullptr;
         fixture->setLanguage(1);
     }
 

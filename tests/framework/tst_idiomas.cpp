@@ -104,10 +104,10 @@ private slots:
         QFETCH(int, idioma);
         QFETCH(QString, titulo);
         // Windows made before the language is set follow it, as the lookups do.
-        TF_PesquisaGlobal5 pesquisa5;
-        TF_PesquisaGlobal pesquisa;
-        TF_PesquisaGlobal2 pesquisa2;
-        TF_PesquisaGlobal5Report pesquisaReport;
+        TF_PesquisaGlobal5 pesquisa5(fixture->dataBase());
+        TF_PesquisaGlobal pesquisa(fixture->dataBase());
+        TF_PesquisaGlobal2 pesquisa2(fixture->dataBase());
+        TF_PesquisaGlobal5Report pesquisaReport(fixture->dataBase());
         fixture->setLanguage(idioma);
         QCoreApplication::processEvents();
 
@@ -124,7 +124,6 @@ private slots:
         confereIdioma(&inconsistencias, idioma, "accounting inconsistencies");
 
         // The filter with one criterion, the remembered one written in Portuguese.
-        TF_FiltroGlobal2::registra();
         lista.Q_Criterio_Filtro2->open();
         lista.Q_Criterio_Filtro2->append();
         for (const auto &[coluna, valor] : {std::pair{0, "E"}, {1, "DESCRICAO"}, {2, "INICIADO"}, {3, "CA"}})
@@ -137,7 +136,6 @@ private slots:
             static_cast<TF_FiltroGlobal2 *>(dialogo)->B_OK->click();
         };
         QTest::mouseClick(lista.B_Filtro, Qt::LeftButton);
-        TF_EntryGrid5::CriaFiltroGlobal2 = nullptr;
         QCOMPARE(filtro, QStringList{FiltroSQL::legendaDe(FiltroSQL::Operadores, QStringLiteral("STARTS_WITH"))});
         QCOMPARE(lista.MainTable->recordCount(), 1);
 
@@ -158,7 +156,6 @@ private slots:
         QCOMPARE(vistas, 4);
 
         // The listing's preview and what it prints.
-        TF_Listagem5::registra();
         QStringList impressos;
         fixture->user = [&](QDialog *dialogo) {
             confereIdioma(dialogo, idioma, "listing preview");
@@ -169,7 +166,6 @@ private slots:
             dialogo->done(mrCancel);
         };
         QTest::mouseClick(lista.B_Print, Qt::LeftButton);
-        TF_EntryGrid5::ImprimeListagem = nullptr;
         QCOMPARE(impressos.value(0), titulo);
         const QStringList portuguesImpresso = TextosEmPortugues(idioma == 1 ? 3 : idioma).entre(impressos);
         if (idioma == 1)

@@ -66,8 +66,7 @@ private slots:
         fixture = std::make_unique<FormsFixture>();
         fixture->addCompanies();
         fixture->host.exec("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
-        erro = std::make_unique<TF_Erro>();
-        erro->mostrarInconsistencias = TF_ProcessarContabilizacaoInconsistencia::Mostra;
+        erro = std::make_unique<TF_Erro>(TF_ProcessarContabilizacaoInconsistencia::Mostra);
     }
 
     void cleanup()

@@ -44,7 +44,7 @@ private slots:
     void init()
     {
         base = std::make_unique<BaseDePesquisa>();
-        dialogo = new TF_PesquisaGlobal;
+        dialogo = new TF_PesquisaGlobal(base->dataBase());
     }
 
     void cleanup()

@@ -31,7 +31,7 @@ private slots:
     void init()
     {
         base = std::make_unique<BaseDePesquisa>();
-        dialogo = new TF_PesquisaGlobal2;
+        dialogo = new TF_PesquisaGlobal2(base->dataBase());
     }
 
     void cleanup()

@@ -60,7 +60,7 @@ private slots:
     void init()
     {
         base = std::make_unique<BaseDePesquisa>();
-        dialogo = new TF_PesquisaGlobal5;
+        dialogo = new TF_PesquisaGlobal5(base->dataBase());
     }
 
     void cleanup()

@@ -84,7 +84,7 @@ private slots:
         for (const QString &valores : layouts)
             base->exec("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO) VALUES "
                        + valores);
-        dialogo = new TF_PesquisaGlobal5Report;
+        dialogo = new TF_PesquisaGlobal5Report(base->dataBase());
     }
 
     void cleanup()

@@ -149,15 +149,17 @@ private slots:
         QVERIFY(q.exec("insert into korva_fis.inconsistencia_pendente (codigo_empresa, especie, descricao_erro) "
                        "values (1, 'NF', 'CONTA CONTABIL NAO INFORMADA')"));
         int rowsShown = -1;
-        F_Erro->mostrarInconsistencias = [&] {
+        MessageSeam::setModalHook([&](QDialog *dialog) {
+            shown.modalWindows << dialog->windowTitle();
             QSqlQuery count(connection);
-            QVERIFY(count.exec("select count(*) from korva_fis.inconsistencia_contabilizacao") && count.next());
-            rowsShown = count.value(0).toInt();
-        };
+            if (count.exec("select count(*) from korva_fis.inconsistencia_contabilizacao") && count.next())
+                rowsShown = count.value(0).toInt();
+            return int(QDialog::Rejected);
+        });
         HandlerDispatch::run([] { throw Failure("ORA-20100: CTB_ONLINE inconsistencias"); });
         QCOMPARE(rowsShown, 1);
-        // The raw text itself is not shown, and the server's list is cleared.
-        QVERIFY(shown.modalWindows.isEmpty());
+        // The list is shown instead of the raw text, and the server's list is cleared.
+        QCOMPARE(shown.modalWindows, QStringList({"Inconsistências Contábeis"}));
         QVERIFY(shown.messages.isEmpty());
         QVERIFY(q.exec("select count(*) from korva_fis.inconsistencia_contabilizacao") && q.next());
         QCOMPARE(q.value(0).toInt(), 0);

@@ -38,6 +38,23 @@
 
 namespace {
 
+// The list, whose copy command runs `copia` instead of the dialog when set.
+class ListaLayouts : public TF_LayoutEtiqueta
+{
+public:
+    explicit ListaLayouts(const std::function<void(const OrigemCopia &)> &copia) : m_copia(copia) {}
+    void CopiaLayout(const OrigemCopia &origem) override
+    {
+        if (m_copia)
+            m_copia(origem);
+        else
+            TF_LayoutEtiqueta::CopiaLayout(origem);
+    }
+
+private:
+    const std::function<void(const OrigemCopia &)> &m_copia;
+};
+
 using Ids = QList<int>;
 
 enum Empresa { Korva = 1, Norte = 2, Sul = 3 };
@@ -120,6 +137,8 @@ private:
 
     std::unique_ptr<FormsFixture> fixture;
     std::unique_ptr<TF_LayoutEtiqueta> lista;
+    // Stands in for the copy dialog when set.
+    std::function<void(const OrigemCopia &origem)> copiaSimulada;
 };
 
 void TestLayoutEtiqueta::init()
@@ -131,8 +150,7 @@ void TestLayoutEtiqueta::init()
 void TestLayoutEtiqueta::cleanup()
 {
     lista.reset();
-    TF_LayoutEtiqueta::CopiaLayout = {};
-    TF_EntryGrid5::ImprimeListagem = {};
+    copiaSimulada = {};
     report::PreviewWindow::askPdfFileName = {};
     fixture.reset();
 }
@@ -140,7 +158,7 @@ void TestLayoutEtiqueta::cleanup()
 void TestLayoutEtiqueta::abre(int empresa)
 {
     fixture->host.exec("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;", {{"empresa", empresa}});
-    lista = std::make_unique<TF_LayoutEtiqueta>();
+    lista = std::make_unique<ListaLayouts>(copiaSimulada);
     lista->show();
     QVERIFY(QTest::qWaitForWindowExposed(lista.get()));
     QVERIFY2(fixture->messages.empty(), qPrintable(fixture->messageTexts().join('\n')));
@@ -327,7 +345,6 @@ void TestLayoutEtiqueta::trocaDeSituacaoReconsulta()
 
 void TestLayoutEtiqueta::imprimeListagemDaLista()
 {
-    TF_Listagem5::registra();
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("listagem.pdf"));
     report::PreviewWindow::askPdfFileName = [&](QWidget *, const QString &) { return arquivo; };
@@ -517,7 +534,6 @@ void TestLayoutEtiqueta::excluiLayout_data()
 // company and situation shown; a value that tries to widen it selects nothing.
 void TestLayoutEtiqueta::filtraLista()
 {
-    TF_FiltroGlobal2::registra();
     abre(Korva);
     QCOMPARE(listados(), (Ids{100, 101}));
     const auto criterio = [this](const QString &operador, const QString &valor) {
@@ -537,7 +553,6 @@ void TestLayoutEtiqueta::filtraLista()
     QCOMPARE(listados(), Ids{101});
     criterio(QStringLiteral("IGUAL"), QStringLiteral("x' OR 'a'='a"));
     QCOMPARE(listados(), Ids{});
-    TF_EntryGrid5::CriaFiltroGlobal2 = nullptr;
 }
 
 void TestLayoutEtiqueta::excluiLayout()
@@ -581,8 +596,7 @@ void TestLayoutEtiqueta::copia()
     std::optional<OrigemCopia> origem;
     // Stands in for the copy dialog: records what it was given and copies the
     // layout with code 500 for the destination the user chose, then may fail.
-    TF_LayoutEtiqueta::CopiaLayout = [&](QWidget *owner, const OrigemCopia &o) {
-        QCOMPARE(owner, lista.get());
+    copiaSimulada = [&](const OrigemCopia &o) {
         origem = o;
         if (o.idLayoutExp > 0)
             fixture->host.exec("BEGIN korva_ven.pkg_layout_exp.copiar_layout(:o, 500, :e); END;",

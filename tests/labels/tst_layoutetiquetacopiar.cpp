@@ -104,7 +104,7 @@ private slots:
     {
         fixture = std::make_unique<FormsFixture>();
         semeia(*fixture);
-        F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+        F_PesquisaGlobal5 = new TF_PesquisaGlobal5(fixture->dataBase());
         fixture->user = [this](QDialog *janela) {
             if (auto *copia = qobject_cast<TF_LayoutEtiquetaCopiar *>(janela)) {
                 dialogo = copia;
@@ -321,7 +321,6 @@ private slots:
     // stands on its last row, the copy.
     void daLista()
     {
-        TF_LayoutEtiqueta::CopiaLayout = TF_LayoutEtiquetaCopiar::Copia;
         fixture->host.exec("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;");
         TF_LayoutEtiqueta lista;
         lista.show();
@@ -337,7 +336,6 @@ private slots:
             QTest::mouseClick(dialogo->B_Copiar, Qt::LeftButton);
         };
         QTest::mouseClick(lista.B_Copiar, Qt::LeftButton);
-        TF_LayoutEtiqueta::CopiaLayout = {};
         QCOMPARE(fixture->messageTexts(), (QStringList{Confirma1, gerado(4)}));
         // Released when it closed.
         QVERIFY(lista.findChildren<TF_LayoutEtiquetaCopiar *>().isEmpty());

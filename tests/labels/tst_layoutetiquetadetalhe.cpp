@@ -166,7 +166,7 @@ private slots:
         fixture->host.exec("INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (2, 'ESPANHOL')");
         addLayout(1, "SELECT :CODIGO C, :codigo D, :DATA E FROM DUAL", "^XA^FDum^XZ", "^XA^FDtres^XZ", "^XA^FDseis^XZ");
         addLayout(2, DescricaoSQL, "^XA^FDdois^XZ", "", "");
-        F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+        F_PesquisaGlobal5 = new TF_PesquisaGlobal5(fixture->dataBase());
         lista = std::make_unique<ListaTeste>();
         lista->proximoCodigo = 100;
         form = lista->editor;

@@ -27,7 +27,6 @@ private slots:
 
     void cleanup()
     {
-        HandlerDispatch::setUnhandledHandler({});
         MessageSeam::setMessageHook({});
     }
 
@@ -41,7 +40,7 @@ private slots:
     void silentAbortShowsNothing()
     {
         QStringList handled;
-        HandlerDispatch::setUnhandledHandler([&](const std::exception &e) { handled << e.what(); });
+        const HandlerDispatch::UnhandledFailures installed([&](const std::exception &e) { handled << e.what(); });
         QVERIFY(!HandlerDispatch::run([] { Abort(); }));
         QVERIFY(handled.isEmpty());
         QVERIFY(boxes.isEmpty());
@@ -50,7 +49,7 @@ private slots:
     void installedHandlerGetsTheFailure()
     {
         QStringList handled;
-        HandlerDispatch::setUnhandledHandler([&](const std::exception &e) { handled << e.what(); });
+        const HandlerDispatch::UnhandledFailures installed([&](const std::exception &e) { handled << e.what(); });
         QVERIFY(HandlerDispatch::run([] {}));
         QVERIFY(!HandlerDispatch::run([] { throw std::runtime_error("plain"); }));
         QCOMPARE(handled, QStringList({"plain"}));
@@ -59,10 +58,26 @@ private slots:
 
     void failingHandlerStillShowsTheRawText()
     {
-        HandlerDispatch::setUnhandledHandler([](const std::exception &) { throw Failure("no connection"); });
+        const HandlerDispatch::UnhandledFailures installed(
+            [](const std::exception &) { throw Failure("no connection"); });
         HandlerDispatch::run([] { throw Failure("ORA-01722: invalid number"); });
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes.first().startsWith("ORA-01722: invalid number|"));
+    }
+
+    // One handler at a time; when it goes, the plain box is back.
+    void oneHandlerAtATime()
+    {
+        QStringList handled;
+        {
+            const HandlerDispatch::UnhandledFailures installed([&](const std::exception &e) { handled << e.what(); });
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, HandlerDispatch::UnhandledFailures([](const std::exception &) {}));
+            HandlerDispatch::run([] { throw Failure("first"); });
+        }
+        HandlerDispatch::run([] { throw Failure("second"); });
+        QCOMPARE(handled, QStringList({"first"}));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first().startsWith("second|"));
     }
 
     void connectedSignalRunsThroughDispatch()
