@@ -8,6 +8,7 @@
 #include "handlerdispatch.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -21,21 +22,18 @@
 
 namespace {
 
-QToolButton *criaBotao(QWidget *pai, const QString &nome, IconeVisualizacao icone, const QString &dica,
-                       const QString &texto = QString())
+// A button of the panel; its texts come from retraduz().
+QToolButton *criaBotao(QWidget *pai, const QString &nome, IconeVisualizacao icone, bool comTexto = false)
 {
     auto *botao = new QToolButton(pai);
     botao->setObjectName(nome);
     botao->setIcon(iconeVisualizacao(icone));
     botao->setIconSize(QSize(22, 22));
-    botao->setToolTip(dica);
     botao->setAutoRaise(true);
     // Clicking a button leaves the caret in the template.
     botao->setFocusPolicy(Qt::NoFocus);
-    if (!texto.isEmpty()) {
-        botao->setText(texto);
+    if (comTexto)
         botao->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    }
     return botao;
 }
 
@@ -64,30 +62,21 @@ PainelVisualizacao::PainelVisualizacao(const QString &resolucao, Visualizacao::F
 
     auto *barra = new QHBoxLayout;
     barra->setSpacing(2);
-    btnRedesenhar = criaBotao(this, QStringLiteral("btnRedesenhar"), IconeVisualizacao::Redesenhar,
-                              tr("Redesenhar Etiqueta"));
-    auto *lblLinha = new QLabel(tr("Linha"), this);
+    btnRedesenhar = criaBotao(this, QStringLiteral("btnRedesenhar"), IconeVisualizacao::Redesenhar);
+    lblLinha = new QLabel(this);
     spnLinha = new QSpinBox(this);
     spnLinha->setObjectName(QStringLiteral("spnLinha"));
     spnLinha->setRange(1, 1);
-    spnLinha->setToolTip(tr("Linha do resultado da consulta que preenche a etiqueta"));
     lblLinha->setBuddy(spnLinha);
-    btnImprimir = criaBotao(this, QStringLiteral("btnImprimir"), IconeVisualizacao::Imprimir,
-                            tr("Imprimir Etiqueta"));
-    btnGirarImagem = criaBotao(this, QStringLiteral("btnGirarImagem"), IconeVisualizacao::Girar,
-                               tr("Girar Imagem"));
-    btnMenosZoom = criaBotao(this, QStringLiteral("btnMenosZoom"), IconeVisualizacao::MenosZoom,
-                             tr("Zoom(-)"));
-    btnMaisZoom = criaBotao(this, QStringLiteral("btnMaisZoom"), IconeVisualizacao::MaisZoom,
-                            tr("Zoom(+)"));
-    btnAjustar = criaBotao(this, QStringLiteral("btnAjustar"), IconeVisualizacao::Ajustar,
-                           tr("Ajustar a etiqueta à área da imagem"), tr("Ajustar"));
+    btnImprimir = criaBotao(this, QStringLiteral("btnImprimir"), IconeVisualizacao::Imprimir);
+    btnGirarImagem = criaBotao(this, QStringLiteral("btnGirarImagem"), IconeVisualizacao::Girar);
+    btnMenosZoom = criaBotao(this, QStringLiteral("btnMenosZoom"), IconeVisualizacao::MenosZoom);
+    btnMaisZoom = criaBotao(this, QStringLiteral("btnMaisZoom"), IconeVisualizacao::MaisZoom);
+    btnAjustar = criaBotao(this, QStringLiteral("btnAjustar"), IconeVisualizacao::Ajustar, true);
     lblZoom = new QLabel(this);
     lblZoom->setObjectName(QStringLiteral("lblZoom"));
     lblZoom->setMinimumWidth(lblZoom->fontMetrics().horizontalAdvance(QStringLiteral("0000 %")));
-    lblZoom->setToolTip(tr("Zoom: 100 % é um pixel por ponto da impressora"));
-    btnSalvarImagem = criaBotao(this, QStringLiteral("btnSalvarImagem"), IconeVisualizacao::SalvarImagem,
-                                tr("Salvar a imagem da etiqueta em PNG"), tr("Salvar imagem..."));
+    btnSalvarImagem = criaBotao(this, QStringLiteral("btnSalvarImagem"), IconeVisualizacao::SalvarImagem, true);
     // Two rows, so that the panel leaves the template beside it its room:
     // the label's (drawing, row, printing, saving), then the view's.
     barra->addWidget(btnRedesenhar);
@@ -122,12 +111,10 @@ PainelVisualizacao::PainelVisualizacao(const QString &resolucao, Visualizacao::F
 
     auto *rodape = new QHBoxLayout;
     rodape->setSpacing(2);
-    btnEtiquetaAnterior = criaBotao(this, QStringLiteral("btnEtiquetaAnterior"), IconeVisualizacao::Anterior,
-                                    tr("Etiqueta anterior"));
+    btnEtiquetaAnterior = criaBotao(this, QStringLiteral("btnEtiquetaAnterior"), IconeVisualizacao::Anterior);
     lblEtiqueta = new QLabel(this);
     lblEtiqueta->setObjectName(QStringLiteral("lblEtiqueta"));
-    btnProximaEtiqueta = criaBotao(this, QStringLiteral("btnProximaEtiqueta"), IconeVisualizacao::Proxima,
-                                   tr("Próxima etiqueta"));
+    btnProximaEtiqueta = criaBotao(this, QStringLiteral("btnProximaEtiqueta"), IconeVisualizacao::Proxima);
     lblTamanho = new QLabel(this);
     lblTamanho->setObjectName(QStringLiteral("lblTamanho"));
     rodape->addWidget(btnEtiquetaAnterior);
@@ -138,8 +125,6 @@ PainelVisualizacao::PainelVisualizacao(const QString &resolucao, Visualizacao::F
 
     lstAvisos = new QListWidget(this);
     lstAvisos->setObjectName(QStringLiteral("lstAvisos"));
-    lstAvisos->setToolTip(tr("Comandos que a visualização ignorou ou desenhou aproximados; clique para ir "
-                                         "ao comando no ZPL"));
     // A long warning is cut short (its whole text in its tool tip), so that no
     // scroll bar takes the room of the lines.
     lstAvisos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -171,6 +156,7 @@ PainelVisualizacao::PainelVisualizacao(const QString &resolucao, Visualizacao::F
     Dispatch(btnProximaEtiqueta, &QToolButton::clicked, this, [this] { proximaEtiqueta(); });
     connect(spnLinha, &QSpinBox::valueChanged, this, &PainelVisualizacao::linhaDadosAlterada);
     connect(lstAvisos, &QListWidget::itemClicked, this, &PainelVisualizacao::avisoClicado);
+    retraduz();
 
     mostrar(Rolagem::Inicio);
 }
@@ -326,6 +312,36 @@ void PainelVisualizacao::avisoClicado(QListWidgetItem *item)
     const int linha = item->data(Qt::UserRole).toInt();
     if (linha > 0)
         emit avisoEscolhido(linha, item->data(Qt::UserRole + 1).toInt());
+}
+
+void PainelVisualizacao::retraduz()
+{
+    btnRedesenhar->setToolTip(tr("Redesenhar Etiqueta"));
+    lblLinha->setText(tr("Linha"));
+    spnLinha->setToolTip(tr("Linha do resultado da consulta que preenche a etiqueta"));
+    btnImprimir->setToolTip(tr("Imprimir Etiqueta"));
+    btnGirarImagem->setToolTip(tr("Girar Imagem"));
+    btnMenosZoom->setToolTip(tr("Zoom(-)"));
+    btnMaisZoom->setToolTip(tr("Zoom(+)"));
+    btnAjustar->setToolTip(tr("Ajustar a etiqueta à área da imagem"));
+    btnAjustar->setText(tr("Ajustar"));
+    lblZoom->setToolTip(tr("Zoom: 100 % é um pixel por ponto da impressora"));
+    btnSalvarImagem->setToolTip(tr("Salvar a imagem da etiqueta em PNG"));
+    btnSalvarImagem->setText(tr("Salvar imagem..."));
+    btnEtiquetaAnterior->setToolTip(tr("Etiqueta anterior"));
+    btnProximaEtiqueta->setToolTip(tr("Próxima etiqueta"));
+    lstAvisos->setToolTip(tr("Comandos que a visualização ignorou ou desenhou aproximados; clique para ir "
+                             "ao comando no ZPL"));
+}
+
+void PainelVisualizacao::changeEvent(QEvent *evento)
+{
+    // A panel made before the host set the language follows it.
+    if (evento->type() == QEvent::LanguageChange) {
+        retraduz();
+        mostrar(Rolagem::Centro);
+    }
+    QWidget::changeEvent(evento);
 }
 
 void PainelVisualizacao::mostrar(Rolagem rolagem)

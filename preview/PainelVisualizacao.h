@@ -98,8 +98,12 @@ signals:
     // A warning was clicked: its place in the template (from 1).
     void avisoEscolhido(int linha, int coluna);
 
+protected:
+    void changeEvent(QEvent *evento) override;
+
 private:
     enum class Rolagem { Inicio, Centro };
+    void retraduz();
     void mostrar(Rolagem rolagem);
     void mostrarZoom();
     void mostrarEtiqueta(int indice);
@@ -107,6 +111,7 @@ private:
     QSize areaLivre() const;
 
     Visualizacao m_visualizacao;
+    QLabel *lblLinha = nullptr;
     VistaEtiqueta *m_vista = nullptr;
     QScrollArea *m_rolagem = nullptr;
     QTimer *m_pausa = nullptr;

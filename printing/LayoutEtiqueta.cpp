@@ -1,13 +1,13 @@
 #include "LayoutEtiqueta.h"
 
-#include <QCoreApplication>
-
 #include "LayoutRepository.h"
 #include "ModuleContext.h"
 #include "failure.h"
 #include "query.h"
 #include "texthelpers.h"
 #include "valueconversion.h"
+
+#include <QCoreApplication>
 
 #include <iterator>
 

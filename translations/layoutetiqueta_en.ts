@@ -303,26 +303,6 @@
         <translation>Label Parameters</translation>
     </message>
     <message>
-        <source>Redesenhar Etiqueta</source>
-        <translation>Redraw Label</translation>
-    </message>
-    <message>
-        <source>Imprimir Etiqueta</source>
-        <translation>Print Label</translation>
-    </message>
-    <message>
-        <source>Girar Imagem</source>
-        <translation>Rotate Image</translation>
-    </message>
-    <message>
-        <source>Zoom(+)</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>Zoom(-)</source>
-        <translation>Zoom out</translation>
-    </message>
-    <message>
         <source>Derivar de %1 dpi</source>
         <translation>Derive from %1 dpi</translation>
     </message>
@@ -930,6 +910,10 @@
     <message>
         <source>ATENÇÃO! O SQL possui falhas. Por favor verifique</source>
         <translation>WARNING! The SQL has errors. Please check</translation>
+    </message>
+    <message>
+        <source>O parâmetro [%1] não foi informado na lista de parâmetros. Por favor verifique.</source>
+        <translation>The parameter [%1] was not given a value in the parameter list. Please check.</translation>
     </message>
 </context>
 <context>

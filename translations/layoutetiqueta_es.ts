@@ -303,26 +303,6 @@
         <translation>Parámetros de la etiqueta</translation>
     </message>
     <message>
-        <source>Redesenhar Etiqueta</source>
-        <translation>Redibujar etiqueta</translation>
-    </message>
-    <message>
-        <source>Imprimir Etiqueta</source>
-        <translation>Imprimir etiqueta</translation>
-    </message>
-    <message>
-        <source>Girar Imagem</source>
-        <translation>Girar imagen</translation>
-    </message>
-    <message>
-        <source>Zoom(+)</source>
-        <translation>Zoom(+)</translation>
-    </message>
-    <message>
-        <source>Zoom(-)</source>
-        <translation>Zoom(-)</translation>
-    </message>
-    <message>
         <source>Derivar de %1 dpi</source>
         <translation>Derivar de %1 dpi</translation>
     </message>
@@ -930,6 +910,10 @@
     <message>
         <source>ATENÇÃO! O SQL possui falhas. Por favor verifique</source>
         <translation>¡ATENCIÓN! El SQL tiene errores. Por favor, verifique</translation>
+    </message>
+    <message>
+        <source>O parâmetro [%1] não foi informado na lista de parâmetros. Por favor verifique.</source>
+        <translation>No se informó el parámetro [%1] en la lista de parámetros. Por favor, verifique.</translation>
     </message>
 </context>
 <context>

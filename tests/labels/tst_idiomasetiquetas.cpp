@@ -133,7 +133,7 @@ private slots:
         editor.editar(1);
         QCOMPARE(vistos, 2);   // and the parameters dialog
 
-        PainelVisualizacao painel(QStringLiteral("1"));
+        PainelVisualizacao painel(QStringLiteral("1"), [] { return DataModule_Library->Contexto().renderizacao(); });
         painel.resize(600, 300);
         confere(&painel, idioma, QStringLiteral("preview_panel"));
 
