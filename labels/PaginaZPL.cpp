@@ -68,9 +68,12 @@ PaginaZPL::PaginaZPL(layouts::LayoutText texto, const NomesPaginaZPL &n, bool co
         divisor->addWidget(gbImagem);
         (new QVBoxLayout(this))->addWidget(divisor);
     } else {
-        gbCodigo->setFixedWidth(615);
+        // The template keeps its 615 pixels while the window has room; in a
+        // narrower one it gives way, so that the preview's tool strips never
+        // lie over the template.
+        gbCodigo->setMaximumWidth(615);
         auto *layout = new QHBoxLayout(this);
-        layout->addWidget(gbCodigo);
+        layout->addWidget(gbCodigo, 1000);
         layout->addWidget(gbImagem, 1);
     }
     trava(true);
