@@ -1,14 +1,13 @@
 #include "VisualizacaoEtiqueta.h"
 
-#include <QCoreApplication>
-
 #include "DerivacaoZPL.h"
-#include "ModuleContext.h"
+#include "ModuleSettings.h"
 #include "failure.h"
 #include "labelrenderer.h"
 #include "rendererror.h"
 #include "zplrenderer.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -23,7 +22,7 @@ QString polegadas(double centimetros)
 // What the user is told of a request to the rendering service that gave no
 // picture: only a label the service refused is blamed on the ZPL; a service
 // that is slow, not there or failing says so. The cause follows below it.
-QString mensagemFalhaServico(const render::Error &falha)
+QString mensagemFalhaServico(const render::Error &falha, const RenderizacaoEtiqueta &renderizacao)
 {
     switch (falha.kind()) {
     case render::Error::Kind::LabelRefused:
@@ -31,11 +30,11 @@ QString mensagemFalhaServico(const render::Error &falha)
     case render::Error::Kind::TimedOut:
         return QCoreApplication::translate("Etiqueta", "O serviço de visualização não respondeu em %1 segundos. Tente de novo "
                                                        "ou aumente o tempo de espera (preview/timeoutMs).")
-            .arg(QLocale().toString(ModuleSettings::previewTimeout().count() / 1000.0, 'g', 3));
+            .arg(QLocale().toString(renderizacao.tempoLimite.count() / 1000.0, 'g', 3));
     case render::Error::Kind::Unreachable:
         return QCoreApplication::translate("Etiqueta", "Não foi possível conectar ao serviço de visualização (%1). Verifique "
                                                        "o endereço (preview/baseUrl) e a rede.")
-            .arg(ModuleSettings::previewBaseUrl());
+            .arg(renderizacao.baseUrl);
     case render::Error::Kind::ServiceFault:
         break;
     }
@@ -81,6 +80,6 @@ QImage renderizarEtiqueta(const RenderizacaoEtiqueta &renderizacao, const QStrin
     try {
         return render::LabelRenderer(renderizacao.tempoLimite).render(url, zpl.toUtf8());
     } catch (const render::Error &falha) {
-        throw Failure(mensagemFalhaServico(falha) + QStringLiteral("\n\n") + falha.message());
+        throw Failure(mensagemFalhaServico(falha, renderizacao) + QStringLiteral("\n\n") + falha.message());
     }
 }
