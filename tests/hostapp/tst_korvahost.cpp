@@ -24,6 +24,14 @@ private:
 
     QStringList rows(const Result &r) { return QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts); }
 
+    // `arguments` with DEMO standing for the demo database and PORT for `port`.
+    QStringList placed(QStringList arguments, const QString &port) const
+    {
+        arguments.replaceInStrings(QRegularExpression("^DEMO$"), demo);
+        arguments.replaceInStrings(QRegularExpression("^PORT$"), port);
+        return arguments;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -154,10 +162,8 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, output);
         const QString port = dir.filePath("language.zpl");
-        arguments.replaceInStrings(QRegularExpression("^DEMO$"), demo);
-        arguments.replaceInStrings(QRegularExpression("^PORT$"), port);
         output.replace("DEMO", demo).replace("PORT", port);
-        const Result r = korvaHost(arguments);
+        const Result r = korvaHost(placed(arguments, port));
         const QString said = QString::fromUtf8(r.out) + r.err;
         QTEST(r.exitCode, "exitCode");
         QVERIFY2(said.contains(output), qPrintable(said));
@@ -183,10 +189,8 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, output);
         const QString port = dir.filePath("label.zpl");
-        arguments.replaceInStrings(QRegularExpression("^DEMO$"), demo);
-        arguments.replaceInStrings(QRegularExpression("^PORT$"), port);
         output.replaceInStrings(QRegularExpression("PORT$"), port);
-        const Result r = korvaHost(arguments);
+        const Result r = korvaHost(placed(arguments, port));
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains("ORA-01476: divisor is equal to zero"), qPrintable(r.err));
         QCOMPARE(rows(r), output);
