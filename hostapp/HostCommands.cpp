@@ -64,7 +64,7 @@ QString linhaDeUso(Comando comando)
     switch (comando) {
     case Comando::Modulo:
         return texto(QT_TRANSLATE_NOOP("korva-host", "korva-host [--db ARQUIVO] [--user NOME] [--language 1|2|3] "
-                                                     "[--company N] [--modeless]"));
+                                                     "[--company N] [--modeless] [--module ARQUIVO]"));
     case Comando::InitDb:
         return texto(QT_TRANSLATE_NOOP("korva-host", "korva-host init-db ARQUIVO"));
     case Comando::Sql:

@@ -1726,8 +1726,8 @@
         <translation>unused column %1</translation>
     </message>
     <message>
-        <source>korva-host [--db ARQUIVO] [--user NOME] [--language 1|2|3] [--company N] [--modeless]</source>
-        <translation>korva-host [--db FILE] [--user NAME] [--language 1|2|3] [--company N] [--modeless]</translation>
+        <source>korva-host [--db ARQUIVO] [--user NOME] [--language 1|2|3] [--company N] [--modeless] [--module ARQUIVO]</source>
+        <translation>korva-host [--db FILE] [--user NAME] [--language 1|2|3] [--company N] [--modeless] [--module FILE]</translation>
     </message>
     <message>
         <source>korva-host init-db ARQUIVO</source>
