@@ -83,6 +83,21 @@ private slots:
     void noPortugueseLeft()
     {
         QFETCH(int, idioma);
+        // The renderer's warnings, each after where it is and its command: an
+        // unknown command, a QR code turned and of a model that does not
+        // exist, a label not closed. One panel draws them before the language
+        // changes (they follow the change), one after.
+        const QString modelo = QStringLiteral("^XA^ZZ\n^FO10,10^BQR,7,3^FDQA,123^FS\n");
+        PainelVisualizacao antes(QStringLiteral("1"), [] { return DataModule_Library->Contexto().renderizacao(); });
+        antes.desenhar(modelo, modelo);
+        const auto confereAvisos = [&](PainelVisualizacao &painel, const char *onde) {
+            QVERIFY(!painel.lstAvisos->isHidden());
+            QStringList avisos;
+            for (int i = 0; i < painel.lstAvisos->count(); ++i)
+                avisos << painel.lstAvisos->item(i)->text().section(QStringLiteral(": "), 2);
+            QCOMPARE(avisos.size(), 4);
+            confereTextos(avisos, idioma, onde);
+        };
         // The list is made before the language changes: it follows the change.
         TF_LayoutEtiqueta lista;
         fixture->setLanguage(idioma);
@@ -137,18 +152,10 @@ private slots:
         PainelVisualizacao painel(QStringLiteral("1"), [] { return DataModule_Library->Contexto().renderizacao(); });
         painel.resize(600, 300);
         confere(&painel, idioma, QStringLiteral("preview_panel"));
-        // The renderer's warnings, each after where it is and its command: an
-        // unknown command, a QR code turned and of a model that does not
-        // exist, a label not closed.
-        const QString modelo = QStringLiteral("^XA^ZZ\n^FO10,10^BQR,7,3^FDQA,123^FS\n");
         painel.desenhar(modelo, modelo);
-        QVERIFY(!painel.lstAvisos->isHidden());
-        QStringList avisos;
-        for (int i = 0; i < painel.lstAvisos->count(); ++i)
-            avisos << painel.lstAvisos->item(i)->text().section(QStringLiteral(": "), 2);
-        QCOMPARE(avisos.size(), 4);
-        confereTextos(avisos, idioma, "renderer warnings");
+        confereAvisos(painel, "renderer warnings");
         confere(&painel, idioma, QStringLiteral("preview_panel_warnings"));
+        confereAvisos(antes, "renderer warnings drawn before the language changed");
 
         // A failure of the print engine.
         QStringList falha;
