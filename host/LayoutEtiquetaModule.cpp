@@ -106,7 +106,8 @@ extern "C" void Ex_F_LayoutEtiqueta(std::uintptr_t, std::uintptr_t modal)
 
     const qint64 serverAhead = workstation.msecsTo(server);
     if (serverAhead > ClockToleranceMs || serverAhead < -ClockToleranceMs)
-        MessageDlg(QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
+        MessageDlg(QCoreApplication::translate("LayoutEtiquetaModule",
+                                               "Data/hora do servidor é muito diferente do computador local."),
                    MsgDlgType::Warning, mbOK);
     else
         ShowModal(window);

@@ -51,6 +51,67 @@ int fail(const QString &message)
     return 1;
 }
 
+QString texto(const char *fonte)
+{
+    return QCoreApplication::translate("korva-host", fonte);
+}
+
+enum class Comando { Modulo, InitDb, Sql, Print, Printers, Fill, Check, Preview, Render };
+
+// How a command is called, in the language in force; the option names stay.
+QString linhaDeUso(Comando comando)
+{
+    switch (comando) {
+    case Comando::Modulo:
+        return texto(QT_TRANSLATE_NOOP("korva-host", "korva-host [--db ARQUIVO] [--user NOME] [--language 1|2|3] "
+                                                     "[--company N] [--modeless] [--module ARQUIVO]"));
+    case Comando::InitDb:
+        return texto(QT_TRANSLATE_NOOP("korva-host", "korva-host init-db ARQUIVO"));
+    case Comando::Sql:
+        return texto(QT_TRANSLATE_NOOP("korva-host", "korva-host sql --db ARQUIVO [--user NOME] "
+                                                     "[--bind NOME=VALOR]... COMANDO..."));
+    case Comando::Print:
+        return texto(QT_TRANSLATE_NOOP("korva-host", "korva-host print --db ARQUIVO --layout ID [--bind NOME=VALOR]... "
+                                                     "[--port PORTA] [--resolution 1|2|3] [--query TEXTO] [--user NOME] "
+                                                     "[--company N] [--station NOME]"));
+    case Comando::Printers:
+        return texto(QT_TRANSLATE_NOOP("korva-host", "korva-host printers"));
+    case Comando::Fill:
+        return texto(QT_TRANSLATE_NOOP("korva-host", "korva-host fill --db ARQUIVO --layout ID [--bind NOME=VALOR]... "
+                                                     "[--resolution 1|2|3] [--user NOME] [--company N]"));
+    case Comando::Check:
+        return texto(QT_TRANSLATE_NOOP("korva-host", "korva-host check --db ARQUIVO --layout ID [--bind NOME=VALOR]... "
+                                                     "[--user NOME] [--company N]"));
+    case Comando::Preview:
+        return texto(QT_TRANSLATE_NOOP("korva-host", "korva-host preview --db ARQUIVO --layout ID [--bind NOME=VALOR]... "
+                                                     "[--resolution 1|2|3] [--size LARGURAxALTURA] --out ARQUIVO.png "
+                                                     "[--user NOME] [--company N]"));
+    case Comando::Render:
+        return texto(QT_TRANSLATE_NOOP("korva-host", "korva-host render ARQUIVO.zpl --out ARQUIVO.png [--dpmm 8|12|24] "
+                                                     "[--size LxA[in|cm|mm]] [--index N]"));
+    }
+    return {};
+}
+
+int falhaDeUso(Comando comando)
+{
+    return fail(texto(QT_TRANSLATE_NOOP("korva-host", "uso:")) + QLatin1Char(' ') + linhaDeUso(comando));
+}
+
+// Parses a command's arguments; when they do not parse, prints the option not
+// known, if that was the fault, and the command's usage.
+bool lerArgumentos(QCommandLineParser &parser, const QStringList &arguments, Comando comando)
+{
+    if (parser.parse(QStringList{QStringLiteral("korva-host")} + arguments))
+        return true;
+    if (!parser.unknownOptionNames().isEmpty())
+        err() << texto(QT_TRANSLATE_NOOP("korva-host", "opção desconhecida: %1"))
+                     .arg(parser.unknownOptionNames().constFirst())
+              << '\n';
+    falhaDeUso(comando);
+    return false;
+}
+
 void exec(QSqlDatabase &db, const QString &statement, const QVariantMap &binds)
 {
     QSqlQuery query(db);
@@ -127,7 +188,7 @@ QList<QPair<QString, QString>> bindings(const QCommandLineParser &parser)
     for (const QString &binding : parser.values(QStringLiteral("bind"))) {
         const int eq = binding.indexOf(QLatin1Char('='));
         if (eq <= 0)
-            throw Failure(QStringLiteral("--bind takes NAME=VALUE, not \"%1\"").arg(binding));
+            throw Failure(texto(QT_TRANSLATE_NOOP("korva-host", "--bind recebe NOME=VALOR, não \"%1\"")).arg(binding));
         pairs.append({binding.left(eq).trimmed(), binding.mid(eq + 1)});
     }
     return pairs;
@@ -153,8 +214,8 @@ struct LabelCommand
 
 // Adds the common options to the command's own ones in `parser`, parses the
 // arguments and opens the session the engine works in. Returns false after
-// printing `usage` when the arguments do not make a command.
-bool startLabelCommand(QCommandLineParser &parser, const QStringList &arguments, const QString &usage,
+// printing the usage of `comando` when the arguments do not make a command.
+bool startLabelCommand(QCommandLineParser &parser, const QStringList &arguments, Comando comando,
                        LabelCommand &command)
 {
     parser.addOptions({
@@ -164,11 +225,12 @@ bool startLabelCommand(QCommandLineParser &parser, const QStringList &arguments,
         {QStringLiteral("layout"), QStringLiteral("Layout code (ID_LAYOUT_EXP)."), QStringLiteral("id")},
         BindOption,
     });
-    parser.process(QStringList{QStringLiteral("korva-host")} + arguments);
+    if (!lerArgumentos(parser, arguments, comando))
+        return false;
     bool isNumber = false;
     command.layout = parser.value(QStringLiteral("layout")).toDouble(&isNumber);
     if (!parser.isSet(QStringLiteral("db")) || !isNumber || !parser.positionalArguments().isEmpty()) {
-        fail(usage);
+        falhaDeUso(comando);
         return false;
     }
     montarListaParametros(command.parametros, bindings(parser));
@@ -180,18 +242,33 @@ bool startLabelCommand(QCommandLineParser &parser, const QStringList &arguments,
 
 } // namespace
 
-int runModule(const QStringList &arguments)
+int showUsage()
+{
+    out() << texto(QT_TRANSLATE_NOOP("korva-host", "uso:")) << '\n';
+    for (Comando comando : {Comando::Modulo, Comando::InitDb, Comando::Sql, Comando::Print, Comando::Printers,
+                            Comando::Fill, Comando::Check, Comando::Preview, Comando::Render})
+        out() << "  " << linhaDeUso(comando) << '\n';
+    out() << texto(QT_TRANSLATE_NOOP("korva-host", "Todo comando aceita --language 1|2|3 (1 português, 2 espanhol, "
+                                                   "3 inglês) para o idioma das mensagens; sem ele, vale o idioma da "
+                                                   "estação de trabalho, e o módulo aberto fala português."))
+          << Qt::endl;
+    return 0;
+}
+
+int runModule(const QStringList &arguments, const QString &language)
 {
     QCommandLineParser parser;
     parser.addOptions({
         {QStringLiteral("db"), QStringLiteral("Database file."), QStringLiteral("file"), HostSession::defaultDatabaseFile()},
         UserOption,
-        {QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."), QStringLiteral("n"), QStringLiteral("1")},
         CompanyOption,
         {QStringLiteral("modeless"), QStringLiteral("Open the list without blocking.")},
         {QStringLiteral("module"), QStringLiteral("Module library file."), QStringLiteral("file"), defaultModuleFile()},
     });
-    parser.process(QStringList{QStringLiteral("korva-host")} + arguments);
+    if (!lerArgumentos(parser, arguments, Comando::Modulo))
+        return 1;
+    if (!parser.positionalArguments().isEmpty())
+        return falhaDeUso(Comando::Modulo);
 
     QSqlDatabase db;
     try {
@@ -202,7 +279,7 @@ int runModule(const QStringList &arguments)
 
     QLibrary module(parser.value(QStringLiteral("module")));
     if (!module.load())
-        return fail(QStringLiteral("Cannot load the module: %1").arg(module.errorString()));
+        return fail(texto(QT_TRANSLATE_NOOP("korva-host", "Não foi possível carregar o módulo: %1")).arg(module.errorString()));
     using DBSyncFn = void (*)(std::uintptr_t, std::uintptr_t, std::uintptr_t);
     using OpenFn = void (*)(std::uintptr_t, std::uintptr_t);
     using ExitFn = void (*)();
@@ -210,11 +287,11 @@ int runModule(const QStringList &arguments)
     auto open = reinterpret_cast<OpenFn>(module.resolve("Ex_F_LayoutEtiqueta"));
     auto libExit = reinterpret_cast<ExitFn>(module.resolve("LibExit"));
     if (!dbSync || !open || !libExit)
-        return fail(QStringLiteral("The module does not export DBSync, Ex_F_LayoutEtiqueta and LibExit."));
+        return fail(texto(QT_TRANSLATE_NOOP("korva-host", "O módulo não exporta DBSync, Ex_F_LayoutEtiqueta e LibExit.")));
 
     int rc = 0;
     try {
-        writeSessionRows(db, {{QStringLiteral("LANGUAGE"), parser.value(QStringLiteral("language"))},
+        writeSessionRows(db, {{QStringLiteral("LANGUAGE"), language},
                               {QStringLiteral("DEFAULT COMPANY"), parser.value(QStringLiteral("company"))},
                               {QStringLiteral("DATABASE NAME"), parser.value(QStringLiteral("db"))},
                               {QStringLiteral("USER NAME"), parser.value(QStringLiteral("user"))}});
@@ -242,16 +319,16 @@ int runModule(const QStringList &arguments)
 int initDatabase(const QStringList &arguments)
 {
     if (arguments.size() != 1)
-        return fail(QStringLiteral("usage: korva-host init-db FILE"));
+        return falhaDeUso(Comando::InitDb);
     const QString file = arguments.first();
     if (QFileInfo::exists(file))
-        return fail(QStringLiteral("%1 already exists; choose a new file.").arg(file));
+        return fail(texto(QT_TRANSLATE_NOOP("korva-host", "%1 já existe; escolha um arquivo novo.")).arg(file));
     try {
         createDemoDatabase(file, HostSession::rolePasswordForNewDatabase());
     } catch (const std::exception &failure) {
         return fail(failureMessage(failure));
     }
-    out() << "Created " << file << Qt::endl;
+    out() << texto(QT_TRANSLATE_NOOP("korva-host", "Criado %1")).arg(file) << Qt::endl;
     return 0;
 }
 
@@ -264,15 +341,19 @@ int runSql(const QStringList &arguments)
         BindOption,
     });
     parser.addPositionalArgument(QStringLiteral("statement"), QStringLiteral("Statements, run in order."));
-    parser.process(QStringList{QStringLiteral("korva-host")} + arguments);
+    if (!lerArgumentos(parser, arguments, Comando::Sql))
+        return 1;
     if (!parser.isSet(QStringLiteral("db")) || parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("usage: korva-host sql --db FILE [--user NAME] [--bind NAME=VALUE]... STATEMENT..."));
+        return falhaDeUso(Comando::Sql);
 
     try {
         TParametrosEtiquetaList binds;
         montarListaParametros(binds, bindings(parser));
         const RegrasVinculo rules{
-            [](const QString &name) { return QStringLiteral("No value for parameter :%1 (use --bind %1=VALUE)").arg(name); },
+            [](const QString &name) {
+                return texto(QT_TRANSLATE_NOOP("korva-host", "Sem valor para o parâmetro :%1 (use --bind %1=VALOR)"))
+                    .arg(name);
+            },
             {}};
         QSqlDatabase connection = HostSession::open(parser.value(QStringLiteral("db")), parser.value(UserOption));
         db::Database database(QStringLiteral("korva-host-sql"));
@@ -316,18 +397,17 @@ int printLayout(const QStringList &arguments)
     });
     try {
         LabelCommand command;
-        if (!startLabelCommand(parser, arguments,
-                               QStringLiteral("usage: korva-host print --db FILE --layout ID [--bind NAME=VALUE]... "
-                                              "[--port PORT] [--resolution 1|2|3] [--query TEXT] [--user NAME] "
-                                              "[--company N] [--station NAME]"),
-                               command))
+        if (!startLabelCommand(parser, arguments, Comando::Print, command))
             return 1;
         if (parser.isSet(QStringLiteral("station")))
             command.context.DefinirNomeEstacao(parser.value(QStringLiteral("station")));
         const QString port = parser.value(QStringLiteral("port"));
         int sent = 0;
         // Labels sent before a failure stay printed: the count is told either way.
-        const auto tellSent = [&] { out() << sent << " label(s) sent to " << port << Qt::endl; };
+        const auto tellSent = [&] {
+            out() << texto(QT_TRANSLATE_NOOP("korva-host", "%1 etiqueta(s) enviada(s) para %2")).arg(sent).arg(port)
+                  << Qt::endl;
+        };
         try {
             ImprimirEtiquetaZPL(command.context, command.parametros, port, parser.value(QStringLiteral("query")),
                                 parser.value(QStringLiteral("resolution")), command.layout, &sent);
@@ -345,7 +425,7 @@ int printLayout(const QStringList &arguments)
 int listPrinters(const QStringList &arguments)
 {
     if (!arguments.isEmpty())
-        return fail(QStringLiteral("usage: korva-host printers"));
+        return falhaDeUso(Comando::Printers);
     bool todasProntas = true;
     for (const ModuleSettings::NetworkPrinter &impressora : ModuleSettings::networkPrinters()) {
         const EstadoImpressoraRede estado = consultarImpressoraRede(impressora.port, ModuleSettings::networkTimeout());
@@ -362,10 +442,7 @@ int fillLayout(const QStringList &arguments)
                       QStringLiteral("code"), QStringLiteral("1")});
     try {
         LabelCommand command;
-        if (!startLabelCommand(parser, arguments,
-                               QStringLiteral("usage: korva-host fill --db FILE --layout ID [--bind NAME=VALUE]... "
-                                              "[--resolution 1|2|3] [--user NAME] [--company N]"),
-                               command))
+        if (!startLabelCommand(parser, arguments, Comando::Fill, command))
             return 1;
         const LayoutEtiqueta layout =
             lerLayoutEtiqueta(command.context, command.layout, parser.value(QStringLiteral("resolution")));
@@ -377,48 +454,13 @@ int fillLayout(const QStringList &arguments)
     return 0;
 }
 
-namespace {
-
-QString texto(const char *fonte)
-{
-    return QCoreApplication::translate("korva-host", fonte);
-}
-
-// The report of check in the language asked for with --language, or else in
-// the workstation's (Portuguese, Spanish, otherwise English). The resolution
-// at the start of each line, the counts and the names stay as they are.
-std::unique_ptr<QTranslator> instalaIdioma(const QString &codigo)
-{
-    int idioma = codigo.toInt();
-    if (codigo.isEmpty()) {
-        const QLocale::Language local = QLocale::system().language();
-        idioma = local == QLocale::Portuguese ? 1 : local == QLocale::Spanish ? 2 : 3;
-    }
-    const char *sufixo = idioma == 2 ? "es" : idioma == 3 ? "en" : nullptr;
-    if (!sufixo)
-        return nullptr;
-    auto tradutor = std::make_unique<QTranslator>();
-    if (!tradutor->load(QStringLiteral(":/i18n/layoutetiqueta_%1.qm").arg(QLatin1String(sufixo))))
-        return nullptr;
-    QCoreApplication::installTranslator(tradutor.get());
-    return tradutor;
-}
-
-} // namespace
-
 int checkLayout(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."),
-                      QStringLiteral("n")});
     try {
         LabelCommand command;
-        if (!startLabelCommand(parser, arguments,
-                               QStringLiteral("usage: korva-host check --db FILE --layout ID [--bind NAME=VALUE]... "
-                                              "[--user NAME] [--company N] [--language 1|2|3]"),
-                               command))
+        if (!startLabelCommand(parser, arguments, Comando::Check, command))
             return 1;
-        const std::unique_ptr<QTranslator> idioma = instalaIdioma(parser.value(QStringLiteral("language")));
         const TextosLayoutEtiqueta textos = lerTextosLayoutEtiqueta(command.context, command.layout);
         const QStringList colunas = colunasConsultaEtiqueta(command.context, textos.sql, command.parametros);
         const char *const densidades[] = {"203 dpi", "300 dpi", "600 dpi"};
@@ -480,12 +522,9 @@ int previewLayout(const QStringList &arguments)
          QStringLiteral("10x15")},
         {QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("file")},
     });
-    const QString usage = QStringLiteral("usage: korva-host preview --db FILE --layout ID [--bind NAME=VALUE]... "
-                                         "[--resolution 1|2|3] [--size WIDTHxHEIGHT] --out FILE.png "
-                                         "[--user NAME] [--company N]");
     try {
         LabelCommand command;
-        if (!startLabelCommand(parser, arguments, usage, command))
+        if (!startLabelCommand(parser, arguments, Comando::Preview, command))
             return 1;
         const QStringList tamanho = parser.value(QStringLiteral("size")).split(QLatin1Char('x'));
         bool larguraOk = false;
@@ -494,14 +533,14 @@ int previewLayout(const QStringList &arguments)
         const double altura = tamanho.value(1).toDouble(&alturaOk);
         if (!parser.isSet(QStringLiteral("out")) || tamanho.size() != 2 || !larguraOk || !alturaOk || largura <= 0
             || altura <= 0)
-            return fail(usage);
+            return falhaDeUso(Comando::Preview);
         const QString resolucao = parser.value(QStringLiteral("resolution"));
         const LayoutEtiqueta layout = lerLayoutEtiqueta(command.context, command.layout, resolucao);
         const QString etiqueta = preencherZPL(command.context, layout.modelo, layout.sql, command.parametros);
         const QImage figura = renderizarEtiqueta(command.context.renderizacao(), etiqueta, resolucao, largura, altura);
         const QString arquivo = parser.value(QStringLiteral("out"));
         if (!figura.save(arquivo, "PNG"))
-            return fail(QStringLiteral("Cannot write %1").arg(arquivo));
+            return fail(texto(QT_TRANSLATE_NOOP("korva-host", "Não foi possível gravar %1")).arg(arquivo));
         out() << arquivo << ": " << figura.width() << "x" << figura.height() << "\n";
         out().flush();
     } catch (const std::exception &failure) {
@@ -550,11 +589,10 @@ int renderLabel(const QStringList &arguments)
         {QStringLiteral("index"), QStringLiteral("Which label of the file, from 0."), QStringLiteral("n"),
          QStringLiteral("0")},
     });
-    const QString usage = QStringLiteral("usage: korva-host render FILE.zpl --out FILE.png [--dpmm 8|12|24] "
-                                         "[--size WxH[in|cm|mm]] [--index N]");
-    if (!parser.parse(QStringList{QStringLiteral("korva-host")} + arguments) || parser.positionalArguments().size() != 1
-        || !parser.isSet(QStringLiteral("out")))
-        return fail(usage);
+    if (!lerArgumentos(parser, arguments, Comando::Render))
+        return 1;
+    if (parser.positionalArguments().size() != 1 || !parser.isSet(QStringLiteral("out")))
+        return falhaDeUso(Comando::Render);
     bool dpmmOk = false;
     bool indexOk = false;
     zpl::RenderOptions options;
@@ -562,24 +600,62 @@ int renderLabel(const QStringList &arguments)
     options.labelIndex = parser.value(QStringLiteral("index")).toInt(&indexOk);
     options.labelSizeMm = labelSizeMm(parser.value(QStringLiteral("size")));
     if (!dpmmOk || !indexOk)
-        return fail(usage);
+        return falhaDeUso(Comando::Render);
     if (options.labelSizeMm.isEmpty())
-        return fail(QStringLiteral("Label size refused: %1 (WIDTHxHEIGHT in in, cm or mm)")
+        return fail(texto(QT_TRANSLATE_NOOP("korva-host", "Tamanho de etiqueta recusado: %1 (LARGURAxALTURA em in, "
+                                                          "cm ou mm)"))
                         .arg(parser.value(QStringLiteral("size"))));
 
     const QString input = parser.positionalArguments().constFirst();
     QFile file(input);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Cannot read %1: %2").arg(input, file.errorString()));
+        return fail(texto(QT_TRANSLATE_NOOP("korva-host", "Não foi possível ler %1: %2")).arg(input, file.errorString()));
     const zpl::RenderResult result = zpl::render(file.readAll(), options);
     for (const zpl::Warning &warning : result.warnings)
         err() << input << ": " << warning.toString() << "\n";
-    err() << input << ": " << result.labelCount << (result.labelCount == 1 ? " label" : " labels") << Qt::endl;
+    err() << (result.labelCount == 1 ? texto(QT_TRANSLATE_NOOP("korva-host", "%1: 1 etiqueta")).arg(input)
+                                     : texto(QT_TRANSLATE_NOOP("korva-host", "%1: %2 etiquetas")).arg(input).arg(result.labelCount))
+          << Qt::endl;
     if (!result.ok())
-        return fail(QStringLiteral("Cannot draw %1: %2").arg(input, result.error));
+        return fail(texto(QT_TRANSLATE_NOOP("korva-host", "Não foi possível desenhar %1: %2")).arg(input, result.error));
     const QString output = parser.value(QStringLiteral("out"));
     if (!result.image.save(output, "PNG"))
-        return fail(QStringLiteral("Cannot write %1").arg(output));
+        return fail(texto(QT_TRANSLATE_NOOP("korva-host", "Não foi possível gravar %1")).arg(output));
     out() << output << ": " << result.image.width() << "x" << result.image.height() << Qt::endl;
     return 0;
+}
+
+QString takeLanguage(QStringList &arguments)
+{
+    QString codigo;
+    for (int i = 0; i < arguments.size();) {
+        const QString &argumento = arguments.at(i);
+        if (argumento == QLatin1String("--language") && i + 1 < arguments.size()) {
+            codigo = arguments.at(i + 1);
+            arguments.remove(i, 2);
+        } else if (argumento.startsWith(QLatin1String("--language="))) {
+            codigo = argumento.mid(11);
+            arguments.remove(i);
+        } else {
+            ++i;
+        }
+    }
+    return codigo;
+}
+
+std::unique_ptr<QTranslator> instalaIdioma(const QString &codigo)
+{
+    int idioma = codigo.toInt();
+    if (codigo.isEmpty()) {
+        const QLocale::Language local = QLocale::system().language();
+        idioma = local == QLocale::Portuguese ? 1 : local == QLocale::Spanish ? 2 : 3;
+    }
+    const char *sufixo = idioma == 2 ? "es" : idioma == 3 ? "en" : nullptr;
+    if (!sufixo)
+        return nullptr;
+    auto tradutor = std::make_unique<QTranslator>();
+    if (!tradutor->load(QStringLiteral(":/i18n/layoutetiqueta_%1.qm").arg(QLatin1String(sufixo))))
+        return nullptr;
+    QCoreApplication::installTranslator(tradutor.get());
+    return tradutor;
 }

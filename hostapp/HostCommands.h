@@ -1,10 +1,23 @@
 #pragma once
 
 #include <QStringList>
+#include <QTranslator>
+
+#include <memory>
+
+// The language every command speaks: the value of --language (1 Portuguese,
+// 2 Spanish, 3 English), taken out of `arguments`; empty when not given.
+QString takeLanguage(QStringList &arguments);
+// Installs the translation for `codigo` for as long as the result lives; with
+// no code, the workstation's language (Portuguese, Spanish, otherwise English).
+std::unique_ptr<QTranslator> instalaIdioma(const QString &codigo);
 
 // The host program's commands. Each takes the arguments after its name, prints
 // what it has to say and returns the process exit code.
-int runModule(const QStringList &arguments);
+// Prints how each command is called.
+int showUsage();
+// Opens the module with the host's language `language` in the session.
+int runModule(const QStringList &arguments, const QString &language);
 int initDatabase(const QStringList &arguments);
 int runSql(const QStringList &arguments);
 // Prints a label layout through the label engine; prints how many labels were sent.

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QTextStream>
 
 #include <memory>
 
@@ -10,7 +9,11 @@
 // writes the session rows and drives the module through its exports.
 int main(int argc, char *argv[])
 {
-    const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    QStringList rawArguments;
+    for (int i = 1; i < argc; ++i)
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    takeLanguage(rawArguments);
+    const QString command = rawArguments.value(0);
     // Only running the module needs windows; the other commands work without a display.
     const bool commandLineOnly = command == QLatin1String("init-db") || command == QLatin1String("sql")
                                  || command == QLatin1String("fill") || command == QLatin1String("printers")
@@ -33,40 +36,31 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("korva-host"));
     QCoreApplication::setOrganizationName(QStringLiteral("korva"));
 
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    // The arguments as the application left them (without Qt's own options).
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const QString language = takeLanguage(arguments);
+    // The module opens in the host's language, Portuguese unless given.
+    const bool module = !commandLineOnly && !printing;
+    const QString code = module && language.isEmpty() ? QStringLiteral("1") : language;
+    const std::unique_ptr<QTranslator> translation = instalaIdioma(code);
+    const QStringList commandArguments = arguments.mid(1);
     if (command == QLatin1String("init-db"))
-        return initDatabase(arguments.mid(1));
+        return initDatabase(commandArguments);
     if (command == QLatin1String("sql"))
-        return runSql(arguments.mid(1));
+        return runSql(commandArguments);
     if (command == QLatin1String("preview"))
-        return previewLayout(arguments.mid(1));
+        return previewLayout(commandArguments);
     if (command == QLatin1String("render"))
-        return renderLabel(arguments.mid(1));
+        return renderLabel(commandArguments);
     if (printing)
-        return printLayout(arguments.mid(1));
+        return printLayout(commandArguments);
     if (command == QLatin1String("fill"))
-        return fillLayout(arguments.mid(1));
+        return fillLayout(commandArguments);
     if (command == QLatin1String("printers"))
-        return listPrinters(arguments.mid(1));
+        return listPrinters(commandArguments);
     if (command == QLatin1String("check"))
-        return checkLayout(arguments.mid(1));
-    if (commandLineOnly) {
-        QTextStream(stdout) << "usage:\n"
-                               "  korva-host [--db FILE] [--user NAME] [--language 1|2|3] [--company N] [--modeless]\n"
-                               "  korva-host init-db FILE\n"
-                               "  korva-host sql --db FILE [--user NAME] [--bind NAME=VALUE]... STATEMENT...\n"
-                               "  korva-host print --db FILE --layout ID [--bind NAME=VALUE]... [--port PORT]\n"
-                               "                   [--resolution 1|2|3] [--query TEXT] [--user NAME] [--company N]\n"
-                               "                   [--station NAME]\n"
-                               "  korva-host printers\n"
-                               "  korva-host fill --db FILE --layout ID [--bind NAME=VALUE]... [--resolution 1|2|3]\n"
-                               "                  [--user NAME] [--company N]\n"
-                               "  korva-host check --db FILE --layout ID [--bind NAME=VALUE]... [--user NAME] [--company N]\n"
-                               "  korva-host preview --db FILE --layout ID [--bind NAME=VALUE]... [--resolution 1|2|3]\n"
-                               "                     [--size WIDTHxHEIGHT] --out FILE.png [--user NAME] [--company N]\n"
-                               "  korva-host render FILE.zpl --out FILE.png [--dpmm 8|12|24] [--size WxH[in|cm|mm]]\n"
-                               "                    [--index N]\n";
-        return 0;
-    }
-    return runModule(arguments);
+        return checkLayout(commandArguments);
+    if (commandLineOnly)
+        return showUsage();
+    return runModule(arguments, code);
 }

@@ -339,6 +339,7 @@ void PainelVisualizacao::changeEvent(QEvent *evento)
     // A panel made before the host set the language follows it.
     if (evento->type() == QEvent::LanguageChange) {
         retraduz();
+        m_visualizacao.retraduzirAvisos();
         mostrar(Rolagem::Centro);
     }
     QWidget::changeEvent(evento);

@@ -54,6 +54,26 @@ Desenho desenhaEtiqueta(const RenderizacaoEtiqueta &renderizacao, const QString 
     return d;
 }
 
+// The renderer's warnings placed in the template `modelo` that `zpl` was
+// filled from, worded in the language in force.
+QList<Visualizacao::Aviso> avisosNoModelo(const QList<zpl::Warning> &avisos, const QString &modelo, const QString &zpl)
+{
+    QList<Visualizacao::Aviso> lista;
+    for (const zpl::Warning &w : avisos) {
+        Visualizacao::Aviso aviso;
+        if (w.line > 0) {
+            const QPoint p = posicaoNoModelo(modelo, zpl, w.line, w.column, w.command);
+            aviso.linha = p.y();
+            aviso.coluna = p.x();
+            aviso.texto = QCoreApplication::translate("Visualizacao", "Linha %1, coluna %2: %3: %4").arg(p.y()).arg(p.x()).arg(w.command, w.message);
+        } else {
+            aviso.texto = w.message;
+        }
+        lista.append(aviso);
+    }
+    return lista;
+}
+
 // How many characters the first `bytes` bytes of a UTF-8 line hold.
 int caracteres(const QByteArray &linha, int bytes)
 {
@@ -81,19 +101,7 @@ void Visualizacao::render(const QString &zpl, const QString &modelo, int indice,
         const QSize lado(int(qint64(escala) * base.width() / 100), int(qint64(escala) * base.height() / 100));
         base = base.scaled(lado, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    QList<Aviso> avisos;
-    for (const zpl::Warning &w : d.avisos) {
-        Aviso aviso;
-        if (w.line > 0) {
-            const QPoint p = posicaoNoModelo(modelo, zpl, w.line, w.column, w.command);
-            aviso.linha = p.y();
-            aviso.coluna = p.x();
-            aviso.texto = QCoreApplication::translate("Visualizacao", "Linha %1, coluna %2: %3: %4").arg(p.y()).arg(p.x()).arg(w.command, w.message);
-        } else {
-            aviso.texto = w.message;
-        }
-        avisos.append(aviso);
-    }
+    const QList<Aviso> avisos = avisosNoModelo(d.avisos, modelo, zpl);
 
     m_zpl = zpl;
     m_modelo = modelo;
@@ -131,6 +139,22 @@ void Visualizacao::mostrarEtiqueta(int indice)
     if (m_zpl.isEmpty() || indice < 0 || indice >= m_quantidade)
         return;
     render(m_zpl, m_modelo, indice, m_voltas, m_escala);
+}
+
+void Visualizacao::retraduzirAvisos()
+{
+    // The renderer words its warnings when it draws: the label shown is drawn
+    // again for them; the picture and its state stay.
+    if (m_avisos.isEmpty())
+        return;
+    try {
+        const Desenho d = desenhaEtiqueta(m_renderizacao(), m_zpl, m_resolucao, m_tamanhoMostradoCm, m_indice);
+        // Another renderer (the settings changed) may tell other warnings.
+        if (d.avisos.size() == m_avisos.size())
+            m_avisos = avisosNoModelo(d.avisos, m_modelo, m_zpl);
+    } catch (const std::exception &) {
+        // The warnings stay as they were worded.
+    }
 }
 
 void Visualizacao::limpar()

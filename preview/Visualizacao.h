@@ -44,6 +44,8 @@ public:
     void desenhar(const QString &zplPreenchido, const QString &modelo, Modo modo);
     // Draws another label of the same text, keeping the zoom and the turns.
     void mostrarEtiqueta(int indice);
+    // Words the warnings again in the language now in force.
+    void retraduzirAvisos();
     // Forgets the picture, its template and the size the user set.
     void limpar();
 

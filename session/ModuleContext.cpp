@@ -6,6 +6,7 @@
 #include "query.h"
 #include "texthelpers.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 
 namespace {
@@ -51,7 +52,7 @@ double ModuleContext::ProximoValorSequence(const QString &sequenceName) const
         query.open();
         return query.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (const std::exception &) {
-        throw Failure(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
+        throw Failure(QCoreApplication::translate("ModuleContext", "Sequence %1 não existe!").arg(name));
     }
 }
 

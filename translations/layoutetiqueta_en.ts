@@ -227,6 +227,13 @@
     </message>
 </context>
 <context>
+    <name>LayoutEtiquetaModule</name>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server&apos;s date and time are very different from this computer&apos;s.</translation>
+    </message>
+</context>
+<context>
     <name>MessageDlg</name>
     <message>
         <source>Advertência</source>
@@ -259,6 +266,13 @@
     <message>
         <source>Cancela</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleContext</name>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>Sequence %1 does not exist!</translation>
     </message>
 </context>
 <context>
@@ -396,6 +410,33 @@
     <message>
         <source>Imagem desatualizada: o modelo mudou depois que ela foi desenhada. Clique em Redesenhar.</source>
         <translation>Image out of date: the template changed after it was drawn. Click Redraw.</translation>
+    </message>
+</context>
+<context>
+    <name>Render</name>
+    <message>
+        <source>(resposta vazia)</source>
+        <translation>(empty reply)</translation>
+    </message>
+    <message>
+        <source>Sem resposta de %1 em %2 ms</source>
+        <translation>No answer from %1 within %2 ms</translation>
+    </message>
+    <message>
+        <source>Não foi possível alcançar %1: %2</source>
+        <translation>Cannot reach %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 respondeu HTTP %2 %3: %4</source>
+        <translation>%1 answered HTTP %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>Falha ao ler a resposta de %1: %2</source>
+        <translation>Reading the answer of %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>%1 respondeu com algo que não é uma imagem PNG (Content-Type &quot;%2&quot;): %3</source>
+        <translation>%1 answered with something that is not a PNG image (Content-Type &quot;%2&quot;): %3</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1242,460 @@
     </message>
 </context>
 <context>
+    <name>ZPL</name>
+    <message>
+        <source>^%1 não é um comando de código de barras</source>
+        <translation>^%1 is not a bar code command</translation>
+    </message>
+    <message>
+        <source>o código de barras seria maior que qualquer etiqueta (mais de %1 pontos)</source>
+        <translation>the bar code would be larger than any label (more than %1 dots)</translation>
+    </message>
+    <message>
+        <source>caractere de função %1 do Code 128 (FNC2, FNC3, FNC4 ou SHIFT) não codificado</source>
+        <translation>Code 128 function character %1 (FNC2, FNC3, FNC4 or SHIFT) not encoded</translation>
+    </message>
+    <message>
+        <source>código de invocação &gt;%1 do Code 128 desconhecido; ignorado</source>
+        <translation>unknown Code 128 invocation code &gt;%1 ignored</translation>
+    </message>
+    <message>
+        <source>o caractere %1 não existe no Code 128; codificado como ?</source>
+        <translation>character %1 is not in Code 128, encoded as ?</translation>
+    </message>
+    <message>
+        <source>FNC1 no meio dos dados sem um FNC1 no início não codificado</source>
+        <translation>FNC1 inside the data without a leading FNC1 not encoded</translation>
+    </message>
+    <message>
+        <source>FNC1 antes de &quot;%1&quot; não codificado: dados GS1 devem começar com um identificador de aplicação (AI)</source>
+        <translation>FNC1 before &quot;%1&quot; not encoded: GS1 data must start with an application identifier</translation>
+    </message>
+    <message>
+        <source>FNC1 depois do AI de tamanho fixo %1 omitido</source>
+        <translation>FNC1 after the fixed-length AI %1 left out</translation>
+    </message>
+    <message>
+        <source>caracteres fora do Latin-1 não existem no Code 128; codificados como ?</source>
+        <translation>characters outside Latin-1 are not in Code 128, encoded as ?</translation>
+    </message>
+    <message>
+        <source>dados insuficientes para um símbolo UCC/EAN; codificado sem FNC1</source>
+        <translation>too little data for a UCC/EAN symbol, encoded without FNC1</translation>
+    </message>
+    <message>
+        <source>o dígito verificador UCC exige dígitos; nenhum acrescentado</source>
+        <translation>UCC check digit needs digits, none added</translation>
+    </message>
+    <message>
+        <source>Code 128 desenhado com %1 palavras de código onde os subconjuntos da impressora dão %2: mesmo conteúdo, outras barras</source>
+        <translation>Code 128 drawn with %1 code words where the printer&apos;s subsets give %2: same content, other bars</translation>
+    </message>
+    <message>
+        <source>caracteres que não são dígitos retirados de &quot;%1&quot;</source>
+        <translation>characters other than digits dropped from &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>o Codabar não tem dígito verificador aqui; nenhum acrescentado</source>
+        <translation>Codabar has no check digit here, none added</translation>
+    </message>
+    <message>
+        <source>dígito verificador do Plessey não impresso na linha de interpretação</source>
+        <translation>Plessey check digit not printed in the interpretation line</translation>
+    </message>
+    <message>
+        <source>o tipo 2 de código postal é reservado; desenhado como POSTNET</source>
+        <translation>postal bar code type 2 is reserved, drawn as POSTNET</translation>
+    </message>
+    <message>
+        <source>a parte composta &quot;%1&quot; não é desenhada</source>
+        <translation>the composite part &quot;%1&quot; is not drawn</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Truncated desenhado na altura dada como DataBar Omnidirectional</source>
+        <translation>GS1 DataBar Truncated drawn at the given height as DataBar Omnidirectional</translation>
+    </message>
+    <message>
+        <source>a parte MicroPDF417 do TLC39 (&quot;%1&quot;) não é desenhada</source>
+        <translation>the MicroPDF417 part of TLC39 (&quot;%1&quot;) is not drawn</translation>
+    </message>
+    <message>
+        <source>anexação estruturada do QR não codificada; os dados desenhados como um só símbolo</source>
+        <translation>QR structured append not encoded, the data drawn as one symbol</translation>
+    </message>
+    <message>
+        <source>dados do campo QR sem o prefixo &quot;nível, modo,&quot;</source>
+        <translation>QR field data without its &quot;level, mode,&quot; prefix</translation>
+    </message>
+    <message>
+        <source>correção de erros &quot;%1&quot; do QR desconhecida; usado o nível %2</source>
+        <translation>QR error correction &quot;%1&quot; unknown, level %2 used</translation>
+    </message>
+    <message>
+        <source>entrada numérica do QR: %1 caracteres fora do modo omitidos</source>
+        <translation>QR numeric input: %1 characters outside its mode left out</translation>
+    </message>
+    <message>
+        <source>entrada alfanumérica do QR: %1 caracteres fora do modo omitidos</source>
+        <translation>QR alphanumeric input: %1 characters outside its mode left out</translation>
+    </message>
+    <message>
+        <source>sequência de escape %1%2 do Data Matrix não codificada</source>
+        <translation>Data Matrix escape %1%2 not encoded</translation>
+    </message>
+    <message>
+        <source>códigos QR só são desenhados sem rotação</source>
+        <translation>QR codes are only drawn upright</translation>
+    </message>
+    <message>
+        <source>QR modelo 1 desenhado como modelo 2</source>
+        <translation>QR model 1 drawn as model 2</translation>
+    </message>
+    <message>
+        <source>qualidade %1 do Data Matrix (ECC 000-140) desenhada como ECC 200</source>
+        <translation>Data Matrix quality %1 (ECC 000-140) drawn as ECC 200</translation>
+    </message>
+    <message>
+        <source>o Data Matrix não tem o tamanho %1 x %2; o tamanho segue os dados</source>
+        <translation>Data Matrix has no %1 x %2 size, the size follows the data</translation>
+    </message>
+    <message>
+        <source>MicroPDF417 modo %1: %2 colunas; as linhas seguem os dados</source>
+        <translation>MicroPDF417 mode %1: %2 columns, the rows follow the data</translation>
+    </message>
+    <message>
+        <source>CODABLOCK %1 desenhado como CODABLOCK F</source>
+        <translation>CODABLOCK %1 drawn as CODABLOCK F</translation>
+    </message>
+    <message>
+        <source>indicadores ECI do Aztec não codificados</source>
+        <translation>Aztec ECI indicators not encoded</translation>
+    </message>
+    <message>
+        <source>símbolos de menu e de anexação estruturada do Aztec não codificados</source>
+        <translation>Aztec menu and structured append symbols not encoded</translation>
+    </message>
+    <message>
+        <source>correção de erros %1 % do Aztec desenhada no nível %2 do zint</source>
+        <translation>Aztec error correction %1 % drawn at zint&apos;s level %2</translation>
+    </message>
+    <message>
+        <source>tamanho ou correção de erros %1 do Aztec desconhecido; usado o padrão</source>
+        <translation>Aztec size or error correction %1 unknown, default used</translation>
+    </message>
+    <message>
+        <source>o modo %1 do MaxiCode exige classe, país e código postal no início</source>
+        <translation>MaxiCode mode %1 needs class, country and postal code first</translation>
+    </message>
+    <message>
+        <source>símbolo %1 de %2 do MaxiCode: anexação estruturada não codificada</source>
+        <translation>MaxiCode symbol %1 of %2: structured append not encoded</translation>
+    </message>
+    <message>
+        <source>parâmetro %1 &quot;%2&quot;: %3</source>
+        <translation>parameter %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>não é um número de %1 a %2; usado o padrão</source>
+        <translation>not a number from %1 to %2, default used</translation>
+    </message>
+    <message>
+        <source>não é um de %1; usado o padrão</source>
+        <translation>not one of %1, default used</translation>
+    </message>
+    <message>
+        <source>dígitos depois do %1º retirados</source>
+        <translation>digits after the %1th dropped</translation>
+    </message>
+    <message>
+        <source>%1 não tem forma UPC-E com zeros suprimidos</source>
+        <translation>%1 has no zero-suppressed UPC-E form</translation>
+    </message>
+    <message>
+        <source>uma extensão UPC/EAN tem 2 ou 5 dígitos, não %1</source>
+        <translation>a UPC/EAN extension has 2 or 5 digits, not %1</translation>
+    </message>
+    <message>
+        <source>memória insuficiente</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>o gráfico não declara seu tamanho</source>
+        <translation>the graphic declares no size</translation>
+    </message>
+    <message>
+        <source>o gráfico declara %1 bytes, mais do que a etiqueta comporta (%2)</source>
+        <translation>the graphic declares %1 bytes, more than the label can hold (%2)</translation>
+    </message>
+    <message>
+        <source>gráficos binários compactados não são suportados</source>
+        <translation>compressed binary graphics are not supported</translation>
+    </message>
+    <message>
+        <source>o CRC do gráfico não confere com seus dados</source>
+        <translation>the graphic&apos;s CRC does not match its data</translation>
+    </message>
+    <message>
+        <source>os dados base64 do gráfico estão malformados</source>
+        <translation>the graphic&apos;s base64 data is malformed</translation>
+    </message>
+    <message>
+        <source>os dados compactados do gráfico estão malformados</source>
+        <translation>the graphic&apos;s compressed data is malformed</translation>
+    </message>
+    <message>
+        <source>linha %1, coluna %2: %3: %4</source>
+        <translation>line %1, column %2: %3: %4</translation>
+    </message>
+    <message>
+        <source>a etiqueta não é fechada por ^XZ; fechada no fim do texto</source>
+        <translation>the label is not closed by ^XZ; closed at the end of the text</translation>
+    </message>
+    <message>
+        <source>mais %1 avisos não listados</source>
+        <translation>%1 more warnings not listed</translation>
+    </message>
+    <message>
+        <source>não suportado; ignorado</source>
+        <translation>not supported; ignored</translation>
+    </message>
+    <message>
+        <source>fora de uma etiqueta (^XA...^XZ); ignorado</source>
+        <translation>outside a label (^XA...^XZ); ignored</translation>
+    </message>
+    <message>
+        <source>^XA dentro de uma etiqueta; ignorado</source>
+        <translation>^XA inside a label; ignored</translation>
+    </message>
+    <message>
+        <source>o formato armazenado é grande demais; não guardado</source>
+        <translation>the stored format is too large; not kept</translation>
+    </message>
+    <message>
+        <source>não há formato armazenado %1; não desenhado</source>
+        <translation>no stored format %1; not drawn</translation>
+    </message>
+    <message>
+        <source>número de série desenhado com seu primeiro valor</source>
+        <translation>serial number drawn with its first value</translation>
+    </message>
+    <message>
+        <source>serialização desenhada com o primeiro valor do campo</source>
+        <translation>serialization drawn with the field&apos;s first value</translation>
+    </message>
+    <message>
+        <source>o conjunto de caracteres %1 não é suportado; mantido o anterior</source>
+        <translation>character set %1 is not supported; the last one is kept</translation>
+    </message>
+    <message>
+        <source>os caracteres nacionais do conjunto %1 são desenhados como no conjunto 0</source>
+        <translation>the national characters of set %1 are drawn as in set 0</translation>
+    </message>
+    <message>
+        <source>o remapeamento de caracteres não é suportado; ignorado</source>
+        <translation>character remapping is not supported; ignored</translation>
+    </message>
+    <message>
+        <source>a impressão espelhada não é desenhada</source>
+        <translation>mirror printing is not drawn</translation>
+    </message>
+    <message>
+        <source>nenhuma fonte indicada; ignorado</source>
+        <translation>no font named; ignored</translation>
+    </message>
+    <message>
+        <source>a fonte %1 é desenhada com a fonte escalável 0</source>
+        <translation>the font %1 is drawn with the scalable font 0</translation>
+    </message>
+    <message>
+        <source>símbolos desenhados com a fonte escalável</source>
+        <translation>symbols drawn with the scalable font</translation>
+    </message>
+    <message>
+        <source>o alinhamento à direita de um campo girado não é suportado; desenhado alinhado à esquerda</source>
+        <translation>right justification of a turned field is not supported; drawn left justified</translation>
+    </message>
+    <message>
+        <source>código de barras não desenhado</source>
+        <translation>bar code not drawn</translation>
+    </message>
+    <message>
+        <source>o alinhamento à direita de um código de barras não é suportado; desenhado alinhado à esquerda</source>
+        <translation>right justification of a bar code is not supported; drawn left justified</translation>
+    </message>
+    <message>
+        <source>%1; não desenhado</source>
+        <translation>%1; not drawn</translation>
+    </message>
+    <message>
+        <source>%1; não armazenado</source>
+        <translation>%1; not stored</translation>
+    </message>
+    <message>
+        <source>não há espaço para armazenar o gráfico; não armazenado</source>
+        <translation>no room left to store the graphic; not stored</translation>
+    </message>
+    <message>
+        <source>não há gráfico armazenado %1; não desenhado</source>
+        <translation>no stored graphic %1; not drawn</translation>
+    </message>
+    <message>
+        <source>o bloco tem mais linhas do que a etiqueta pode mostrar; o resto não é desenhado</source>
+        <translation>the block has more lines than the label can show; the rest is not drawn</translation>
+    </message>
+    <message>
+        <source>nenhum arquivo de fonte para desenhar o texto</source>
+        <translation>no font file to draw text with</translation>
+    </message>
+    <message>
+        <source>a fonte é desenhada com a fonte escalável 0</source>
+        <translation>the font is drawn with the scalable font 0</translation>
+    </message>
+    <message>
+        <source>densidade de %1 pontos/mm não suportada (8, 12 ou 24)</source>
+        <translation>unsupported density %1 dots/mm (8, 12 or 24)</translation>
+    </message>
+    <message>
+        <source>tamanho de etiqueta %1 x %2 mm recusado: cada lado deve ter mais de 0 e no máximo %3 pol</source>
+        <translation>label size %1 x %2 mm refused: each side must be more than 0 and at most %3 in</translation>
+    </message>
+    <message>
+        <source>índice de etiqueta %1 recusado</source>
+        <translation>label index %1 refused</translation>
+    </message>
+    <message>
+        <source>o texto não contém nenhuma etiqueta (^XA...^XZ)</source>
+        <translation>the text holds no label (^XA...^XZ)</translation>
+    </message>
+    <message>
+        <source>não existe a etiqueta %1: o texto contém %2 etiqueta(s)</source>
+        <translation>there is no label %1: the text holds %2 label(s)</translation>
+    </message>
+</context>
+<context>
+    <name>db</name>
+    <message>
+        <source>Banco de dados %1 não encontrado</source>
+        <translation>Database %1 not found</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar os parâmetros do banco de dados %1 enquanto ele está conectado</source>
+        <translation>Cannot change the parameters of database %1 while it is connected</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar o banco de dados %1 com o driver %2</source>
+        <translation>Cannot connect database %1 with driver %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar uma transação</source>
+        <translation>Cannot start a transaction</translation>
+    </message>
+    <message>
+        <source>Não foi possível confirmar a transação</source>
+        <translation>Cannot commit the transaction</translation>
+    </message>
+    <message>
+        <source>Não foi possível desfazer a transação</source>
+        <translation>Cannot roll back the transaction</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor de ponto flutuante válido para o campo %2</source>
+        <translation>&apos;%1&apos; is not a valid floating point value for field %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é uma data válida para o campo %2</source>
+        <translation>&apos;%1&apos; is not a valid date for field %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor lógico válido para o campo %2</source>
+        <translation>&apos;%1&apos; is not a valid boolean value for field %2</translation>
+    </message>
+    <message>
+        <source>Parâmetro %1: tipo de dado desconhecido %2</source>
+        <translation>Parameter %1: unknown data type %2</translation>
+    </message>
+    <message>
+        <source>parâmetro %1</source>
+        <translation>parameter %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível preparar o comando</source>
+        <translation>Cannot prepare the statement</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar o comando</source>
+        <translation>Cannot execute the statement</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler a próxima linha</source>
+        <translation>Cannot read the next row</translation>
+    </message>
+    <message>
+        <source>O conjunto de dados não está em modo de edição ou inclusão</source>
+        <translation>Dataset not in edit or insert mode</translation>
+    </message>
+    <message>
+        <source>Não é possível executar esta operação com o conjunto de dados fechado</source>
+        <translation>Cannot perform this operation on a closed dataset</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar um conjunto de dados somente leitura</source>
+        <translation>Cannot modify a read-only dataset</translation>
+    </message>
+    <message>
+        <source>Operação não permitida em um conjunto de dados unidirecional</source>
+        <translation>Operation not allowed on a unidirectional dataset</translation>
+    </message>
+    <message>
+        <source>Sem valor para o parâmetro &apos;%1&apos;</source>
+        <translation>No value for parameter &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 não existe mais</source>
+        <translation>Database %1 no longer exists</translation>
+    </message>
+    <message>
+        <source>Índice de parâmetro %1 fora do intervalo</source>
+        <translation>Parameter index %1 out of range</translation>
+    </message>
+    <message>
+        <source>Parâmetro &apos;%1&apos; não encontrado</source>
+        <translation>Parameter &apos;%1&apos; not found</translation>
+    </message>
+    <message>
+        <source>O comando não retorna linhas</source>
+        <translation>The statement returns no rows</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar o modo de leitura de um conjunto de dados aberto</source>
+        <translation>Cannot change the fetch mode of an open dataset</translation>
+    </message>
+    <message>
+        <source>Linha %1 fora do intervalo</source>
+        <translation>Row %1 out of range</translation>
+    </message>
+    <message>
+        <source>Índice de campo %1 fora do intervalo</source>
+        <translation>Field index %1 out of range</translation>
+    </message>
+    <message>
+        <source>Campo &apos;%1&apos; não encontrado</source>
+        <translation>Field &apos;%1&apos; not found</translation>
+    </message>
+    <message>
+        <source>campo %1</source>
+        <translation>field %1</translation>
+    </message>
+    <message>
+        <source>Não é possível executar esta operação com o conjunto de dados vazio</source>
+        <translation>Cannot perform this operation on an empty dataset</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor %2 válido para %3</source>
+        <translation>&apos;%1&apos; is not a valid %2 value for %3</translation>
+    </message>
+</context>
+<context>
     <name>korva-host</name>
     <message>
         <source>modelo vazio</source>
@@ -1229,6 +1724,106 @@
     <message>
         <source>coluna não usada %1</source>
         <translation>unused column %1</translation>
+    </message>
+    <message>
+        <source>korva-host [--db ARQUIVO] [--user NOME] [--language 1|2|3] [--company N] [--modeless] [--module ARQUIVO]</source>
+        <translation>korva-host [--db FILE] [--user NAME] [--language 1|2|3] [--company N] [--modeless] [--module FILE]</translation>
+    </message>
+    <message>
+        <source>korva-host init-db ARQUIVO</source>
+        <translation>korva-host init-db FILE</translation>
+    </message>
+    <message>
+        <source>korva-host sql --db ARQUIVO [--user NOME] [--bind NOME=VALOR]... COMANDO...</source>
+        <translation>korva-host sql --db FILE [--user NAME] [--bind NAME=VALUE]... STATEMENT...</translation>
+    </message>
+    <message>
+        <source>korva-host print --db ARQUIVO --layout ID [--bind NOME=VALOR]... [--port PORTA] [--resolution 1|2|3] [--query TEXTO] [--user NOME] [--company N] [--station NOME]</source>
+        <translation>korva-host print --db FILE --layout ID [--bind NAME=VALUE]... [--port PORT] [--resolution 1|2|3] [--query TEXT] [--user NAME] [--company N] [--station NAME]</translation>
+    </message>
+    <message>
+        <source>korva-host printers</source>
+        <translation>korva-host printers</translation>
+    </message>
+    <message>
+        <source>korva-host fill --db ARQUIVO --layout ID [--bind NOME=VALOR]... [--resolution 1|2|3] [--user NOME] [--company N]</source>
+        <translation>korva-host fill --db FILE --layout ID [--bind NAME=VALUE]... [--resolution 1|2|3] [--user NAME] [--company N]</translation>
+    </message>
+    <message>
+        <source>korva-host check --db ARQUIVO --layout ID [--bind NOME=VALOR]... [--user NOME] [--company N]</source>
+        <translation>korva-host check --db FILE --layout ID [--bind NAME=VALUE]... [--user NAME] [--company N]</translation>
+    </message>
+    <message>
+        <source>korva-host preview --db ARQUIVO --layout ID [--bind NOME=VALOR]... [--resolution 1|2|3] [--size LARGURAxALTURA] --out ARQUIVO.png [--user NOME] [--company N]</source>
+        <translation>korva-host preview --db FILE --layout ID [--bind NAME=VALUE]... [--resolution 1|2|3] [--size WIDTHxHEIGHT] --out FILE.png [--user NAME] [--company N]</translation>
+    </message>
+    <message>
+        <source>korva-host render ARQUIVO.zpl --out ARQUIVO.png [--dpmm 8|12|24] [--size LxA[in|cm|mm]] [--index N]</source>
+        <translation>korva-host render FILE.zpl --out FILE.png [--dpmm 8|12|24] [--size WxH[in|cm|mm]] [--index N]</translation>
+    </message>
+    <message>
+        <source>uso:</source>
+        <translation>usage:</translation>
+    </message>
+    <message>
+        <source>opção desconhecida: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>--bind recebe NOME=VALOR, não &quot;%1&quot;</source>
+        <translation>--bind takes NAME=VALUE, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Todo comando aceita --language 1|2|3 (1 português, 2 espanhol, 3 inglês) para o idioma das mensagens; sem ele, vale o idioma da estação de trabalho, e o módulo aberto fala português.</source>
+        <translation>Every command takes --language 1|2|3 (1 Portuguese, 2 Spanish, 3 English) for the language of its messages; without it, the workstation&apos;s language applies, and the module opens in Portuguese.</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar o módulo: %1</source>
+        <translation>Cannot load the module: %1</translation>
+    </message>
+    <message>
+        <source>O módulo não exporta DBSync, Ex_F_LayoutEtiqueta e LibExit.</source>
+        <translation>The module does not export DBSync, Ex_F_LayoutEtiqueta and LibExit.</translation>
+    </message>
+    <message>
+        <source>%1 já existe; escolha um arquivo novo.</source>
+        <translation>%1 already exists; choose a new file.</translation>
+    </message>
+    <message>
+        <source>Criado %1</source>
+        <translation>Created %1</translation>
+    </message>
+    <message>
+        <source>Sem valor para o parâmetro :%1 (use --bind %1=VALOR)</source>
+        <translation>No value for parameter :%1 (use --bind %1=VALUE)</translation>
+    </message>
+    <message>
+        <source>%1 etiqueta(s) enviada(s) para %2</source>
+        <translation>%1 label(s) sent to %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1</source>
+        <translation>Cannot write %1</translation>
+    </message>
+    <message>
+        <source>Tamanho de etiqueta recusado: %1 (LARGURAxALTURA em in, cm ou mm)</source>
+        <translation>Label size refused: %1 (WIDTHxHEIGHT in in, cm or mm)</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: 1 etiqueta</source>
+        <translation>%1: 1 label</translation>
+    </message>
+    <message>
+        <source>%1: %2 etiquetas</source>
+        <translation>%1: %2 labels</translation>
+    </message>
+    <message>
+        <source>Não foi possível desenhar %1: %2</source>
+        <translation>Cannot draw %1: %2</translation>
     </message>
 </context>
 <context>

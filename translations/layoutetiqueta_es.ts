@@ -227,6 +227,13 @@
     </message>
 </context>
 <context>
+    <name>LayoutEtiquetaModule</name>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha y hora del servidor son muy diferentes de las de este equipo.</translation>
+    </message>
+</context>
+<context>
     <name>MessageDlg</name>
     <message>
         <source>Advertência</source>
@@ -259,6 +266,13 @@
     <message>
         <source>Cancela</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleContext</name>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>¡La secuencia %1 no existe!</translation>
     </message>
 </context>
 <context>
@@ -396,6 +410,33 @@
     <message>
         <source>Imagem desatualizada: o modelo mudou depois que ela foi desenhada. Clique em Redesenhar.</source>
         <translation>Imagen desactualizada: la plantilla cambió después de dibujarla. Haga clic en Redibujar.</translation>
+    </message>
+</context>
+<context>
+    <name>Render</name>
+    <message>
+        <source>(resposta vazia)</source>
+        <translation>(respuesta vacía)</translation>
+    </message>
+    <message>
+        <source>Sem resposta de %1 em %2 ms</source>
+        <translation>Sin respuesta de %1 en %2 ms</translation>
+    </message>
+    <message>
+        <source>Não foi possível alcançar %1: %2</source>
+        <translation>No se pudo llegar a %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 respondeu HTTP %2 %3: %4</source>
+        <translation>%1 respondió HTTP %2 %3: %4</translation>
+    </message>
+    <message>
+        <source>Falha ao ler a resposta de %1: %2</source>
+        <translation>Error al leer la respuesta de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 respondeu com algo que não é uma imagem PNG (Content-Type &quot;%2&quot;): %3</source>
+        <translation>%1 respondió con algo que no es una imagen PNG (Content-Type &quot;%2&quot;): %3</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1242,460 @@
     </message>
 </context>
 <context>
+    <name>ZPL</name>
+    <message>
+        <source>^%1 não é um comando de código de barras</source>
+        <translation>^%1 no es un comando de código de barras</translation>
+    </message>
+    <message>
+        <source>o código de barras seria maior que qualquer etiqueta (mais de %1 pontos)</source>
+        <translation>el código de barras sería más grande que cualquier etiqueta (más de %1 puntos)</translation>
+    </message>
+    <message>
+        <source>caractere de função %1 do Code 128 (FNC2, FNC3, FNC4 ou SHIFT) não codificado</source>
+        <translation>carácter de función %1 de Code 128 (FNC2, FNC3, FNC4 o SHIFT) no codificado</translation>
+    </message>
+    <message>
+        <source>código de invocação &gt;%1 do Code 128 desconhecido; ignorado</source>
+        <translation>código de invocación &gt;%1 de Code 128 desconocido; ignorado</translation>
+    </message>
+    <message>
+        <source>o caractere %1 não existe no Code 128; codificado como ?</source>
+        <translation>el carácter %1 no existe en Code 128; codificado como ?</translation>
+    </message>
+    <message>
+        <source>FNC1 no meio dos dados sem um FNC1 no início não codificado</source>
+        <translation>FNC1 en medio de los datos sin un FNC1 al principio no codificado</translation>
+    </message>
+    <message>
+        <source>FNC1 antes de &quot;%1&quot; não codificado: dados GS1 devem começar com um identificador de aplicação (AI)</source>
+        <translation>FNC1 antes de &quot;%1&quot; no codificado: los datos GS1 deben empezar con un identificador de aplicación (AI)</translation>
+    </message>
+    <message>
+        <source>FNC1 depois do AI de tamanho fixo %1 omitido</source>
+        <translation>FNC1 después del AI de longitud fija %1 omitido</translation>
+    </message>
+    <message>
+        <source>caracteres fora do Latin-1 não existem no Code 128; codificados como ?</source>
+        <translation>los caracteres fuera de Latin-1 no existen en Code 128; codificados como ?</translation>
+    </message>
+    <message>
+        <source>dados insuficientes para um símbolo UCC/EAN; codificado sem FNC1</source>
+        <translation>datos insuficientes para un símbolo UCC/EAN; codificado sin FNC1</translation>
+    </message>
+    <message>
+        <source>o dígito verificador UCC exige dígitos; nenhum acrescentado</source>
+        <translation>el dígito de control UCC requiere dígitos; no se agregó ninguno</translation>
+    </message>
+    <message>
+        <source>Code 128 desenhado com %1 palavras de código onde os subconjuntos da impressora dão %2: mesmo conteúdo, outras barras</source>
+        <translation>Code 128 dibujado con %1 palabras de código donde los subconjuntos de la impresora dan %2: mismo contenido, otras barras</translation>
+    </message>
+    <message>
+        <source>caracteres que não são dígitos retirados de &quot;%1&quot;</source>
+        <translation>caracteres que no son dígitos quitados de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>o Codabar não tem dígito verificador aqui; nenhum acrescentado</source>
+        <translation>Codabar no tiene dígito de control aquí; no se agregó ninguno</translation>
+    </message>
+    <message>
+        <source>dígito verificador do Plessey não impresso na linha de interpretação</source>
+        <translation>dígito de control de Plessey no impreso en la línea de interpretación</translation>
+    </message>
+    <message>
+        <source>o tipo 2 de código postal é reservado; desenhado como POSTNET</source>
+        <translation>el tipo 2 de código postal está reservado; dibujado como POSTNET</translation>
+    </message>
+    <message>
+        <source>a parte composta &quot;%1&quot; não é desenhada</source>
+        <translation>la parte compuesta &quot;%1&quot; no se dibuja</translation>
+    </message>
+    <message>
+        <source>GS1 DataBar Truncated desenhado na altura dada como DataBar Omnidirectional</source>
+        <translation>GS1 DataBar Truncated dibujado a la altura indicada como DataBar Omnidirectional</translation>
+    </message>
+    <message>
+        <source>a parte MicroPDF417 do TLC39 (&quot;%1&quot;) não é desenhada</source>
+        <translation>la parte MicroPDF417 de TLC39 (&quot;%1&quot;) no se dibuja</translation>
+    </message>
+    <message>
+        <source>anexação estruturada do QR não codificada; os dados desenhados como um só símbolo</source>
+        <translation>anexo estructurado de QR no codificado; los datos se dibujan como un solo símbolo</translation>
+    </message>
+    <message>
+        <source>dados do campo QR sem o prefixo &quot;nível, modo,&quot;</source>
+        <translation>datos del campo QR sin el prefijo &quot;nivel, modo,&quot;</translation>
+    </message>
+    <message>
+        <source>correção de erros &quot;%1&quot; do QR desconhecida; usado o nível %2</source>
+        <translation>corrección de errores &quot;%1&quot; de QR desconocida; se usó el nivel %2</translation>
+    </message>
+    <message>
+        <source>entrada numérica do QR: %1 caracteres fora do modo omitidos</source>
+        <translation>entrada numérica de QR: %1 caracteres fuera del modo omitidos</translation>
+    </message>
+    <message>
+        <source>entrada alfanumérica do QR: %1 caracteres fora do modo omitidos</source>
+        <translation>entrada alfanumérica de QR: %1 caracteres fuera del modo omitidos</translation>
+    </message>
+    <message>
+        <source>sequência de escape %1%2 do Data Matrix não codificada</source>
+        <translation>secuencia de escape %1%2 de Data Matrix no codificada</translation>
+    </message>
+    <message>
+        <source>códigos QR só são desenhados sem rotação</source>
+        <translation>los códigos QR solo se dibujan sin rotación</translation>
+    </message>
+    <message>
+        <source>QR modelo 1 desenhado como modelo 2</source>
+        <translation>QR modelo 1 dibujado como modelo 2</translation>
+    </message>
+    <message>
+        <source>qualidade %1 do Data Matrix (ECC 000-140) desenhada como ECC 200</source>
+        <translation>calidad %1 de Data Matrix (ECC 000-140) dibujada como ECC 200</translation>
+    </message>
+    <message>
+        <source>o Data Matrix não tem o tamanho %1 x %2; o tamanho segue os dados</source>
+        <translation>Data Matrix no tiene el tamaño %1 x %2; el tamaño sigue a los datos</translation>
+    </message>
+    <message>
+        <source>MicroPDF417 modo %1: %2 colunas; as linhas seguem os dados</source>
+        <translation>MicroPDF417 modo %1: %2 columnas; las filas siguen a los datos</translation>
+    </message>
+    <message>
+        <source>CODABLOCK %1 desenhado como CODABLOCK F</source>
+        <translation>CODABLOCK %1 dibujado como CODABLOCK F</translation>
+    </message>
+    <message>
+        <source>indicadores ECI do Aztec não codificados</source>
+        <translation>indicadores ECI de Aztec no codificados</translation>
+    </message>
+    <message>
+        <source>símbolos de menu e de anexação estruturada do Aztec não codificados</source>
+        <translation>símbolos de menú y de anexo estructurado de Aztec no codificados</translation>
+    </message>
+    <message>
+        <source>correção de erros %1 % do Aztec desenhada no nível %2 do zint</source>
+        <translation>corrección de errores %1 % de Aztec dibujada en el nivel %2 de zint</translation>
+    </message>
+    <message>
+        <source>tamanho ou correção de erros %1 do Aztec desconhecido; usado o padrão</source>
+        <translation>tamaño o corrección de errores %1 de Aztec desconocido; se usó el predeterminado</translation>
+    </message>
+    <message>
+        <source>o modo %1 do MaxiCode exige classe, país e código postal no início</source>
+        <translation>el modo %1 de MaxiCode requiere clase, país y código postal al principio</translation>
+    </message>
+    <message>
+        <source>símbolo %1 de %2 do MaxiCode: anexação estruturada não codificada</source>
+        <translation>símbolo %1 de %2 de MaxiCode: anexo estructurado no codificado</translation>
+    </message>
+    <message>
+        <source>parâmetro %1 &quot;%2&quot;: %3</source>
+        <translation>parámetro %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>não é um número de %1 a %2; usado o padrão</source>
+        <translation>no es un número de %1 a %2; se usó el predeterminado</translation>
+    </message>
+    <message>
+        <source>não é um de %1; usado o padrão</source>
+        <translation>no es uno de %1; se usó el predeterminado</translation>
+    </message>
+    <message>
+        <source>dígitos depois do %1º retirados</source>
+        <translation>dígitos después del %1.º quitados</translation>
+    </message>
+    <message>
+        <source>%1 não tem forma UPC-E com zeros suprimidos</source>
+        <translation>%1 no tiene forma UPC-E con ceros suprimidos</translation>
+    </message>
+    <message>
+        <source>uma extensão UPC/EAN tem 2 ou 5 dígitos, não %1</source>
+        <translation>una extensión UPC/EAN tiene 2 o 5 dígitos, no %1</translation>
+    </message>
+    <message>
+        <source>memória insuficiente</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>o gráfico não declara seu tamanho</source>
+        <translation>el gráfico no declara su tamaño</translation>
+    </message>
+    <message>
+        <source>o gráfico declara %1 bytes, mais do que a etiqueta comporta (%2)</source>
+        <translation>el gráfico declara %1 bytes, más de lo que cabe en la etiqueta (%2)</translation>
+    </message>
+    <message>
+        <source>gráficos binários compactados não são suportados</source>
+        <translation>los gráficos binarios comprimidos no son compatibles</translation>
+    </message>
+    <message>
+        <source>o CRC do gráfico não confere com seus dados</source>
+        <translation>el CRC del gráfico no coincide con sus datos</translation>
+    </message>
+    <message>
+        <source>os dados base64 do gráfico estão malformados</source>
+        <translation>los datos base64 del gráfico están mal formados</translation>
+    </message>
+    <message>
+        <source>os dados compactados do gráfico estão malformados</source>
+        <translation>los datos comprimidos del gráfico están mal formados</translation>
+    </message>
+    <message>
+        <source>linha %1, coluna %2: %3: %4</source>
+        <translation>línea %1, columna %2: %3: %4</translation>
+    </message>
+    <message>
+        <source>a etiqueta não é fechada por ^XZ; fechada no fim do texto</source>
+        <translation>la etiqueta no se cierra con ^XZ; cerrada al final del texto</translation>
+    </message>
+    <message>
+        <source>mais %1 avisos não listados</source>
+        <translation>%1 advertencias más no listadas</translation>
+    </message>
+    <message>
+        <source>não suportado; ignorado</source>
+        <translation>no compatible; ignorado</translation>
+    </message>
+    <message>
+        <source>fora de uma etiqueta (^XA...^XZ); ignorado</source>
+        <translation>fuera de una etiqueta (^XA...^XZ); ignorado</translation>
+    </message>
+    <message>
+        <source>^XA dentro de uma etiqueta; ignorado</source>
+        <translation>^XA dentro de una etiqueta; ignorado</translation>
+    </message>
+    <message>
+        <source>o formato armazenado é grande demais; não guardado</source>
+        <translation>el formato almacenado es demasiado grande; no se guarda</translation>
+    </message>
+    <message>
+        <source>não há formato armazenado %1; não desenhado</source>
+        <translation>no hay formato almacenado %1; no se dibuja</translation>
+    </message>
+    <message>
+        <source>número de série desenhado com seu primeiro valor</source>
+        <translation>número de serie dibujado con su primer valor</translation>
+    </message>
+    <message>
+        <source>serialização desenhada com o primeiro valor do campo</source>
+        <translation>serialización dibujada con el primer valor del campo</translation>
+    </message>
+    <message>
+        <source>o conjunto de caracteres %1 não é suportado; mantido o anterior</source>
+        <translation>el juego de caracteres %1 no es compatible; se mantiene el anterior</translation>
+    </message>
+    <message>
+        <source>os caracteres nacionais do conjunto %1 são desenhados como no conjunto 0</source>
+        <translation>los caracteres nacionales del juego %1 se dibujan como en el juego 0</translation>
+    </message>
+    <message>
+        <source>o remapeamento de caracteres não é suportado; ignorado</source>
+        <translation>la reasignación de caracteres no es compatible; ignorada</translation>
+    </message>
+    <message>
+        <source>a impressão espelhada não é desenhada</source>
+        <translation>la impresión en espejo no se dibuja</translation>
+    </message>
+    <message>
+        <source>nenhuma fonte indicada; ignorado</source>
+        <translation>no se indicó ninguna fuente; ignorado</translation>
+    </message>
+    <message>
+        <source>a fonte %1 é desenhada com a fonte escalável 0</source>
+        <translation>la fuente %1 se dibuja con la fuente escalable 0</translation>
+    </message>
+    <message>
+        <source>símbolos desenhados com a fonte escalável</source>
+        <translation>símbolos dibujados con la fuente escalable</translation>
+    </message>
+    <message>
+        <source>o alinhamento à direita de um campo girado não é suportado; desenhado alinhado à esquerda</source>
+        <translation>la alineación a la derecha de un campo girado no es compatible; dibujado alineado a la izquierda</translation>
+    </message>
+    <message>
+        <source>código de barras não desenhado</source>
+        <translation>código de barras no dibujado</translation>
+    </message>
+    <message>
+        <source>o alinhamento à direita de um código de barras não é suportado; desenhado alinhado à esquerda</source>
+        <translation>la alineación a la derecha de un código de barras no es compatible; dibujado alineado a la izquierda</translation>
+    </message>
+    <message>
+        <source>%1; não desenhado</source>
+        <translation>%1; no se dibuja</translation>
+    </message>
+    <message>
+        <source>%1; não armazenado</source>
+        <translation>%1; no se almacena</translation>
+    </message>
+    <message>
+        <source>não há espaço para armazenar o gráfico; não armazenado</source>
+        <translation>no queda espacio para almacenar el gráfico; no se almacena</translation>
+    </message>
+    <message>
+        <source>não há gráfico armazenado %1; não desenhado</source>
+        <translation>no hay gráfico almacenado %1; no se dibuja</translation>
+    </message>
+    <message>
+        <source>o bloco tem mais linhas do que a etiqueta pode mostrar; o resto não é desenhado</source>
+        <translation>el bloque tiene más líneas de las que caben en la etiqueta; el resto no se dibuja</translation>
+    </message>
+    <message>
+        <source>nenhum arquivo de fonte para desenhar o texto</source>
+        <translation>no hay ningún archivo de fuente para dibujar el texto</translation>
+    </message>
+    <message>
+        <source>a fonte é desenhada com a fonte escalável 0</source>
+        <translation>la fuente se dibuja con la fuente escalable 0</translation>
+    </message>
+    <message>
+        <source>densidade de %1 pontos/mm não suportada (8, 12 ou 24)</source>
+        <translation>densidad de %1 puntos/mm no compatible (8, 12 o 24)</translation>
+    </message>
+    <message>
+        <source>tamanho de etiqueta %1 x %2 mm recusado: cada lado deve ter mais de 0 e no máximo %3 pol</source>
+        <translation>tamaño de etiqueta %1 x %2 mm rechazado: cada lado debe medir más de 0 y como máximo %3 pulg</translation>
+    </message>
+    <message>
+        <source>índice de etiqueta %1 recusado</source>
+        <translation>índice de etiqueta %1 rechazado</translation>
+    </message>
+    <message>
+        <source>o texto não contém nenhuma etiqueta (^XA...^XZ)</source>
+        <translation>el texto no contiene ninguna etiqueta (^XA...^XZ)</translation>
+    </message>
+    <message>
+        <source>não existe a etiqueta %1: o texto contém %2 etiqueta(s)</source>
+        <translation>no existe la etiqueta %1: el texto contiene %2 etiqueta(s)</translation>
+    </message>
+</context>
+<context>
+    <name>db</name>
+    <message>
+        <source>Banco de dados %1 não encontrado</source>
+        <translation>Base de datos %1 no encontrada</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar os parâmetros do banco de dados %1 enquanto ele está conectado</source>
+        <translation>No se pueden cambiar los parámetros de la base de datos %1 mientras está conectada</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar o banco de dados %1 com o driver %2</source>
+        <translation>No se pudo conectar la base de datos %1 con el controlador %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar uma transação</source>
+        <translation>No se pudo iniciar una transacción</translation>
+    </message>
+    <message>
+        <source>Não foi possível confirmar a transação</source>
+        <translation>No se pudo confirmar la transacción</translation>
+    </message>
+    <message>
+        <source>Não foi possível desfazer a transação</source>
+        <translation>No se pudo deshacer la transacción</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor de ponto flutuante válido para o campo %2</source>
+        <translation>&apos;%1&apos; no es un valor de coma flotante válido para el campo %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é uma data válida para o campo %2</source>
+        <translation>&apos;%1&apos; no es una fecha válida para el campo %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor lógico válido para o campo %2</source>
+        <translation>&apos;%1&apos; no es un valor lógico válido para el campo %2</translation>
+    </message>
+    <message>
+        <source>Parâmetro %1: tipo de dado desconhecido %2</source>
+        <translation>Parámetro %1: tipo de dato desconocido %2</translation>
+    </message>
+    <message>
+        <source>parâmetro %1</source>
+        <translation>parámetro %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível preparar o comando</source>
+        <translation>No se pudo preparar la sentencia</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar o comando</source>
+        <translation>No se pudo ejecutar la sentencia</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler a próxima linha</source>
+        <translation>No se pudo leer la fila siguiente</translation>
+    </message>
+    <message>
+        <source>O conjunto de dados não está em modo de edição ou inclusão</source>
+        <translation>El conjunto de datos no está en modo de edición o inserción</translation>
+    </message>
+    <message>
+        <source>Não é possível executar esta operação com o conjunto de dados fechado</source>
+        <translation>No se puede realizar esta operación con el conjunto de datos cerrado</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar um conjunto de dados somente leitura</source>
+        <translation>No se puede modificar un conjunto de datos de solo lectura</translation>
+    </message>
+    <message>
+        <source>Operação não permitida em um conjunto de dados unidirecional</source>
+        <translation>Operación no permitida en un conjunto de datos unidireccional</translation>
+    </message>
+    <message>
+        <source>Sem valor para o parâmetro &apos;%1&apos;</source>
+        <translation>Sin valor para el parámetro &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 não existe mais</source>
+        <translation>La base de datos %1 ya no existe</translation>
+    </message>
+    <message>
+        <source>Índice de parâmetro %1 fora do intervalo</source>
+        <translation>Índice de parámetro %1 fuera de rango</translation>
+    </message>
+    <message>
+        <source>Parâmetro &apos;%1&apos; não encontrado</source>
+        <translation>Parámetro &apos;%1&apos; no encontrado</translation>
+    </message>
+    <message>
+        <source>O comando não retorna linhas</source>
+        <translation>La sentencia no devuelve filas</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar o modo de leitura de um conjunto de dados aberto</source>
+        <translation>No se puede cambiar el modo de lectura de un conjunto de datos abierto</translation>
+    </message>
+    <message>
+        <source>Linha %1 fora do intervalo</source>
+        <translation>Fila %1 fuera de rango</translation>
+    </message>
+    <message>
+        <source>Índice de campo %1 fora do intervalo</source>
+        <translation>Índice de campo %1 fuera de rango</translation>
+    </message>
+    <message>
+        <source>Campo &apos;%1&apos; não encontrado</source>
+        <translation>Campo &apos;%1&apos; no encontrado</translation>
+    </message>
+    <message>
+        <source>campo %1</source>
+        <translation>campo %1</translation>
+    </message>
+    <message>
+        <source>Não é possível executar esta operação com o conjunto de dados vazio</source>
+        <translation>No se puede realizar esta operación con el conjunto de datos vacío</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor %2 válido para %3</source>
+        <translation>&apos;%1&apos; no es un valor %2 válido para %3</translation>
+    </message>
+</context>
+<context>
     <name>korva-host</name>
     <message>
         <source>modelo vazio</source>
@@ -1229,6 +1724,106 @@
     <message>
         <source>coluna não usada %1</source>
         <translation>columna sin usar %1</translation>
+    </message>
+    <message>
+        <source>korva-host [--db ARQUIVO] [--user NOME] [--language 1|2|3] [--company N] [--modeless] [--module ARQUIVO]</source>
+        <translation>korva-host [--db ARCHIVO] [--user NOMBRE] [--language 1|2|3] [--company N] [--modeless] [--module ARCHIVO]</translation>
+    </message>
+    <message>
+        <source>korva-host init-db ARQUIVO</source>
+        <translation>korva-host init-db ARCHIVO</translation>
+    </message>
+    <message>
+        <source>korva-host sql --db ARQUIVO [--user NOME] [--bind NOME=VALOR]... COMANDO...</source>
+        <translation>korva-host sql --db ARCHIVO [--user NOMBRE] [--bind NOMBRE=VALOR]... SENTENCIA...</translation>
+    </message>
+    <message>
+        <source>korva-host print --db ARQUIVO --layout ID [--bind NOME=VALOR]... [--port PORTA] [--resolution 1|2|3] [--query TEXTO] [--user NOME] [--company N] [--station NOME]</source>
+        <translation>korva-host print --db ARCHIVO --layout ID [--bind NOMBRE=VALOR]... [--port PUERTO] [--resolution 1|2|3] [--query TEXTO] [--user NOMBRE] [--company N] [--station NOMBRE]</translation>
+    </message>
+    <message>
+        <source>korva-host printers</source>
+        <translation>korva-host printers</translation>
+    </message>
+    <message>
+        <source>korva-host fill --db ARQUIVO --layout ID [--bind NOME=VALOR]... [--resolution 1|2|3] [--user NOME] [--company N]</source>
+        <translation>korva-host fill --db ARCHIVO --layout ID [--bind NOMBRE=VALOR]... [--resolution 1|2|3] [--user NOMBRE] [--company N]</translation>
+    </message>
+    <message>
+        <source>korva-host check --db ARQUIVO --layout ID [--bind NOME=VALOR]... [--user NOME] [--company N]</source>
+        <translation>korva-host check --db ARCHIVO --layout ID [--bind NOMBRE=VALOR]... [--user NOMBRE] [--company N]</translation>
+    </message>
+    <message>
+        <source>korva-host preview --db ARQUIVO --layout ID [--bind NOME=VALOR]... [--resolution 1|2|3] [--size LARGURAxALTURA] --out ARQUIVO.png [--user NOME] [--company N]</source>
+        <translation>korva-host preview --db ARCHIVO --layout ID [--bind NOMBRE=VALOR]... [--resolution 1|2|3] [--size ANCHOxALTO] --out ARCHIVO.png [--user NOMBRE] [--company N]</translation>
+    </message>
+    <message>
+        <source>korva-host render ARQUIVO.zpl --out ARQUIVO.png [--dpmm 8|12|24] [--size LxA[in|cm|mm]] [--index N]</source>
+        <translation>korva-host render ARCHIVO.zpl --out ARCHIVO.png [--dpmm 8|12|24] [--size ANxAL[in|cm|mm]] [--index N]</translation>
+    </message>
+    <message>
+        <source>uso:</source>
+        <translation>uso:</translation>
+    </message>
+    <message>
+        <source>opção desconhecida: %1</source>
+        <translation>opción desconocida: %1</translation>
+    </message>
+    <message>
+        <source>--bind recebe NOME=VALOR, não &quot;%1&quot;</source>
+        <translation>--bind espera NOMBRE=VALOR, no &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Todo comando aceita --language 1|2|3 (1 português, 2 espanhol, 3 inglês) para o idioma das mensagens; sem ele, vale o idioma da estação de trabalho, e o módulo aberto fala português.</source>
+        <translation>Todos los comandos aceptan --language 1|2|3 (1 portugués, 2 español, 3 inglés) para el idioma de los mensajes; sin él, rige el idioma de la estación de trabajo, y el módulo se abre en portugués.</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar o módulo: %1</source>
+        <translation>No se pudo cargar el módulo: %1</translation>
+    </message>
+    <message>
+        <source>O módulo não exporta DBSync, Ex_F_LayoutEtiqueta e LibExit.</source>
+        <translation>El módulo no exporta DBSync, Ex_F_LayoutEtiqueta y LibExit.</translation>
+    </message>
+    <message>
+        <source>%1 já existe; escolha um arquivo novo.</source>
+        <translation>%1 ya existe; elija un archivo nuevo.</translation>
+    </message>
+    <message>
+        <source>Criado %1</source>
+        <translation>Creado %1</translation>
+    </message>
+    <message>
+        <source>Sem valor para o parâmetro :%1 (use --bind %1=VALOR)</source>
+        <translation>Sin valor para el parámetro :%1 (use --bind %1=VALOR)</translation>
+    </message>
+    <message>
+        <source>%1 etiqueta(s) enviada(s) para %2</source>
+        <translation>%1 etiqueta(s) enviada(s) a %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1</source>
+        <translation>No se pudo escribir %1</translation>
+    </message>
+    <message>
+        <source>Tamanho de etiqueta recusado: %1 (LARGURAxALTURA em in, cm ou mm)</source>
+        <translation>Tamaño de etiqueta rechazado: %1 (ANCHOxALTO en in, cm o mm)</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler %1: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: 1 etiqueta</source>
+        <translation>%1: 1 etiqueta</translation>
+    </message>
+    <message>
+        <source>%1: %2 etiquetas</source>
+        <translation>%1: %2 etiquetas</translation>
+    </message>
+    <message>
+        <source>Não foi possível desenhar %1: %2</source>
+        <translation>No se pudo dibujar %1: %2</translation>
     </message>
 </context>
 <context>

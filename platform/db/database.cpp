@@ -3,6 +3,7 @@
 #include "error.h"
 #include "query.h"
 
+#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -68,7 +69,7 @@ Database &Database::byName(const QString &databaseName)
 {
     Database *database = find(databaseName);
     if (!database)
-        throw Error(QStringLiteral("Database %1 not found").arg(databaseName));
+        throw Error(QCoreApplication::translate("db", "Banco de dados %1 não encontrado").arg(databaseName));
     return *database;
 }
 
@@ -79,7 +80,7 @@ QStringList Database::params() const { return d->params; }
 void Database::setParams(const QStringList &lines)
 {
     if (isConnected())
-        throw Error(QStringLiteral("Cannot change the parameters of database %1 while it is connected")
+        throw Error(QCoreApplication::translate("db", "Não é possível alterar os parâmetros do banco de dados %1 enquanto ele está conectado")
                         .arg(d->databaseName));
     d->params = lines;
 }
@@ -135,7 +136,7 @@ void Database::open()
         if (!connection.open()) {
             const Error error = Error::fromSql(
                 connection.lastError(),
-                QStringLiteral("Cannot connect database %1 with driver %2").arg(d->databaseName, d->driverName));
+                QCoreApplication::translate("db", "Não foi possível conectar o banco de dados %1 com o driver %2").arg(d->databaseName, d->driverName));
             connection = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
             throw error;
@@ -172,7 +173,7 @@ void Database::startTransaction()
 {
     QSqlDatabase c = connection();
     if (!c.transaction())
-        throw Error::fromSql(c.lastError(), QStringLiteral("Cannot start a transaction"));
+        throw Error::fromSql(c.lastError(), QCoreApplication::translate("db", "Não foi possível iniciar uma transação"));
     d->trackedTransaction = true;
 }
 
@@ -180,7 +181,7 @@ void Database::commit()
 {
     QSqlDatabase c = connection();
     if (!c.commit())
-        throw Error::fromSql(c.lastError(), QStringLiteral("Cannot commit the transaction"));
+        throw Error::fromSql(c.lastError(), QCoreApplication::translate("db", "Não foi possível confirmar a transação"));
     d->trackedTransaction = false;
 }
 
@@ -188,7 +189,7 @@ void Database::rollback()
 {
     QSqlDatabase c = connection();
     if (!c.rollback())
-        throw Error::fromSql(c.lastError(), QStringLiteral("Cannot roll back the transaction"));
+        throw Error::fromSql(c.lastError(), QCoreApplication::translate("db", "Não foi possível desfazer a transação"));
     d->trackedTransaction = false;
 }
 

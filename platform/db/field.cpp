@@ -3,6 +3,8 @@
 #include "error.h"
 #include "valueconversion.h"
 
+#include <QCoreApplication>
+
 namespace db {
 
 Field::Field(const QString &name, FieldType type, int size)
@@ -26,7 +28,7 @@ double Field::asFloat() const
         return 0;
     const auto number = numberOf(m_value);
     if (!number)
-        throw Error(QStringLiteral("'%1' is not a valid floating point value for field %2")
+        throw Error(QCoreApplication::translate("db", "'%1' não é um valor de ponto flutuante válido para o campo %2")
                         .arg(textOf(m_value), m_name));
     return *number;
 }
@@ -42,7 +44,7 @@ QDateTime Field::asDateTime() const
         return QDateTime();
     const auto dateTime = dateTimeOf(m_value);
     if (!dateTime)
-        throw Error(QStringLiteral("'%1' is not a valid date for field %2").arg(textOf(m_value), m_name));
+        throw Error(QCoreApplication::translate("db", "'%1' não é uma data válida para o campo %2").arg(textOf(m_value), m_name));
     return *dateTime;
 }
 
@@ -52,7 +54,7 @@ bool Field::asBoolean() const
         return false;
     QVariant flag;
     if (!convertValue(FieldType::Boolean, m_value, &flag))
-        throw Error(QStringLiteral("'%1' is not a valid boolean value for field %2").arg(textOf(m_value), m_name));
+        throw Error(QCoreApplication::translate("db", "'%1' não é um valor lógico válido para o campo %2").arg(textOf(m_value), m_name));
     return flag.toBool();
 }
 
@@ -69,15 +71,15 @@ bool Param::isBound() const { return m_state->bound; }
 void Param::setDataType(int code)
 {
     if (!isKnownFieldType(code))
-        throw Error(QStringLiteral("Parameter %1: unknown data type %2").arg(m_name).arg(code));
+        throw Error(QCoreApplication::translate("db", "Parâmetro %1: tipo de dado desconhecido %2").arg(m_name).arg(code));
     const FieldType type = FieldType(code);
-    m_state->value = convertedValue(type, m_state->value, QStringLiteral("parameter ") + m_name);
+    m_state->value = convertedValue(type, m_state->value, QCoreApplication::translate("db", "parâmetro %1").arg(m_name));
     m_state->type = type;
 }
 
 void Param::assign(FieldType type, const QVariant &value)
 {
-    m_state->value = convertedValue(type, value, QStringLiteral("parameter ") + m_name);
+    m_state->value = convertedValue(type, value, QCoreApplication::translate("db", "parâmetro %1").arg(m_name));
     m_state->type = type;
     m_state->bound = true;
 }

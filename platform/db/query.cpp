@@ -6,6 +6,7 @@
 #include "sqlstatement.h"
 #include "valueconversion.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <QSqlError>
@@ -85,12 +86,12 @@ QSqlQuery execute(const QSqlDatabase &connection, const QString &text, QStringLi
     QSqlQuery query(connection);
     query.setForwardOnly(true);
     if (!query.prepare(text))
-        throw Error::fromSql(query.lastError(), QStringLiteral("Cannot prepare the statement"));
+        throw Error::fromSql(query.lastError(), QCoreApplication::translate("db", "Não foi possível preparar o comando"));
     names.removeDuplicates();
     for (const QString &name : names)
         query.bindValue(QLatin1Char(':') + name, valueOf(name));
     if (!query.exec())
-        throw Error::fromSql(query.lastError(), QStringLiteral("Cannot execute the statement"));
+        throw Error::fromSql(query.lastError(), QCoreApplication::translate("db", "Não foi possível executar o comando"));
     return query;
 }
 
@@ -102,11 +103,14 @@ bool nextRow(QSqlQuery &query)
         return true;
     const QSqlError error = query.lastError();
     if (error.isValid())
-        throw Error::fromSql(error, QStringLiteral("Cannot read the next row"));
+        throw Error::fromSql(error, QCoreApplication::translate("db", "Não foi possível ler a próxima linha"));
     return false;
 }
 
-const QString NotEditing = QStringLiteral("Dataset not in edit or insert mode");
+QString notEditing()
+{
+    return QCoreApplication::translate("db", "O conjunto de dados não está em modo de edição ou inclusão");
+}
 
 } // namespace
 
@@ -246,20 +250,20 @@ struct Query::Private
     void checkActive() const
     {
         if (state == DataSetState::Inactive)
-            throw Error(QStringLiteral("Cannot perform this operation on a closed dataset"));
+            throw Error(QCoreApplication::translate("db", "Não é possível executar esta operação com o conjunto de dados fechado"));
     }
 
     void checkCanModify() const
     {
         checkActive();
         if (!cached || forwardOnly)
-            throw Error(QStringLiteral("Cannot modify a read-only dataset"));
+            throw Error(QCoreApplication::translate("db", "Não é possível alterar um conjunto de dados somente leitura"));
     }
 
     void checkBidirectional() const
     {
         if (forwardOnly)
-            throw Error(QStringLiteral("Operation not allowed on a unidirectional dataset"));
+            throw Error(QCoreApplication::translate("db", "Operação não permitida em um conjunto de dados unidirecional"));
     }
 
     // Leaving a row being edited: post it when a field was set, else cancel it.
@@ -324,7 +328,7 @@ struct Query::Private
         const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
         const int index = fieldIndex(old ? name.mid(4) : name);
         if (index < 0)
-            throw Error(QStringLiteral("No value for parameter '%1'").arg(name));
+            throw Error(QCoreApplication::translate("db", "Sem valor para o parâmetro '%1'").arg(name));
         const FieldType type = fields[size_t(index)].m_type;
         const QVariant value = old ? row.original[index] : row.values[index];
         if (value.isNull())
@@ -364,7 +368,7 @@ Database &Query::database() const
     if (!d->databaseGiven)
         return Database::byName(d->databaseName);
     if (!d->database)
-        throw Error(QStringLiteral("Database %1 no longer exists").arg(d->databaseName));
+        throw Error(QCoreApplication::translate("db", "O banco de dados %1 não existe mais").arg(d->databaseName));
     return *d->database;
 }
 
@@ -393,7 +397,7 @@ int Query::paramCount() const { return int(d->params.size()); }
 Param &Query::param(int index)
 {
     if (index < 0 || index >= paramCount())
-        throw Error(QStringLiteral("Parameter index %1 out of range").arg(index));
+        throw Error(QCoreApplication::translate("db", "Índice de parâmetro %1 fora do intervalo").arg(index));
     return *d->params[size_t(index)];
 }
 
@@ -401,7 +405,7 @@ Param &Query::paramByName(const QString &name)
 {
     Param *param = findParam(name);
     if (!param)
-        throw Error(QStringLiteral("Parameter '%1' not found").arg(name));
+        throw Error(QCoreApplication::translate("db", "Parâmetro '%1' não encontrado").arg(name));
     return *param;
 }
 
@@ -433,7 +437,7 @@ void Query::open()
     QSqlQuery query = d->run(connection);
     const QSqlRecord record = query.record();
     if (record.isEmpty())
-        throw Error(QStringLiteral("The statement returns no rows"));
+        throw Error(QCoreApplication::translate("db", "O comando não retorna linhas"));
 
     const bool oracleCodes = usesOracleTypeCodes(connection);
     d->fields.clear();
@@ -515,7 +519,7 @@ int Query::rowsAffected() const { return d->rowsAffected; }
 void Query::setForwardOnly(bool on)
 {
     if (isActive() && on != d->forwardOnly)
-        throw Error(QStringLiteral("Cannot change the fetch mode of an open dataset"));
+        throw Error(QCoreApplication::translate("db", "Não é possível alterar o modo de leitura de um conjunto de dados aberto"));
     d->forwardOnly = on;
 }
 
@@ -587,7 +591,7 @@ void Query::moveTo(int row)
     d->checkBidirectional();
     d->checkBrowseMode();
     if (row < 0 || row >= d->rows.count())
-        throw Error(QStringLiteral("Row %1 out of range").arg(row));
+        throw Error(QCoreApplication::translate("db", "Linha %1 fora do intervalo").arg(row));
     d->bof = d->eof = false;
     d->moveTo(row);
 }
@@ -603,7 +607,7 @@ int Query::fieldCount() const { return int(d->fields.size()); }
 Field &Query::field(int index)
 {
     if (index < 0 || index >= fieldCount())
-        throw Error(QStringLiteral("Field index %1 out of range").arg(index));
+        throw Error(QCoreApplication::translate("db", "Índice de campo %1 fora do intervalo").arg(index));
     return d->fields[size_t(index)];
 }
 
@@ -611,7 +615,7 @@ Field &Query::fieldByName(const QString &name)
 {
     Field *field = findField(name);
     if (!field)
-        throw Error(QStringLiteral("Field '%1' not found").arg(name));
+        throw Error(QCoreApplication::translate("db", "Campo '%1' não encontrado").arg(name));
     return *field;
 }
 
@@ -633,16 +637,16 @@ void Query::setFieldValue(const QString &name, const QVariant &value)
 {
     const int index = d->fieldIndex(name);
     if (index < 0)
-        throw Error(QStringLiteral("Field '%1' not found").arg(name));
+        throw Error(QCoreApplication::translate("db", "Campo '%1' não encontrado").arg(name));
     setFieldValue(index, value);
 }
 
 void Query::setFieldValue(int index, const QVariant &value)
 {
     if (!d->editing())
-        throw Error(NotEditing);
+        throw Error(notEditing());
     Field &target = field(index);
-    target.m_value = convertedValue(target.m_type, value, QStringLiteral("field ") + target.m_name);
+    target.m_value = convertedValue(target.m_type, value, QCoreApplication::translate("db", "campo %1").arg(target.m_name));
     target.m_modified = true;
     d->fieldSet = true;
     emit rowChanged(d->current);
@@ -714,7 +718,7 @@ void Query::deleteRecord()
     }
     cancel();
     if (d->empty())
-        throw Error(QStringLiteral("Cannot perform this operation on an empty dataset"));
+        throw Error(QCoreApplication::translate("db", "Não é possível executar esta operação com o conjunto de dados vazio"));
     d->rows.remove(d->current);
     d->clampCurrent();
     d->loadFields();

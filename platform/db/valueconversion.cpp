@@ -4,6 +4,7 @@
 
 #include "error.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -323,7 +324,7 @@ QVariant convertedValue(FieldType type, const QVariant &value, const QString &wh
 {
     QVariant result;
     if (!convertValue(type, value, &result))
-        throw Error(QStringLiteral("'%1' is not a valid %2 value for %3")
+        throw Error(QCoreApplication::translate("db", "'%1' não é um valor %2 válido para %3")
                         .arg(textOf(value), fieldTypeName(type), what));
     return result;
 }

@@ -1,5 +1,6 @@
 #include "labelrenderer.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -17,7 +18,7 @@ QString excerpt(const QByteArray &bytes)
 {
     constexpr qsizetype Shown = 160;
     if (bytes.isEmpty())
-        return QStringLiteral("(empty reply)");
+        return QCoreApplication::translate("Render", "(resposta vazia)");
     QString text = QString::fromUtf8(bytes.left(Shown));
     for (QChar &c : text) {
         if (!c.isPrint())
@@ -53,27 +54,27 @@ QImage LabelRenderer::render(const QUrl &url, const QByteArray &zpl) const
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (!reply->isFinished()) {
         reply->abort();
-        throw Error(Error::Kind::TimedOut, QStringLiteral("No answer from %1 within %2 ms").arg(where).arg(m_timeout.count()));
+        throw Error(Error::Kind::TimedOut, QCoreApplication::translate("Render", "Sem resposta de %1 em %2 ms").arg(where).arg(m_timeout.count()));
     }
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QByteArray body = reply->readAll();
     if (!status.isValid())
-        throw Error(Error::Kind::Unreachable, QStringLiteral("Cannot reach %1: %2").arg(where, reply->errorString()));
+        throw Error(Error::Kind::Unreachable, QCoreApplication::translate("Render", "Não foi possível alcançar %1: %2").arg(where, reply->errorString()));
     const int code = status.toInt();
     if (code < 200 || code > 299) {
         const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         // 400 is the API's answer to a label it cannot draw.
-        throw Error(code == 400 ? Error::Kind::LabelRefused : Error::Kind::ServiceFault, QStringLiteral("%1 answered HTTP %2 %3: %4").arg(where).arg(code).arg(reason, excerpt(body)));
+        throw Error(code == 400 ? Error::Kind::LabelRefused : Error::Kind::ServiceFault, QCoreApplication::translate("Render", "%1 respondeu HTTP %2 %3: %4").arg(where).arg(code).arg(reason, excerpt(body)));
     }
     if (reply->error() != QNetworkReply::NoError)
-        throw Error(Error::Kind::ServiceFault, QStringLiteral("Reading the answer of %1 failed: %2").arg(where, reply->errorString()));
+        throw Error(Error::Kind::ServiceFault, QCoreApplication::translate("Render", "Falha ao ler a resposta de %1: %2").arg(where, reply->errorString()));
 
     static const QByteArray pngSignature = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
     QImage image;
     if (!body.startsWith(pngSignature) || !image.loadFromData(body, "PNG")) {
         const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
-        throw Error(Error::Kind::ServiceFault, QStringLiteral("%1 answered with something that is not a PNG image (Content-Type \"%2\"): %3")
+        throw Error(Error::Kind::ServiceFault, QCoreApplication::translate("Render", "%1 respondeu com algo que não é uma imagem PNG (Content-Type \"%2\"): %3")
                         .arg(where, type, excerpt(body)));
     }
     return image;

@@ -2,6 +2,7 @@
 #include "barcodefamilies.h"
 #include "barcodepainter.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace zpl {
@@ -61,12 +62,12 @@ BarcodeSymbol drawBarcode(const BarcodeField &field)
 {
     const DrawFunction draw = drawFunctions().value(field.command.toUpper());
     if (!draw)
-        return failedField(QStringLiteral("^%1 is not a bar code command").arg(field.command), {});
+        return failedField(QCoreApplication::translate("ZPL", "^%1 não é um comando de código de barras").arg(field.command), {});
     BarcodeSymbol symbol = draw(field);
     if (!symbol.error.isEmpty())
         symbol.image = QImage();
     else if (symbol.image.isNull())
-        symbol.error = QStringLiteral("the bar code would be larger than any label (more than %1 dots)").arg(maximumSymbolDots);
+        symbol.error = QCoreApplication::translate("ZPL", "o código de barras seria maior que qualquer etiqueta (mais de %1 pontos)").arg(maximumSymbolDots);
     return symbol;
 }
 

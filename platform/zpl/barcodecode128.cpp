@@ -1,5 +1,7 @@
 #include "barcodecode128.h"
 
+#include <QCoreApplication>
+
 #include <zint.h>
 
 namespace zpl {
@@ -44,7 +46,7 @@ bool controlCodeword(int value, Subset &subset, Segments &segments, QStringList 
     case 102: segments.fnc1(); return true;
     default: break;
     }
-    warnings.append(QStringLiteral("Code 128 function character %1 (FNC2, FNC3, FNC4 or SHIFT) not encoded").arg(value));
+    warnings.append(QCoreApplication::translate("ZPL", "caractere de função %1 do Code 128 (FNC2, FNC3, FNC4 ou SHIFT) não codificado").arg(value));
     return false;
 }
 
@@ -80,7 +82,7 @@ Segments readInvocationCodes(const QString &data, QStringList &warnings)
             case '7': controlCodeword(subset == Subset::A ? 100 : 101, subset, segments, warnings); break;
             case '8': controlCodeword(102, subset, segments, warnings); break;
             case '9': case ':': case ';': startCode(code); ++segments.codewords; break;
-            default: warnings.append(QStringLiteral("unknown Code 128 invocation code >%1 ignored").arg(code)); break;
+            default: warnings.append(QCoreApplication::translate("ZPL", "código de invocação >%1 do Code 128 desconhecido; ignorado").arg(code)); break;
             }
             continue;
         }
@@ -88,7 +90,7 @@ Segments readInvocationCodes(const QString &data, QStringList &warnings)
             const ushort u = c.unicode();
             segments.append(u < 256 ? char(u) : '?');
             if (u >= 256)
-                warnings.append(QStringLiteral("character %1 is not in Code 128, encoded as ?").arg(c));
+                warnings.append(QCoreApplication::translate("ZPL", "o caractere %1 não existe no Code 128; codificado como ?").arg(c));
             ++segments.codewords;
             ++i;
             continue;
@@ -127,13 +129,13 @@ Segments readInvocationCodes(const QString &data, QStringList &warnings)
 bool gs1Input(const Segments &segments, QByteArray &input, QStringList &warnings)
 {
     if (!segments.leadingFnc1) {
-        warnings.append(QStringLiteral("FNC1 inside the data without a leading FNC1 not encoded"));
+        warnings.append(QCoreApplication::translate("ZPL", "FNC1 no meio dos dados sem um FNC1 no início não codificado"));
         return false;
     }
     for (const QByteArray &part : segments.parts) {
         if (part.size() < 3 || !isDigit(QLatin1Char(part[0])) || !isDigit(QLatin1Char(part[1]))
             || part.contains('[') || part.contains(']')) {
-            warnings.append(QStringLiteral("FNC1 before \"%1\" not encoded: GS1 data must start with an application identifier")
+            warnings.append(QCoreApplication::translate("ZPL", "FNC1 antes de \"%1\" não codificado: dados GS1 devem começar com um identificador de aplicação (AI)")
                                 .arg(QString::fromLatin1(part)));
             return false;
         }
@@ -144,7 +146,7 @@ bool gs1Input(const Segments &segments, QByteArray &input, QStringList &warnings
                                                   "17", "18", "19", "20", "23", "31", "32", "33", "34", "35", "36", "41"};
     for (int i = 0; i + 1 < segments.parts.size(); ++i) {
         if (fixedLength.contains(segments.parts[i].left(2)))
-            warnings.append(QStringLiteral("FNC1 after the fixed-length AI %1 left out")
+            warnings.append(QCoreApplication::translate("ZPL", "FNC1 depois do AI de tamanho fixo %1 omitido")
                                 .arg(QString::fromLatin1(segments.parts[i].left(2))));
     }
     return true;
@@ -185,7 +187,7 @@ Code128Content translateCode128(const QString &data, QChar mode, bool uccCheckDi
     if (mode == QLatin1Char('A')) {
         request.data = data.toLatin1();
         if (QString::fromLatin1(request.data) != data)
-            content.warnings.append(QStringLiteral("characters outside Latin-1 are not in Code 128, encoded as ?"));
+            content.warnings.append(QCoreApplication::translate("ZPL", "caracteres fora do Latin-1 não existem no Code 128; codificados como ?"));
         content.interpretation = data;
         return content;
     }
@@ -214,7 +216,7 @@ Code128Content translateCode128(const QString &data, QChar mode, bool uccCheckDi
             request.symbology = BARCODE_CODE128;
             request.inputMode = 0;
             request.data = digits.toLatin1();
-            content.warnings.append(QStringLiteral("too little data for a UCC/EAN symbol, encoded without FNC1"));
+            content.warnings.append(QCoreApplication::translate("ZPL", "dados insuficientes para um símbolo UCC/EAN; codificado sem FNC1"));
         } else {
             request.data = ('[' + digits.left(2) + ']' + digits.mid(2)).toLatin1();
         }
@@ -232,7 +234,7 @@ Code128Content translateCode128(const QString &data, QChar mode, bool uccCheckDi
         if (digitsOnly)
             segments.parts.back().append(gs1CheckDigit(last).toLatin1());
         else
-            content.warnings.append(QStringLiteral("UCC check digit needs digits, none added"));
+            content.warnings.append(QCoreApplication::translate("ZPL", "o dígito verificador UCC exige dígitos; nenhum acrescentado"));
     }
     // Where the check digit's code word goes depends on the subset the data ends in.
     content.codewords = uccCheckDigit ? 0 : segments.codewords;

@@ -3,6 +3,8 @@
 #include "barcodefamilies.h"
 #include "barcodelinear.h"
 
+#include <QCoreApplication>
+
 namespace zpl {
 
 BarcodeSymbol drawCode128(const BarcodeField &field)
@@ -17,8 +19,8 @@ BarcodeSymbol drawCode128(const BarcodeField &field)
     if (encoded.error.isEmpty() && content.codewords > 0) {
         const int drawn = code128Codewords(encoded.grid.width);
         if (drawn != content.codewords)
-            warnings.append(QStringLiteral("Code 128 drawn with %1 code words where the printer's subsets give %2: "
-                                           "same content, other bars")
+            warnings.append(QCoreApplication::translate("ZPL", "Code 128 desenhado com %1 palavras de código onde os subconjuntos "
+                                                                "da impressora dão %2: mesmo conteúdo, outras barras")
                                 .arg(drawn)
                                 .arg(content.codewords));
     }

@@ -1,6 +1,8 @@
 #include "barcodelinear.h"
 #include "barcodefamilies.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace zpl {
@@ -94,7 +96,7 @@ QString digitsOnly(const QString &data, QStringList &warnings)
             digits.append(c);
     }
     if (digits.size() != data.size())
-        warnings.append(QStringLiteral("characters other than digits dropped from \"%1\"").arg(data));
+        warnings.append(QCoreApplication::translate("ZPL", "caracteres que não são dígitos retirados de \"%1\"").arg(data));
     return digits;
 }
 

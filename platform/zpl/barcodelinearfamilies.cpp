@@ -3,6 +3,8 @@
 #include "barcodefamilies.h"
 #include "barcodelinear.h"
 
+#include <QCoreApplication>
+
 #include <zint.h>
 
 namespace zpl {
@@ -36,7 +38,7 @@ BarcodeSymbol drawCodabar(const BarcodeField &field)
 {
     return drawPlainLinear(field, 2, true, [&](const BarcodeParameters &parameters, QStringList &warnings) {
         if (parameters.flag(1, false))
-            warnings.append(QStringLiteral("Codabar has no check digit here, none added"));
+            warnings.append(QCoreApplication::translate("ZPL", "o Codabar não tem dígito verificador aqui; nenhum acrescentado"));
         const QChar start = parameters.choice(5, QStringLiteral("ABCD"), QLatin1Char('A'));
         const QChar stop = parameters.choice(6, QStringLiteral("ABCD"), QLatin1Char('A'));
         return linearRequest(BARCODE_CODABAR, start + field.data + stop);
@@ -83,7 +85,7 @@ BarcodeSymbol drawPlessey(const BarcodeField &field)
 {
     return drawPlainLinear(field, 2, true, [&](const BarcodeParameters &parameters, QStringList &warnings) {
         if (parameters.flag(1, false))
-            warnings.append(QStringLiteral("Plessey check digit not printed in the interpretation line"));
+            warnings.append(QCoreApplication::translate("ZPL", "dígito verificador do Plessey não impresso na linha de interpretação"));
         return linearRequest(BARCODE_PLESSEY, field.data);
     });
 }
@@ -95,7 +97,7 @@ BarcodeSymbol drawPostal(const BarcodeField &field)
         if (type == 3)
             return linearRequest(BARCODE_USPS_IMAIL, field.data);
         if (type == 2)
-            warnings.append(QStringLiteral("postal bar code type 2 is reserved, drawn as POSTNET"));
+            warnings.append(QCoreApplication::translate("ZPL", "o tipo 2 de código postal é reservado; desenhado como POSTNET"));
         return linearRequest(type == 1 ? BARCODE_PLANET : BARCODE_POSTNET, digitsOnly(field.data, warnings));
     });
 }
@@ -112,7 +114,7 @@ BarcodeSymbol drawDataBar(const BarcodeField &field)
 
     QString data = field.data;
     if (const int bar = int(data.indexOf(QLatin1Char('|'))); bar >= 0) {
-        warnings.append(QStringLiteral("the composite part \"%1\" is not drawn").arg(data.mid(bar + 1)));
+        warnings.append(QCoreApplication::translate("ZPL", "a parte composta \"%1\" não é desenhada").arg(data.mid(bar + 1)));
         data.truncate(bar);
     }
     ZintRequest r;
@@ -122,7 +124,7 @@ BarcodeSymbol drawDataBar(const BarcodeField &field)
                                       BARCODE_EANX, BARCODE_EANX, BARCODE_GS1_128, BARCODE_GS1_128};
     r.symbology = symbologies[type - 1];
     if (type == 2)
-        warnings.append(QStringLiteral("GS1 DataBar Truncated drawn at the given height as DataBar Omnidirectional"));
+        warnings.append(QCoreApplication::translate("ZPL", "GS1 DataBar Truncated desenhado na altura dada como DataBar Omnidirectional"));
     if (type <= 5 || (type >= 7 && type <= 10)) {
         // A GTIN: the digits without an (01) in front or the check digit at the end.
         QString digits = digitsOnly(data, warnings);
@@ -152,7 +154,7 @@ BarcodeSymbol drawTlc39(const BarcodeField &field)
     const int comma = int(field.data.indexOf(QLatin1Char(',')));
     const QString eci = comma < 0 ? field.data : field.data.left(comma);
     if (comma >= 0)
-        warnings.append(QStringLiteral("the MicroPDF417 part of TLC39 (\"%1\") is not drawn").arg(field.data.mid(comma + 1)));
+        warnings.append(QCoreApplication::translate("ZPL", "a parte MicroPDF417 do TLC39 (\"%1\") não é desenhada").arg(field.data.mid(comma + 1)));
     return drawLinear(linear, linearRequest(BARCODE_CODE39, eci), true, LinearText(), warnings);
 }
 

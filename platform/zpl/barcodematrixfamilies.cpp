@@ -5,6 +5,8 @@
 #include "barcodematrix.h"
 #include "barcodeparameters.h"
 
+#include <QCoreApplication>
+
 #include <zint.h>
 
 namespace zpl {
@@ -25,12 +27,12 @@ QrData readQrData(const QString &fieldData, QChar defaultLevel, QStringList &war
     // before the usual prefix: D03048F,LA,...
     if (fieldData.startsWith(QLatin1Char('D')) && fieldData.size() > 1 && fieldData.at(1).isDigit()
         && fieldData.indexOf(QLatin1Char(',')) > 0) {
-        warnings.append(QStringLiteral("QR structured append not encoded, the data drawn as one symbol"));
+        warnings.append(QCoreApplication::translate("ZPL", "anexação estruturada do QR não codificada; os dados desenhados como um só símbolo"));
         return readQrData(fieldData.mid(fieldData.indexOf(QLatin1Char(',')) + 1), defaultLevel, warnings);
     }
     QrData qr{defaultLevel, QByteArray()};
     if (fieldData.size() < 3) {
-        warnings.append(QStringLiteral("QR field data without its \"level, mode,\" prefix"));
+        warnings.append(QCoreApplication::translate("ZPL", "dados do campo QR sem o prefixo \"nível, modo,\""));
         qr.data = fieldData.toUtf8();
         return qr;
     }
@@ -38,7 +40,7 @@ QrData readQrData(const QString &fieldData, QChar defaultLevel, QStringList &war
     if (QStringLiteral("HQML").contains(level))
         qr.level = level;
     else
-        warnings.append(QStringLiteral("QR error correction \"%1\" unknown, level %2 used").arg(fieldData.at(0)).arg(defaultLevel));
+        warnings.append(QCoreApplication::translate("ZPL", "correção de erros \"%1\" do QR desconhecida; usado o nível %2").arg(fieldData.at(0)).arg(defaultLevel));
     const QChar mode = fieldData.at(1).toUpper();
     QString data = fieldData.mid(3);
     if (mode == QLatin1Char('M') && !data.isEmpty()) {
@@ -56,8 +58,11 @@ QrData readQrData(const QString &fieldData, QChar defaultLevel, QStringList &war
                 return kind == QLatin1Char('N') ? !c.isDigit() || c.unicode() > 127 : !alphanumeric.contains(c);
             });
             if (data.size() != before)
-                warnings.append(QStringLiteral("QR %1 input: %2 characters outside its mode left out")
-                                    .arg(kind == QLatin1Char('N') ? QStringLiteral("numeric") : QStringLiteral("alphanumeric"))
+                warnings.append((kind == QLatin1Char('N')
+                                     ? QCoreApplication::translate("ZPL", "entrada numérica do QR: %1 caracteres fora do "
+                                                                          "modo omitidos")
+                                     : QCoreApplication::translate("ZPL", "entrada alfanumérica do QR: %1 caracteres fora "
+                                                                          "do modo omitidos"))
                                     .arg(before - data.size()));
         }
     }
@@ -99,7 +104,7 @@ QByteArray unescapeDataMatrix(const QByteArray &data, char escape, QStringList &
             out.append(char(data.mid(i + 2, 3).toInt()));
             i += 4;
         } else {
-            warnings.append(QStringLiteral("Data Matrix escape %1%2 not encoded").arg(QLatin1Char(escape)).arg(QLatin1Char(next)));
+            warnings.append(QCoreApplication::translate("ZPL", "sequência de escape %1%2 do Data Matrix não codificada").arg(QLatin1Char(escape)).arg(QLatin1Char(next)));
             ++i;
         }
     }
@@ -128,9 +133,9 @@ BarcodeSymbol drawQrCode(const BarcodeField &field)
     QStringList warnings;
     const BarcodeParameters parameters(field.parameters, &warnings);
     if (parameters.orientation(0, Orientation::Normal) != Orientation::Normal)
-        warnings.append(QStringLiteral("QR codes are only drawn upright"));
+        warnings.append(QCoreApplication::translate("ZPL", "códigos QR só são desenhados sem rotação"));
     if (parameters.integer(1, 2, 1, 2) == 1)
-        warnings.append(QStringLiteral("QR model 1 drawn as model 2"));
+        warnings.append(QCoreApplication::translate("ZPL", "QR modelo 1 desenhado como modelo 2"));
     const int magnification = parameters.integer(2, defaultMagnification(field.dotsPerMm), 1, 10);
     const QChar defaultLevel = parameters.choice(3, QStringLiteral("HQML"), QLatin1Char('Q'));
     // A mask given is used; without one the encoder chooses, as the printer does.
@@ -171,7 +176,7 @@ BarcodeSymbol drawDataMatrix(const BarcodeField &field)
     const Orientation orientation = parameters.orientation(0, field.fieldOrientation);
     const int quality = parameters.integer(2, 0, 0, 200);
     if (quality != 200)
-        warnings.append(QStringLiteral("Data Matrix quality %1 (ECC 000-140) drawn as ECC 200").arg(quality));
+        warnings.append(QCoreApplication::translate("ZPL", "qualidade %1 do Data Matrix (ECC 000-140) desenhada como ECC 200").arg(quality));
     const int columns = parameters.integer(3, 0, 0, 144);
     const int rows = parameters.integer(4, 0, 0, 144);
     const QString escape = parameters.text(6);
@@ -185,7 +190,7 @@ BarcodeSymbol drawDataMatrix(const BarcodeField &field)
     if (rows || columns) {
         request.option2 = dataMatrixSize(rows, columns);
         if (!request.option2)
-            warnings.append(QStringLiteral("Data Matrix has no %1 x %2 size, the size follows the data").arg(rows).arg(columns));
+            warnings.append(QCoreApplication::translate("ZPL", "o Data Matrix não tem o tamanho %1 x %2; o tamanho segue os dados").arg(rows).arg(columns));
     }
     if (!request.option2 && square)
         request.option3 = DM_SQUARE;
@@ -225,7 +230,7 @@ BarcodeSymbol drawMicroPdf417(const BarcodeField &field)
         // The printer's modes 0-33 run through one to four columns.
         const int mode = parameters.integer(2, 0, 0, 33);
         request.option2 = mode <= 5 ? 1 : mode <= 12 ? 2 : mode <= 22 ? 3 : 4;
-        warnings.append(QStringLiteral("MicroPDF417 mode %1: %2 columns, the rows follow the data").arg(mode).arg(request.option2));
+        warnings.append(QCoreApplication::translate("ZPL", "MicroPDF417 modo %1: %2 colunas; as linhas seguem os dados").arg(mode).arg(request.option2));
     }
     return drawStackedField(field, parameters, request, 1, 0, warnings);
 }
@@ -236,7 +241,7 @@ BarcodeSymbol drawCodablock(const BarcodeField &field)
     const BarcodeParameters parameters(field.parameters, &warnings);
     const QChar mode = parameters.choice(5, QStringLiteral("AEF"), QLatin1Char('F'));
     if (mode != QLatin1Char('F'))
-        warnings.append(QStringLiteral("CODABLOCK %1 drawn as CODABLOCK F").arg(mode));
+        warnings.append(QCoreApplication::translate("ZPL", "CODABLOCK %1 desenhado como CODABLOCK F").arg(mode));
     ZintRequest request;
     request.symbology = BARCODE_CODABLOCKF;
     request.data = field.data.toLatin1();
@@ -256,9 +261,9 @@ BarcodeSymbol drawAztec(const BarcodeField &field)
     const int magnification = parameters.integer(1, defaultMagnification(field.dotsPerMm), 1, 10);
     const int code = parameters.integer(3, 0, 0, 300);
     if (parameters.flag(2, false))
-        warnings.append(QStringLiteral("Aztec ECI indicators not encoded"));
+        warnings.append(QCoreApplication::translate("ZPL", "indicadores ECI do Aztec não codificados"));
     if (parameters.flag(4, false) || parameters.integer(5, 1, 1, 26) > 1)
-        warnings.append(QStringLiteral("Aztec menu and structured append symbols not encoded"));
+        warnings.append(QCoreApplication::translate("ZPL", "símbolos de menu e de anexação estruturada do Aztec não codificados"));
 
     ZintRequest request;
     request.symbology = BARCODE_AZTEC;
@@ -277,7 +282,7 @@ BarcodeSymbol drawAztec(const BarcodeField &field)
         }
         // zint's own levels: 10, 23, 36 and 50 % plus three code words.
         request.option1 = code <= 10 ? 1 : code <= 23 ? 2 : code <= 36 ? 3 : 4;
-        warnings.append(QStringLiteral("Aztec error correction %1 % drawn at zint's level %2").arg(code).arg(request.option1));
+        warnings.append(QCoreApplication::translate("ZPL", "correção de erros %1 % do Aztec desenhada no nível %2 do zint").arg(code).arg(request.option1));
     } else if (code >= 101 && code <= 104) {
         request.option2 = code - 100;
     } else if (code >= 201 && code <= 232) {
@@ -285,7 +290,7 @@ BarcodeSymbol drawAztec(const BarcodeField &field)
     } else if (code == 300) {
         request.symbology = BARCODE_AZRUNE;
     } else if (code != 0) {
-        warnings.append(QStringLiteral("Aztec size or error correction %1 unknown, default used").arg(code));
+        warnings.append(QCoreApplication::translate("ZPL", "tamanho ou correção de erros %1 do Aztec desconhecido; usado o padrão").arg(code));
     }
     const ZintResult encoded = encodeWithZint(request);
     if (!encoded.error.isEmpty())
@@ -309,7 +314,7 @@ BarcodeSymbol drawMaxiCode(const BarcodeField &field)
         // (3), postal code (9 digits in mode 2, 6 characters in mode 3).
         const int postalLength = mode == 2 ? 9 : 6;
         if (data.size() < 6 + postalLength)
-            return failedField(QStringLiteral("MaxiCode mode %1 needs class, country and postal code first").arg(mode), warnings);
+            return failedField(QCoreApplication::translate("ZPL", "o modo %1 do MaxiCode exige classe, país e código postal no início").arg(mode), warnings);
         const QString service = data.left(3);
         const QString country = data.mid(3, 3);
         const QString postal = data.mid(6, postalLength);
@@ -318,7 +323,7 @@ BarcodeSymbol drawMaxiCode(const BarcodeField &field)
     }
     request.data = data.toLatin1();
     if (total > 1)
-        warnings.append(QStringLiteral("MaxiCode symbol %1 of %2: structured append not encoded").arg(number).arg(total));
+        warnings.append(QCoreApplication::translate("ZPL", "símbolo %1 de %2 do MaxiCode: anexação estruturada não codificada").arg(number).arg(total));
     const ZintResult encoded = encodeWithZint(request);
     if (!encoded.error.isEmpty())
         return failedField(encoded.error, warnings);

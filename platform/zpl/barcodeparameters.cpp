@@ -1,5 +1,7 @@
 #include "barcodeparameters.h"
 
+#include <QCoreApplication>
+
 namespace zpl {
 
 BarcodeParameters::BarcodeParameters(const QStringList &parameters, QStringList *warnings)
@@ -15,7 +17,7 @@ QString BarcodeParameters::text(int index) const
 void BarcodeParameters::note(int index, const QString &what) const
 {
     if (m_warnings)
-        m_warnings->append(QStringLiteral("parameter %1 \"%2\": %3").arg(index + 1).arg(text(index), what));
+        m_warnings->append(QCoreApplication::translate("ZPL", "parâmetro %1 \"%2\": %3").arg(index + 1).arg(text(index), what));
 }
 
 int BarcodeParameters::integer(int index, int fallback, int min, int max) const
@@ -26,7 +28,7 @@ int BarcodeParameters::integer(int index, int fallback, int min, int max) const
     bool ok = false;
     const int n = value.toInt(&ok);
     if (!ok || n < min || n > max) {
-        note(index, QStringLiteral("not a number from %1 to %2, default used").arg(min).arg(max));
+        note(index, QCoreApplication::translate("ZPL", "não é um número de %1 a %2; usado o padrão").arg(min).arg(max));
         return fallback;
     }
     return n;
@@ -40,7 +42,7 @@ double BarcodeParameters::number(int index, double fallback, double min, double 
     bool ok = false;
     const double n = value.toDouble(&ok);
     if (!ok || n < min || n > max) {
-        note(index, QStringLiteral("not a number from %1 to %2, default used").arg(min).arg(max));
+        note(index, QCoreApplication::translate("ZPL", "não é um número de %1 a %2; usado o padrão").arg(min).arg(max));
         return fallback;
     }
     return n;
@@ -58,7 +60,7 @@ QChar BarcodeParameters::choice(int index, const QString &allowed, QChar fallbac
         return fallback;
     const QChar c = value.at(0).toUpper();
     if (!allowed.contains(c)) {
-        note(index, QStringLiteral("not one of %1, default used").arg(allowed));
+        note(index, QCoreApplication::translate("ZPL", "não é um de %1; usado o padrão").arg(allowed));
         return fallback;
     }
     return c;

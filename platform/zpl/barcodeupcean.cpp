@@ -3,6 +3,8 @@
 #include "barcodefamilies.h"
 #include "barcodelinear.h"
 
+#include <QCoreApplication>
+
 #include <zint.h>
 
 namespace zpl {
@@ -68,7 +70,7 @@ EanField readEanField(const BarcodeField &field, int length)
     if (digits.size() > length) {
         // A given check digit is replaced by the computed one.
         if (digits.size() > length + 1)
-            ean.warnings.append(QStringLiteral("digits after the %1th dropped").arg(length));
+            ean.warnings.append(QCoreApplication::translate("ZPL", "dígitos depois do %1º retirados").arg(length));
         digits.truncate(length);
     }
     ean.digits = digits.rightJustified(length, QLatin1Char('0'));
@@ -128,7 +130,7 @@ BarcodeSymbol drawUpcE(const BarcodeField &field)
         const QString upcA = digits.size() == 10 ? QLatin1Char('0') + digits : digits.left(11);
         digits = suppressZeros(upcA);
         if (digits.isEmpty())
-            return failedField(QStringLiteral("%1 has no zero-suppressed UPC-E form").arg(upcA), warnings);
+            return failedField(QCoreApplication::translate("ZPL", "%1 não tem forma UPC-E com zeros suprimidos").arg(upcA), warnings);
     }
     return drawEanUpc(linear, linearRequest(BARCODE_UPCE, digits), warnings, upcELayout, printCheckDigit);
 }
@@ -141,7 +143,7 @@ BarcodeSymbol drawUpcEanExtension(const BarcodeField &field)
     linear.interpretationAbove = parameters.flag(3, true);
     const QString digits = digitsOnly(field.data, warnings);
     if (digits.size() != 2 && digits.size() != 5)
-        return failedField(QStringLiteral("a UPC/EAN extension has 2 or 5 digits, not %1").arg(digits.size()), warnings);
+        return failedField(QCoreApplication::translate("ZPL", "uma extensão UPC/EAN tem 2 ou 5 dígitos, não %1").arg(digits.size()), warnings);
     return drawLinear(linear, linearRequest(BARCODE_EANX, digits), false, LinearText(), warnings);
 }
 

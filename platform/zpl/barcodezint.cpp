@@ -1,5 +1,7 @@
 #include "barcodezint.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 #include <zint.h>
 
@@ -10,7 +12,7 @@ ZintResult encodeWithZint(const ZintRequest &request)
     ZintResult result;
     std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZBarcode_Create(), ZBarcode_Delete);
     if (!symbol) {
-        result.error = QStringLiteral("out of memory");
+        result.error = QCoreApplication::translate("ZPL", "memória insuficiente");
         return result;
     }
     symbol->symbology = request.symbology;

@@ -1,5 +1,7 @@
 #include "graphicdata.h"
 
+#include <QCoreApplication>
+
 #include <zlib.h>
 
 namespace zpl {
@@ -108,17 +110,17 @@ GraphicDecoding decodeGraphic(GraphicFormat format, const QByteArray &data, qint
 {
     GraphicDecoding result;
     if (bytesPerRow <= 0 || totalBytes <= 0) {
-        result.error = QStringLiteral("the graphic declares no size");
+        result.error = QCoreApplication::translate("ZPL", "o gráfico não declara seu tamanho");
         return result;
     }
     if (totalBytes > maxBytes || bytesPerRow > maxBytes) {
-        result.error = QStringLiteral("the graphic declares %1 bytes, more than the label can hold (%2)")
+        result.error = QCoreApplication::translate("ZPL", "o gráfico declara %1 bytes, mais do que a etiqueta comporta (%2)")
                            .arg(totalBytes)
                            .arg(maxBytes);
         return result;
     }
     if (format == GraphicFormat::CompressedBinary) {
-        result.error = QStringLiteral("compressed binary graphics are not supported");
+        result.error = QCoreApplication::translate("ZPL", "gráficos binários compactados não são suportados");
         return result;
     }
     const int rows = int((totalBytes + bytesPerRow - 1) / bytesPerRow);
@@ -145,15 +147,15 @@ GraphicDecoding decodeGraphic(GraphicFormat format, const QByteArray &data, qint
         bool crcOk = false;
         const uint crc = crcText.toUInt(&crcOk, 16);
         if (!crcOk || crc != crc16(payload))
-            result.warning = QStringLiteral("the graphic's CRC does not match its data");
+            result.warning = QCoreApplication::translate("ZPL", "o CRC do gráfico não confere com seus dados");
         const auto decoded = QByteArray::fromBase64Encoding(payload);
         if (!decoded) {
-            result.error = QStringLiteral("the graphic's base64 data is malformed");
+            result.error = QCoreApplication::translate("ZPL", "os dados base64 do gráfico estão malformados");
             return result;
         }
         if (z64) {
             if (!inflateInto(*decoded, out)) {
-                result.error = QStringLiteral("the graphic's compressed data is malformed");
+                result.error = QCoreApplication::translate("ZPL", "os dados compactados do gráfico estão malformados");
                 return result;
             }
         } else {

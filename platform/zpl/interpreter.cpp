@@ -2,6 +2,8 @@
 
 #include "graphics.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace zpl {
@@ -81,7 +83,7 @@ int printableDots(double mm, int dotsPerMm, int pictureDots)
 
 QString Warning::toString() const
 {
-    return QStringLiteral("line %1, column %2: %3: %4").arg(line).arg(column).arg(command, message);
+    return QCoreApplication::translate("ZPL", "linha %1, coluna %2: %3: %4").arg(line).arg(column).arg(command, message);
 }
 
 Interpreter::Interpreter(const RenderOptions &options, QSize canvasSize, RenderResult &result)
@@ -128,7 +130,7 @@ void Interpreter::run(const QByteArray &text)
     while (m_reader->next(command))
         execute(command);
     if (m_label.open) {
-        warn(command, QStringLiteral("the label is not closed by ^XZ; closed at the end of the text"));
+        warn(command, QCoreApplication::translate("ZPL", "a etiqueta não é fechada por ^XZ; fechada no fim do texto"));
         Command end;
         end.name = "XZ";
         end.line = command.line;
@@ -136,7 +138,7 @@ void Interpreter::run(const QByteArray &text)
         endLabel(end);
     }
     if (m_warningsDropped > 0)
-        m_result.warnings.append({0, 0, QString(), QStringLiteral("%1 more warnings not listed").arg(m_warningsDropped)});
+        m_result.warnings.append({0, 0, QString(), QCoreApplication::translate("ZPL", "mais %1 avisos não listados").arg(m_warningsDropped)});
 }
 
 void Interpreter::execute(const Command &command)
@@ -170,7 +172,7 @@ void Interpreter::execute(const Command &command)
         else if (name == "CC" || name == "CT" || name == "CD" || hasNoPictureEffect(name))
             return;
         else
-            warn(command, QStringLiteral("not supported; ignored"));
+            warn(command, QCoreApplication::translate("ZPL", "não suportado; ignorado"));
         return;
     }
     if (name == "XA")
@@ -178,7 +180,7 @@ void Interpreter::execute(const Command &command)
     else if (name == "XZ")
         endLabel(command);
     else if (!m_label.open && name != "CC" && name != "CT" && name != "CD" && name != "FX")
-        warn(command, QStringLiteral("outside a label (^XA...^XZ); ignored"));
+        warn(command, QCoreApplication::translate("ZPL", "fora de uma etiqueta (^XA...^XZ); ignorado"));
     else
         executeInLabel(command);
 }
@@ -187,7 +189,7 @@ void Interpreter::startLabel(const Command &command)
 {
     if (m_label.open) {
         // The label goes on, as on the printer.
-        warn(command, QStringLiteral("^XA inside a label; ignored"));
+        warn(command, QCoreApplication::translate("ZPL", "^XA dentro de uma etiqueta; ignorado"));
         return;
     }
     m_label = Label();
@@ -205,7 +207,7 @@ void Interpreter::endLabel(const Command &command)
     if (m_label.definesFormat) {
         if (!m_label.formatName.isEmpty()
             && !m_store.storeFormat(m_label.formatName, m_label.formatCommands, m_label.formatBytes))
-            warn(command, QStringLiteral("the stored format is too large; not kept"));
+            warn(command, QCoreApplication::translate("ZPL", "o formato armazenado é grande demais; não guardado"));
         // A label that only stores a format is not printed, and the next label
         // is the one asked for.
         const bool drawing = m_label.drawing;
@@ -222,7 +224,7 @@ void Interpreter::endLabel(const Command &command)
     for (const QByteArray &name : recalled) {
         const QList<Command> *commands = m_store.format(name);
         if (!commands) {
-            warn(command, QStringLiteral("no stored format %1; not drawn").arg(QString::fromLatin1(name)));
+            warn(command, QCoreApplication::translate("ZPL", "não há formato armazenado %1; não desenhado").arg(QString::fromLatin1(name)));
             continue;
         }
         const QList<Command> copy = *commands;
@@ -271,9 +273,9 @@ void Interpreter::executeInLabel(const Command &command)
     } else if (name == "SN") {
         m_field.data = param(p, 0);
         m_field.hasData = true;
-        warn(command, QStringLiteral("serial number drawn with its first value"));
+        warn(command, QCoreApplication::translate("ZPL", "número de série desenhado com seu primeiro valor"));
     } else if (name == "SF") {
-        warn(command, QStringLiteral("serialization drawn with the field's first value"));
+        warn(command, QCoreApplication::translate("ZPL", "serialização desenhada com o primeiro valor do campo"));
     } else if (name == "FS") {
         finishField(command);
     } else if (name == "FH") {
@@ -299,11 +301,11 @@ void Interpreter::executeInLabel(const Command &command)
     } else if (name == "CI") {
         const int n = int(numberOr(p, 0, 0));
         if (!m_charset.select(n))
-            warn(command, QStringLiteral("character set %1 is not supported; the last one is kept").arg(n));
+            warn(command, QCoreApplication::translate("ZPL", "o conjunto de caracteres %1 não é suportado; mantido o anterior").arg(n));
         else if (n >= 1 && n <= 12)
-            warn(command, QStringLiteral("the national characters of set %1 are drawn as in set 0").arg(n));
+            warn(command, QCoreApplication::translate("ZPL", "os caracteres nacionais do conjunto %1 são desenhados como no conjunto 0").arg(n));
         if (p.size() > 1)
-            warn(command, QStringLiteral("character remapping is not supported; ignored"));
+            warn(command, QCoreApplication::translate("ZPL", "o remapeamento de caracteres não é suportado; ignorado"));
     } else if (name == "LH") {
         m_labelHome = QPoint(toDots(numberOr(p, 0, 0)), toDots(numberOr(p, 1, 0)));
     } else if (name == "LS") {
@@ -319,7 +321,7 @@ void Interpreter::executeInLabel(const Command &command)
         m_invertedArea = m_printWidth > 0 ? m_printArea : m_canvasSize;
     } else if (name == "PM") {
         if (letterOr(p, 0, 'N') == 'Y')
-            warn(command, QStringLiteral("mirror printing is not drawn"));
+            warn(command, QCoreApplication::translate("ZPL", "a impressão espelhada não é desenhada"));
     } else if (name == "PW") {
         m_printWidth = qMax(0, toDots(numberOr(p, 0, 0)));
     } else if (name == "LL") {
@@ -358,7 +360,7 @@ void Interpreter::executeInLabel(const Command &command)
     } else if (name.size() == 2 && name[0] == 'B' && isBarcodeCommand(QString::fromLatin1(name))) {
         setFieldKind(command, FieldKind::Barcode);
     } else if (!hasNoPictureEffect(name)) {
-        warn(command, QStringLiteral("not supported; ignored"));
+        warn(command, QCoreApplication::translate("ZPL", "não suportado; ignorado"));
     }
 }
 
@@ -386,7 +388,7 @@ void Interpreter::measurementUnits(const Command &command)
 void Interpreter::fontCommand(const Command &command)
 {
     if (command.parameters.isEmpty()) {
-        warn(command, QStringLiteral("no font named; ignored"));
+        warn(command, QCoreApplication::translate("ZPL", "nenhuma fonte indicada; ignorado"));
         return;
     }
     m_field.hasFont = true;
@@ -401,7 +403,7 @@ void Interpreter::fontCommand(const Command &command)
         m_field.fontWidth = m_defaultFontWidth;
     }
     if (m_field.fontName == u'@')
-        warn(command, QStringLiteral("the font %1 is drawn with the scalable font 0")
+        warn(command, QCoreApplication::translate("ZPL", "a fonte %1 é desenhada com a fonte escalável 0")
                           .arg(QString::fromLatin1(param(p, 3))));
 }
 
@@ -524,7 +526,7 @@ void Interpreter::drawText(const Command &command, Field &field, const QString &
             height = h;
             width = w;
         }
-        warn(field.kindCommand, QStringLiteral("symbols drawn with the scalable font"));
+        warn(field.kindCommand, QCoreApplication::translate("ZPL", "símbolos desenhados com a fonte escalável"));
     }
     const FontMetrics font = FontLibrary::instance().metrics(fontName, height, width, m_options.dotsPerMm);
     TextPlacement placement;
@@ -535,8 +537,8 @@ void Interpreter::drawText(const Command &command, Field &field, const QString &
         if (placement.orientation == Orientation::Normal)
             placement.rightJustified = true;
         else
-            warn(field.positionCommand, QStringLiteral("right justification of a turned field is not supported; "
-                                                       "drawn left justified"));
+            warn(field.positionCommand, QCoreApplication::translate("ZPL", "o alinhamento à direita de um campo girado não é "
+                                                                           "suportado; desenhado alinhado à esquerda"));
     }
     const int maxLines = qMax(m_canvasSize.width(), m_canvasSize.height()) / qMax(1, int(font.cellHeight)) + 2;
     QStringList notes;
@@ -624,12 +626,12 @@ void Interpreter::drawBarcodeField(const Command &command, Field &field, const Q
     for (const QString &w : symbol.warnings)
         warn(field.kindCommand, w);
     if (symbol.image.isNull()) {
-        warn(field.kindCommand, symbol.error.isEmpty() ? QStringLiteral("bar code not drawn") : symbol.error);
+        warn(field.kindCommand, symbol.error.isEmpty() ? QCoreApplication::translate("ZPL", "código de barras não desenhado") : symbol.error);
         return;
     }
     if (field.rightJustified)
-        warn(field.positionCommand, QStringLiteral("right justification of a bar code is not supported; drawn left "
-                                                   "justified"));
+        warn(field.positionCommand, QCoreApplication::translate("ZPL", "o alinhamento à direita de um código de barras não é "
+                                                                       "suportado; desenhado alinhado à esquerda"));
     const QPoint at = fieldPosition(field) - (field.typeset ? symbol.typesetAnchor : symbol.fieldOriginAnchor);
     QImage mask(symbol.image.size(), QImage::Format_Alpha8);
     const QImage grey = symbol.image.convertToFormat(QImage::Format_Grayscale8);
@@ -661,7 +663,7 @@ void Interpreter::graphicField(const Command &command)
     if (!decoded.warning.isEmpty())
         warn(command, decoded.warning);
     if (!decoded.error.isEmpty()) {
-        warn(command, decoded.error + QStringLiteral("; not drawn"));
+        warn(command, QCoreApplication::translate("ZPL", "%1; não desenhado").arg(decoded.error));
         return;
     }
     m_field.bitmap = decoded.bitmap;
@@ -679,11 +681,11 @@ void Interpreter::downloadGraphic(const Command &command)
     if (!decoded.warning.isEmpty())
         warn(command, decoded.warning);
     if (!decoded.error.isEmpty()) {
-        warn(command, decoded.error + QStringLiteral("; not stored"));
+        warn(command, QCoreApplication::translate("ZPL", "%1; não armazenado").arg(decoded.error));
         return;
     }
     if (!m_store.storeGraphic(name, decoded.bitmap))
-        warn(command, QStringLiteral("no room left to store the graphic; not stored"));
+        warn(command, QCoreApplication::translate("ZPL", "não há espaço para armazenar o gráfico; não armazenado"));
 }
 
 void Interpreter::recallGraphic(const Command &command, bool magnified)
@@ -694,7 +696,7 @@ void Interpreter::recallGraphic(const Command &command, bool magnified)
     m_field.kind = FieldKind::Graphic;
     m_field.kindCommand = command;
     if (!bitmap) {
-        warn(command, QStringLiteral("no stored graphic %1; not drawn").arg(QString::fromLatin1(name)));
+        warn(command, QCoreApplication::translate("ZPL", "não há gráfico armazenado %1; não desenhado").arg(QString::fromLatin1(name)));
         return;
     }
     m_field.bitmap = *bitmap;

@@ -1,5 +1,6 @@
 #include "textfield.h"
 
+#include <QCoreApplication>
 #include <QTransform>
 
 namespace zpl {
@@ -102,7 +103,7 @@ QList<TextPainter::Line> TextPainter::breakLines(const QString &text, const Font
     }
     if (lines.size() > m_maxLines) {
         lines.resize(m_maxLines);
-        notes << QStringLiteral("the block has more lines than the label can show; the rest is not drawn");
+        notes << QCoreApplication::translate("ZPL", "o bloco tem mais linhas do que a etiqueta pode mostrar; o resto não é desenhado");
     }
     return lines;
 }
@@ -111,7 +112,7 @@ QPoint TextPainter::draw(const QString &text, const FontMetrics &font, const Tex
                          const TextPlacement &placement, Ink ink, QStringList &notes)
 {
     if (!font.face || !font.face->isValid()) {
-        notes << QStringLiteral("no font file to draw text with");
+        notes << QCoreApplication::translate("ZPL", "nenhum arquivo de fonte para desenhar o texto");
         return placement.position;
     }
     QList<Line> lines = breakLines(font.capitalsOnly ? text.toUpper() : text, font, block, notes);
@@ -195,7 +196,7 @@ QPoint TextPainter::draw(const QString &text, const FontMetrics &font, const Tex
         }
     }
     if (font.approximate)
-        notes << QStringLiteral("the font is drawn with the scalable font 0");
+        notes << QCoreApplication::translate("ZPL", "a fonte é desenhada com a fonte escalável 0");
     m_canvas.fillPath(path, frame, ink);
     const QPointF next = frame.map(QPointF(lastEnd, anchorY));
     return QPoint(qRound(next.x()), qRound(next.y()));

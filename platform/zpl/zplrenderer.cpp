@@ -2,6 +2,8 @@
 
 #include "interpreter.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace zpl {
@@ -10,20 +12,20 @@ RenderResult render(const QByteArray &zpl, const RenderOptions &options)
 {
     RenderResult result;
     if (options.dotsPerMm != 8 && options.dotsPerMm != 12 && options.dotsPerMm != 24) {
-        result.error = QStringLiteral("unsupported density %1 dots/mm (8, 12 or 24)").arg(options.dotsPerMm);
+        result.error = QCoreApplication::translate("ZPL", "densidade de %1 pontos/mm não suportada (8, 12 ou 24)").arg(options.dotsPerMm);
         return result;
     }
     const double maxMm = MaxLabelInches * 25.4;
     const QSizeF size = options.labelSizeMm;
     if (!(size.width() > 0 && size.height() > 0) || size.width() > maxMm + 1e-9 || size.height() > maxMm + 1e-9) {
-        result.error = QStringLiteral("label size %1 x %2 mm refused: each side must be more than 0 and at most %3 in")
+        result.error = QCoreApplication::translate("ZPL", "tamanho de etiqueta %1 x %2 mm recusado: cada lado deve ter mais de 0 e no máximo %3 pol")
                            .arg(size.width())
                            .arg(size.height())
                            .arg(MaxLabelInches);
         return result;
     }
     if (options.labelIndex < 0) {
-        result.error = QStringLiteral("label index %1 refused").arg(options.labelIndex);
+        result.error = QCoreApplication::translate("ZPL", "índice de etiqueta %1 recusado").arg(options.labelIndex);
         return result;
     }
     const QSize canvas(qMax(1, int(std::lround(size.width() * options.dotsPerMm))),
@@ -35,9 +37,9 @@ RenderResult render(const QByteArray &zpl, const RenderOptions &options)
             // Nothing to print: the blank label.
             result.image = QImage(canvas, QImage::Format_Grayscale8);
             result.image.fill(255);
-            result.warnings.append({0, 0, QString(), QStringLiteral("the text holds no label (^XA...^XZ)")});
+            result.warnings.append({0, 0, QString(), QCoreApplication::translate("ZPL", "o texto não contém nenhuma etiqueta (^XA...^XZ)")});
         } else {
-            result.error = QStringLiteral("there is no label %1: the text holds %2 label(s)")
+            result.error = QCoreApplication::translate("ZPL", "não existe a etiqueta %1: o texto contém %2 etiqueta(s)")
                                .arg(options.labelIndex)
                                .arg(result.labelCount);
         }

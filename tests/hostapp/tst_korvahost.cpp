@@ -24,6 +24,14 @@ private:
 
     QStringList rows(const Result &r) { return QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts); }
 
+    // `arguments` with DEMO standing for the demo database and PORT for `port`.
+    QStringList placed(QStringList arguments, const QString &port) const
+    {
+        arguments.replaceInStrings(QRegularExpression("^DEMO$"), demo);
+        arguments.replaceInStrings(QRegularExpression("^PORT$"), port);
+        return arguments;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -109,6 +117,58 @@ private slots:
         QVERIFY2(r.err.contains(message, Qt::CaseInsensitive), qPrintable(r.err));
     }
 
+    // Every command speaks the language given with --language: its usage, its
+    // refusals, its report and the help; the names and numbers stay as they are.
+    void commandsSpeakTheLanguageAsked_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output"); // standard output and error, in this order
+        const QStringList existing{"init-db", "DEMO"};
+        QTest::newRow("refusal, portuguese") << existing + QStringList{"--language", "1"} << 1
+                                             << "DEMO já existe; escolha um arquivo novo.";
+        QTest::newRow("refusal, spanish") << existing + QStringList{"--language", "2"} << 1
+                                          << "DEMO ya existe; elija un archivo nuevo.";
+        QTest::newRow("refusal, english") << existing + QStringList{"--language=3"} << 1
+                                          << "DEMO already exists; choose a new file.";
+        const QStringList unknown{"sql", "--db", "DEMO", "--nada", "select 1 from dual"};
+        QTest::newRow("unknown option, portuguese")
+            << unknown + QStringList{"--language", "1"} << 1
+            << "opção desconhecida: nada\nuso: korva-host sql --db ARQUIVO [--user NOME] [--bind NOME=VALOR]... "
+               "COMANDO...";
+        QTest::newRow("unknown option, spanish")
+            << QStringList{"--language", "2"} + unknown << 1
+            << "opción desconocida: nada\nuso: korva-host sql --db ARCHIVO [--user NOMBRE] "
+               "[--bind NOMBRE=VALOR]... SENTENCIA...";
+        QTest::newRow("unknown option, english")
+            << unknown + QStringList{"--language", "3"} << 1
+            << "unknown option: nada\nusage: korva-host sql --db FILE [--user NAME] [--bind NAME=VALUE]... STATEMENT...";
+        const QStringList print{"print", "--db", "DEMO", "--layout", "1", "--query",
+                                "select descricao from korva_pcp.produto where 1 = 0", "--port", "PORT"};
+        QTest::newRow("report, portuguese") << print + QStringList{"--language", "1"} << 0
+                                            << "0 etiqueta(s) enviada(s) para PORT";
+        QTest::newRow("report, spanish") << print + QStringList{"--language", "2"} << 0
+                                         << "0 etiqueta(s) enviada(s) a PORT";
+        QTest::newRow("help, portuguese") << QStringList{"--help", "--language", "1"} << 0
+                                          << "uso:\n  korva-host [--db ARQUIVO] [--user NOME]";
+        QTest::newRow("help, spanish") << QStringList{"--help", "--language", "2"} << 0
+                                       << "  korva-host printers\n  korva-host fill --db ARCHIVO --layout ID";
+        QTest::newRow("help, english") << QStringList{"--help", "--language", "3"} << 0
+                                       << "Every command takes --language 1|2|3";
+    }
+
+    void commandsSpeakTheLanguageAsked()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+        const QString port = dir.filePath("language.zpl");
+        output.replace("DEMO", demo).replace("PORT", port);
+        const Result r = korvaHost(placed(arguments, port));
+        const QString said = QString::fromUtf8(r.out) + r.err;
+        QTEST(r.exitCode, "exitCode");
+        QVERIFY2(said.contains(output), qPrintable(said));
+    }
+
     // A row that fails in the middle of a query (the third product divides by
     // zero) ends the command with the database's error, after what the rows
     // before it gave.
@@ -129,10 +189,8 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, output);
         const QString port = dir.filePath("label.zpl");
-        arguments.replaceInStrings(QRegularExpression("^DEMO$"), demo);
-        arguments.replaceInStrings(QRegularExpression("^PORT$"), port);
         output.replaceInStrings(QRegularExpression("PORT$"), port);
-        const Result r = korvaHost(arguments);
+        const Result r = korvaHost(placed(arguments, port));
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains("ORA-01476: divisor is equal to zero"), qPrintable(r.err));
         QCOMPARE(rows(r), output);

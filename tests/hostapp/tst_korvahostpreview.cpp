@@ -74,7 +74,7 @@ private slots:
         QTest::newRow("no such layout") << QStringList{"--layout", "999"} << "http://127.0.0.2:9"
                                         << "Layout Etiqueta (999) não localizado. Por favor verifique.";
         QTest::newRow("size that is no size")
-            << QStringList{"--layout", "1", "--size", "0x15"} << "http://127.0.0.2:9" << "usage: korva-host preview";
+            << QStringList{"--layout", "1", "--size", "0x15"} << "http://127.0.0.2:9" << "uso: korva-host preview";
     }
 
     void failures()
@@ -84,7 +84,7 @@ private slots:
         QFETCH(QString, message);
         setBaseUrl(baseUrl);
         const QString png = dir.filePath("falha.png");
-        const KorvaHostRun r = preview(arguments + QStringList{"--out", png});
+        const KorvaHostRun r = preview(arguments + QStringList{"--out", png, "--language", "1"});
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QVERIFY(!QFile::exists(png));

@@ -89,6 +89,51 @@ private slots:
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QVERIFY(!QFile::exists(dir.filePath("refused.png")));
     }
+
+    // The renderer's warnings and refusals, the count and the usage in the
+    // language asked for.
+    void speaksTheLanguageAsked_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("drawn");  // standard error of a label drawn
+        QTest::addColumn<QString>("noLabel");    // of a label index the file lacks
+        QTest::addColumn<QString>("usage");      // of a command without --out
+        QTest::newRow("portuguese") << "1"
+                                    << QStringList{"linha 1, coluna 26: ^ZZ: não suportado; ignorado", ": 1 etiqueta\n"}
+                                    << "não existe a etiqueta 5: o texto contém 1 etiqueta(s)"
+                                    << "uso: korva-host render ARQUIVO.zpl --out ARQUIVO.png";
+        QTest::newRow("spanish") << "2"
+                                 << QStringList{"línea 1, columna 26: ^ZZ: no compatible; ignorado", ": 1 etiqueta\n"}
+                                 << "no existe la etiqueta 5: el texto contiene 1 etiqueta(s)"
+                                 << "uso: korva-host render ARCHIVO.zpl --out ARCHIVO.png";
+        QTest::newRow("english") << "3"
+                                 << QStringList{"line 1, column 26: ^ZZ: not supported; ignored", ": 1 label\n"}
+                                 << "there is no label 5: the text holds 1 label(s)"
+                                 << "usage: korva-host render FILE.zpl --out FILE.png";
+    }
+
+    void speaksTheLanguageAsked()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, drawn);
+        QFETCH(QString, noLabel);
+        QFETCH(QString, usage);
+        const QString zpl = zplFile("^XA^FO10,10^GB20,20,20^FS^ZZ^XZ");
+        const QString png = dir.filePath("language.png");
+        const auto run = [&](const QStringList &arguments) {
+            return runKorvaHost(QStringLiteral(KORVA_HOST), settings(), arguments + QStringList{"--language", language});
+        };
+        const KorvaHostRun ok = run({"render", zpl, "--out", png});
+        QCOMPARE(ok.exitCode, 0);
+        for (const QString &text : drawn)
+            QVERIFY2(ok.err.contains(text), qPrintable(ok.err));
+        const KorvaHostRun missing = run({"render", zpl, "--out", png, "--index", "5"});
+        QCOMPARE(missing.exitCode, 1);
+        QVERIFY2(missing.err.contains(noLabel), qPrintable(missing.err));
+        const KorvaHostRun incomplete = run({"render", zpl});
+        QCOMPARE(incomplete.exitCode, 1);
+        QVERIFY2(incomplete.err.contains(usage), qPrintable(incomplete.err));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestKorvaHostRender)

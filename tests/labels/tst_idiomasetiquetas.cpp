@@ -1,7 +1,7 @@
 // The label layout screens in each of the module's three languages: the list,
 // the editor with each of its pages, the copy, parameters and variables
-// windows, the preview panel, a message of the editor and one of the print
-// engine. In Spanish and English no text a user sees is still one of the
+// windows, the preview panel with the renderer's warnings, a message of the
+// editor and one of the print engine. In Spanish and English no text a user sees is still one of the
 // Portuguese source texts. With KORVA_SCREENSHOTS naming a folder, the test
 // also saves a picture of each window it checks there, to be looked at.
 #include "LayoutEtiqueta.h"
@@ -21,6 +21,7 @@
 #include "translationcheck.h"
 
 #include <QDir>
+#include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -82,6 +83,21 @@ private slots:
     void noPortugueseLeft()
     {
         QFETCH(int, idioma);
+        // The renderer's warnings, each after where it is and its command: an
+        // unknown command, a QR code turned and of a model that does not
+        // exist, a label not closed. One panel draws them before the language
+        // changes (they follow the change), one after.
+        const QString modelo = QStringLiteral("^XA^ZZ\n^FO10,10^BQR,7,3^FDQA,123^FS\n");
+        PainelVisualizacao antes(QStringLiteral("1"), [] { return DataModule_Library->Contexto().renderizacao(); });
+        antes.desenhar(modelo, modelo);
+        const auto confereAvisos = [&](PainelVisualizacao &painel, const char *onde) {
+            QVERIFY(!painel.lstAvisos->isHidden());
+            QStringList avisos;
+            for (int i = 0; i < painel.lstAvisos->count(); ++i)
+                avisos << painel.lstAvisos->item(i)->text().section(QStringLiteral(": "), 2);
+            QCOMPARE(avisos.size(), 4);
+            confereTextos(avisos, idioma, onde);
+        };
         // The list is made before the language changes: it follows the change.
         TF_LayoutEtiqueta lista;
         fixture->setLanguage(idioma);
@@ -136,6 +152,10 @@ private slots:
         PainelVisualizacao painel(QStringLiteral("1"), [] { return DataModule_Library->Contexto().renderizacao(); });
         painel.resize(600, 300);
         confere(&painel, idioma, QStringLiteral("preview_panel"));
+        painel.desenhar(modelo, modelo);
+        confereAvisos(painel, "renderer warnings");
+        confere(&painel, idioma, QStringLiteral("preview_panel_warnings"));
+        confereAvisos(antes, "renderer warnings drawn before the language changed");
 
         // A failure of the print engine.
         QStringList falha;

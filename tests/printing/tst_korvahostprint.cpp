@@ -164,7 +164,7 @@ private slots:
                        "Tagarela=" + endless.portName() + "\n")
                           .toUtf8());
         }
-        const Result r = korvaHost({"printers"});
+        const Result r = korvaHost({"printers", "--language", "1"});
         {
             QSettings settings(file, QSettings::IniFormat);
             settings.remove("printers");
@@ -189,15 +189,28 @@ private slots:
         QCOMPARE(none.out, QByteArray());
     }
 
-    // Only ready printers: the command succeeds.
+    // Only ready printers: the command succeeds. The state is told in the
+    // language asked for, the workstation's (English here) without one.
+    void printersAllReady_data()
+    {
+        QTest::addColumn<QStringList>("language");
+        QTest::addColumn<QByteArray>("state");
+        QTest::newRow("portuguese") << QStringList{"--language", "1"} << QByteArray("pronta");
+        QTest::newRow("spanish") << QStringList{"--language=2"} << QByteArray("lista");
+        QTest::newRow("english") << QStringList{"--language", "3"} << QByteArray("ready");
+        QTest::newRow("workstation") << QStringList() << QByteArray("ready");
+    }
+
     void printersAllReady()
     {
+        QFETCH(QStringList, language);
+        QFETCH(QByteArray, state);
         FakeNetworkPrinter ready;
         QSettings(dir.filePath("module.ini"), QSettings::IniFormat).setValue("printers/Doca1", ready.portName());
-        const Result r = korvaHost({"printers"});
+        const Result r = korvaHost(QStringList{"printers"} + language);
         QSettings(dir.filePath("module.ini"), QSettings::IniFormat).remove("printers");
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.out, "Doca1\t" + ready.portName().toUtf8() + "\tpronta\n");
+        QCOMPARE(r.out, "Doca1\t" + ready.portName().toUtf8() + "\t" + state + "\n");
     }
 
     // Without --resolution the workstation's setting decides; --station names
@@ -259,12 +272,12 @@ private slots:
         else
             QVERIFY2(cups.setAcceptingJobs("Zebra_Generic_ZT230", false), qPrintable(cups.errorString()));
         const Result r = korvaHost({"print", "--db", demo, "--layout", "6", "--bind", "codigo_produto=1002", "--port",
-                                    "GENERIC", "--resolution", "1"});
+                                    "GENERIC", "--resolution", "1", "--language", "1"});
         away.reset();
         if (!serverAway)
             QVERIFY2(cups.setAcceptingJobs("Zebra_Generic_ZT230", true), qPrintable(cups.errorString()));
         QCOMPARE(r.exitCode, 1);
-        QCOMPARE(r.out, QByteArray("0 label(s) sent to GENERIC\n"));
+        QCOMPARE(r.out, QByteArray("0 etiqueta(s) enviada(s) para GENERIC\n"));
         QVERIFY2(r.err.contains("Problemas ao abrir conexão com a porta GENERIC da impressora !"), qPrintable(r.err));
         const Result used = korvaHost({"sql", "--db", demo, "select count(*) from korva_ven.layout_exp "
                                                             "where id_layout_exp = 6 and data_ultima_impressao is not null"});
@@ -285,37 +298,39 @@ private slots:
         QVERIFY2(text.contains("^FDLINGUICA TOSCANA RESFRIADA 1KG^FS"), qPrintable(text));
     }
 
+    // Failures, told in Portuguese (--language 1): the count sent, the usage
+    // and the engine's messages.
     void failures_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("out");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing layout") << QStringList{"print", "--db", "DEMO", "--layout", "999", "--port", "x.zpl"}
-                                        << QByteArray("0 label(s) sent to x.zpl\n")
+                                        << QByteArray("0 etiqueta(s) enviada(s) para x.zpl\n")
                                         << "Layout Etiqueta (999) não localizado. Por favor verifique.";
         QTest::newRow("port that cannot be opened")
             << QStringList{"print", "--db", "DEMO", "--layout", "1", "--bind", "codigo_produto=1001", "--port",
                            "/nonexistent/folder/x.zpl"}
-            << QByteArray("0 label(s) sent to /nonexistent/folder/x.zpl\n")
+            << QByteArray("0 etiqueta(s) enviada(s) para /nonexistent/folder/x.zpl\n")
             << "Problemas ao abrir a porta /nonexistent/folder/x.zpl da impressora !";
         QTest::newRow("unknown resolution")
             << QStringList{"print", "--db", "DEMO", "--layout", "1", "--bind", "codigo_produto=1001", "--port", "x.zpl",
                            "--resolution", "4"}
-            << QByteArray("0 label(s) sent to x.zpl\n")
+            << QByteArray("0 etiqueta(s) enviada(s) para x.zpl\n")
             << "Resolução de impressora (4) não prevista. Por favor verifique.";
         QTest::newRow("parameter without a value")
             << QStringList{"print", "--db", "DEMO", "--layout", "1", "--port", "x.zpl"}
-            << QByteArray("0 label(s) sent to x.zpl\n")
+            << QByteArray("0 etiqueta(s) enviada(s) para x.zpl\n")
             << "Parâmetro (CODIGO_PRODUTO) informado no SQL do Layout de Etiqueta (1) não previsto na Rotina de Impressão";
         QTest::newRow("fill: parameter without a value") << QStringList{"fill", "--db", "DEMO", "--layout", "1"}
                                                          << QByteArray()
                                                          << "O parâmetro [CODIGO_PRODUTO] não foi declarado na lista "
                                                             "de parâmetros. Por favor verifique.";
-        QTest::newRow("print without a layout") << QStringList{"print", "--db", "DEMO"} << QByteArray() << "usage";
+        QTest::newRow("print without a layout") << QStringList{"print", "--db", "DEMO"} << QByteArray() << "uso: korva-host";
         QTest::newRow("fill with a layout that is no number") << QStringList{"fill", "--db", "DEMO", "--layout", "A"}
-                                                              << QByteArray() << "usage";
+                                                              << QByteArray() << "uso: korva-host";
         QTest::newRow("bad binding") << QStringList{"fill", "--db", "DEMO", "--layout", "1", "--bind", "X"}
-                                     << QByteArray() << "--bind takes NAME=VALUE";
+                                     << QByteArray() << "--bind recebe NOME=VALOR";
     }
 
     void failures()
@@ -324,7 +339,7 @@ private slots:
         QFETCH(QByteArray, out);
         QFETCH(QString, message);
         arguments.replaceInStrings(QRegularExpression("^DEMO$"), demo);
-        const Result r = korvaHost(arguments);
+        const Result r = korvaHost(arguments + QStringList{"--language", "1"});
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.out, out);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));

@@ -6,6 +6,8 @@ void setUpKorvaHost(QProcess &process, const QString &settingsFile)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("KORVA_SETTINGS", settingsFile);
+    // Told no language, the program speaks the workstation's: English in the C locale.
+    env.insert("LC_ALL", "C.UTF-8");
     env.remove("QT_QPA_PLATFORM");
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");

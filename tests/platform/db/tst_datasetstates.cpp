@@ -74,7 +74,7 @@ private slots:
             layouts->setFieldValue(QStringLiteral("DESCRICAO"), QStringLiteral("X"));
             QFAIL("setting a field in browse state must fail");
         } catch (const db::Error &error) {
-            QCOMPARE(error.message(), QStringLiteral("Dataset not in edit or insert mode"));
+            QCOMPARE(error.message(), QStringLiteral("O conjunto de dados não está em modo de edição ou inclusão"));
         }
         QCOMPARE(descricao(), QStringLiteral("CAIXA"));
         layouts->close();

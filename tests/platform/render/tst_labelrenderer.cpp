@@ -73,9 +73,9 @@ void TestLabelRenderer::aRequestWithoutAPictureFails_data()
 
     const QByteArray picture = pngOf(37, 23);
     QTest::newRow("connection refused") << false << true << 200 << QByteArray("image/png") << picture
-                                        << QStringList{QStringLiteral("Cannot reach"), QStringLiteral("refused")} << K::Unreachable;
+                                        << QStringList{QStringLiteral("Não foi possível alcançar"), QStringLiteral("refused")} << K::Unreachable;
     QTest::newRow("no answer") << true << false << 200 << QByteArray("image/png") << picture
-                               << QStringList{QStringLiteral("No answer"), LabelPath} << K::TimedOut;
+                               << QStringList{QStringLiteral("Sem resposta"), LabelPath} << K::TimedOut;
     QTest::newRow("error status with a text")
         << true << true << 400 << QByteArray("text/plain") << QByteArray("ERROR: unknown density\n")
         << QStringList{QStringLiteral("HTTP 400"), QStringLiteral("ERROR: unknown density")} << K::LabelRefused;
@@ -84,14 +84,14 @@ void TestLabelRenderer::aRequestWithoutAPictureFails_data()
         << QStringList{QStringLiteral("HTTP 500"), QStringLiteral("<html><body>Internal Error")} << K::ServiceFault;
     QTest::newRow("a page instead of a PNG")
         << true << true << 200 << QByteArray("text/html") << QByteArray("<html>Labelary</html>")
-        << QStringList{QStringLiteral("not a PNG"), QStringLiteral("text/html"), QStringLiteral("<html>Labelary")} << K::ServiceFault;
+        << QStringList{QStringLiteral("não é uma imagem PNG"), QStringLiteral("text/html"), QStringLiteral("<html>Labelary")} << K::ServiceFault;
     QTest::newRow("empty PNG reply") << true << true << 200 << QByteArray("image/png") << QByteArray()
-                                     << QStringList{QStringLiteral("not a PNG"), QStringLiteral("(empty reply)")} << K::ServiceFault;
+                                     << QStringList{QStringLiteral("não é uma imagem PNG"), QStringLiteral("(resposta vazia)")} << K::ServiceFault;
     QTest::newRow("truncated PNG") << true << true << 200 << QByteArray("image/png") << picture.left(picture.size() / 2)
-                                   << QStringList{QStringLiteral("not a PNG")} << K::ServiceFault;
+                                   << QStringList{QStringLiteral("não é uma imagem PNG")} << K::ServiceFault;
     QTest::newRow("PNG signature over other bytes")
         << true << true << 200 << QByteArray("image/png") << QByteArray("\x89PNG\r\n\x1a\nnot really")
-        << QStringList{QStringLiteral("not a PNG")} << K::ServiceFault;
+        << QStringList{QStringLiteral("não é uma imagem PNG")} << K::ServiceFault;
 }
 
 void TestLabelRenderer::aRequestWithoutAPictureFails()

@@ -341,7 +341,7 @@ void TestZplRenderer::labelChosenFromTheText()
     const zpl::RenderResult none = draw(text, 8, QSizeF(50, 50), 2);
     QVERIFY(!none.ok());
     QVERIFY(none.image.isNull());
-    QVERIFY2(none.error.contains("2 label"), qPrintable(none.error));
+    QVERIFY2(none.error.contains("2 etiqueta(s)"), qPrintable(none.error));
 }
 
 void TestZplRenderer::labelSizeTheTextSets_data()
@@ -461,7 +461,7 @@ void TestZplRenderer::warningsNameWhereAndWhat()
     QCOMPARE(result.warnings[1].line, 3);
     QCOMPARE(result.warnings[1].column, 3);
     QCOMPARE(result.warnings[1].command, QStringLiteral("^PM"));
-    QVERIFY(result.warnings[0].toString().startsWith("line 2, column 7: ^ZZ: "));
+    QVERIFY(result.warnings[0].toString().startsWith("linha 2, coluna 7: ^ZZ: "));
 }
 
 void TestZplRenderer::prefixChangesTakeEffectAtOnce()
@@ -532,21 +532,21 @@ void TestZplRenderer::badInputEndsInAPictureOrARefusal_data()
     big += "^XZ";
     QTest::newRow("1 MB template") << big << label << 8 << QString() << QString();
     QTest::newRow("^GF claiming gigabytes") << QByteArray("^XA^FO0,0^GFA,4000000000,4000000000,100,FFFF^FS^XZ")
-                                            << label << 8 << QString() << "more than the label can hold";
+                                            << label << 8 << QString() << "mais do que a etiqueta comporta";
     QTest::newRow("^GF rows wider than any label")
         << QByteArray("^XA^FO0,0^GFA,2000000000,2000000000,1000000000,FF^FS^XZ") << label << 8 << QString()
-        << "more than the label can hold";
+        << "mais do que a etiqueta comporta";
     QByteArray manyLines = "^XA^FO0,0^A0N,20^FB400,9999,0,L^FD";
     for (int i = 0; i < 1000000; ++i)
         manyLines += "x\\&";
     manyLines += "^FS^XZ";
     QTest::newRow("field block of a million lines") << manyLines << label << 8 << QString()
-                                                    << "more lines than the label can show";
+                                                    << "mais linhas do que a etiqueta pode mostrar";
     QTest::newRow("15 x 15 in at 24 dpmm") << QByteArray("^XA^FO10,10^GB100,100,5^FS^XZ") << QSizeF(381, 381) << 24
                                           << QString() << QString();
-    QTest::newRow("16 in") << QByteArray("^XA^XZ") << QSizeF(406.4, 100) << 8 << "at most 15 in" << QString();
-    QTest::newRow("no size") << QByteArray("^XA^XZ") << QSizeF(0, 100) << 8 << "at most 15 in" << QString();
-    QTest::newRow("density") << QByteArray("^XA^XZ") << label << 7 << "8, 12 or 24" << QString();
+    QTest::newRow("16 in") << QByteArray("^XA^XZ") << QSizeF(406.4, 100) << 8 << "no máximo 15 pol" << QString();
+    QTest::newRow("no size") << QByteArray("^XA^XZ") << QSizeF(0, 100) << 8 << "no máximo 15 pol" << QString();
+    QTest::newRow("density") << QByteArray("^XA^XZ") << label << 7 << "8, 12 ou 24" << QString();
     QByteArray garbage;
     quint32 seed = 12345;
     for (int i = 0; i < 200000; ++i) {
@@ -555,7 +555,7 @@ void TestZplRenderer::badInputEndsInAPictureOrARefusal_data()
     }
     QTest::newRow("binary garbage") << "^XA" + garbage + "^XZ" << label << 8 << QString() << QString();
     QTest::newRow("unterminated ^FD") << QByteArray("^XA^FO10,10^A0N,30^FDno end") << label << 8 << QString()
-                                      << "not closed by ^XZ";
+                                      << "não é fechada por ^XZ";
     QTest::newRow("huge numbers") << QByteArray("^XA^FO99999999999,-99999999^GB999999999,999999999,99999999^FS"
                                                 "^FO10,10^A0N,99999999,99999999^FDx^FS^FO5,5^GC999999999,5^FS^XZ")
                                   << label << 8 << QString() << QString();
