@@ -394,6 +394,38 @@ private slots:
         QCOMPARE(query.value(1).toString(), QStringLiteral("x"));
     }
 
+    // boundValue() and boundValues() read QSqlResult's own copy of the values,
+    // one per place of a name as written, which the driver writes itself.
+    void boundValuesReadBack()
+    {
+        QSqlQuery query(connection());
+        QVERIFY(query.prepare("SELECT :Valor + :Valor TWICE, :Outro OTHER FROM DUAL"));
+        query.bindValue(":Valor", 1);
+        query.bindValue(":Outro", "x");
+        query.bindValue(":Valor", 21);
+        query.bindValue(":VALOR", 4);   // another spelling: Qt keeps no copy
+        QCOMPARE(query.boundValue(":Valor"), QVariant(21));
+        QCOMPARE(query.boundValues(), QVariantList({21, 21, "x"}));
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toDouble(), 8.0);
+
+        // A value bound by position (the first distinct name) goes first.
+        query.bindValue(0, 5);
+        query.bindValue(":Outro", "z");
+        QCOMPARE(query.boundValues(), QVariantList({5, 21, "z"}));
+        QCOMPARE(query.boundValue(":Outro"), QVariant("z"));
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toDouble(), 10.0);
+        QCOMPARE(query.value(1).toString(), QStringLiteral("z"));
+
+        // Prepared again, the copy starts over.
+        QVERIFY(query.prepare("SELECT :Outro OTHER FROM DUAL"));
+        query.bindValue(":Outro", "w");
+        QCOMPARE(query.boundValues(), QVariantList({"w"}));
+    }
+
     // Statements are kept compiled between uses: a reused one must start clean,
     // never share rows or values with a live one, and follow schema changes.
     void reusedStatementsStartClean()
