@@ -484,7 +484,12 @@ private slots:
         QTest::newRow("int") << QVariant(7) << QVariant(7.0);
         QTest::newRow("long long") << QVariant(qlonglong(1) << 40) << QVariant(double(qlonglong(1) << 40));
         QTest::newRow("bool") << QVariant(true) << QVariant(1.0);
+        QTest::newRow("negative int") << QVariant(-12) << QVariant(-12.0);
+        QTest::newRow("unsigned") << QVariant(9u) << QVariant(9.0);
+        QTest::newRow("float") << QVariant(1.5f) << QVariant(1.5);
+        QTest::newRow("double beyond integers") << QVariant(1.5e16) << QVariant(1.5e16);
         QTest::newRow("text") << QVariant("Ação 'x'") << QVariant("Ação 'x'");
+        QTest::newRow("character") << QVariant(QChar(u'Ç')) << QVariant("Ç");
         QTest::newRow("date") << QVariant(QDate(2026, 3, 4)) << QVariant(QDateTime(QDate(2026, 3, 4), QTime(0, 0)));
         QTest::newRow("date and time") << QVariant(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58)))
                                        << QVariant(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58)));
