@@ -11,7 +11,7 @@ packages=(
   libqscintilla2-qt6-dev
   libsqlite3-dev libboost-dev
   libcups2-dev cups cups-client cups-bsd poppler-utils
-  libbenchmark-dev
+  libbenchmark-dev valgrind
   libzint-dev libzxing-dev
   xvfb xauth fonts-dejavu-core
   fonts-symbola

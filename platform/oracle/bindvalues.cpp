@@ -63,7 +63,7 @@ const QVariant *BindValues::find(const QString &key) const
 ColumnKind BindValues::keyedKind(const QString &key) const
 {
     const QVariant *found = find(key);
-    return found ? valueKind(*found) : ColumnKind::Expression;
+    return found ? StoredValue(*found).kind() : ColumnKind::Expression;
 }
 
 } // namespace embeddedoracle

@@ -55,9 +55,12 @@ bool OracleResult::fail(const OracleError &error)
 
 bool OracleResult::prepare(const QString &query)
 {
+    // Qt found its places of the names before it called this.
+    m_qtPlaceholders.clear();
+    m_qtPlaceholdersRead = false;
+    m_qtPlaceholdersHold = true;
     m_sqlite.reset();
     m_prepareError.reset();
-    m_distinctNames.clear();
     m_bound.clear();
     m_otherNames.clear();
     m_statement = TranslatedStatement();
@@ -88,32 +91,29 @@ void OracleResult::translate(Session &current)
     m_preparedKinds.clear();
     m_sqlite.reset();
     // The same text has the same names: values bound so far stay in place.
-    QStringList names;
-    for (const QString &name : std::as_const(m_statement.bindNames))
-        names.append(BindValues::key(name));
-    if (names.size() > 1)
-        names.removeDuplicates();
-    m_distinctNames = names;
-    m_bound.resize(size_t(m_distinctNames.size()));
+    m_bound.resize(size_t(m_statement.distinctBindNames.size()));
 }
 
 // The place of a bound name among the statement's names; -1 when it has none.
 // Callers mostly name a bind as the text does: compared as given first.
 int OracleResult::placeOf(const QString &name) const
 {
-    int place = int(m_distinctNames.indexOf(name));
+    const QStringList &names = m_statement.distinctBindNames;
+    int place = int(names.indexOf(name));
     if (place < 0)
-        place = int(m_distinctNames.indexOf(BindValues::key(name)));
+        place = int(names.indexOf(BindValues::key(name)));
     return place;
 }
 
-ColumnKind OracleResult::boundKind(const QString &key) const
+// The type bound to the name of m_statement.typedBinds[typedBind].
+ColumnKind OracleResult::typedBindKind(size_t typedBind) const
 {
-    const int place = int(m_distinctNames.indexOf(key));
+    const TranslatedStatement::TypedBind &typed = m_statement.typedBinds[typedBind];
+    const int place = typed.place;
     if (place < 0)
-        return m_otherNames.keyedKind(key);
-    const QVariant *value = m_bound[size_t(place)].value();
-    return value ? valueKind(*value) : ColumnKind::Expression;
+        return m_otherNames.keyedKind(typed.name);
+    const BoundValue *value = m_bound[size_t(place)].value();
+    return value ? value->stored.kind() : ColumnKind::Expression;
 }
 
 bool OracleResult::reset(const QString &query)
@@ -123,23 +123,70 @@ bool OracleResult::reset(const QString &query)
 
 void OracleResult::bindValue(int index, const QVariant &value, QSql::ParamType type)
 {
+    // Qt numbers the places bound by position among its named ones.
+    m_qtPlaceholdersHold = false;
     QSqlResult::bindValue(index, value, type);
     if (index >= 0 && size_t(index) < m_bound.size()) {
-        m_bound[size_t(index)].positional = value;
-        m_bound[size_t(index)].byPosition = true;
+        Bound &bound = m_bound[size_t(index)];
+        if (runsOnValues())
+            bound.positional.value = value;
+        bound.positional.stored = StoredValue(value);
+        bound.byPosition = true;
     }
 }
 
 void OracleResult::bindValue(const QString &placeholder, const QVariant &value, QSql::ParamType type)
 {
-    QSqlResult::bindValue(placeholder, value, type);
-    const int place = placeOf(placeholder);
+    int place = -1;
+    if (type == QSql::In && m_qtPlaceholdersHold && bindingSyntax() == NamedBinding) {
+        place = recordBind(placeholder, value);
+    } else {
+        // QSqlResult records the parameter type and the syntax too.
+        if (type != QSql::In)
+            m_qtPlaceholdersHold = false;
+        QSqlResult::bindValue(placeholder, value, type);
+    }
+    if (place < 0)
+        place = placeOf(placeholder);
     if (place < 0) {
         m_otherNames.set(placeholder, value);
         return;
     }
-    m_bound[size_t(place)].named = value;
-    m_bound[size_t(place)].byName = true;
+    Bound &bound = m_bound[size_t(place)];
+    if (runsOnValues())
+        bound.named.value = value;
+    bound.named.stored = StoredValue(value);
+    bound.byName = true;
+}
+
+// QSqlResult's copy of a value bound by name, as QSqlResult::bindValue()
+// writes it (there through a hash of the names, at every bind). The name's
+// place among ours when Qt found it as written; -1 otherwise.
+int OracleResult::recordBind(const QString &placeholder, const QVariant &value)
+{
+    if (!m_qtPlaceholdersRead) {
+        m_qtPlaceholders.reserve(size_t(boundValueCount()));
+        for (int i = 0; i < boundValueCount(); ++i)
+            m_qtPlaceholders.push_back({boundValueName(i), i, UnknownPlace});
+        m_qtPlaceholdersRead = true;
+    }
+    QList<QVariant> &values = boundValues();
+    int place = -1;
+    for (QtPlaceholder &qt : m_qtPlaceholders) {
+        if (qt.name == placeholder && qt.index < values.size()) {
+            values[qt.index] = value;
+            if (qt.place == UnknownPlace)
+                qt.place = placeOf(qt.name);
+            place = qt.place;
+        }
+    }
+    return place;
+}
+
+// Blocks and DDL run with the values as given; other statements bind them as stored.
+bool OracleResult::runsOnValues() const
+{
+    return m_statement.kind == StatementKind::Block || m_statement.kind == StatementKind::Ddl;
 }
 
 // Every value bound, by name: what blocks and DDL run with.
@@ -147,29 +194,36 @@ BindValues OracleResult::currentBinds() const
 {
     BindValues binds = m_otherNames;
     for (size_t i = 0; i < m_bound.size(); ++i) {
-        if (const QVariant *value = m_bound[i].value())
-            binds.set(m_distinctNames.at(int(i)), *value);
+        if (const BoundValue *value = m_bound[i].value())
+            binds.set(m_statement.distinctBindNames.at(int(i)), value->value);
     }
     return binds;
 }
 
+// The record of the last run stays until this run has its own: a query run
+// again mostly hands out the same one, which is then not copied.
 bool OracleResult::exec()
 {
     setActive(false);
     setSelect(false);
     setAt(QSql::BeforeFirstRow);
-    clearRows();
+    m_row = -1;
+    m_rowPending = false;
+    m_exhausted = true;
     m_rowsAffected = 0;
-    if (m_prepareError)
-        return fail(*m_prepareError);
-    Session *current = session();
-    if (!current)
-        return fail(notConnected());
     try {
+        if (m_prepareError)
+            throw *m_prepareError;
+        Session *current = session();
+        if (!current)
+            throw notConnected();
         execute(*current);
     } catch (const std::exception &failure) {
+        clearRows();
         return fail(asOracleError(failure));
     }
+    if (!isSelect())
+        clearRows();
     setActive(true);
     return true;
 }
@@ -222,6 +276,8 @@ void OracleResult::execute(Session &current)
 void OracleResult::prepareOn(Session &current, const TranslatedStatement &statement)
 {
     if (statement.kind == StatementKind::Select) {
+        if (m_sqlite && current.isQueryConnection(m_sqlite->connection()))
+            return;
         m_sqlite = current.prepareQuery(statement.sql, std::move(m_sqlite));
         m_sqlite->setColumnKinds(statement.columnKinds);
     } else if (!m_sqlite) {
@@ -262,7 +318,7 @@ void OracleResult::runSingleStatement(Session &current)
 void OracleResult::prepareFor(Session &current)
 {
     const QHash<QString, ColumnKind> kinds =
-        Session::decidingBindTypes(m_statement, [this](const QString &key) { return boundKind(key); });
+        Session::decidingBindTypes(m_statement, [this](size_t i) { return typedBindKind(i); });
     if (!kinds.isEmpty() && kinds != m_typedKinds) {
         m_typed = current.translate(m_oracleText, kinds);
         m_typedKinds = kinds;
@@ -271,14 +327,18 @@ void OracleResult::prepareFor(Session &current)
     if (kinds != m_preparedKinds) {
         if (m_sqlite && m_sqlite->sql() != statement.sql.toUtf8())
             m_sqlite.reset();
+        else if (m_sqlite && statement.kind == StatementKind::Select)
+            m_sqlite->setColumnKinds(statement.columnKinds);
         m_preparedKinds = kinds;
     }
     prepareOn(current, statement);
     m_sqlite->reset();
     m_values.resize(m_bound.size());
-    for (size_t i = 0; i < m_bound.size(); ++i)
-        m_values[i] = m_bound[i].value();
-    m_sqlite->bind(m_distinctNames, m_values, m_otherNames);
+    for (size_t i = 0; i < m_bound.size(); ++i) {
+        const BoundValue *value = m_bound[i].value();
+        m_values[i] = value ? &value->stored : nullptr;
+    }
+    m_sqlite->bind(m_statement.distinctBindNames, m_values, m_otherNames);
 }
 
 // The first row is read at once, so that an error of the query shows at exec().

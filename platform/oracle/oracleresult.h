@@ -59,10 +59,12 @@ private:
     void execute(Session &session);
     void runSingleStatement(Session &session);
     int placeOf(const QString &name) const;
-    ColumnKind boundKind(const QString &key) const;
+    int recordBind(const QString &placeholder, const QVariant &value);
+    bool runsOnValues() const;
+    ColumnKind typedBindKind(size_t typedBind) const;
     BindValues currentBinds() const;
-    void startRows();
     void clearRows();
+    void startRows();
     void rewind();
     bool readNext();
     bool fail(const OracleError &error);
@@ -78,21 +80,43 @@ private:
     QHash<QString, ColumnKind> m_preparedKinds;
     std::optional<OracleError> m_prepareError;
     std::unique_ptr<SqliteStatement> m_sqlite;
-    // The distinct names of the statement (key() form) and the values bound
-    // to each: one bound by position wins over one bound by name.
+    // The values bound to each distinct name of the statement: one bound by
+    // position wins over one bound by name. A value is
+    // kept as SQLite stores it, and as given where the statement runs on
+    // that (runsOnValues()).
+    struct BoundValue
+    {
+        QVariant value;
+        StoredValue stored;
+    };
     struct Bound
     {
-        QVariant named;
-        QVariant positional;
+        BoundValue named;
+        BoundValue positional;
         bool byName = false;
         bool byPosition = false;
 
-        const QVariant *value() const { return byPosition ? &positional : byName ? &named : nullptr; }
+        const BoundValue *value() const { return byPosition ? &positional : byName ? &named : nullptr; }
     };
-    QStringList m_distinctNames;
-    std::vector<Bound> m_bound;
-    BindValues m_otherNames;                  // names bound that the statement does not have
-    std::vector<const QVariant *> m_values;   // the value of each distinct name at this run
+    std::vector<Bound> m_bound;                 // by place in m_statement.distinctBindNames
+    BindValues m_otherNames;                    // names bound that the statement does not have
+    std::vector<const StoredValue *> m_values;  // the value of each distinct name at this run
+    // QSqlResult keeps its own copy of each value bound by name, read by
+    // boundValue(): at each of the places Qt found the name as written. It
+    // is written here directly, as QSqlResult::bindValue() would, while
+    // Qt's places are as prepare() found them (no value bound by position,
+    // none of another parameter type since). Read at the first bind; place:
+    // the name's among ours, found when first bound.
+    static constexpr int UnknownPlace = -2;
+    struct QtPlaceholder
+    {
+        QString name;
+        int index = 0;
+        int place = UnknownPlace;
+    };
+    std::vector<QtPlaceholder> m_qtPlaceholders;
+    bool m_qtPlaceholdersRead = false;
+    bool m_qtPlaceholdersHold = false;
 
     QSqlRecord m_record;
     int m_row = -1;            // index of the row the statement holds

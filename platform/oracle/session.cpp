@@ -244,9 +244,9 @@ sqlite3 *Session::reader()
 std::unique_ptr<SqliteStatement> Session::prepareQuery(const QString &sqliteSql,
                                                        std::unique_ptr<SqliteStatement> prepared)
 {
-    const bool transaction = inTransaction();
-    if (prepared && prepared->connection() == (transaction ? m_db : m_reader))
+    if (prepared && isQueryConnection(prepared->connection()))
         return prepared;
+    const bool transaction = inTransaction();
     if (transaction || m_sessionQueries.contains(sqliteSql)) {
         if (prepared && prepared->connection() == m_db)
             return prepared;
@@ -315,7 +315,7 @@ TranslatedStatement Session::translateToRun(const QString &oracleSql, const Bind
     refreshCatalog(m_db);
     TranslatedStatement translated = translate(oracleSql);
     const QHash<QString, ColumnKind> types =
-        decidingBindTypes(translated, [&binds](const QString &name) { return binds.keyedKind(name); });
+        decidingBindTypes(translated, [&](size_t i) { return binds.keyedKind(translated.typedBinds[i].name); });
     if (!types.isEmpty())
         translated = translate(oracleSql, types);
     if (!isSqlStatement(translated.kind))

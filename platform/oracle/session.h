@@ -61,6 +61,10 @@ public:
     // `prepared` is returned as it is when it already sits there.
     std::unique_ptr<SqliteStatement> prepareQuery(const QString &sqliteSql,
                                                   std::unique_ptr<SqliteStatement> prepared = nullptr);
+    // Whether a query prepared on `db` runs there now, as prepareQuery()
+    // would pick it (false also for one that only the session's connection
+    // runs outside a transaction: prepareQuery() tells).
+    bool isQueryConnection(sqlite3 *db) const { return db == (inTransaction() ? m_db : m_reader); }
     // Throws OracleError ORA-03113 when the database file was removed or
     // replaced since the session opened it, or the process lost its locks on
     // it (see FileGuard). Cheap unless the kernel reported news of the file.
@@ -111,17 +115,18 @@ public:
     TranslatedStatement translate(const QString &oracleSql, const QHash<QString, ColumnKind> &bindTypes = {});
     // The types of the values bound for `statement` when one of them changes
     // its translation (see TranslatedStatement::typedBinds); empty otherwise.
-    // `kindOf` gives the type bound to a name in BindValues::key() form.
+    // `kindOf(i)` gives the type bound to the name of typedBinds[i].
     // Asked at every run of a statement: a template, so the lookup is inlined.
     template<typename KindOf>
     static QHash<QString, ColumnKind> decidingBindTypes(const TranslatedStatement &statement, KindOf kindOf)
     {
         QHash<QString, ColumnKind> types;
-        for (const auto &[name, same] : statement.typedBinds) {
-            const ColumnKind type = kindOf(name);
-            if (type != ColumnKind::Expression && type != same) {
-                for (const auto &bind : statement.typedBinds)
-                    types.insert(bind.first, kindOf(bind.first));
+        const size_t count = statement.typedBinds.size();
+        for (size_t i = 0; i < count; ++i) {
+            const ColumnKind type = kindOf(i);
+            if (type != ColumnKind::Expression && type != statement.typedBinds[i].kind) {
+                for (size_t j = 0; j < count; ++j)
+                    types.insert(statement.typedBinds[j].name, kindOf(j));
                 break;
             }
         }

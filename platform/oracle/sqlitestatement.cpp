@@ -103,9 +103,9 @@ const QStringList &SqliteStatement::parameterNames()
     return *m_parameters;
 }
 
-void SqliteStatement::bindAt(int parameter, const QVariant &value)
+void SqliteStatement::bindAt(int parameter, const StoredValue &value)
 {
-    const int rc = bindValue(m_statement, parameter + 1, value);
+    const int rc = value.bind(m_statement, parameter + 1);
     if (rc != SQLITE_OK)
         throw oracleErrorFromSqlite(m_db, rc);
 }
@@ -114,10 +114,10 @@ void SqliteStatement::bind(const BindValues &values)
 {
     const QStringList &parameters = parameterNames();
     for (int i = 0; i < parameters.size(); ++i)
-        bindAt(i, values.keyedValue(parameters.at(i)));
+        bindAt(i, StoredValue(values.keyedValue(parameters.at(i))));
 }
 
-void SqliteStatement::bind(const QStringList &names, const std::vector<const QVariant *> &values,
+void SqliteStatement::bind(const QStringList &names, const std::vector<const StoredValue *> &values,
                            const BindValues &others)
 {
     const QStringList &parameters = parameterNames();
@@ -131,8 +131,8 @@ void SqliteStatement::bind(const QStringList &names, const std::vector<const QVa
     for (int i = 0; i < parameters.size(); ++i) {
         const int slot = m_slots[size_t(i)];
         if (slot < 0) {
-            bindAt(i, others.keyedValue(parameters.at(i)));
-        } else if (const QVariant *value = values[size_t(slot)]) {
+            bindAt(i, StoredValue(others.keyedValue(parameters.at(i))));
+        } else if (const StoredValue *value = values[size_t(slot)]) {
             bindAt(i, *value);
         } else {
             throw notAllVariablesBound();
@@ -186,7 +186,9 @@ int SqliteStatement::columnCount() const
 
 // Declared columns describe themselves; only expressions are typed by the row,
 // so a record of declared columns alone is kept until the next compilation.
-QSqlRecord SqliteStatement::record() const
+// The same record is handed out again, so that a caller holding it already
+// copies nothing.
+const QSqlRecord &SqliteStatement::record() const
 {
     if (m_declaredRecord)
         return *m_declaredRecord;
@@ -197,8 +199,9 @@ QSqlRecord SqliteStatement::record() const
                                      m_hasRow ? sqlite3_column_value(m_statement, i) : nullptr));
     }
     if (std::find(m_kinds.cbegin(), m_kinds.cend(), ColumnKind::Expression) == m_kinds.cend())
-        m_declaredRecord = record;
-    return record;
+        return m_declaredRecord.emplace(std::move(record));
+    m_rowRecord = record;
+    return m_rowRecord;
 }
 
 QVariant SqliteStatement::value(int column) const

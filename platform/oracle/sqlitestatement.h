@@ -34,7 +34,7 @@ public:
     // (null: none bound), a name not among them has its value in `others`.
     // Names in BindValues::key() form. Where each parameter's value is found
     // is worked out once for the same names.
-    void bind(const QStringList &names, const std::vector<const QVariant *> &values, const BindValues &others);
+    void bind(const QStringList &names, const std::vector<const StoredValue *> &values, const BindValues &others);
     // Moves to the next row; false when there is none (the statement is done).
     bool step();
     // Back before the first row; bound values are kept.
@@ -47,7 +47,7 @@ public:
     int columnCount() const;
     // Column names as SQLite reports them, typed by the current row when the
     // statement holds one.
-    QSqlRecord record() const;
+    const QSqlRecord &record() const;
     QVariant value(int column) const;
     bool isNull(int column) const;
     // True when the statement is new and after SQLite compiled it again for a
@@ -62,7 +62,7 @@ private:
     void prepare();
     void readColumns();
     const QStringList &parameterNames();
-    void bindAt(int parameter, const QVariant &value);
+    void bindAt(int parameter, const StoredValue &value);
 
     sqlite3 *m_db;
     QByteArray m_sql;
@@ -71,6 +71,7 @@ private:
     std::vector<ColumnKind> m_translatedKinds;
     int m_compilations = 0;   // SQLite's count of compilations when the columns were read
     mutable std::optional<QSqlRecord> m_declaredRecord;
+    mutable QSqlRecord m_rowRecord;   // the last record typed by a row
     std::optional<QStringList> m_parameters;   // names by position in key() form, read once: they stay with the text
     QStringList m_slotNames;                   // the names the slots below index
     std::vector<int> m_slots;                  // by position: the index of its name in m_slotNames, -1 when not there

@@ -140,32 +140,6 @@ ColumnKind columnKind(const char *declaredType)
     return ColumnKind::Text;
 }
 
-ColumnKind valueKind(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return ColumnKind::Expression;
-    switch (value.metaType().id()) {
-    case QMetaType::QDateTime:
-    case QMetaType::QDate:
-        return ColumnKind::Date;
-    case QMetaType::QByteArray:
-        return ColumnKind::Blob;
-    case QMetaType::QString:
-        return static_cast<const QString *>(value.constData())->isEmpty() ? ColumnKind::Expression
-                                                                           : ColumnKind::Text;
-    case QMetaType::QChar:
-        return ColumnKind::Text;
-    // The common numbers are told without the conversion machinery: this is
-    // asked for each bound value of each execution.
-    case QMetaType::Double:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        return ColumnKind::Number;
-    default:
-        return value.canConvert<double>() ? ColumnKind::Number : ColumnKind::Expression;
-    }
-}
-
 bool isNullValue(sqlite3_value *value)
 {
     const int type = sqlite3_value_type(value);
@@ -255,27 +229,29 @@ QSqlField describeColumn(const QString &name, ColumnKind kind, const char *decla
     return field;
 }
 
-namespace {
-
-// A QVariant in the form SQLite stores it.
-struct StoredValue
+// The common types are read in place, without the conversion machinery:
+// this runs for every value bound.
+StoredValue::StoredValue(const QVariant &value)
 {
-    enum Type { Null, Integer, Real, Text, Blob } type = Null;
-    qint64 integer = 0;
-    double real = 0;
-    QByteArray bytes;
-};
-
-StoredValue storedValue(const QVariant &value)
-{
-    StoredValue stored;
     if (!value.isValid() || value.isNull())
-        return stored;
+        return;
     switch (value.metaType().id()) {
-    case QMetaType::Bool:
     case QMetaType::Int:
-    case QMetaType::UInt:
+        m_kind = ColumnKind::Number;
+        m_type = Integer;
+        m_integer = *static_cast<const int *>(value.constData());
+        return;
     case QMetaType::LongLong:
+        m_kind = ColumnKind::Number;
+        m_type = Integer;
+        m_integer = *static_cast<const qlonglong *>(value.constData());
+        return;
+    case QMetaType::Double:
+        m_kind = ColumnKind::Number;
+        setNumber(*static_cast<const double *>(value.constData()));
+        return;
+    case QMetaType::Bool:
+    case QMetaType::UInt:
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
@@ -284,90 +260,114 @@ StoredValue storedValue(const QVariant &value)
     case QMetaType::Char:
     case QMetaType::SChar:
     case QMetaType::UChar:
-        stored.type = StoredValue::Integer;
-        stored.integer = value.toLongLong();
-        return stored;
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double number = value.toDouble();
-        // Whole numbers are stored as integers, so that they read back and
-        // concatenate as Oracle shows them ("5", not "5.0"); others as the
-        // double of their 15 digits, the one form a NUMBER has.
-        if (std::isfinite(number) && std::trunc(number) == number && std::fabs(number) < 9.0e15) {
-            stored.type = StoredValue::Integer;
-            stored.integer = qint64(number);
-        } else {
-            stored.type = StoredValue::Real;
-            stored.real = std::isfinite(number) ? OracleNumber::fromDouble(number).toDouble() : number;
-        }
-        return stored;
-    }
+        m_kind = value.canConvert<double>() ? ColumnKind::Number : ColumnKind::Expression;
+        m_type = Integer;
+        m_integer = value.toLongLong();
+        return;
+    case QMetaType::Float:
+        m_kind = value.canConvert<double>() ? ColumnKind::Number : ColumnKind::Expression;
+        setNumber(value.toDouble());
+        return;
     case QMetaType::QDate:
+        m_kind = ColumnKind::Date;
         if (value.toDate().isValid()) {
-            stored.type = StoredValue::Text;
-            stored.bytes = toIsoDateText(value.toDate().startOfDay()).toUtf8();
+            m_type = Text;
+            m_bytes = toIsoDateText(value.toDate().startOfDay()).toUtf8();
         }
-        return stored;
+        return;
     case QMetaType::QDateTime:
+        m_kind = ColumnKind::Date;
         if (value.toDateTime().isValid()) {
-            stored.type = StoredValue::Text;
-            stored.bytes = toIsoDateText(value.toDateTime()).toUtf8();
+            m_type = Text;
+            m_bytes = toIsoDateText(value.toDateTime()).toUtf8();
         }
-        return stored;
+        return;
     case QMetaType::QByteArray:
-        stored.bytes = value.toByteArray();
-        stored.type = stored.bytes.isEmpty() ? StoredValue::Null : StoredValue::Blob;
-        return stored;
+        m_kind = ColumnKind::Blob;
+        m_bytes = *static_cast<const QByteArray *>(value.constData());
+        m_type = m_bytes.isEmpty() ? Null : Blob;
+        return;
+    case QMetaType::QString: {
+        const QString &text = *static_cast<const QString *>(value.constData());
+        m_kind = text.isEmpty() ? ColumnKind::Expression : ColumnKind::Text;
+        m_bytes = text.toUtf8();
+        m_type = m_bytes.isEmpty() ? Null : Text;
+        return;
+    }
+    case QMetaType::QChar:
+        m_kind = ColumnKind::Text;
+        break;
     default:
-        stored.bytes = value.toString().toUtf8();
-        stored.type = stored.bytes.isEmpty() ? StoredValue::Null : StoredValue::Text;
-        return stored;
+        m_kind = value.canConvert<double>() ? ColumnKind::Number : ColumnKind::Expression;
+        break;
+    }
+    m_bytes = value.toString().toUtf8();
+    m_type = m_bytes.isEmpty() ? Null : Text;
+}
+
+// Whole numbers are stored as integers, so that they read back and
+// concatenate as Oracle shows them ("5", not "5.0"); others as the double of
+// their 15 digits, the one form a NUMBER has.
+void StoredValue::setNumber(double number)
+{
+    if (std::isfinite(number) && std::trunc(number) == number && std::fabs(number) < 9.0e15) {
+        m_type = Integer;
+        m_integer = qint64(number);
+    } else {
+        m_type = Real;
+        m_real = std::isfinite(number) ? OracleNumber::fromDouble(number).toDouble() : number;
     }
 }
 
-} // namespace
-
-int bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
+int StoredValue::bind(sqlite3_stmt *statement, int index) const
 {
-    const StoredValue stored = storedValue(value);
-    switch (stored.type) {
-    case StoredValue::Integer:
-        return sqlite3_bind_int64(statement, index, stored.integer);
-    case StoredValue::Real:
-        return sqlite3_bind_double(statement, index, stored.real);
-    case StoredValue::Text:
-        return sqlite3_bind_text64(statement, index, stored.bytes.constData(), sqlite3_uint64(stored.bytes.size()),
+    switch (m_type) {
+    case Integer:
+        return sqlite3_bind_int64(statement, index, m_integer);
+    case Real:
+        return sqlite3_bind_double(statement, index, m_real);
+    case Text:
+        return sqlite3_bind_text64(statement, index, m_bytes.constData(), sqlite3_uint64(m_bytes.size()),
                                    SQLITE_TRANSIENT, SQLITE_UTF8);
-    case StoredValue::Blob:
-        return sqlite3_bind_blob64(statement, index, stored.bytes.constData(), sqlite3_uint64(stored.bytes.size()),
+    case Blob:
+        return sqlite3_bind_blob64(statement, index, m_bytes.constData(), sqlite3_uint64(m_bytes.size()),
                                    SQLITE_TRANSIENT);
-    case StoredValue::Null:
+    case Null:
         break;
     }
     return sqlite3_bind_null(statement, index);
 }
 
-void setResult(sqlite3_context *context, const QVariant &value)
+void StoredValue::setResult(sqlite3_context *context) const
 {
-    const StoredValue stored = storedValue(value);
-    switch (stored.type) {
-    case StoredValue::Integer:
-        sqlite3_result_int64(context, stored.integer);
+    switch (m_type) {
+    case Integer:
+        sqlite3_result_int64(context, m_integer);
         return;
-    case StoredValue::Real:
-        sqlite3_result_double(context, stored.real);
+    case Real:
+        sqlite3_result_double(context, m_real);
         return;
-    case StoredValue::Text:
-        sqlite3_result_text64(context, stored.bytes.constData(), sqlite3_uint64(stored.bytes.size()), SQLITE_TRANSIENT,
+    case Text:
+        sqlite3_result_text64(context, m_bytes.constData(), sqlite3_uint64(m_bytes.size()), SQLITE_TRANSIENT,
                               SQLITE_UTF8);
         return;
-    case StoredValue::Blob:
-        sqlite3_result_blob64(context, stored.bytes.constData(), sqlite3_uint64(stored.bytes.size()), SQLITE_TRANSIENT);
+    case Blob:
+        sqlite3_result_blob64(context, m_bytes.constData(), sqlite3_uint64(m_bytes.size()), SQLITE_TRANSIENT);
         return;
-    case StoredValue::Null:
+    case Null:
         break;
     }
     sqlite3_result_null(context);
+}
+
+int bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
+{
+    return StoredValue(value).bind(statement, index);
+}
+
+void setResult(sqlite3_context *context, const QVariant &value)
+{
+    StoredValue(value).setResult(context);
 }
 
 } // namespace embeddedoracle

@@ -48,9 +48,6 @@ bool isMarkedNumber(sqlite3_value *value);
 std::optional<OracleNumber> storedNumber(sqlite3_value *value);
 void setNumberResult(sqlite3_context *context, const OracleNumber &number);
 
-// The Oracle type of a value bound from Qt; Expression for NULL.
-ColumnKind valueKind(const QVariant &value);
-
 // The external type codes of Oracle's call interface, as Qt's QOCI driver
 // reports them in QSqlField::typeID(): callers tell large texts apart by them.
 namespace OciType {
@@ -72,9 +69,32 @@ bool isNullValue(sqlite3_value *value);
 // the current row (null when there is none), which types an Expression column.
 QSqlField describeColumn(const QString &name, ColumnKind kind, const char *declaredType, sqlite3_value *current);
 
-// A value as Oracle would store it: an empty text or byte array is NULL, a
-// whole double an integer, dates the ISO text 'YYYY-MM-DD HH:MM:SS'.
-// Returns the SQLite result code of the bind.
+// A value bound from Qt as Oracle would store it: an empty text or byte array
+// is NULL, a whole double an integer, dates the ISO text 'YYYY-MM-DD
+// HH:MM:SS'; with its Oracle type (Expression for NULL). A statement's
+// values are worked out once when bound, not at every run.
+class StoredValue
+{
+public:
+    StoredValue() = default; // NULL
+    explicit StoredValue(const QVariant &value);
+
+    ColumnKind kind() const { return m_kind; }
+    // Returns the SQLite result code of the bind.
+    int bind(sqlite3_stmt *statement, int index) const;
+    void setResult(sqlite3_context *context) const;
+
+private:
+    void setNumber(double number);
+
+    enum Type { Null, Integer, Real, Text, Blob } m_type = Null;
+    ColumnKind m_kind = ColumnKind::Expression;
+    qint64 m_integer = 0;
+    double m_real = 0;
+    QByteArray m_bytes;
+};
+
+// StoredValue(value).bind() and setResult().
 int bindValue(sqlite3_stmt *statement, int index, const QVariant &value);
 void setResult(sqlite3_context *context, const QVariant &value);
 

@@ -51,9 +51,16 @@ public:
                 m_cursor.fail(933, "SQL command not properly ended");
         }
         result.bindNames = m_cursor.binds();
+        for (const QString &name : std::as_const(result.bindNames)) {
+            const QString key = BindValues::key(name);
+            if (!result.distinctBindNames.contains(key))
+                result.distinctBindNames.append(key);
+        }
         const QHash<QString, ColumnKind> &typed = m_cursor.typedBinds();
-        for (auto it = typed.cbegin(); it != typed.cend(); ++it)
-            result.typedBinds.emplace_back(BindValues::key(it.key()), it.value());
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it) {
+            const QString key = BindValues::key(it.key());
+            result.typedBinds.push_back({key, it.value(), int(result.distinctBindNames.indexOf(key))});
+        }
         return result;
     }
 

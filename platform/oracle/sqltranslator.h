@@ -25,13 +25,19 @@ struct TranslatedStatement
     // parameter. Ddl may hold several statements separated by ";" (run them all).
     QString sql;
     QStringList bindNames;        // the binds of the Oracle text in order, one per occurrence
+    QStringList distinctBindNames; // the same in BindValues::key() form, each name once
     std::vector<ColumnKind> columnKinds; // Select: the Oracle type of each result column, when known
     // Binds whose types decide how values compare, each with the type it
     // is compared with: bound with another type, the statement runs as
     // translated again for the types bound (SqlTranslator::translate with
-    // bindTypes). Expression: any type decides. A list, read at every run;
-    // names in BindValues::key() form.
-    std::vector<std::pair<QString, ColumnKind>> typedBinds;
+    // bindTypes). Expression: any type decides. A list, read at every run.
+    struct TypedBind
+    {
+        QString name;    // BindValues::key() form
+        ColumnKind kind;
+        int place;       // in distinctBindNames; -1 when not there
+    };
+    std::vector<TypedBind> typedBinds;
     QString roleName;             // SetRole: SET ROLE <role> IDENTIFIED BY <password>
     QString rolePassword;
     std::vector<BlockItem> block; // Block: the statements of BEGIN ... END;

@@ -394,6 +394,38 @@ private slots:
         QCOMPARE(query.value(1).toString(), QStringLiteral("x"));
     }
 
+    // boundValue() and boundValues() read QSqlResult's own copy of the values,
+    // one per place of a name as written, which the driver writes itself.
+    void boundValuesReadBack()
+    {
+        QSqlQuery query(connection());
+        QVERIFY(query.prepare("SELECT :Valor + :Valor TWICE, :Outro OTHER FROM DUAL"));
+        query.bindValue(":Valor", 1);
+        query.bindValue(":Outro", "x");
+        query.bindValue(":Valor", 21);
+        query.bindValue(":VALOR", 4);   // another spelling: Qt keeps no copy
+        QCOMPARE(query.boundValue(":Valor"), QVariant(21));
+        QCOMPARE(query.boundValues(), QVariantList({21, 21, "x"}));
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toDouble(), 8.0);
+
+        // A value bound by position (the first distinct name) goes first.
+        query.bindValue(0, 5);
+        query.bindValue(":Outro", "z");
+        QCOMPARE(query.boundValues(), QVariantList({5, 21, "z"}));
+        QCOMPARE(query.boundValue(":Outro"), QVariant("z"));
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toDouble(), 10.0);
+        QCOMPARE(query.value(1).toString(), QStringLiteral("z"));
+
+        // Prepared again, the copy starts over.
+        QVERIFY(query.prepare("SELECT :Outro OTHER FROM DUAL"));
+        query.bindValue(":Outro", "w");
+        QCOMPARE(query.boundValues(), QVariantList({"w"}));
+    }
+
     // Statements are kept compiled between uses: a reused one must start clean,
     // never share rows or values with a live one, and follow schema changes.
     void reusedStatementsStartClean()
@@ -452,7 +484,12 @@ private slots:
         QTest::newRow("int") << QVariant(7) << QVariant(7.0);
         QTest::newRow("long long") << QVariant(qlonglong(1) << 40) << QVariant(double(qlonglong(1) << 40));
         QTest::newRow("bool") << QVariant(true) << QVariant(1.0);
+        QTest::newRow("negative int") << QVariant(-12) << QVariant(-12.0);
+        QTest::newRow("unsigned") << QVariant(9u) << QVariant(9.0);
+        QTest::newRow("float") << QVariant(1.5f) << QVariant(1.5);
+        QTest::newRow("double beyond integers") << QVariant(1.5e16) << QVariant(1.5e16);
         QTest::newRow("text") << QVariant("Ação 'x'") << QVariant("Ação 'x'");
+        QTest::newRow("character") << QVariant(QChar(u'Ç')) << QVariant("Ç");
         QTest::newRow("date") << QVariant(QDate(2026, 3, 4)) << QVariant(QDateTime(QDate(2026, 3, 4), QTime(0, 0)));
         QTest::newRow("date and time") << QVariant(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58)))
                                        << QVariant(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58)));
