@@ -78,9 +78,9 @@ QString valorSql(db::FieldType tipo, const QString &valor)
 {
     const QString v = valor.trimmed();
     if (tipo == db::FieldType::String)
-        return sqlStringLiteral(v);
+        return core::sqlStringLiteral(v);
     if (tipo == db::FieldType::DateTime) {
-        const QDate data = QDate::fromString(v, ShortDateFormat::get());
+        const QDate data = QDate::fromString(v, core::shortDateFormat());
         if (!data.isValid())
             throw ValorInvalido{true};
         return QStringLiteral("TO_DATE('%1', 'DD-MM-YYYY')").arg(data.toString(QStringLiteral("dd-MM-yyyy")));
@@ -109,7 +109,7 @@ QString condicao(const Criterio &c, db::FieldType tipo, bool primeiro)
         }
         parte = valorSql(tipo, (op == "STARTS_WITH" ? "" : "%") + literal + (op == "ENDS_WITH" ? "" : "%"));
         if (texto)
-            parte += " ESCAPE " + sqlStringLiteral(QString(EscapeLike));
+            parte += " ESCAPE " + core::sqlStringLiteral(QString(EscapeLike));
     } else if (op == "IN") {
         sqlOp = "IN";
         QStringList itens;
@@ -130,7 +130,7 @@ QString condicao(const Criterio &c, db::FieldType tipo, bool primeiro)
         parte = valorSql(tipo, v1);
     }
     const QString conector = primeiro ? QString() : (codigoDe(Conectores, c.conector) == "|" ? "OR" : "AND");
-    return conector + "  " + sqlQuotedName(c.campo.trimmed()) + " " + sqlOp + " " + parte;
+    return conector + "  " + core::sqlQuotedName(c.campo.trimmed()) + " " + sqlOp + " " + parte;
 }
 
 QStringList comandoFiltrado(QStringList linhas, const QList<Criterio> &criterios,

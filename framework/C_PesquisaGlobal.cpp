@@ -49,7 +49,7 @@ QString comandoOrdenado(const QString &texto, const QString &campo)
     QString novo = cabeca;
     if (!parteWhere.isEmpty())
         novo += QStringLiteral(" where ") + parteWhere.trimmed();
-    const QString nome = sqlQuotedName(campo);
+    const QString nome = core::sqlQuotedName(campo);
     const QString ascendente = QStringLiteral(" ASC /* ORDER ASC */");
     const QString direcao = texto.contains(QStringLiteral(" order by ") + nome + ascendente)
                                 ? QStringLiteral(" DESC /* ORDER DESC */")
@@ -208,5 +208,5 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(int coluna)
     MessageDlg(tr("Erro no filtro!"), MsgDlgType::Error, mbOK);
     Query->setSql(anterior);
     Query->open();
-    Abort();
+    core::abortSilently();
 }

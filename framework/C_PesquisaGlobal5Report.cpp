@@ -265,7 +265,7 @@ int TF_PesquisaGlobal5Report::indiceDoCampo(const QString &nome) const
         if (campos.at(i).compare(nome, Qt::CaseInsensitive) == 0)
             return i;
     }
-    throw Failure(tr("A pesquisa não tem a coluna %1.").arg(nome));
+    throw core::Failure(tr("A pesquisa não tem a coluna %1.").arg(nome));
 }
 
 void TF_PesquisaGlobal5Report::preparaGrade()
@@ -284,7 +284,7 @@ void TF_PesquisaGlobal5Report::preparaGrade()
     const QStringList campos = Query->fieldNames();
     const int dados = int(campos.size()) - (multipla ? 1 : 0) - (comAtivo ? 1 : 0);
     if (dados > grdAtivo - 1)
-        throw Failure(tr("A pesquisa mostra no máximo %1 colunas.").arg(grdAtivo - 1));
+        throw core::Failure(tr("A pesquisa mostra no máximo %1 colunas.").arg(grdAtivo - 1));
     GradePesquisa5Report::Campos colunas;
     colunas.fill(-1);
     for (int campo = 0; campo < campos.size(); ++campo) {
@@ -382,7 +382,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick()
 {
     if (comAtivo && !ckbAtivos->isChecked() && !ckbInativos->isChecked()) {
         MessageDlg(tr("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"), MsgDlgType::Information, mbOK);
-        Abort();
+        core::abortSilently();
     }
     QStringList linhas = comandoComWhere(comandoBase());
     if (comAtivo)

@@ -131,12 +131,12 @@ QString TF_PesquisaPorCampo::Predicado(const QString &operador, const QString &v
     const QString blank = QStringLiteral(" ");
     const QString porCento = QStringLiteral("%");
     if (operador == OperadoresPesquisa::Contendo)
-        return LIKE + sqlStringLiteral(porCento + texto + porCento) + blank;
+        return LIKE + core::sqlStringLiteral(porCento + texto + porCento) + blank;
     if (operador == OperadoresPesquisa::Iniciado)
-        return LIKE + sqlStringLiteral(texto + porCento) + blank;
+        return LIKE + core::sqlStringLiteral(texto + porCento) + blank;
     if (operador == OperadoresPesquisa::Finalizado)
-        return LIKE + sqlStringLiteral(porCento + texto) + blank;
-    return operador + blank + sqlStringLiteral(texto) + blank;
+        return LIKE + core::sqlStringLiteral(porCento + texto) + blank;
+    return operador + blank + core::sqlStringLiteral(texto) + blank;
 }
 
 QStringList TF_PesquisaPorCampo::comandoComWhere(QStringList linhas) const
@@ -148,7 +148,7 @@ QStringList TF_PesquisaPorCampo::comandoComWhere(QStringList linhas) const
     for (int i = 0; i < o - w; ++i)
         linhas.removeAt(w);
 
-    const QString coluna = sqlQuotedName(ComboBox1->currentText());
+    const QString coluna = core::sqlQuotedName(ComboBox1->currentText());
     QString expressao = coluna;
     QString valor = Word_Search->text();
     if (RadioMaiuscula->isChecked()) {
@@ -178,7 +178,7 @@ void TF_PesquisaPorCampo::aceitaAutomaticamente()
         B_OKClick();
     } else if (linhas > 1) {
         Query->first();
-        Abort();
+        core::abortSilently();
     }
 }
 

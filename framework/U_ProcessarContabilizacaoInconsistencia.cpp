@@ -133,7 +133,7 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
 {
     const ModuleContext &contexto = DataModule_Library->Contexto();
     sEmpresaContabil = NomeEmpresa(contexto, contexto.EmpresaAtual().toDouble());
-    const QString formato = ShortDateFormat::get();
+    const QString formato = core::shortDateFormat();
     const QString inicio = contexto.DataHoraServidor().toString(formato);
     sPeriodoContabil = tr("%1 a %2").arg(inicio, contexto.DataHoraServidor().toString(formato));
     Q_Inconsistencia->open();
@@ -216,9 +216,9 @@ void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
     // Straight to the default printer, without preview.
     const QString impressora = spool::defaultPrinter();
     if (impressora.isEmpty())
-        throw Failure(tr("Nenhuma impressora padrão instalada. O relatório não foi impresso."));
+        throw core::Failure(tr("Nenhuma impressora padrão instalada. O relatório não foi impresso."));
     if (!Relatorio->printOn(impressora))
-        throw Failure(tr("Não foi possível imprimir o relatório na impressora %1.").arg(impressora));
+        throw core::Failure(tr("Não foi possível imprimir o relatório na impressora %1.").arg(impressora));
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint()

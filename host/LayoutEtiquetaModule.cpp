@@ -44,7 +44,7 @@ void startUp()
     F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(database);
     // An accounting failure shows the server's list of inconsistencies.
     F_Erro = new TF_Erro(TF_ProcessarContabilizacaoInconsistencia::Mostra);
-    ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"));
+    core::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
 }
 
 // Clears a module-wide reference, then frees what it referred to: nothing can

@@ -93,7 +93,7 @@ TF_Erro::TF_Erro(std::function<void()> mostrarInconsistencias, QWidget *parent)
 
 void TF_Erro::Translate(const std::exception &failure)
 {
-    const QString message = failureMessage(failure);
+    const QString message = core::failureMessage(failure);
     if (message.contains(QLatin1String("CTB_ONLINE"))) {
         TranslateAccountingFailure();
         return;

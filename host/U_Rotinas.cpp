@@ -33,7 +33,7 @@ QString NomeEmpresa(const ModuleContext &context, double codigoEmpresa)
     query.setSql(QStringLiteral("select RAZAO_SOCIAL NOME from KORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
     query.paramByName(QStringLiteral("empresa")).setAsFloat(codigoEmpresa);
     query.open();
-    return query.isEmpty() ? QString() : UpperAscii(query.fieldByName(QStringLiteral("NOME")).asString());
+    return query.isEmpty() ? QString() : core::UpperAscii(query.fieldByName(QStringLiteral("NOME")).asString());
 }
 
 QImage LogotipoEmpresa(const ModuleContext &context)

@@ -21,11 +21,11 @@ void run(QSqlDatabase &db, const QString &statement, const QVariantList &values 
 {
     QSqlQuery query(db);
     if (!query.prepare(statement))
-        throw Failure(query.lastError().text() + QStringLiteral("\n") + statement);
+        throw core::Failure(query.lastError().text() + QStringLiteral("\n") + statement);
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(QStringLiteral(":%1").arg(i + 1), values.at(i));
     if (!query.exec())
-        throw Failure(query.lastError().text() + QStringLiteral("\n") + statement);
+        throw core::Failure(query.lastError().text() + QStringLiteral("\n") + statement);
 }
 
 // Hexadecimal digits of a text's UTF-16 code units, low byte first: the form
@@ -247,7 +247,7 @@ void createLayouts(QSqlDatabase &db)
     for (const DemoLayout &layout : layouts()) {
         QSqlQuery id(db);
         if (!id.exec(QStringLiteral("SELECT KORVA_VEN.SQ_LAYOUT_EXP.NEXTVAL FROM DUAL")) || !id.next())
-            throw Failure(id.lastError().text());
+            throw core::Failure(id.lastError().text());
         run(db,
             "INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, "
             "NOVO_LAYOUT, SQL, LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, LAYOUT_ETIQUETA_600DPI) "
@@ -369,7 +369,7 @@ void createDemoDatabase(const QString &file, const QString &rolePassword)
             createLayouts(db);
             linkGrfPackages(db);
             if (!db.commit())
-                throw Failure(db.lastError().text());
+                throw core::Failure(db.lastError().text());
         } catch (...) {
             failure = std::current_exception();
             db.rollback();

@@ -55,11 +55,11 @@ void exec(QSqlDatabase &db, const QString &statement, const QVariantMap &binds)
 {
     QSqlQuery query(db);
     if (!query.prepare(statement))
-        throw Failure(query.lastError().text());
+        throw core::Failure(query.lastError().text());
     for (auto it = binds.cbegin(); it != binds.cend(); ++it)
         query.bindValue(QLatin1Char(':') + it.key(), it.value());
     if (!query.exec())
-        throw Failure(query.lastError().text());
+        throw core::Failure(query.lastError().text());
 }
 
 // The module library sits in ../lib beside the program's folder.
@@ -127,7 +127,7 @@ QList<QPair<QString, QString>> bindings(const QCommandLineParser &parser)
     for (const QString &binding : parser.values(QStringLiteral("bind"))) {
         const int eq = binding.indexOf(QLatin1Char('='));
         if (eq <= 0)
-            throw Failure(QStringLiteral("--bind takes NAME=VALUE, not \"%1\"").arg(binding));
+            throw core::Failure(QStringLiteral("--bind takes NAME=VALUE, not \"%1\"").arg(binding));
         pairs.append({binding.left(eq).trimmed(), binding.mid(eq + 1)});
     }
     return pairs;
@@ -197,7 +197,7 @@ int runModule(const QStringList &arguments)
     try {
         db = openCompanySession(parser.value(QStringLiteral("db")), parser.value(UserOption), parser.value(CompanyOption));
     } catch (const std::exception &failure) {
-        return fail(failureMessage(failure));
+        return fail(core::failureMessage(failure));
     }
 
     QLibrary module(parser.value(QStringLiteral("module")));
@@ -232,7 +232,7 @@ int runModule(const QStringList &arguments)
             QApplication::exec();
         }
     } catch (const std::exception &failure) {
-        rc = fail(failureMessage(failure));
+        rc = fail(core::failureMessage(failure));
     }
     libExit();
     module.unload();
@@ -249,7 +249,7 @@ int initDatabase(const QStringList &arguments)
     try {
         createDemoDatabase(file, HostSession::rolePasswordForNewDatabase());
     } catch (const std::exception &failure) {
-        return fail(failureMessage(failure));
+        return fail(core::failureMessage(failure));
     }
     out() << "Created " << file << Qt::endl;
     return 0;
@@ -298,7 +298,7 @@ int runSql(const QStringList &arguments)
             out().flush();
         }
     } catch (const std::exception &failure) {
-        return fail(failureMessage(failure));
+        return fail(core::failureMessage(failure));
     }
     return 0;
 }
@@ -337,7 +337,7 @@ int printLayout(const QStringList &arguments)
         }
         tellSent();
     } catch (const std::exception &failure) {
-        return fail(failureMessage(failure));
+        return fail(core::failureMessage(failure));
     }
     return 0;
 }
@@ -372,7 +372,7 @@ int fillLayout(const QStringList &arguments)
         out() << preencherZPL(command.context, layout.modelo, layout.sql, command.parametros);
         out().flush();
     } catch (const std::exception &failure) {
-        return fail(failureMessage(failure));
+        return fail(core::failureMessage(failure));
     }
     return 0;
 }
@@ -466,7 +466,7 @@ int checkLayout(const QStringList &arguments)
         out().flush();
         return todosPreenchidos ? 0 : 1;
     } catch (const std::exception &failure) {
-        return fail(failureMessage(failure));
+        return fail(core::failureMessage(failure));
     }
 }
 
@@ -505,7 +505,7 @@ int previewLayout(const QStringList &arguments)
         out() << arquivo << ": " << figura.width() << "x" << figura.height() << "\n";
         out().flush();
     } catch (const std::exception &failure) {
-        return fail(failureMessage(failure));
+        return fail(core::failureMessage(failure));
     }
     return 0;
 }

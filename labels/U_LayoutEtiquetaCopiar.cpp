@@ -27,7 +27,7 @@ namespace {
 [[noreturn]] void recusa(const QString &mensagem)
 {
     MessageDlg(mensagem, MsgDlgType::Error, mbOK);
-    Abort();
+    core::abortSilently();
 }
 
 } // namespace

@@ -440,7 +440,7 @@ void TF_LayoutEtiquetaDetalhe::avisaLayoutAlterado(const std::function<void()> &
         grava();
     } catch (const db::RowChanged &) {
         MessageDlg(layouts::LayoutChanged().message(), MsgDlgType::Warning, mbOK);
-        Abort();
+        core::abortSilently();
     }
 }
 

@@ -73,7 +73,7 @@ void TF_LayoutEtiquetaDetalhe::B_AdicionaClick()
     const QVariant escolhido = F_PesquisaGlobal5->Open(layouts::LayoutRepository::availableGrfPackagesLookup(id, {tr("Código"), tr("Descrição")}), 1,
                                                        2, 1, pgWordSearch, QString());
     if (escolhido.isNull() || !escolhido.isValid())
-        Abort();
+        core::abortSilently();
     // A link the database refuses is not listed: the list is read again only after it was written.
     m_repositorio.addGrfLink(DataModule_Library->Contexto().ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP_GRF")), id,
                              escolhido.toDouble());
@@ -87,10 +87,10 @@ void TF_LayoutEtiquetaDetalhe::B_ExcluiClick()
                               : QVariant();
     if (link.isNull() || !link.isValid()) {
         MessageDlg(tr("Não existem pacotes para excluir."), MsgDlgType::Warning, mbOK);
-        Abort();
+        core::abortSilently();
     }
     if (MessageDlg(tr("Excluir pacote GRF?"), MsgDlgType::Confirmation, mbYesNo) != mrYes)
-        Abort();
+        core::abortSilently();
     try {
         m_repositorio.removeGrfLink(link.toDouble());
     } catch (...) {

@@ -32,9 +32,9 @@ namespace {
 // Shows a failure's message in an error box; the silent abort stays silent.
 void mostraFalha(const std::exception &falha)
 {
-    if (dynamic_cast<const EAbort *>(&falha))
+    if (dynamic_cast<const core::SilentAbort *>(&falha))
         throw;
-    MessageDlg(failureMessage(falha), MsgDlgType::Error, mbOK);
+    MessageDlg(core::failureMessage(falha), MsgDlgType::Error, mbOK);
 }
 
 } // namespace

@@ -184,9 +184,9 @@ void PainelVisualizacao::desenharAoVivo(const QString &zplPreenchido, const QStr
         if (m_visualizacao.ajustada())
             m_visualizacao.ajustar(areaLivre());
     } catch (const std::exception &falha) {
-        if (dynamic_cast<const EAbort *>(&falha))
+        if (dynamic_cast<const core::SilentAbort *>(&falha))
             throw;
-        m_falhaAoVivo = failureMessage(falha);
+        m_falhaAoVivo = core::failureMessage(falha);
         m_visualizacao.modeloAtual(modelo);
     }
     mostrar(Rolagem::Centro);
@@ -304,7 +304,7 @@ void PainelVisualizacao::salvarImagem()
 void PainelVisualizacao::salvarImagem(const QString &arquivo)
 {
     if (!m_visualizacao.base().save(arquivo, "PNG"))
-        throw Failure(tr("Não foi possível gravar a imagem em \"%1\".").arg(arquivo));
+        throw core::Failure(tr("Não foi possível gravar a imagem em \"%1\".").arg(arquivo));
 }
 
 void PainelVisualizacao::avisoClicado(QListWidgetItem *item)

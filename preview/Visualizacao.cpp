@@ -42,7 +42,7 @@ Desenho desenhaEtiqueta(const RenderizacaoEtiqueta &renderizacao, const QString 
     opcoes.labelIndex = indice;
     zpl::RenderResult r = zpl::render(zpl.toUtf8(), opcoes);
     if (!r.ok())
-        throw Failure(mensagemFalhaZpl() + QStringLiteral("\n\n") + r.error);
+        throw core::Failure(mensagemFalhaZpl() + QStringLiteral("\n\n") + r.error);
     const auto cm = [&](int pontos, double padrao) {
         const double maximo = zpl::MaxLabelInches * 2.54;
         return pontos > 0 ? std::min(maximo, pontos / (pontosMm * 10.0)) : padrao;
@@ -119,7 +119,7 @@ void Visualizacao::desenhar(const QString &zplPreenchido, const QString &modelo,
     // A label that no longer exists gives way to the last one.
     try {
         render(zplPreenchido, modelo, m_indice, m_voltas, m_escala);
-    } catch (const Failure &) {
+    } catch (const core::Failure &) {
         if (m_indice == 0)
             throw;
         render(zplPreenchido, modelo, 0, m_voltas, m_escala);

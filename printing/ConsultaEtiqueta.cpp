@@ -14,5 +14,5 @@ QString MensagemSQLNaoConsulta()
 void VerificaConsultaEtiqueta(const QString &sql)
 {
     if (!db::scanStatement(sql).isQuery)
-        throw Failure(MensagemSQLNaoConsulta());
+        throw core::Failure(MensagemSQLNaoConsulta());
 }

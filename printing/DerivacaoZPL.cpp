@@ -282,7 +282,7 @@ int pontosPorMilimetro(const QString &resolucao)
         return 12;
     if (resolucao == QLatin1String("3"))
         return 24;
-    throw Failure(QCoreApplication::translate("Etiqueta", "Resolução de impressora (%1) não prevista.").arg(resolucao));
+    throw core::Failure(QCoreApplication::translate("Etiqueta", "Resolução de impressora (%1) não prevista.").arg(resolucao));
 }
 
 DerivacaoZPL derivarZPL(const QString &zpl, int origem, int destino)

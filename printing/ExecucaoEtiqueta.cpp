@@ -9,7 +9,7 @@ void executarImpressao(FonteEtiqueta &fonte, const PreenchimentoZPL &modelo, Des
 {
     while (fonte.proxima()) {
         const QString etiqueta = modelo.preencher(fonte);
-        if (!isBlank(etiqueta))
+        if (!core::isBlank(etiqueta))
             destino.enviar(etiqueta);
     }
     destino.encerrar();

@@ -48,11 +48,11 @@ TextosLayoutEtiqueta lerTextosLayoutEtiqueta(const ModuleContext &contexto, doub
     const QString codigo = codigoLayout(idLayoutExp);
     // Only the layouts of the new kind print; the others are as good as missing.
     if (!lido || !lido->newKind)
-        throw Failure(QCoreApplication::translate("Etiqueta", "Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(codigo));
+        throw core::Failure(QCoreApplication::translate("Etiqueta", "Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(codigo));
     TextosLayoutEtiqueta textos;
     textos.sql = lido->text(layouts::LayoutText::Sql);
-    if (isBlank(textos.sql))
-        throw Failure(QCoreApplication::translate("Etiqueta", "O campo Comando SQL do Layout Etiqueta (%1) está vazio. "
+    if (core::isBlank(textos.sql))
+        throw core::Failure(QCoreApplication::translate("Etiqueta", "O campo Comando SQL do Layout Etiqueta (%1) está vazio. "
                                                               "Por favor verifique.").arg(codigo));
     for (layouts::LayoutText modelo : layouts::Templates)
         textos.modelos << lido->text(modelo);
@@ -63,12 +63,12 @@ LayoutEtiqueta lerLayoutEtiqueta(const ModuleContext &contexto, double idLayoutE
 {
     const int modelo = indiceModelo(resolucao);
     if (modelo < 0)
-        throw Failure(QCoreApplication::translate("Etiqueta", "Resolução de impressora (%1) não prevista. Por favor verifique.")
+        throw core::Failure(QCoreApplication::translate("Etiqueta", "Resolução de impressora (%1) não prevista. Por favor verifique.")
                           .arg(resolucao));
     TextosLayoutEtiqueta textos = lerTextosLayoutEtiqueta(contexto, idLayoutExp);
     LayoutEtiqueta layout{textos.sql, textos.modelos.at(modelo)};
-    if (isBlank(layout.modelo))
-        throw Failure(QCoreApplication::translate("Etiqueta", "O campo %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
+    if (core::isBlank(layout.modelo))
+        throw core::Failure(QCoreApplication::translate("Etiqueta", "O campo %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
                           .arg(QCoreApplication::translate("Etiqueta", modelos[modelo].nome), codigoLayout(idLayoutExp)));
     return layout;
 }
@@ -89,7 +89,7 @@ QString resolucaoEstacao(const ModuleContext &contexto)
     if (codigo.isEmpty())
         return QStringLiteral("1");
     if (indiceModelo(codigo) < 0)
-        throw Failure(QCoreApplication::translate("Etiqueta", "Resolução de impressora (%1) da estação %2 não prevista. "
+        throw core::Failure(QCoreApplication::translate("Etiqueta", "Resolução de impressora (%1) da estação %2 não prevista. "
                                                               "Por favor verifique.").arg(codigo, estacao));
     return codigo;
 }

@@ -36,7 +36,7 @@ QList<MarcadorNoModelo> marcadoresDoModelo(QStringView modelo, const QStringList
     for (qsizetype i = 0; i < n; ++i) {
         if (!ehSinal(modelo[i]))
             continue;
-        const qsizetype tamanho = zpl::placeholderLength(modelo, i);
+        const qsizetype tamanho = core::zplPlaceholderLength(modelo, i);
         if (tamanho == 0)
             continue;
         encontrados.append({i, tamanho, -1});

@@ -240,7 +240,7 @@ QString PreenchimentoZPL::preencher(const FonteEtiqueta &fonte) const
             }
             if (!indicador) {
                 const QString &coluna = m_colunas.at(vagas.at(v).marcador / 2);
-                throw Failure(QCoreApplication::translate("Etiqueta", "O valor da coluna %1 contém os caracteres de comando %2 ou "
+                throw core::Failure(QCoreApplication::translate("Etiqueta", "O valor da coluna %1 contém os caracteres de comando %2 ou "
                                                                       "%3, que o campo onde é preenchido não permite escrever. "
                                                                       "Por favor verifique.")
                                   .arg(coluna, campo.formato, campo.controle));

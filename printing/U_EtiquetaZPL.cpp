@@ -49,7 +49,7 @@ void EnviarParaPorta(const QString &etiqueta, const QString &porta)
 
 void EnviarParaPorta(const QString &etiqueta, const QString &porta, const RotasPorta &rotas)
 {
-    if (isBlank(etiqueta))
+    if (core::isBlank(etiqueta))
         return;
     const std::unique_ptr<DestinoEtiqueta> destino = criarDestino(porta, rotas);
     destino->enviar(etiqueta);

@@ -23,7 +23,7 @@ ValorParametro tiparValorParametro(const QString &texto)
         return {inteiro ? QVariant(*inteiro) : QVariant(numero), TipoNumero};
     }
     // Day and month may be typed with one digit, as the short format reads them.
-    QString formato = ShortDateFormat::get();
+    QString formato = core::shortDateFormat();
     formato.replace(QLatin1String("dd"), QLatin1String("d")).replace(QLatin1String("MM"), QLatin1String("M"));
     const QDate data = QDate::fromString(texto.trimmed(), formato);
     if (data.isValid())

@@ -48,7 +48,7 @@ QImage desenharEtiqueta(const QString &zpl, const QString &resolucao, double lar
     opcoes.labelSizeMm = QSizeF(larguraCm * 10, alturaCm * 10);
     const zpl::RenderResult resultado = zpl::render(zpl.toUtf8(), opcoes);
     if (!resultado.ok())
-        throw Failure(mensagemFalhaZpl() + QStringLiteral("\n\n") + resultado.error);
+        throw core::Failure(mensagemFalhaZpl() + QStringLiteral("\n\n") + resultado.error);
     return resultado.image;
 }
 
@@ -80,6 +80,6 @@ QImage renderizarEtiqueta(const RenderizacaoEtiqueta &renderizacao, const QStrin
     try {
         return render::LabelRenderer(renderizacao.tempoLimite).render(url, zpl.toUtf8());
     } catch (const render::Error &falha) {
-        throw Failure(mensagemFalhaServico(falha, renderizacao) + QStringLiteral("\n\n") + falha.message());
+        throw core::Failure(mensagemFalhaServico(falha, renderizacao) + QStringLiteral("\n\n") + falha.message());
     }
 }

@@ -13,7 +13,7 @@ namespace {
 QString computerName()
 {
     // The system's name buffer holds at most 15 characters and a terminator.
-    return UpperAscii(QSysInfo::machineHostName().left(15));
+    return core::UpperAscii(QSysInfo::machineHostName().left(15));
 }
 
 } // namespace
@@ -51,7 +51,7 @@ double ModuleContext::ProximoValorSequence(const QString &sequenceName) const
         query.open();
         return query.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (const std::exception &) {
-        throw Failure(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
+        throw core::Failure(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
     }
 }
 
@@ -72,7 +72,7 @@ QString nomeEstacaoLocal()
     const bool useComputer = trimmed.isEmpty() || trimmed == QLatin1String("Console")
                              || trimmed == QLatin1String("MS Sans Serif") || trimmed.size() < 4
                              || clientName.contains(QLatin1Char('?')) || clientName.contains(QChar(0xFF));
-    return UpperAscii(useComputer ? computerName() : clientName);
+    return core::UpperAscii(useComputer ? computerName() : clientName);
 }
 
 int ModuleContext::idioma() const

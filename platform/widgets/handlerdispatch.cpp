@@ -30,7 +30,7 @@ UnhandledFailures::~UnhandledFailures() { handlerSlot() = {}; }
 
 void report(const std::exception &failure)
 {
-    if (dynamic_cast<const EAbort *>(&failure))
+    if (dynamic_cast<const core::SilentAbort *>(&failure))
         return;
     if (handlerSlot()) {
         // The handler itself may fail (no connection to translate the text);
@@ -41,7 +41,7 @@ void report(const std::exception &failure)
         } catch (const std::exception &) {
         }
     }
-    MessageDlg(failureMessage(failure), MsgDlgType::Error, mbOK);
+    MessageDlg(core::failureMessage(failure), MsgDlgType::Error, mbOK);
 }
 
 bool run(const std::function<void()> &handler)

@@ -126,7 +126,7 @@ void ZplLexer::styleText(int start, int end)
             if (lineEnd < 0)
                 lineEnd = n;
         }
-        return zpl::placeholderLength(QByteArrayView(text).first(lineEnd), at);
+        return core::zplPlaceholderLength(QByteArrayView(text).first(lineEnd), at);
     };
 
     qsizetype i = 0;

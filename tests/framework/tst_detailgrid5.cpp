@@ -69,7 +69,7 @@ public:
         edtIdioma->onExit = [this](QWidget *sender) {
             saidas << sender;
             if (falhaNaSaida)
-                throw Failure(QStringLiteral("Idioma inválido"));
+                throw core::Failure(QStringLiteral("Idioma inválido"));
         };
         txtDescricao = new DBText(this);
         txtDescricao->setObjectName(QStringLiteral("txtDescricao"));
@@ -541,7 +541,7 @@ private slots:
     void failingCommitHookRollsBack()
     {
         moveTo(1);
-        form->OnCommit = [](bool) { throw Failure(QStringLiteral("recusado pelo gancho")); };
+        form->OnCommit = [](bool) { throw core::Failure(QStringLiteral("recusado pelo gancho")); };
         fixture->user = [this](QDialog *dialog) {
             type(form->edtDescricao, "NAO GRAVA");
             QTest::mouseClick(form->B_Grava, Qt::LeftButton);
@@ -742,8 +742,8 @@ private slots:
     void failedRestrictionReadLeavesTheFormUnopened()
     {
         fixture->host.exec("DROP TABLE KORVA.USUARIO");
-        QVERIFY_THROWS_EXCEPTION(Failure, form->NovoRegistro(*lista));
-        QVERIFY_THROWS_EXCEPTION(Failure, form->AlteraRegistro(*lista));
+        QVERIFY_THROWS_EXCEPTION(core::Failure, form->NovoRegistro(*lista));
+        QVERIFY_THROWS_EXCEPTION(core::Failure, form->AlteraRegistro(*lista));
         QCOMPARE(fixture->modalShows, 0);
         QCOMPARE(lista->state(), db::DataSetState::Browse);
         QCOMPARE(lista->recordCount(), 2);

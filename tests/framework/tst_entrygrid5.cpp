@@ -118,7 +118,7 @@ public:
             fields << m_criteria.fieldByName(QStringLiteral("CAMPO")).asString().trimmed();
         m_script.startedWith << fields;
         if (m_script.fail)
-            throw Failure(QStringLiteral("Erro no filtro"));
+            throw core::Failure(QStringLiteral("Erro no filtro"));
         for (const QString &field : m_script.addFields) {
             m_criteria.append();
             m_criteria.setFieldValue(QStringLiteral("CONECTOR"), QStringLiteral("E"));
@@ -482,7 +482,7 @@ private slots:
     void failedSortRestoresTheCursor()
     {
         showActive();
-        form->MainTable->beforeOpen = [](db::Query &) { throw Failure(QStringLiteral("recusado")); };
+        form->MainTable->beforeOpen = [](db::Query &) { throw core::Failure(QStringLiteral("recusado")); };
         QVERIFY(!HandlerDispatch::run([&] { form->CliqueTitulo(form->grade, 1); }));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }

@@ -142,7 +142,7 @@ private slots:
         try {
             dataModule->Contexto().EmpresaAtual();
             QFAIL("a wrong role password must fail");
-        } catch (const Failure &failure) {
+        } catch (const core::Failure &failure) {
             QVERIFY2(failure.message().startsWith("ORA-01979"), qPrintable(failure.message()));
             // The password is never part of what is shown.
             QVERIFY(!failure.message().contains("WRONGPASSWORD"));

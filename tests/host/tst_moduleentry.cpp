@@ -112,19 +112,19 @@ private slots:
     {
         openHostSession();
         // Before DBSync: the plain message box with the raw text.
-        HandlerDispatch::run([] { throw Failure("ORA-00001: unique constraint (X) violated"); });
+        HandlerDispatch::run([] { throw core::Failure("ORA-00001: unique constraint (X) violated"); });
         QCOMPARE(shown.messages, QStringList({"ORA-00001: unique constraint (X) violated"}));
 
         // After it: the error window with the server's text for the failure.
         sync();
-        HandlerDispatch::run([] { throw Failure("ORA-00001: unique constraint (X) violated"); });
+        HandlerDispatch::run([] { throw core::Failure("ORA-00001: unique constraint (X) violated"); });
         QCOMPARE(shown.modalWindows, QStringList({"Mensagem"}));
         QVERIFY(!F_Erro->Memo1->toPlainText().isEmpty());
         QVERIFY(!F_Erro->Memo1->toPlainText().startsWith("ORA-00001"));
         QCOMPARE(F_Erro->sMensagemTecnica, QStringLiteral("ORA-00001: unique constraint (X) violated"));
 
         // The silent abort shows nothing.
-        HandlerDispatch::run([] { Abort(); });
+        HandlerDispatch::run([] { core::abortSilently(); });
         QCOMPARE(shown.modalWindows.size(), 1);
         QCOMPARE(shown.messages.size(), 1);
     }
@@ -133,7 +133,7 @@ private slots:
     {
         openHostSession();
         sync();
-        HandlerDispatch::run([] { throw Failure("ORA-00942: table or view does not exist"); });
+        HandlerDispatch::run([] { throw core::Failure("ORA-00942: table or view does not exist"); });
         F_Erro->Copiarinformaestcnicas1Click();
         const QString crlf = "\r\n";
         QCOMPARE(QApplication::clipboard()->text(),
@@ -156,7 +156,7 @@ private slots:
                 rowsShown = count.value(0).toInt();
             return int(QDialog::Rejected);
         });
-        HandlerDispatch::run([] { throw Failure("ORA-20100: CTB_ONLINE inconsistencias"); });
+        HandlerDispatch::run([] { throw core::Failure("ORA-20100: CTB_ONLINE inconsistencias"); });
         QCOMPARE(rowsShown, 1);
         // The list is shown instead of the raw text, and the server's list is cleared.
         QCOMPARE(shown.modalWindows, QStringList({"Inconsistências Contábeis"}));

@@ -141,7 +141,7 @@ private slots:
         QStringList falha;
         try {
             lerLayoutEtiqueta(DataModule_Library->Contexto(), 99, QStringLiteral("1"));
-        } catch (const Failure &f) {
+        } catch (const core::Failure &f) {
             falha << f.message();
         }
         QCOMPARE(falha.size(), 1);

@@ -602,7 +602,7 @@ void TestLayoutEtiqueta::copia()
             fixture->host.exec("BEGIN korva_ven.pkg_layout_exp.copiar_layout(:o, 500, :e); END;",
                                {{"o", o.idLayoutExp}, {"e", destino}});
         if (falha)
-            throw Failure(QStringLiteral("Falha na cópia"));
+            throw core::Failure(QStringLiteral("Falha na cópia"));
     };
     abre(Norte);
     escolheEmpresa(Korva);

@@ -287,7 +287,7 @@ private slots:
         bool falhou = false;
         try {
             painel->desenhar(Caixa, Caixa);
-        } catch (const Failure &falha) {
+        } catch (const core::Failure &falha) {
             falhou = falha.message().startsWith("Erro na geração da etiqueta.");
         }
         QVERIFY(falhou);
@@ -370,7 +370,7 @@ private slots:
         bool falhou = false;
         try {
             painel->salvarImagem(pasta.filePath("sem/pasta/etiqueta.png"));
-        } catch (const Failure &falha) {
+        } catch (const core::Failure &falha) {
             falhou = falha.message().startsWith("Não foi possível gravar a imagem");
         }
         QVERIFY(falhou);

@@ -60,7 +60,7 @@ public:
         sqlite3_free(error);
         sqlite3_close(db);
         if (rc != SQLITE_OK)
-            throw Failure(message);
+            throw core::Failure(message);
     }
 
     TestDatabase host;
@@ -75,7 +75,7 @@ QString failureOf(Call call)
     try {
         call();
     } catch (const std::exception &failure) {
-        return failureMessage(failure);
+        return core::failureMessage(failure);
     }
     return QString();
 }

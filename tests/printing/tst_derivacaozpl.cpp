@@ -62,7 +62,7 @@ private slots:
 
     void resolucaoNaoPrevista()
     {
-        QVERIFY_THROWS_EXCEPTION(Failure, pontosPorMilimetro(QStringLiteral("4")));
+        QVERIFY_THROWS_EXCEPTION(core::Failure, pontosPorMilimetro(QStringLiteral("4")));
     }
 
     void comandos_data()

@@ -36,7 +36,7 @@ QString failureOf(const std::function<void()> &call)
     try {
         call();
     } catch (const std::exception &failure) {
-        return failureMessage(failure);
+        return core::failureMessage(failure);
     }
     return QString();
 }

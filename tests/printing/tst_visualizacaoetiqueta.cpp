@@ -70,7 +70,7 @@ private slots:
         QString texto;
         try {
             renderizarEtiqueta(ModuleSettings::renderizacao(), "^XA^BY99^FDx^FS^XZ", "1", 10, 15);
-        } catch (const Failure &falha) {
+        } catch (const core::Failure &falha) {
             texto = falha.message();
         }
         QVERIFY2(texto.startsWith(message), qPrintable(texto));

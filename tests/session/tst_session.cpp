@@ -36,7 +36,7 @@ private slots:
         try {
             fixture->context.ProximoValorSequence(QStringLiteral("  KORVA_VEN.SQ_NAO_EXISTE "));
             QFAIL("a missing sequence must fail");
-        } catch (const Failure &failure) {
+        } catch (const core::Failure &failure) {
             // The blanks are trimmed in the message too.
             QCOMPARE(failure.message(), QStringLiteral("Sequence KORVA_VEN.SQ_NAO_EXISTE não existe!"));
         }
@@ -53,7 +53,7 @@ private slots:
 
     void nomeEstacao_data()
     {
-        const QString computer = UpperAscii(QSysInfo::machineHostName().left(15));
+        const QString computer = core::UpperAscii(QSysInfo::machineHostName().left(15));
         QTest::addColumn<QByteArray>("clientName");
         QTest::addColumn<QString>("expected");
         QTest::newRow("not set") << QByteArray() << computer;

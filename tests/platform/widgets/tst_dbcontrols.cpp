@@ -163,7 +163,7 @@ private slots:
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, "abc");
-        QVERIFY_THROWS_EXCEPTION(Failure, edit->updateRecord());
+        QVERIFY_THROWS_EXCEPTION(core::Failure, edit->updateRecord());
         QCOMPARE(edit->text(), QStringLiteral("abc"));
         QVERIFY(edit->isModified());
         QCOMPARE(query->fieldByName("ID_IDIOMA").asInteger(), 7);

@@ -185,7 +185,7 @@ private slots:
         QFETCH(int, messageCount);
         form->onClosing = [answer]() -> bool {
             if (answer == 2)
-                throw Failure(QStringLiteral("não fecha"));
+                throw core::Failure(QStringLiteral("não fecha"));
             return answer == 1;
         };
         showActive();

@@ -32,7 +32,7 @@ private slots:
 
     void defaultShowsThePlainErrorBox()
     {
-        QVERIFY(!HandlerDispatch::run([] { throw Failure("ORA-00942: table or view does not exist"); }));
+        QVERIFY(!HandlerDispatch::run([] { throw core::Failure("ORA-00942: table or view does not exist"); }));
         QCOMPARE(boxes, QStringList({QStringLiteral("ORA-00942: table or view does not exist|%1|%2")
                                          .arg(int(MsgDlgType::Error)).arg(int(mbOK))}));
     }
@@ -41,7 +41,7 @@ private slots:
     {
         QStringList handled;
         const HandlerDispatch::UnhandledFailures installed([&](const std::exception &e) { handled << e.what(); });
-        QVERIFY(!HandlerDispatch::run([] { Abort(); }));
+        QVERIFY(!HandlerDispatch::run([] { core::abortSilently(); }));
         QVERIFY(handled.isEmpty());
         QVERIFY(boxes.isEmpty());
     }
@@ -59,8 +59,8 @@ private slots:
     void failingHandlerStillShowsTheRawText()
     {
         const HandlerDispatch::UnhandledFailures installed(
-            [](const std::exception &) { throw Failure("no connection"); });
-        HandlerDispatch::run([] { throw Failure("ORA-01722: invalid number"); });
+            [](const std::exception &) { throw core::Failure("no connection"); });
+        HandlerDispatch::run([] { throw core::Failure("ORA-01722: invalid number"); });
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes.first().startsWith("ORA-01722: invalid number|"));
     }
@@ -72,9 +72,9 @@ private slots:
         {
             const HandlerDispatch::UnhandledFailures installed([&](const std::exception &e) { handled << e.what(); });
             QVERIFY_THROWS_EXCEPTION(std::logic_error, HandlerDispatch::UnhandledFailures([](const std::exception &) {}));
-            HandlerDispatch::run([] { throw Failure("first"); });
+            HandlerDispatch::run([] { throw core::Failure("first"); });
         }
-        HandlerDispatch::run([] { throw Failure("second"); });
+        HandlerDispatch::run([] { throw core::Failure("second"); });
         QCOMPARE(handled, QStringList({"first"}));
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes.first().startsWith("second|"));
@@ -86,7 +86,7 @@ private slots:
         int clicks = 0;
         Dispatch(&button, &QPushButton::clicked, &button, [&] {
             ++clicks;
-            throw Failure("from a click");
+            throw core::Failure("from a click");
         });
         button.click();   // must not throw out of the signal
         QCOMPARE(clicks, 1);
