@@ -119,7 +119,7 @@ struct Fixture
         DataModule_Library = new TDataModule_Library;
         DataModule_Library->Database1->adopt(connection);
         mainTable = new db::Query(&owner);
-        mainTable->setDatabaseName(DataBaseName());
+        mainTable->setDatabaseName(session::DataBaseName());
         mainTable->setCachedUpdates(true);
         mainTable->setSql("SELECT ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, DATA_ULTIMA_IMPRESSAO, "
                           "NOVO_LAYOUT, '' DESCRICAO_IDIOMA FROM KORVA_VEN.LAYOUT_EXP WHERE DESCRICAO = '"
@@ -256,7 +256,7 @@ QPair<QString, QString> storedLabel(int dpmm)
     fixture();
     const QString column = dpmm == 12 ? "LAYOUT_ETIQUETA_300DPI" : dpmm == 24 ? "LAYOUT_ETIQUETA_600DPI" : "LAYOUT_ETIQUETA";
     db::Query q;
-    q.setDatabaseName(DataBaseName());
+    q.setDatabaseName(session::DataBaseName());
     q.setSql("SELECT SQL, " + column + " ZPL FROM KORVA_VEN.LAYOUT_EXP WHERE DESCRICAO = '" + Layout + "'");
     q.open();
     const QString zpl = q.fieldByName("ZPL").value().toString();

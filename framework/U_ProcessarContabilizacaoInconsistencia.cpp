@@ -131,7 +131,7 @@ TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsisten
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
 {
-    const ModuleContext &contexto = DataModule_Library->Contexto();
+    const session::ModuleContext &contexto = DataModule_Library->Contexto();
     sEmpresaContabil = NomeEmpresa(contexto, contexto.EmpresaAtual().toDouble());
     const QString formato = core::shortDateFormat();
     const QString inicio = contexto.DataHoraServidor().toString(formato);

@@ -6,7 +6,7 @@
 #include "query.h"
 #include "texthelpers.h"
 
-QVariant BuscaValor(const ModuleContext &context, const QString &table, const QString &column,
+QVariant BuscaValor(const session::ModuleContext &context, const QString &table, const QString &column,
                     const QString &keyColumn, const QVariant &keyValue, const QString &condition)
 {
     QStringList lines{QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table
@@ -24,7 +24,7 @@ QVariant BuscaValor(const ModuleContext &context, const QString &table, const QS
     return value.isNull() ? QVariant() : value;
 }
 
-QString NomeEmpresa(const ModuleContext &context, double codigoEmpresa)
+QString NomeEmpresa(const session::ModuleContext &context, double codigoEmpresa)
 {
     if (codigoEmpresa <= 0)
         return QCoreApplication::translate("U_Rotinas", "<Todas>");
@@ -36,7 +36,7 @@ QString NomeEmpresa(const ModuleContext &context, double codigoEmpresa)
     return query.isEmpty() ? QString() : core::UpperAscii(query.fieldByName(QStringLiteral("NOME")).asString());
 }
 
-QImage LogotipoEmpresa(const ModuleContext &context)
+QImage LogotipoEmpresa(const session::ModuleContext &context)
 {
     try {
         db::Query query;

@@ -292,7 +292,7 @@ void createHostData(QSqlDatabase &db)
         run(db, statement);
     // This workstation prints at 203 dpi in the first company.
     run(db, "INSERT INTO KORVA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, RESOLUCAO_IMPRESSORA_ZEBRA) VALUES (1, :1, '1')",
-        {nomeEstacaoLocal()});
+        {session::nomeEstacaoLocal()});
 }
 
 // A small picture for a company's printed listings: a coloured badge with a

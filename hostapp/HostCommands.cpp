@@ -146,7 +146,7 @@ struct LabelCommand
 {
     QSqlDatabase connection;
     db::Database dataBase{QStringLiteral("korva-host")};
-    ModuleContext context{dataBase};
+    session::ModuleContext context{dataBase};
     double layout = 0;
     TParametrosEtiquetaList parametros;
 };
@@ -347,8 +347,8 @@ int listPrinters(const QStringList &arguments)
     if (!arguments.isEmpty())
         return fail(QStringLiteral("usage: korva-host printers"));
     bool todasProntas = true;
-    for (const ModuleSettings::NetworkPrinter &impressora : ModuleSettings::networkPrinters()) {
-        const EstadoImpressoraRede estado = consultarImpressoraRede(impressora.port, ModuleSettings::networkTimeout());
+    for (const session::ModuleSettings::NetworkPrinter &impressora : session::ModuleSettings::networkPrinters()) {
+        const EstadoImpressoraRede estado = consultarImpressoraRede(impressora.port, session::ModuleSettings::networkTimeout());
         todasProntas = todasProntas && estado.pronta;
         out() << impressora.name << '\t' << impressora.port << '\t' << estado.descricao << Qt::endl;
     }

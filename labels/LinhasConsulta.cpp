@@ -4,7 +4,7 @@
 #include "ParametrosEtiqueta.h"
 #include "PreenchimentoZPL.h"
 
-void LinhasConsulta::ler(const ModuleContext &contexto, const QString &sql,
+void LinhasConsulta::ler(const session::ModuleContext &contexto, const QString &sql,
                          const QList<QPair<QString, QString>> &parametros)
 {
     if (m_lidas && sql == m_sql && parametros == m_parametros)

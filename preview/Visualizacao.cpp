@@ -24,7 +24,7 @@ struct Desenho
     QSizeF declaradoCm; // what ^PW/^LL set, the default for a side they leave open
 };
 
-Desenho desenhaEtiqueta(const RenderizacaoEtiqueta &renderizacao, const QString &zpl, const QString &resolucao,
+Desenho desenhaEtiqueta(const session::RenderizacaoEtiqueta &renderizacao, const QString &zpl, const QString &resolucao,
                         QSizeF tamanhoCm, int indice)
 {
     Desenho d;
@@ -71,7 +71,7 @@ void Visualizacao::render(const QString &zpl, const QString &modelo, int indice,
 {
     // The size the template sets is known from the last drawing; when it has
     // changed, the label is drawn again at the new size.
-    const RenderizacaoEtiqueta renderizacao = m_renderizacao();
+    const session::RenderizacaoEtiqueta renderizacao = m_renderizacao();
     Desenho d = desenhaEtiqueta(renderizacao, zpl, m_resolucao, m_tamanhoCm, indice);
     if (!m_tamanhoExplicito && d.declaradoCm != d.tamanhoCm)
         d = desenhaEtiqueta(renderizacao, zpl, m_resolucao, d.declaradoCm, indice);

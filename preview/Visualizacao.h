@@ -8,7 +8,9 @@
 
 #include <functional>
 
+namespace session {
 struct RenderizacaoEtiqueta;
+}
 
 // One ZPL page's preview, without widgets: the picture of a label, the
 // template it was drawn from, which label of how many, the renderer's warnings,
@@ -34,7 +36,7 @@ public:
     static constexpr double AlturaPadraoCm = 15;
 
     // Which renderer draws, asked at each drawing (the settings may change).
-    using FonteRenderizacao = std::function<RenderizacaoEtiqueta()>;
+    using FonteRenderizacao = std::function<session::RenderizacaoEtiqueta()>;
 
     // `resolucao` is the resolution code of the page: "1", "2" or "3".
     Visualizacao(const QString &resolucao, FonteRenderizacao renderizacao);

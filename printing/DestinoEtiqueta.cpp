@@ -105,7 +105,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<DestinoEtiqueta> criarDestino(const QString &porta, const RotasPorta &rotas,
+std::unique_ptr<DestinoEtiqueta> criarDestino(const QString &porta, const session::RotasPorta &rotas,
                                               std::function<void()> recebida)
 {
     if (const std::optional<spool::NetworkAddress> endereco = spool::networkAddress(porta))

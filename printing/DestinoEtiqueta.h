@@ -34,7 +34,7 @@ public:
 
 // The destination of `porta`. Raises Failure for a port written as a network
 // printer's that names none.
-std::unique_ptr<DestinoEtiqueta> criarDestino(const QString &porta, const RotasPorta &rotas,
+std::unique_ptr<DestinoEtiqueta> criarDestino(const QString &porta, const session::RotasPorta &rotas,
                                               std::function<void()> recebida = {});
 
 // Sends `dados` as UTF-8 in a raw spooler job to the first printer whose name

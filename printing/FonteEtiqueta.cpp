@@ -4,7 +4,7 @@
 #include "ModuleContext.h"
 #include "ParametrosEtiqueta.h"
 
-FonteConsulta::FonteConsulta(const ModuleContext &contexto, const QString &sql, const TParametrosEtiquetaList &parametros,
+FonteConsulta::FonteConsulta(const session::ModuleContext &contexto, const QString &sql, const TParametrosEtiquetaList &parametros,
                              const RegrasVinculo &regras)
 {
     VerificaConsultaEtiqueta(sql);

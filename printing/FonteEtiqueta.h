@@ -4,7 +4,9 @@
 
 #include <QStringList>
 
+namespace session {
 class ModuleContext;
+}
 class TParametrosEtiquetaList;
 struct RegrasVinculo;
 
@@ -30,7 +32,7 @@ public:
 class FonteConsulta : public FonteEtiqueta
 {
 public:
-    FonteConsulta(const ModuleContext &contexto, const QString &sql, const TParametrosEtiquetaList &parametros,
+    FonteConsulta(const session::ModuleContext &contexto, const QString &sql, const TParametrosEtiquetaList &parametros,
                   const RegrasVinculo &regras);
 
     QStringList colunas() const override;

@@ -42,7 +42,7 @@ QString codigoLayout(double idLayoutExp)
 
 } // namespace
 
-TextosLayoutEtiqueta lerTextosLayoutEtiqueta(const ModuleContext &contexto, double idLayoutExp)
+TextosLayoutEtiqueta lerTextosLayoutEtiqueta(const session::ModuleContext &contexto, double idLayoutExp)
 {
     const std::optional<layouts::StoredLayout> lido = layouts::LayoutRepository(contexto.database()).read(idLayoutExp);
     const QString codigo = codigoLayout(idLayoutExp);
@@ -59,7 +59,7 @@ TextosLayoutEtiqueta lerTextosLayoutEtiqueta(const ModuleContext &contexto, doub
     return textos;
 }
 
-LayoutEtiqueta lerLayoutEtiqueta(const ModuleContext &contexto, double idLayoutExp, const QString &resolucao)
+LayoutEtiqueta lerLayoutEtiqueta(const session::ModuleContext &contexto, double idLayoutExp, const QString &resolucao)
 {
     const int modelo = indiceModelo(resolucao);
     if (modelo < 0)
@@ -73,7 +73,7 @@ LayoutEtiqueta lerLayoutEtiqueta(const ModuleContext &contexto, double idLayoutE
     return layout;
 }
 
-QString resolucaoEstacao(const ModuleContext &contexto)
+QString resolucaoEstacao(const session::ModuleContext &contexto)
 {
     const QString estacao = contexto.NomeEstacao();
     db::Query consulta;

@@ -6,7 +6,7 @@
 #include "PreenchimentoZPL.h"
 #include "texthelpers.h"
 
-bool ImprimirEtiquetaZPL(const ModuleContext &contexto, const TParametrosEtiquetaList &parametros,
+bool ImprimirEtiquetaZPL(const session::ModuleContext &contexto, const TParametrosEtiquetaList &parametros,
                          const QString &porta, const QString &sqlSubstituto, const QString &resolucao,
                          double idLayoutExp, int *etiquetasEnviadas)
 {
@@ -27,7 +27,7 @@ bool ImprimirEtiquetaZPL(const ModuleContext &contexto, const TParametrosEtiquet
     return true;
 }
 
-QString preencherZPL(const ModuleContext &contexto, const QString &modelo, const QString &sql,
+QString preencherZPL(const session::ModuleContext &contexto, const QString &modelo, const QString &sql,
                      const TParametrosEtiquetaList &parametros)
 {
     FonteConsulta fonte(contexto, sql, parametros, regrasPreenchimento());
@@ -36,7 +36,7 @@ QString preencherZPL(const ModuleContext &contexto, const QString &modelo, const
     return PreenchimentoZPL(fonte.colunas(), modelo).preencher(fonte);
 }
 
-QStringList colunasConsultaEtiqueta(const ModuleContext &contexto, const QString &sql,
+QStringList colunasConsultaEtiqueta(const session::ModuleContext &contexto, const QString &sql,
                                     const TParametrosEtiquetaList &parametros)
 {
     return FonteConsulta(contexto, sql, parametros, regrasPreenchimento()).colunas();
@@ -44,10 +44,10 @@ QStringList colunasConsultaEtiqueta(const ModuleContext &contexto, const QString
 
 void EnviarParaPorta(const QString &etiqueta, const QString &porta)
 {
-    EnviarParaPorta(etiqueta, porta, ModuleSettings::rotasPorta());
+    EnviarParaPorta(etiqueta, porta, session::ModuleSettings::rotasPorta());
 }
 
-void EnviarParaPorta(const QString &etiqueta, const QString &porta, const RotasPorta &rotas)
+void EnviarParaPorta(const QString &etiqueta, const QString &porta, const session::RotasPorta &rotas)
 {
     if (core::isBlank(etiqueta))
         return;

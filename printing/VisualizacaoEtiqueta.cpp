@@ -22,7 +22,7 @@ QString polegadas(double centimetros)
 // What the user is told of a request to the rendering service that gave no
 // picture: only a label the service refused is blamed on the ZPL; a service
 // that is slow, not there or failing says so. The cause follows below it.
-QString mensagemFalhaServico(const render::Error &falha, const RenderizacaoEtiqueta &renderizacao)
+QString mensagemFalhaServico(const render::Error &falha, const session::RenderizacaoEtiqueta &renderizacao)
 {
     switch (falha.kind()) {
     case render::Error::Kind::LabelRefused:
@@ -70,7 +70,7 @@ QUrl montarUrlRenderizacao(const QString &base, const QString &densidade, double
                 + QLatin1Char('x') + polegadas(alturaCm) + QStringLiteral("/0/"));
 }
 
-QImage renderizarEtiqueta(const RenderizacaoEtiqueta &renderizacao, const QString &zpl, const QString &resolucao,
+QImage renderizarEtiqueta(const session::RenderizacaoEtiqueta &renderizacao, const QString &zpl, const QString &resolucao,
                           double larguraCm, double alturaCm)
 {
     const QString &base = renderizacao.baseUrl;

@@ -8,6 +8,8 @@
 
 #include <QSysInfo>
 
+namespace session {
+
 namespace {
 
 QString computerName()
@@ -91,3 +93,5 @@ void ModuleContext::SetarDataUtilizacao(double idLayoutExp) const
     query.paramByName(QStringLiteral("id_layout_exp")).setAsFloat(idLayoutExp);
     query.execSql();
 }
+
+} // namespace session

@@ -29,7 +29,7 @@ BaseDePesquisa::BaseDePesquisa() : m_host(std::make_unique<TestDatabase>())
     };
     for (const QString &linha : linhas)
         m_host->exec(linha);
-    m_dataBase = std::make_unique<db::Database>(DataBaseName());
+    m_dataBase = std::make_unique<db::Database>(session::DataBaseName());
     m_dataBase->adopt(m_host->connection());
 }
 

@@ -204,7 +204,7 @@ private slots:
         fixture->addLayout(2, QStringLiteral("ADESIVO"), 0);
         proximoCodigo = 100;
         lista = std::make_unique<db::Query>();
-        lista->setDatabaseName(DataBaseName());
+        lista->setDatabaseName(session::DataBaseName());
         lista->setCachedUpdates(true);
         lista->setSql("SELECT ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA FROM KORVA_VEN.LAYOUT_EXP "
                       "ORDER BY ID_LAYOUT_EXP");
@@ -503,7 +503,7 @@ private slots:
         fixture->host.exec("INSERT INTO KORVA_VEN.LAYOUT_EXP_GRF (ID_LAYOUT_EXP_GRF, ID_LAYOUT_EXP, ID_PACOTE_GRF) "
                            "VALUES (1, 1, 7)");
         db::Query pacotes;
-        pacotes.setDatabaseName(DataBaseName());
+        pacotes.setDatabaseName(session::DataBaseName());
         pacotes.setCachedUpdates(true);
         pacotes.setSql("SELECT ID_PACOTE_GRF, DESCRICAO FROM KORVA_PCP.PACOTE_GRF ORDER BY ID_PACOTE_GRF");
         pacotes.setUpdateObject(db::UpdateSql{{}, {}, {"delete from korva_pcp.pacote_grf where ID_PACOTE_GRF = :OLD_ID_PACOTE_GRF"}});
@@ -771,7 +771,7 @@ private slots:
         QFETCH(QStringList, statement);
         QFETCH(QStringList, sorted);
         db::Query grid;
-        grid.setDatabaseName(DataBaseName());
+        grid.setDatabaseName(session::DataBaseName());
         grid.setSql(statement);
         grid.open();
         DataSource source(&grid);

@@ -119,7 +119,7 @@ private slots:
         for (const QString &insert : Inserts)
             fixture->host.exec(insert);
         table = std::make_unique<db::Query>();
-        table->setDatabaseName(DataBaseName());
+        table->setDatabaseName(session::DataBaseName());
         table->setSql(Statement);
         table->paramByName(QStringLiteral("EMPRESA")).setValue(1);
         table->open();

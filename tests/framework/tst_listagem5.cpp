@@ -60,7 +60,7 @@ class TestListagem5 : public QObject
             fixture->host.exec("INSERT INTO KORVA.LISTA_TESTE VALUES (:c, :n, SYSDATE, :v)",
                                {{"c", i}, {"n", QStringLiteral("ITEM %1").arg(i)}, {"v", i * 1.5}});
         rows = std::make_unique<db::Query>();
-        rows->setDatabaseName(DataBaseName());
+        rows->setDatabaseName(session::DataBaseName());
         rows->setSql(QStringList{QStringLiteral("SELECT CODIGO, NOME, DATA, VALOR FROM KORVA.LISTA_TESTE ORDER BY CODIGO")});
         source = std::make_unique<DataSource>(rows.get());
         grid.reset(kind == Kind::Grid ? new QTableView : new DataTableView);

@@ -18,7 +18,7 @@ public:
     ListaTeste()
     {
         MainTable = new db::Query(this);
-        MainTable->setDatabaseName(DataBaseName());
+        MainTable->setDatabaseName(session::DataBaseName());
         MainTable->setCachedUpdates(true);
         MainTable->setSql(QStringList{
             "SELECT l.id_layout_exp,", "l.codigo_empresa,", "l.descricao,", "l.ativo,", "l.id_idioma,",

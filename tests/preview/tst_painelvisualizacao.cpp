@@ -50,7 +50,7 @@ private slots:
 
     void init()
     {
-        painel = std::make_unique<PainelVisualizacao>(QStringLiteral("1"), ModuleSettings::renderizacao);
+        painel = std::make_unique<PainelVisualizacao>(QStringLiteral("1"), session::ModuleSettings::renderizacao);
         painel->resize(640, 520);
         painel->show();
         QVERIFY(QTest::qWaitForWindowExposed(painel.get()));
@@ -111,7 +111,7 @@ private slots:
         QFETCH(QString, zpl);
         QFETCH(QSizeF, definido);
         QFETCH(QSize, pontos);
-        PainelVisualizacao outro(resolucao, ModuleSettings::renderizacao);
+        PainelVisualizacao outro(resolucao, session::ModuleSettings::renderizacao);
         if (!definido.isEmpty())
             outro.setTamanhoCm(definido.width(), definido.height());
         outro.desenhar(zpl, zpl);

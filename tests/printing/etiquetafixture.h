@@ -64,8 +64,8 @@ public:
     }
 
     TestDatabase host;
-    db::Database dataBase{DataBaseName()};
-    ModuleContext context{dataBase};
+    db::Database dataBase{session::DataBaseName()};
+    session::ModuleContext context{dataBase};
 };
 
 // The message of the failure `call` raises; empty when it raises none.

@@ -67,8 +67,8 @@ class TestDerivacaoZPLRenderizada : public QObject
 
 private:
     QTemporaryDir dir;
-    db::Database dataBase{DataBaseName()};
-    ModuleContext context{dataBase};
+    db::Database dataBase{session::DataBaseName()};
+    session::ModuleContext context{dataBase};
 
     QString preencher(const QString &modelo, const QString &sql) const
     {

@@ -93,7 +93,7 @@ private slots:
         db::Database outro(QStringLiteral("outro"));
         outro.adopt(f->host.connection());
         f->dataBase.drop();
-        ModuleContext contexto(outro);
+        session::ModuleContext contexto(outro);
         FakeNetworkPrinter impressora;
         int enviadas = 0;
         QVERIFY(ImprimirEtiquetaZPL(contexto, TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10,
