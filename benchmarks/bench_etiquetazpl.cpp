@@ -121,7 +121,7 @@ void printFilled(const TParametrosEtiquetaList &parametros, const QString &port 
 void printUnfilled()
 {
     const session::ModuleContext &context = fixture().context;
-    const LayoutEtiqueta layout = lerLayoutEtiqueta(context, Layout, QStringLiteral("1"));
+    const printing::LayoutEtiqueta layout = printing::lerLayoutEtiqueta(context, Layout, QStringLiteral("1"));
     db::Query consulta;
     context.use(consulta);
     consulta.setForwardOnly(true);

@@ -82,7 +82,7 @@ struct Page
 {
     QWidget *tab;
     CodeEditor *code;
-    PainelVisualizacao *panel;
+    preview::PainelVisualizacao *panel;
     void (TF_LayoutEtiquetaDetalhe::*redraw)();
 };
 
@@ -195,7 +195,7 @@ void BM_Render(benchmark::State &state)
         const QString resolution = QString::number(int(state.range(0)) == 8 ? 1 : int(state.range(0)) == 12 ? 2 : 3);
         QImage picture;
         timeSteps(state, [&] {
-            picture = renderizarEtiqueta(DataModule_Library->Contexto().renderizacao(), label, resolution,
+            picture = printing::renderizarEtiqueta(DataModule_Library->Contexto().renderizacao(), label, resolution,
                                          EditorDefault.width, EditorDefault.height);
         });
         labelWithSize(state, picture);
@@ -276,7 +276,7 @@ void BM_PanelRedraw(benchmark::State &state)
     const auto [sql, zpl] = storedLabel(dpmm);
     TParametrosEtiquetaList parameters;
     montarListaParametros(parameters, {{Parameter, Order}});
-    PainelVisualizacao panel(resolutionCode(dpmm), [] { return DataModule_Library->Contexto().renderizacao(); });
+    preview::PainelVisualizacao panel(resolutionCode(dpmm), [] { return DataModule_Library->Contexto().renderizacao(); });
     panel.resize(700, 800);
     panel.show();
     timeSteps(state, [&] {
@@ -292,13 +292,13 @@ void BM_PanelLive(benchmark::State &state)
     // The row of the last validation, kept open.
     TParametrosEtiquetaList parameters;
     montarListaParametros(parameters, {{Parameter, Order}});
-    FonteConsulta row(DataModule_Library->Contexto(), sql, parameters, regrasPreenchimento());
+    printing::FonteConsulta row(DataModule_Library->Contexto(), sql, parameters, printing::regrasPreenchimento());
     if (!row.proxima())
         qFatal("the data query gave no row");
-    PainelVisualizacao panel("1", [] { return DataModule_Library->Contexto().renderizacao(); });
+    preview::PainelVisualizacao panel("1", [] { return DataModule_Library->Contexto().renderizacao(); });
     panel.resize(700, 800);
     panel.show();
-    panel.desenhar(PreenchimentoZPL(row.colunas(), zpl).preencher(row), zpl);
+    panel.desenhar(printing::PreenchimentoZPL(row.colunas(), zpl).preencher(row), zpl);
     panel.maisZoom();
     // One keystroke: a letter typed into the first field's data, and taken out again.
     const int at = zpl.indexOf("^FD") + 3;
@@ -309,7 +309,7 @@ void BM_PanelLive(benchmark::State &state)
         withLetter = !withLetter;
         const QString text = withLetter ? typed : zpl;
         panel.modeloAlterado(text);
-        panel.desenharAoVivo(PreenchimentoZPL(row.colunas(), text).preencher(row), text);
+        panel.desenharAoVivo(printing::PreenchimentoZPL(row.colunas(), text).preencher(row), text);
         panel.vista()->repaint();
     });
     if (panel.visualizacao().zoom() != 110 || panel.visualizacao().desatualizada())

@@ -243,7 +243,7 @@ QList<DemoLayout> layouts()
 
 void createLayouts(QSqlDatabase &db)
 {
-    const int pontos203 = pontosPorMilimetro("1");
+    const int pontos203 = printing::pontosPorMilimetro("1");
     for (const DemoLayout &layout : layouts()) {
         QSqlQuery id(db);
         if (!id.exec(QStringLiteral("SELECT KORVA_VEN.SQ_LAYOUT_EXP.NEXTVAL FROM DUAL")) || !id.next())
@@ -253,8 +253,8 @@ void createLayouts(QSqlDatabase &db)
             "NOVO_LAYOUT, SQL, LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, LAYOUT_ETIQUETA_600DPI) "
             "VALUES (:1, :2, :3, :4, :5, :6, :7, :8, :9, :10)",
             {id.value(0), layout.empresa, layout.descricao, layout.ativo, layout.idioma, layout.novoLayout,
-             layout.sql, layout.zpl203, derivarZPL(layout.zpl203, pontos203, pontosPorMilimetro("2")).zpl,
-             derivarZPL(layout.zpl203, pontos203, pontosPorMilimetro("3")).zpl});
+             layout.sql, layout.zpl203, printing::derivarZPL(layout.zpl203, pontos203, printing::pontosPorMilimetro("2")).zpl,
+             printing::derivarZPL(layout.zpl203, pontos203, printing::pontosPorMilimetro("3")).zpl});
     }
 }
 

@@ -271,7 +271,7 @@ int runSql(const QStringList &arguments)
     try {
         TParametrosEtiquetaList binds;
         montarListaParametros(binds, bindings(parser));
-        const RegrasVinculo rules{
+        const printing::RegrasVinculo rules{
             [](const QString &name) { return QStringLiteral("No value for parameter :%1 (use --bind %1=VALUE)").arg(name); },
             {}};
         QSqlDatabase connection = HostSession::open(parser.value(QStringLiteral("db")), parser.value(UserOption));
@@ -281,7 +281,7 @@ int runSql(const QStringList &arguments)
             db::Query query;
             query.setDatabase(database);
             query.setSql(statement);
-            vincularParametros(query, binds, rules);
+            printing::vincularParametros(query, binds, rules);
             if (!db::scanStatement(statement).isQuery) {
                 query.execSql();
                 continue;
@@ -348,7 +348,7 @@ int listPrinters(const QStringList &arguments)
         return fail(QStringLiteral("usage: korva-host printers"));
     bool todasProntas = true;
     for (const session::ModuleSettings::NetworkPrinter &impressora : session::ModuleSettings::networkPrinters()) {
-        const EstadoImpressoraRede estado = consultarImpressoraRede(impressora.port, session::ModuleSettings::networkTimeout());
+        const printing::EstadoImpressoraRede estado = printing::consultarImpressoraRede(impressora.port, session::ModuleSettings::networkTimeout());
         todasProntas = todasProntas && estado.pronta;
         out() << impressora.name << '\t' << impressora.port << '\t' << estado.descricao << Qt::endl;
     }
@@ -367,8 +367,8 @@ int fillLayout(const QStringList &arguments)
                                               "[--resolution 1|2|3] [--user NAME] [--company N]"),
                                command))
             return 1;
-        const LayoutEtiqueta layout =
-            lerLayoutEtiqueta(command.context, command.layout, parser.value(QStringLiteral("resolution")));
+        const printing::LayoutEtiqueta layout =
+            printing::lerLayoutEtiqueta(command.context, command.layout, parser.value(QStringLiteral("resolution")));
         out() << preencherZPL(command.context, layout.modelo, layout.sql, command.parametros);
         out().flush();
     } catch (const std::exception &failure) {
@@ -419,8 +419,8 @@ int checkLayout(const QStringList &arguments)
                                command))
             return 1;
         const std::unique_ptr<QTranslator> idioma = instalaIdioma(parser.value(QStringLiteral("language")));
-        const TextosLayoutEtiqueta textos = lerTextosLayoutEtiqueta(command.context, command.layout);
-        const QStringList colunas = colunasConsultaEtiqueta(command.context, textos.sql, command.parametros);
+        const printing::TextosLayoutEtiqueta textos = printing::lerTextosLayoutEtiqueta(command.context, command.layout);
+        const QStringList colunas = printing::colunasConsultaEtiqueta(command.context, textos.sql, command.parametros);
         const char *const densidades[] = {"203 dpi", "300 dpi", "600 dpi"};
         bool todosPreenchidos = true;
         for (int i = 0; i < textos.modelos.size(); ++i) {
@@ -430,7 +430,7 @@ int checkLayout(const QStringList &arguments)
                 out() << texto(QT_TRANSLATE_NOOP("korva-host", "modelo vazio")) << '\n';
                 continue;
             }
-            const VerificacaoModelo verificacao = verificarModelo(modelo, colunas);
+            const printing::VerificacaoModelo verificacao = printing::verificarModelo(modelo, colunas);
             todosPreenchidos = todosPreenchidos && verificacao.semColuna.isEmpty();
             if (verificacao.semColuna.isEmpty() && verificacao.colunasNaoUsadas.isEmpty()) {
                 out() << texto(QT_TRANSLATE_NOOP("korva-host",
@@ -443,7 +443,7 @@ int checkLayout(const QStringList &arguments)
                          .arg(verificacao.semColuna.size())
                          .arg(verificacao.colunasNaoUsadas.size())
                   << '\n';
-            for (const MarcadorSemColuna &m : verificacao.semColuna) {
+            for (const printing::MarcadorSemColuna &m : verificacao.semColuna) {
                 const QStringView antes = QStringView(modelo).left(m.posicao);
                 const qsizetype linha = antes.count(QLatin1Char('\n')) + 1;
                 const qsizetype coluna = m.posicao - antes.lastIndexOf(QLatin1Char('\n'));
@@ -496,9 +496,9 @@ int previewLayout(const QStringList &arguments)
             || altura <= 0)
             return fail(usage);
         const QString resolucao = parser.value(QStringLiteral("resolution"));
-        const LayoutEtiqueta layout = lerLayoutEtiqueta(command.context, command.layout, resolucao);
+        const printing::LayoutEtiqueta layout = printing::lerLayoutEtiqueta(command.context, command.layout, resolucao);
         const QString etiqueta = preencherZPL(command.context, layout.modelo, layout.sql, command.parametros);
-        const QImage figura = renderizarEtiqueta(command.context.renderizacao(), etiqueta, resolucao, largura, altura);
+        const QImage figura = printing::renderizarEtiqueta(command.context.renderizacao(), etiqueta, resolucao, largura, altura);
         const QString arquivo = parser.value(QStringLiteral("out"));
         if (!figura.save(arquivo, "PNG"))
             return fail(QStringLiteral("Cannot write %1").arg(arquivo));

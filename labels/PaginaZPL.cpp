@@ -43,7 +43,7 @@ PaginaZPL::PaginaZPL(layouts::LayoutText texto, const NomesPaginaZPL &n, bool co
     layoutCodigo->addWidget(pnlControle);
 
     gbImagem = criaGrupo(this, nome(n.gbImagem));
-    painel = new PainelVisualizacao(layouts::resolutionCodeOf(texto),
+    painel = new preview::PainelVisualizacao(layouts::resolutionCodeOf(texto),
                                     [] { return DataModule_Library->Contexto().renderizacao(); }, gbImagem);
     painel->rolagem()->setObjectName(nome(n.scroll));
     painel->vista()->setObjectName(nome(n.imagem));

@@ -6,7 +6,9 @@
 
 class CodeEditor;
 class FlatToolButton;
+namespace preview {
 class PainelVisualizacao;
+}
 class QGroupBox;
 class QSplitter;
 class QToolButton;
@@ -41,7 +43,7 @@ public:
     FlatToolButton *btnAdicionarCampos;
     FlatToolButton *btnParametrosEtiqueta;
     QGroupBox *gbImagem;
-    PainelVisualizacao *painel;
+    preview::PainelVisualizacao *painel;
     // The panel's buttons, named as the form names them.
     QToolButton *btnRedesenhar;
     QToolButton *btnImprimir;

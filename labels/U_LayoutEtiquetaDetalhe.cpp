@@ -567,7 +567,7 @@ void TF_LayoutEtiquetaDetalhe::btnValidaSQLClick()
     if (validarSQL())
         MessageDlg(tr("SQL validado com sucesso!"), MsgDlgType::Information, mbOK);
     else if (!db::scanStatement(texto).isQuery)
-        MessageDlg(MensagemSQLNaoConsulta(), MsgDlgType::Error, mbOK);
+        MessageDlg(printing::MensagemSQLNaoConsulta(), MsgDlgType::Error, mbOK);
     else
         MessageDlg(tr("Falha na validação do SQL!"), MsgDlgType::Error, mbOK);
 }
@@ -589,7 +589,7 @@ bool TF_LayoutEtiquetaDetalhe::validarSQL()
     montarListaParametros(parametros, linhas);
     QStringList colunas;
     try {
-        colunas = colunasConsultaEtiqueta(DataModule_Library->Contexto(), texto, parametros);
+        colunas = printing::colunasConsultaEtiqueta(DataModule_Library->Contexto(), texto, parametros);
     } catch (const std::exception &) {
         return false;
     }
@@ -607,9 +607,9 @@ void TF_LayoutEtiquetaDetalhe::verificaMarcadores()
     }
     QStringList naoUsadas;
     if (ativa && !colunas.isEmpty()) {
-        const VerificacaoModelo verificacao = verificarModelo(documento->text(ativa->texto), colunas);
+        const printing::VerificacaoModelo verificacao = printing::verificarModelo(documento->text(ativa->texto), colunas);
         QList<CodeEditor::Mark> marcas;
-        for (const MarcadorSemColuna &m : verificacao.semColuna) {
+        for (const printing::MarcadorSemColuna &m : verificacao.semColuna) {
             const QString motivo =
                 m.colunaParecida.isEmpty()
                     ? tr("Nenhuma coluna da consulta de dados preenche %1.").arg(m.marcador)

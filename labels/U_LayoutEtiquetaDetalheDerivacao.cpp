@@ -42,8 +42,8 @@ void TF_LayoutEtiquetaDetalhe::derivarModelo(PaginaZPL *destino, PaginaZPL *orig
                    MsgDlgType::Information, mbOK);
         return;
     }
-    const DerivacaoZPL derivado = derivarZPL(texto, pontosPorMilimetro(layouts::resolutionCodeOf(origem->texto)),
-                                             pontosPorMilimetro(layouts::resolutionCodeOf(destino->texto)));
+    const printing::DerivacaoZPL derivado = printing::derivarZPL(texto, printing::pontosPorMilimetro(layouts::resolutionCodeOf(origem->texto)),
+                                             printing::pontosPorMilimetro(layouts::resolutionCodeOf(destino->texto)));
     // One step the user can undo in the editor.
     destino->editor->selectAll();
     destino->editor->replaceSelectedText(derivado.zpl);
@@ -51,7 +51,7 @@ void TF_LayoutEtiquetaDetalhe::derivarModelo(PaginaZPL *destino, PaginaZPL *orig
     if (derivado.avisos.isEmpty())
         return;
     QStringList linhas;
-    for (const AvisoDerivacaoZPL &aviso : derivado.avisos)
+    for (const printing::AvisoDerivacaoZPL &aviso : derivado.avisos)
         linhas << tr("Linha %1, %2: %3").arg(aviso.linha).arg(aviso.comando, aviso.motivo);
     MessageDlg(tr("O código ZPL foi derivado de %1 dpi; confira estes comandos, que não puderam "
                   "mudar de escala com fidelidade:\n\n")

@@ -58,7 +58,7 @@ void TF_LayoutEtiquetaDetalheVariaveisZPL::lbCamposZPLDblClick()
         return;
     const QString coluna = m_editor->documento->columns().value(lbCamposZPL->row(item));
     m_editor->adicionaCampoCodigoZPL(
-        marcadorZPL(coluna, ckbUnicode->isChecked() ? FormaMarcador::Unicode : FormaMarcador::Texto));
+        printing::marcadorZPL(coluna, ckbUnicode->isChecked() ? printing::FormaMarcador::Unicode : printing::FormaMarcador::Texto));
 }
 
 void TF_LayoutEtiquetaDetalheVariaveisZPL::marcaColunasNaoUsadas()

@@ -42,14 +42,14 @@ void mostraFalha(const std::exception &falha)
 void TF_LayoutEtiquetaDetalhe::ligaVisualizacao()
 {
     F_LayoutEtiquetaDetalheVariaveisZPL = new TF_LayoutEtiquetaDetalheVariaveisZPL(this);
-    Dispatch(tabCodigoZPL203dpi->painel, &PainelVisualizacao::redesenharPedido, this, [this] { btnRedesenharClick(); });
-    Dispatch(tabCodigoZPL300dpi->painel, &PainelVisualizacao::redesenharPedido, this, [this] { btnRedesenhar300dpiClick(); });
-    Dispatch(tabCodigoZPL600dpi->painel, &PainelVisualizacao::redesenharPedido, this, [this] { btnRedesenhar600dpiClick(); });
-    Dispatch(tabCodigoZPL203dpi->painel, &PainelVisualizacao::imprimirPedido, this, [this] { SpeedButton3Click(); });
-    Dispatch(tabCodigoZPL300dpi->painel, &PainelVisualizacao::imprimirPedido, this, [this] { SpeedButton5Click(); });
-    Dispatch(tabCodigoZPL600dpi->painel, &PainelVisualizacao::imprimirPedido, this, [this] { SpeedButton12Click(); });
+    Dispatch(tabCodigoZPL203dpi->painel, &preview::PainelVisualizacao::redesenharPedido, this, [this] { btnRedesenharClick(); });
+    Dispatch(tabCodigoZPL300dpi->painel, &preview::PainelVisualizacao::redesenharPedido, this, [this] { btnRedesenhar300dpiClick(); });
+    Dispatch(tabCodigoZPL600dpi->painel, &preview::PainelVisualizacao::redesenharPedido, this, [this] { btnRedesenhar600dpiClick(); });
+    Dispatch(tabCodigoZPL203dpi->painel, &preview::PainelVisualizacao::imprimirPedido, this, [this] { SpeedButton3Click(); });
+    Dispatch(tabCodigoZPL300dpi->painel, &preview::PainelVisualizacao::imprimirPedido, this, [this] { SpeedButton5Click(); });
+    Dispatch(tabCodigoZPL600dpi->painel, &preview::PainelVisualizacao::imprimirPedido, this, [this] { SpeedButton12Click(); });
     for (PaginaZPL *pagina : m_paginas) {
-        PainelVisualizacao *painel = pagina->painel;
+        preview::PainelVisualizacao *painel = pagina->painel;
         Dispatch(pagina->btnAdicionarCampos, &QAbstractButton::clicked, this, [this] { btnAdicionarCamposClick(); });
         Dispatch(pagina->btnParametrosEtiqueta, &QAbstractButton::clicked, this,
                  [this] { btnParametrosEtiquetaClick(); });
@@ -57,13 +57,13 @@ void TF_LayoutEtiquetaDetalhe::ligaVisualizacao()
         // template changes.
         Dispatch(pagina->editor, &CodeEditor::textChanged, painel,
                  [pagina] { pagina->painel->modeloAlterado(pagina->editor->text()); });
-        Dispatch(painel, &PainelVisualizacao::redesenhoAoVivoPedido, this,
+        Dispatch(painel, &preview::PainelVisualizacao::redesenhoAoVivoPedido, this,
                  [this, pagina] { redesenharAoVivo(pagina, pagina->editor->text()); });
-        Dispatch(painel, &PainelVisualizacao::linhaDadosAlterada, this, [this, pagina] {
+        Dispatch(painel, &preview::PainelVisualizacao::linhaDadosAlterada, this, [this, pagina] {
             if (!pagina->painel->visualizacao().vazia())
                 redesenharAoVivo(pagina, pagina->painel->visualizacao().modelo());
         });
-        Dispatch(painel, &PainelVisualizacao::avisoEscolhido, this, [pagina](int linha, int coluna) {
+        Dispatch(painel, &preview::PainelVisualizacao::avisoEscolhido, this, [pagina](int linha, int coluna) {
             pagina->editor->setCursorPosition(qMax(0, linha - 1), qMax(0, coluna - 1));
             pagina->editor->ensureLineVisible(qMax(0, linha - 1));
             pagina->editor->setFocus();
@@ -179,7 +179,7 @@ void TF_LayoutEtiquetaDetalhe::btnAdicionarCamposClick()
     TF_LayoutEtiquetaDetalheVariaveisZPL *janela = F_LayoutEtiquetaDetalheVariaveisZPL;
     janela->lbCamposZPL->clear();
     for (const QString &coluna : documento->columns())
-        janela->lbCamposZPL->addItem(marcadorZPL(coluna));
+        janela->lbCamposZPL->addItem(printing::marcadorZPL(coluna));
     janela->show();
     // Placed after showing, which would centre it.
     posicionaVariaveis();

@@ -1,6 +1,6 @@
 #include "PainelVisualizacao.h"
 
-#include "IconesVisualizacao.h"
+#include "IconeVisualizacao.h"
 #include "VistaEtiqueta.h"
 #include "busycursor.h"
 #include "failure.h"
@@ -19,6 +19,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+
+namespace preview {
 
 namespace {
 
@@ -63,11 +65,11 @@ PainelVisualizacao::PainelVisualizacao(const QString &resolucao, Visualizacao::F
     auto *barra = new QHBoxLayout;
     barra->setSpacing(2);
     btnRedesenhar = criaBotao(this, QStringLiteral("btnRedesenhar"), IconeVisualizacao::Redesenhar);
-    lblLinha = new QLabel(this);
+    m_lblLinha = new QLabel(this);
     spnLinha = new QSpinBox(this);
     spnLinha->setObjectName(QStringLiteral("spnLinha"));
     spnLinha->setRange(1, 1);
-    lblLinha->setBuddy(spnLinha);
+    m_lblLinha->setBuddy(spnLinha);
     btnImprimir = criaBotao(this, QStringLiteral("btnImprimir"), IconeVisualizacao::Imprimir);
     btnGirarImagem = criaBotao(this, QStringLiteral("btnGirarImagem"), IconeVisualizacao::Girar);
     btnMenosZoom = criaBotao(this, QStringLiteral("btnMenosZoom"), IconeVisualizacao::MenosZoom);
@@ -80,7 +82,7 @@ PainelVisualizacao::PainelVisualizacao(const QString &resolucao, Visualizacao::F
     // Two rows, so that the panel leaves the template beside it its room:
     // the label's (drawing, row, printing, saving), then the view's.
     barra->addWidget(btnRedesenhar);
-    barra->addWidget(lblLinha);
+    barra->addWidget(m_lblLinha);
     barra->addWidget(spnLinha);
     barra->addWidget(btnImprimir);
     barra->addStretch();
@@ -317,7 +319,7 @@ void PainelVisualizacao::avisoClicado(QListWidgetItem *item)
 void PainelVisualizacao::retraduz()
 {
     btnRedesenhar->setToolTip(tr("Redesenhar Etiqueta"));
-    lblLinha->setText(tr("Linha"));
+    m_lblLinha->setText(tr("Linha"));
     spnLinha->setToolTip(tr("Linha do resultado da consulta que preenche a etiqueta"));
     btnImprimir->setToolTip(tr("Imprimir Etiqueta"));
     btnGirarImagem->setToolTip(tr("Girar Imagem"));
@@ -396,3 +398,5 @@ void PainelVisualizacao::mostrar(Rolagem rolagem)
                                   + 2 * lstAvisos->frameWidth());
     lstAvisos->setVisible(lstAvisos->count() > 0);
 }
+
+} // namespace preview

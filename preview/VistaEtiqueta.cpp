@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace preview {
+
 VistaEtiqueta::VistaEtiqueta(QWidget *parent) : ImageView(parent) {}
 
 void VistaEtiqueta::setDesatualizada(bool desatualizada)
@@ -25,3 +27,5 @@ void VistaEtiqueta::paintEvent(QPaintEvent *event)
         p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
     p.drawRect(borda);
 }
+
+} // namespace preview

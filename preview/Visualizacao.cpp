@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace preview {
+
 namespace {
 
 // One label drawn, before it replaces what is shown.
@@ -32,17 +34,17 @@ Desenho desenhaEtiqueta(const session::RenderizacaoEtiqueta &renderizacao, const
     d.declaradoCm = tamanhoCm;
     if (!renderizacao.baseUrl.isEmpty()) {
         // The service draws the first label and tells nothing more.
-        d.imagem = renderizarEtiqueta(renderizacao, zpl, resolucao, tamanhoCm.width(), tamanhoCm.height());
+        d.imagem = printing::renderizarEtiqueta(renderizacao, zpl, resolucao, tamanhoCm.width(), tamanhoCm.height());
         return d;
     }
-    const int pontosMm = pontosPorMilimetro(resolucao);
+    const int pontosMm = printing::pontosPorMilimetro(resolucao);
     zpl::RenderOptions opcoes;
     opcoes.dotsPerMm = pontosMm;
     opcoes.labelSizeMm = tamanhoCm * 10;
     opcoes.labelIndex = indice;
     zpl::RenderResult r = zpl::render(zpl.toUtf8(), opcoes);
     if (!r.ok())
-        throw core::Failure(mensagemFalhaZpl() + QStringLiteral("\n\n") + r.error);
+        throw core::Failure(printing::mensagemFalhaZpl() + QStringLiteral("\n\n") + r.error);
     const auto cm = [&](int pontos, double padrao) {
         const double maximo = zpl::MaxLabelInches * 2.54;
         return pontos > 0 ? std::min(maximo, pontos / (pontosMm * 10.0)) : padrao;
@@ -209,3 +211,5 @@ QPoint posicaoNoModelo(const QString &modelo, const QString &preenchido, int lin
     }
     return QPoint(pos + 1, linha);
 }
+
+} // namespace preview

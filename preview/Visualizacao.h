@@ -12,6 +12,8 @@ namespace session {
 struct RenderizacaoEtiqueta;
 }
 
+namespace preview {
+
 // One ZPL page's preview, without widgets: the picture of a label, the
 // template it was drawn from, which label of how many, the renderer's warnings,
 // the label size, the zoom and the quarter turns. The panel shows it.
@@ -114,3 +116,5 @@ private:
 // put in the placeholders before it have moved. Line and column from 1, in
 // characters; the column stays when the template's line lacks the command.
 QPoint posicaoNoModelo(const QString &modelo, const QString &preenchido, int linha, int coluna, const QString &comando);
+
+} // namespace preview

@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+namespace printing {
+
 namespace {
 
 enum class Medida {
@@ -289,3 +291,5 @@ DerivacaoZPL derivarZPL(const QString &zpl, int origem, int destino)
 {
     return Derivador(zpl, origem, destino).derivar();
 }
+
+} // namespace printing

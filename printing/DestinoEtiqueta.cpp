@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+namespace printing {
+
 namespace {
 
 core::Failure falhaConexao(const QString &porta)
@@ -118,6 +120,8 @@ std::unique_ptr<DestinoEtiqueta> criarDestino(const QString &porta, const sessio
         return std::make_unique<DestinoSpooler>(porta, std::move(recebida));
     return std::make_unique<DestinoCanal>(porta, rotas.tempoLimiteDispositivo, std::move(recebida));
 }
+
+} // namespace printing
 
 bool EnviarParaSpooler(const QString &impressora, const QString &dados)
 {

@@ -5,6 +5,8 @@
 #include "PreenchimentoZPL.h"
 #include "texthelpers.h"
 
+namespace printing {
+
 void executarImpressao(FonteEtiqueta &fonte, const PreenchimentoZPL &modelo, DestinoEtiqueta &destino)
 {
     while (fonte.proxima()) {
@@ -14,3 +16,5 @@ void executarImpressao(FonteEtiqueta &fonte, const PreenchimentoZPL &modelo, Des
     }
     destino.encerrar();
 }
+
+} // namespace printing

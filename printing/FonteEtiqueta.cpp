@@ -4,6 +4,8 @@
 #include "ModuleContext.h"
 #include "ParametrosEtiqueta.h"
 
+namespace printing {
+
 FonteConsulta::FonteConsulta(const session::ModuleContext &contexto, const QString &sql, const TParametrosEtiquetaList &parametros,
                              const RegrasVinculo &regras)
 {
@@ -44,3 +46,5 @@ bool RegistroFixo::proxima()
     m_lido = true;
     return primeira;
 }
+
+} // namespace printing

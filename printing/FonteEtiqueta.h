@@ -8,6 +8,9 @@ namespace session {
 class ModuleContext;
 }
 class TParametrosEtiquetaList;
+
+namespace printing {
+
 struct RegrasVinculo;
 
 // The rows a label is filled from: the column names, in select-list order,
@@ -60,3 +63,5 @@ private:
     QStringList m_valores;
     bool m_lido = false;
 };
+
+} // namespace printing

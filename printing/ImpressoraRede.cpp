@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+namespace printing {
+
 ImpressoraRede::ImpressoraRede(const QString &porta, const spool::NetworkAddress &endereco,
                                std::chrono::milliseconds tempoLimite, std::function<void()> recebida)
     : m_porta(porta), m_canal(endereco, tempoLimite), m_recebida(std::move(recebida))
@@ -133,3 +135,5 @@ EstadoImpressoraRede consultarImpressoraRede(const QString &porta, std::chrono::
     return condicoes.isEmpty() ? EstadoImpressoraRede{true, QCoreApplication::translate("Etiqueta", "pronta")}
                                : EstadoImpressoraRede{false, condicoes};
 }
+
+} // namespace printing

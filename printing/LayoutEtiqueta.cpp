@@ -11,6 +11,8 @@
 
 #include <iterator>
 
+namespace printing {
+
 namespace {
 
 // The resolution codes and the names of their templates, in the order of
@@ -93,3 +95,5 @@ QString resolucaoEstacao(const session::ModuleContext &contexto)
                                                               "Por favor verifique.").arg(codigo, estacao));
     return codigo;
 }
+
+} // namespace printing

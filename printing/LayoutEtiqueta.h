@@ -7,6 +7,8 @@ namespace session {
 class ModuleContext;
 }
 
+namespace printing {
+
 // What the engine reads of a label layout. The layout row is read in one
 // place (lerTextosLayoutEtiqueta); only rows with NOVO_LAYOUT = 1 are seen.
 //
@@ -42,3 +44,5 @@ LayoutEtiqueta lerLayoutEtiqueta(const session::ModuleContext &contexto, double 
 // empty one. A code that names no template raises Failure naming the code and
 // the workstation.
 QString resolucaoEstacao(const session::ModuleContext &contexto);
+
+} // namespace printing

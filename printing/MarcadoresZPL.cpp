@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QSet>
 
+namespace printing {
+
 namespace {
 
 bool ehSinal(QChar c)
@@ -92,3 +94,5 @@ VerificacaoModelo verificarModelo(QStringView modelo, const QStringList &colunas
     }
     return verificacao;
 }
+
+} // namespace printing

@@ -36,10 +36,12 @@ PParametrosEtiqueta TParametrosEtiquetaList::GetParam(const QString &nome) const
 void montarListaParametros(TParametrosEtiquetaList &lista, const QList<QPair<QString, QString>> &linhas)
 {
     for (const auto &[nome, texto] : linhas) {
-        const ValorParametro tipado = tiparValorParametro(texto);
+        const printing::ValorParametro tipado = printing::tiparValorParametro(texto);
         lista.Add(new TParametrosEtiqueta{nome, tipado.valor, quint8(tipado.tipoDados)});
     }
 }
+
+namespace printing {
 
 RegrasVinculo regrasImpressao(double idLayoutExp)
 {
@@ -90,3 +92,5 @@ void vincularParametros(db::Query &consulta, const TParametrosEtiquetaList &para
         }
     }
 }
+
+} // namespace printing

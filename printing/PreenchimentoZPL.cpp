@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace printing {
+
 namespace {
 
 // The data of a field as the printer reads it: from the "^FD" (or "^FV")
@@ -267,3 +269,5 @@ QString PreenchimentoZPL::preencher(const FonteEtiqueta &fonte) const
     preenchida += QStringView(etiqueta).mid(de);
     return preenchida;
 }
+
+} // namespace printing

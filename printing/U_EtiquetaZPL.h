@@ -55,9 +55,13 @@ bool ImprimirEtiquetaZPL(const session::ModuleContext &contexto, const TParametr
 QString preencherZPL(const session::ModuleContext &contexto, const QString &modelo, const QString &sql,
                      const TParametrosEtiquetaList &parametros);
 
+namespace printing {
+
 // The column names of `sql` run with `parametros` bound as preencherZPL binds them.
 QStringList colunasConsultaEtiqueta(const session::ModuleContext &contexto, const QString &sql,
                                     const TParametrosEtiquetaList &parametros);
+
+} // namespace printing
 
 // Sends one label to a port (see DestinoEtiqueta). A label that is blank (only
 // blanks and control characters) is not sent. Raises Failure naming the step

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QLocale>
 
+namespace printing {
+
 namespace {
 constexpr int TipoTexto = 1;
 constexpr int TipoNumero = 6;
@@ -32,3 +34,5 @@ ValorParametro tiparValorParametro(const QString &texto)
     semApostrofos.remove(QLatin1Char('\''));
     return {semApostrofos, TipoTexto};
 }
+
+} // namespace printing

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+namespace printing {
+
 namespace {
 
 // Inches in general format; the C format writes a point where a
@@ -83,3 +85,5 @@ QImage renderizarEtiqueta(const session::RenderizacaoEtiqueta &renderizacao, con
         throw core::Failure(mensagemFalhaServico(falha, renderizacao) + QStringLiteral("\n\n") + falha.message());
     }
 }
+
+} // namespace printing

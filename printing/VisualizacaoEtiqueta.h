@@ -8,6 +8,8 @@ namespace session {
 struct RenderizacaoEtiqueta;
 }
 
+namespace printing {
+
 // The label preview's picture: one filled label drawn by the project's own ZPL
 // renderer, in process, or posted to a rendering service that speaks the
 // Labelary API (which answers with a PNG) when the setting preview/baseUrl
@@ -36,3 +38,5 @@ QUrl montarUrlRenderizacao(const QString &base, const QString &densidade, double
 // for a service that did not answer in time, could not be reached or failed.
 QImage renderizarEtiqueta(const session::RenderizacaoEtiqueta &renderizacao, const QString &zpl, const QString &resolucao,
                           double larguraCm, double alturaCm);
+
+} // namespace printing

@@ -133,14 +133,14 @@ private slots:
         editor.editar(1);
         QCOMPARE(vistos, 2);   // and the parameters dialog
 
-        PainelVisualizacao painel(QStringLiteral("1"), [] { return DataModule_Library->Contexto().renderizacao(); });
+        preview::PainelVisualizacao painel(QStringLiteral("1"), [] { return DataModule_Library->Contexto().renderizacao(); });
         painel.resize(600, 300);
         confere(&painel, idioma, QStringLiteral("preview_panel"));
 
         // A failure of the print engine.
         QStringList falha;
         try {
-            lerLayoutEtiqueta(DataModule_Library->Contexto(), 99, QStringLiteral("1"));
+            printing::lerLayoutEtiqueta(DataModule_Library->Contexto(), 99, QStringLiteral("1"));
         } catch (const core::Failure &f) {
             falha << f.message();
         }

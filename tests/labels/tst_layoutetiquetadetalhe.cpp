@@ -452,12 +452,12 @@ private slots:
         QTest::newRow("empty") << "  " << QStringList{} << "É necessário informar o SQL!" << QStringList{};
         QTest::newRow("rejected") << "SELECT nada FROM" << QStringList{} << "Falha na validação do SQL!" << QStringList{};
         // Refused before the server sees them: the languages are still there afterwards.
-        QTest::newRow("delete") << "delete from korva_pcp.idioma" << QStringList{} << MensagemSQLNaoConsulta()
+        QTest::newRow("delete") << "delete from korva_pcp.idioma" << QStringList{} << printing::MensagemSQLNaoConsulta()
                                 << QStringList{};
         QTest::newRow("block") << "begin delete from korva_pcp.idioma where id_idioma = :ID; end;" << QStringList{"1"}
-                               << MensagemSQLNaoConsulta() << QStringList{};
+                               << printing::MensagemSQLNaoConsulta() << QStringList{};
         QTest::newRow("query, then another statement")
-            << "select 1 a from dual; delete from korva_pcp.idioma" << QStringList{} << MensagemSQLNaoConsulta()
+            << "select 1 a from dual; delete from korva_pcp.idioma" << QStringList{} << printing::MensagemSQLNaoConsulta()
             << QStringList{};
         QTest::newRow("number, date and text")
             << "SELECT :N + 1 MAIS, TO_CHAR(:D, 'YYYY') ANO, :T TEXTO FROM DUAL WHERE :n = 2"

@@ -94,7 +94,7 @@ private:
     {
         QWidget *pagina;
         CodeEditor *editor;
-        PainelVisualizacao *painel;
+        preview::PainelVisualizacao *painel;
         QToolButton *redesenhar, *girar, *imprimir;
         FlatToolButton *edicao;
         QString densidade;
@@ -154,7 +154,7 @@ private:
         return p;
     }
 
-    static const Visualizacao &vis(const PaginaZPL *p) { return p->painel->visualizacao(); }
+    static const preview::Visualizacao &vis(const PaginaZPL *p) { return p->painel->visualizacao(); }
 
 private slots:
     void init()
@@ -221,7 +221,7 @@ private slots:
         edit(1, [&] {
             const Pagina p = pagina(dpi);
             selectPage(p.pagina);
-            if (largura != Visualizacao::LarguraPadraoCm)
+            if (largura != preview::Visualizacao::LarguraPadraoCm)
                 p.painel->setTamanhoCm(largura, altura);
             QTest::mouseClick(p.redesenhar, Qt::LeftButton);
             QCOMPARE(servico->requests().size(), 1);
@@ -387,7 +387,7 @@ private slots:
         edit(1, [&] {
             setCodigo("7");
             PaginaZPL *p = form->tabCodigoZPL203dpi;
-            const Visualizacao &v = p->painel->visualizacao();
+            const preview::Visualizacao &v = p->painel->visualizacao();
             selectPage(p);
             QTest::mouseClick(p->btnGirarImagem, Qt::LeftButton);   // nothing drawn yet
             QVERIFY(v.vazia());

@@ -36,7 +36,7 @@ private slots:
         HttpTestServer servico;
         servico.reply(200, "image/png", pngOf(80, 120));
         configura("preview/baseUrl", servico.baseUrl());
-        QCOMPARE(renderizarEtiqueta(session::ModuleSettings::renderizacao(), "^XA^FDx^FS^XZ", "1", 10, 15).size(), QSize(80, 120));
+        QCOMPARE(printing::renderizarEtiqueta(session::ModuleSettings::renderizacao(), "^XA^FDx^FS^XZ", "1", 10, 15).size(), QSize(80, 120));
     }
 
     void failureSaysWhatHappened_data()
@@ -69,7 +69,7 @@ private slots:
             servico.reply(400, "text/plain", "ERROR: Invalid ^BY");
         QString texto;
         try {
-            renderizarEtiqueta(session::ModuleSettings::renderizacao(), "^XA^BY99^FDx^FS^XZ", "1", 10, 15);
+            printing::renderizarEtiqueta(session::ModuleSettings::renderizacao(), "^XA^BY99^FDx^FS^XZ", "1", 10, 15);
         } catch (const core::Failure &falha) {
             texto = falha.message();
         }
