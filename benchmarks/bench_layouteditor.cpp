@@ -78,7 +78,7 @@ struct Fixture
         mainTable->setSql("SELECT ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, DATA_ULTIMA_IMPRESSAO, "
                           "NOVO_LAYOUT, '' DESCRICAO_IDIOMA FROM KORVA_VEN.LAYOUT_EXP");
         mainTable->open();
-        new DataSource(mainTable, &owner);
+        new widgets::DataSource(mainTable, &owner);
         editor = new TF_LayoutEtiquetaDetalhe(&owner);
     }
 };
@@ -97,13 +97,13 @@ Fixture &fixture()
 void showEditor(const std::function<void(TF_LayoutEtiquetaDetalhe *)> &visit)
 {
     Fixture &f = fixture();
-    MessageSeam::setModalHook([&](QDialog *dialog) {
+    widgets::MessageSeam::setModalHook([&](QDialog *dialog) {
         visit(f.editor);
         dialog->hide();
-        return int(mrCancel);
+        return int(widgets::mrCancel);
     });
     f.editor->AlteraRegistro(*f.mainTable);
-    MessageSeam::setModalHook({});
+    widgets::MessageSeam::setModalHook({});
     if (f.editor->edtComandoSQL->text().size() < TextSize - 100)
         qFatal("the data query was not loaded");
 }

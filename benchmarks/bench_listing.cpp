@@ -32,7 +32,7 @@ LayoutDatabase &fixture()
 struct Grid
 {
     db::Query query;
-    DataSource source{&query};
+    widgets::DataSource source{&query};
     QTableView view;
 
     explicit Grid(int rows)

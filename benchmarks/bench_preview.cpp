@@ -81,7 +81,7 @@ constexpr LabelSize FourBySix{4 * 2.54, 6 * 2.54};
 struct Page
 {
     QWidget *tab;
-    CodeEditor *code;
+    widgets::CodeEditor *code;
     preview::PainelVisualizacao *panel;
     void (TF_LayoutEtiquetaDetalhe::*redraw)();
 };
@@ -109,7 +109,7 @@ struct Fixture
     {
         const QString settingsFile = dir.filePath("module.ini");
         qputenv("KORVA_SETTINGS", QFile::encodeName(settingsFile));
-        MessageSeam::setMessageHook([](const QString &text, MsgDlgType, MsgDlgButtons) -> int {
+        widgets::MessageSeam::setMessageHook([](const QString &text, widgets::MsgDlgType, widgets::MsgDlgButtons) -> int {
             qFatal("message box: %s", qPrintable(text));
         });
 
@@ -127,7 +127,7 @@ struct Fixture
         mainTable->open();
         if (mainTable->isEmpty())
             qFatal("the demo database has no layout %s", qPrintable(Layout));
-        new DataSource(mainTable, &owner);
+        new widgets::DataSource(mainTable, &owner);
         editor = new TF_LayoutEtiquetaDetalhe(&owner);
     }
 };
@@ -148,7 +148,7 @@ Fixture &fixture()
 void showEditor(LabelSize size, int dpmm, const std::function<void(TF_LayoutEtiquetaDetalhe *, const Page &)> &visit)
 {
     Fixture &f = fixture();
-    MessageSeam::setModalHook([&](QDialog *dialog) {
+    widgets::MessageSeam::setModalHook([&](QDialog *dialog) {
         TF_LayoutEtiquetaDetalhe *e = f.editor;
         if (e->vlParametros->rowCount() != 1 || e->vlParametros->item(0, 0)->text() != Parameter)
             qFatal("the data query's parameters were not listed");
@@ -158,10 +158,10 @@ void showEditor(LabelSize size, int dpmm, const std::function<void(TF_LayoutEtiq
         e->pgCtrl->setCurrentWidget(p.tab);
         visit(e, p);
         dialog->hide();
-        return int(mrCancel);
+        return int(widgets::mrCancel);
     });
     f.editor->AlteraRegistro(*f.mainTable);
-    MessageSeam::setModalHook({});
+    widgets::MessageSeam::setModalHook({});
 }
 
 // The redraw handler, then the picture painted.

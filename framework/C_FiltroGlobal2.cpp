@@ -178,7 +178,7 @@ public:
 
 } // namespace
 
-TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
+TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : widgets::Form(owner)
 {
     setObjectName(QStringLiteral("F_FiltroGlobal2"));
     setSizeable(false);
@@ -195,7 +195,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
                                                    {QStringLiteral("/* inserido para permitir alterar */")},
                                                    {QStringLiteral("/* inserido para permitir excluir */")}});
     Q_CriterioQuery->afterInsert = [this](db::Query &) { Q_CriterioAfterInsert(); };
-    DS_Criterio = new DataSource(Q_CriterioQuery, this);
+    DS_Criterio = new widgets::DataSource(Q_CriterioQuery, this);
     QryTeste = new db::Query(this);
     DataModule_Library->Contexto().use(*QryTeste);
 
@@ -218,7 +218,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
     layout->addLayout(cabecalho);
 
     // The criteria, eight rows in view, and the row being edited below them.
-    DBCtrlGrid1 = new DataTableView(this);
+    DBCtrlGrid1 = new widgets::DataTableView(this);
     DS_Criterio->attach(DBCtrlGrid1);
     DBCtrlGrid1->setItemDelegate(new LegendaCriterio(DBCtrlGrid1));
     layout->addWidget(DBCtrlGrid1);
@@ -241,14 +241,14 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
 
     retranslate();
 
-    Dispatch(B_OK, &QPushButton::clicked, this, [this] { done(mrOk); });
-    Dispatch(B_Cancela, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    Dispatch(B_Insere, &QPushButton::clicked, this, [this] { Q_CriterioQuery->append(); });
-    Dispatch(B_Exclui, &QPushButton::clicked, this, [this] {
+    widgets::Dispatch(B_OK, &QPushButton::clicked, this, [this] { done(widgets::mrOk); });
+    widgets::Dispatch(B_Cancela, &QPushButton::clicked, this, [this] { done(widgets::mrCancel); });
+    widgets::Dispatch(B_Insere, &QPushButton::clicked, this, [this] { Q_CriterioQuery->append(); });
+    widgets::Dispatch(B_Exclui, &QPushButton::clicked, this, [this] {
         if (Q_CriterioQuery->state() != db::DataSetState::Inactive && !Q_CriterioQuery->isEmpty())
             Q_CriterioQuery->deleteRecord();
     });
-    connect(DS_Criterio, &DataSource::currentRecordChanged, this, [this] { mostraLinha(); });
+    connect(DS_Criterio, &widgets::DataSource::currentRecordChanged, this, [this] { mostraLinha(); });
     for (QComboBox *c : {DBComboBox3, DBComboBox1})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { gravaLinha(); });
     connect(DBComboBox2, &QComboBox::currentIndexChanged, this, [this] { DBComboBox2Change(); });
@@ -264,7 +264,7 @@ void TF_FiltroGlobal2::retranslate()
     Label1->setText(tr("Critério de Seleção"));
     B_Insere->setToolTip(tr("Acrescenta um critério"));
     B_Exclui->setToolTip(tr("Exclui o critério corrente"));
-    DataSetModel *modelo = DS_Criterio->model();
+    widgets::DataSetModel *modelo = DS_Criterio->model();
     modelo->setColumnTitle(QStringLiteral("CONECTOR"), tr("E/OU"));
     modelo->setColumnTitle(QStringLiteral("CAMPO"), tr("Campo"));
     modelo->setColumnTitle(QStringLiteral("OPERADOR"), tr("Operador"));
@@ -404,7 +404,7 @@ void TF_FiltroGlobal2::Filtro(db::Query &MTable)
         Q_CriterioQuery->open();
     Q_CriterioQuery->first();
     mostraLinha();
-    if (ShowModal(this) != mrOk)
+    if (widgets::ShowModal(this) != widgets::mrOk)
         return;
     Q_CriterioQuery->post();   // a row still being typed takes part
     Q_CriterioQuery->first();
@@ -420,14 +420,14 @@ void TF_FiltroGlobal2::Filtro(db::Query &MTable)
             cauda);
     } catch (const FiltroSQL::ValorInvalido &erro) {
         if (erro.data) {
-            MessageDlg(tr("Data Inválida!\n\rFormato válido : DD/MM/AAAA"), MsgDlgType::Error, mbOK);
+            widgets::MessageDlg(tr("Data Inválida!\n\rFormato válido : DD/MM/AAAA"), widgets::MsgDlgType::Error, widgets::mbOK);
             return;
         }
-        MessageDlg(tr("Erro no Critério de Seleção!"), MsgDlgType::Error, mbOK);
+        widgets::MessageDlg(tr("Erro no Critério de Seleção!"), widgets::MsgDlgType::Error, widgets::mbOK);
         return;
     }
     if (!valido(comando + QStringList{criterios().isEmpty() ? "WHERE 1 = 0" : "AND 1 = 0"})) {
-        MessageDlg(tr("Erro no Critério de Seleção!"), MsgDlgType::Error, mbOK);
+        widgets::MessageDlg(tr("Erro no Critério de Seleção!"), widgets::MsgDlgType::Error, widgets::mbOK);
         return;
     }
     MTable.close();

@@ -81,7 +81,7 @@ TF_PesquisaPorCampo::TF_PesquisaPorCampo(db::Database &database, const QStringLi
     Menus->defineMenu(Word_Search, PopupMenu2);
 
     TF_PesquisaPorCampo::retranslate();
-    Dispatch(Localizar1, &QAction::triggered, this, [this] { Localizar1Click(); });
+    widgets::Dispatch(Localizar1, &QAction::triggered, this, [this] { Localizar1Click(); });
 }
 
 void TF_PesquisaPorCampo::retranslate()
@@ -109,18 +109,18 @@ void TF_PesquisaPorCampo::criaB_Localiza()
     B_Localiza = criaBotao(ToolBar1, QStringLiteral("B_Localiza"), Glifo::Localiza);
     B_Localiza->setEnabled(false);
     // Part of the form's design, never shown.
-    B_Tabela = new FlatToolButton(ToolBar1);
+    B_Tabela = new widgets::FlatToolButton(ToolBar1);
     B_Tabela->setObjectName(QStringLiteral("B_Tabela"));
     B_Tabela->hide();
     TF_PesquisaPorCampo::retranslate();
 
-    Dispatch(B_Localiza, &FlatToolButton::clicked, this, [this] { clicaPesquisa(); });
-    Dispatch(Word_Search, &QLineEdit::textChanged, this, [this] { Word_SearchChange(); });
+    widgets::Dispatch(B_Localiza, &widgets::FlatToolButton::clicked, this, [this] { clicaPesquisa(); });
+    widgets::Dispatch(Word_Search, &QLineEdit::textChanged, this, [this] { Word_SearchChange(); });
 }
 
 void TF_PesquisaPorCampo::ligaOrdenacaoPorTitulo()
 {
-    Dispatch(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+    widgets::Dispatch(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
              [this](int coluna) { DBGrid1TitleClick(coluna); });
 }
 
@@ -166,7 +166,7 @@ QStringList TF_PesquisaPorCampo::comandoComWhere(QStringList linhas) const
 
 void TF_PesquisaPorCampo::reabre(const QStringList &linhas)
 {
-    BusyCursor ampulheta;
+    widgets::BusyCursor ampulheta;
     Query->setSql(linhas);   // closes the query
     Query->open();
 }

@@ -82,10 +82,10 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
         QStringLiteral("select i.*,"), QStringLiteral("substr(i.descricao_erro, 1, 250) descricao"),
         QStringLiteral("from korva_fis.inconsistencia_contabilizacao i"), QStringLiteral("order by i.data,"),
         QStringLiteral("i.especie")});
-    DS_Inconsistencia = new DataSource(Q_Inconsistencia, this);
+    DS_Inconsistencia = new widgets::DataSource(Q_Inconsistencia, this);
     DS_Inconsistencia->setObjectName(QStringLiteral("DS_Inconsistencia"));
 
-    cxGrid1DBTableView1 = new DataTableView(this);
+    cxGrid1DBTableView1 = new widgets::DataTableView(this);
     cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
     cxGrid1DBTableView1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     cxGrid1DBTableView1->horizontalHeader()->setStretchLastSection(true);
@@ -122,7 +122,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     });
     connect(cxGrid1DBTableView1->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { atualizaTotal(); });
     connect(cxGrid1DBTableView1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { atualizaTotal(); });
-    Dispatch(B_Imprime, &QAbstractButton::clicked, this, [this] { B_ImprimeClick(); });
+    widgets::Dispatch(B_Imprime, &QAbstractButton::clicked, this, [this] { B_ImprimeClick(); });
 
     FormCreate();
 }
@@ -258,5 +258,5 @@ void TF_ProcessarContabilizacaoInconsistencia::Mostra()
     janela->Q_Inconsistencia->close();
     janela->Q_Inconsistencia->open();
     if (!janela->Q_Inconsistencia->isEmpty())
-        ShowModal(janela.get());
+        widgets::ShowModal(janela.get());
 }

@@ -106,10 +106,10 @@ extern "C" void Ex_F_LayoutEtiqueta(std::uintptr_t, std::uintptr_t modal)
 
     const qint64 serverAhead = workstation.msecsTo(server);
     if (serverAhead > ClockToleranceMs || serverAhead < -ClockToleranceMs)
-        MessageDlg(QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
-                   MsgDlgType::Warning, mbOK);
+        widgets::MessageDlg(QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
+                   widgets::MsgDlgType::Warning, widgets::mbOK);
     else
-        ShowModal(window);
+        widgets::ShowModal(window);
     delete window;
 }
 

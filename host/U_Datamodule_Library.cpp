@@ -20,7 +20,7 @@ const QString SessionPrefix = QStringLiteral("*BDE*");
 TDataModule_Library::TDataModule_Library(QObject *owner)
     : QObject(owner),
       Database1(new db::Database(session::DataBaseName(), this)),
-      siLangDispatcher_Main(new LanguageDispatcher(
+      siLangDispatcher_Main(new widgets::LanguageDispatcher(
           {QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")},
           QStringLiteral(":/i18n/layoutetiqueta"), {QString(), QStringLiteral("es"), QStringLiteral("en")},
           this)),

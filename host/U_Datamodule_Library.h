@@ -6,7 +6,9 @@
 
 #include <memory>
 
+namespace widgets {
 class LanguageDispatcher;
+}
 namespace session {
 class ModuleContext;
 }
@@ -26,7 +28,7 @@ public:
     ~TDataModule_Library() override;
 
     db::Database *Database1;                     // database name "Data_Base"
-    LanguageDispatcher *siLangDispatcher_Main;   // Portuguese, Spanish, English
+    widgets::LanguageDispatcher *siLangDispatcher_Main;   // Portuguese, Spanish, English
 
     // What the module's code shares (database, session facts, settings),
     // built with the data module at module start and passed to what needs it.

@@ -106,7 +106,7 @@ void TF_Erro::Translate(const std::exception &failure)
         query.open();
         Memo1->setPlainText(query.fieldByName(QStringLiteral("mensagem")).asString());
     }
-    ShowModal(this);
+    widgets::ShowModal(this);
 }
 
 void TF_Erro::TranslateAccountingFailure()

@@ -4,8 +4,10 @@
 
 #include <QWidget>
 
+namespace widgets {
 class CodeEditor;
 class FlatToolButton;
+}
 namespace preview {
 class PainelVisualizacao;
 }
@@ -36,12 +38,12 @@ public:
 
     QSplitter *divisor = nullptr;   // on the 203 dpi page only
     QGroupBox *gbCodigo;
-    CodeEditor *editor;
+    widgets::CodeEditor *editor;
     QWidget *pnlControle;
-    FlatToolButton *btnHabilitaEdicao;
-    FlatToolButton *btnDerivar;   // derives the template from another page's
-    FlatToolButton *btnAdicionarCampos;
-    FlatToolButton *btnParametrosEtiqueta;
+    widgets::FlatToolButton *btnHabilitaEdicao;
+    widgets::FlatToolButton *btnDerivar;   // derives the template from another page's
+    widgets::FlatToolButton *btnAdicionarCampos;
+    widgets::FlatToolButton *btnParametrosEtiqueta;
     QGroupBox *gbImagem;
     preview::PainelVisualizacao *painel;
     // The panel's buttons, named as the form names them.

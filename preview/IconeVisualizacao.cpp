@@ -104,7 +104,7 @@ void desenha(QPainter &p, IconeVisualizacao icone)
 
 QIcon iconeVisualizacao(IconeVisualizacao icone)
 {
-    return drawnIcon([icone](QPainter &p) { desenha(p, icone); }, 22, {16, 22, 32, 44});
+    return widgets::drawnIcon([icone](QPainter &p) { desenha(p, icone); }, 22, {16, 22, 32, 44});
 }
 
 } // namespace preview

@@ -149,13 +149,13 @@ PainelVisualizacao::PainelVisualizacao(const QString &resolucao, Visualizacao::F
 
     connect(btnRedesenhar, &QToolButton::clicked, this, &PainelVisualizacao::redesenharPedido);
     connect(btnImprimir, &QToolButton::clicked, this, &PainelVisualizacao::imprimirPedido);
-    Dispatch(btnGirarImagem, &QToolButton::clicked, this, [this] { girar(); });
-    Dispatch(btnMaisZoom, &QToolButton::clicked, this, [this] { maisZoom(); });
-    Dispatch(btnMenosZoom, &QToolButton::clicked, this, [this] { menosZoom(); });
-    Dispatch(btnAjustar, &QToolButton::clicked, this, [this] { ajustar(); });
-    Dispatch(btnSalvarImagem, &QToolButton::clicked, this, [this] { salvarImagem(); });
-    Dispatch(btnEtiquetaAnterior, &QToolButton::clicked, this, [this] { etiquetaAnterior(); });
-    Dispatch(btnProximaEtiqueta, &QToolButton::clicked, this, [this] { proximaEtiqueta(); });
+    widgets::Dispatch(btnGirarImagem, &QToolButton::clicked, this, [this] { girar(); });
+    widgets::Dispatch(btnMaisZoom, &QToolButton::clicked, this, [this] { maisZoom(); });
+    widgets::Dispatch(btnMenosZoom, &QToolButton::clicked, this, [this] { menosZoom(); });
+    widgets::Dispatch(btnAjustar, &QToolButton::clicked, this, [this] { ajustar(); });
+    widgets::Dispatch(btnSalvarImagem, &QToolButton::clicked, this, [this] { salvarImagem(); });
+    widgets::Dispatch(btnEtiquetaAnterior, &QToolButton::clicked, this, [this] { etiquetaAnterior(); });
+    widgets::Dispatch(btnProximaEtiqueta, &QToolButton::clicked, this, [this] { proximaEtiqueta(); });
     connect(spnLinha, &QSpinBox::valueChanged, this, &PainelVisualizacao::linhaDadosAlterada);
     connect(lstAvisos, &QListWidget::itemClicked, this, &PainelVisualizacao::avisoClicado);
     retraduz();
@@ -171,7 +171,7 @@ int PainelVisualizacao::linhaDados() const
 void PainelVisualizacao::desenhar(const QString &zplPreenchido, const QString &modelo)
 {
     // The online service may take its time.
-    const BusyCursor ocupado;
+    const widgets::BusyCursor ocupado;
     m_visualizacao.desenhar(zplPreenchido, modelo, Visualizacao::Modo::Explicito);
     m_pausa->stop();
     m_falhaAoVivo.clear();
@@ -272,7 +272,7 @@ void PainelVisualizacao::girar()
 void PainelVisualizacao::mostrarEtiqueta(int indice)
 {
     {
-        const BusyCursor ocupado;
+        const widgets::BusyCursor ocupado;
         m_visualizacao.mostrarEtiqueta(indice);
     }
     if (m_visualizacao.ajustada())
@@ -294,7 +294,7 @@ void PainelVisualizacao::salvarImagem()
 {
     if (m_visualizacao.vazia())
         return;
-    QString arquivo = FileDialogs::getSaveFileName(this, tr("Salvar imagem"), QString(),
+    QString arquivo = widgets::FileDialogs::getSaveFileName(this, tr("Salvar imagem"), QString(),
                                                    tr("Imagem PNG (*.png)"));
     if (arquivo.isEmpty())
         return;

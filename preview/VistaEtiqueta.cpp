@@ -4,7 +4,7 @@
 
 namespace preview {
 
-VistaEtiqueta::VistaEtiqueta(QWidget *parent) : ImageView(parent) {}
+VistaEtiqueta::VistaEtiqueta(QWidget *parent) : widgets::ImageView(parent) {}
 
 void VistaEtiqueta::setDesatualizada(bool desatualizada)
 {
@@ -14,7 +14,7 @@ void VistaEtiqueta::setDesatualizada(bool desatualizada)
 
 void VistaEtiqueta::paintEvent(QPaintEvent *event)
 {
-    ImageView::paintEvent(event);
+    widgets::ImageView::paintEvent(event);
     const QSize lado = shownSize();
     if (image().isNull() || lado.isEmpty())
         return;

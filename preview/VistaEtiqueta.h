@@ -7,7 +7,7 @@ namespace preview {
 // The label's picture with its outline (the paper edge), so that a label
 // smaller than the view shows as such; a picture out of date has a dashed
 // orange outline instead.
-class VistaEtiqueta : public ImageView
+class VistaEtiqueta : public widgets::ImageView
 {
     Q_OBJECT
 public:

@@ -8,6 +8,8 @@
 
 #include <stdexcept>
 
+namespace widgets {
+
 namespace HandlerDispatch {
 namespace {
 
@@ -58,3 +60,5 @@ bool run(const std::function<void()> &handler)
 }
 
 } // namespace HandlerDispatch
+
+} // namespace widgets

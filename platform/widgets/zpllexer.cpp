@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+namespace widgets {
+
 namespace {
 
 // What the text after a command is, up to the next command.
@@ -191,3 +193,5 @@ void ZplLexer::styleText(int start, int end)
         i = to;
     }
 }
+
+} // namespace widgets

@@ -127,14 +127,14 @@ QStringList linhasWhere(const QStringList &comando)
 
 MensagensMostradas::MensagensMostradas()
 {
-    MessageSeam::setMessageHook([this](const QString &texto, MsgDlgType tipo, MsgDlgButtons) {
+    widgets::MessageSeam::setMessageHook([this](const QString &texto, widgets::MsgDlgType tipo, widgets::MsgDlgButtons) {
         textos << texto;
         tipos << tipo;
-        return int(mrOk);
+        return int(widgets::mrOk);
     });
 }
 
 MensagensMostradas::~MensagensMostradas()
 {
-    MessageSeam::setMessageHook({});
+    widgets::MessageSeam::setMessageHook({});
 }

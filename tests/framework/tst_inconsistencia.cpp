@@ -87,7 +87,7 @@ private slots:
             QVERIFY(window);
             QCOMPARE(window, F_ProcessarContabilizacaoInconsistencia);
             QCOMPARE(window->windowTitle(), QStringLiteral("Inconsistências Contábeis"));
-            DataTableView *grid = window->cxGrid1DBTableView1;
+            widgets::DataTableView *grid = window->cxGrid1DBTableView1;
             QHeaderView *titles = grid->horizontalHeader();
             for (int visual = 0; visual < titles->count(); ++visual) {
                 const int logical = titles->logicalIndex(visual);

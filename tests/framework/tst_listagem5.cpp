@@ -50,7 +50,7 @@ class TestListagem5 : public QObject
 
     std::unique_ptr<FormsFixture> fixture;
     std::unique_ptr<db::Query> rows;
-    std::unique_ptr<DataSource> source;
+    std::unique_ptr<widgets::DataSource> source;
     std::unique_ptr<QTableView> grid;
 
     // A grid of the kind on four columns CODIGO, NOME, DATA, VALOR with the given widths.
@@ -62,8 +62,8 @@ class TestListagem5 : public QObject
         rows = std::make_unique<db::Query>();
         rows->setDatabaseName(session::DataBaseName());
         rows->setSql(QStringList{QStringLiteral("SELECT CODIGO, NOME, DATA, VALOR FROM KORVA.LISTA_TESTE ORDER BY CODIGO")});
-        source = std::make_unique<DataSource>(rows.get());
-        grid.reset(kind == Kind::Grid ? new QTableView : new DataTableView);
+        source = std::make_unique<widgets::DataSource>(rows.get());
+        grid.reset(kind == Kind::Grid ? new QTableView : new widgets::DataTableView);
         source->attach(grid.get());
         rows->open();
         for (int i = 0; i < widths.size(); ++i)

@@ -94,7 +94,7 @@ private slots:
         fixture->user = [&](QDialog *dialogo) {
             ++vistos;
             confere(dialogo, idioma, dialogo->objectName());
-            dialogo->done(mrCancel);
+            dialogo->done(widgets::mrCancel);
         };
         TF_LayoutEtiquetaCopiar::Copia(nullptr, OrigemCopia{1, QStringLiteral("CAIXA"), 1, QStringLiteral("KORVA")});
         QCOMPARE(vistos, 1);
@@ -106,7 +106,7 @@ private slots:
             if (dialogo != form) {
                 ++vistos;
                 confere(dialogo, idioma, dialogo->objectName());
-                dialogo->done(mrCancel);
+                dialogo->done(widgets::mrCancel);
                 return;
             }
             QTabBar *barra = form->pgCtrl->tabBar();
@@ -128,7 +128,7 @@ private slots:
             QTest::mouseClick(form->B_Exclui, Qt::LeftButton);
             QCOMPARE(fixture->messageTexts().size(), 1);
             confereTextos(fixture->messageTexts(), idioma, "GRF message");
-            form->done(mrCancel);
+            form->done(widgets::mrCancel);
         };
         editor.editar(1);
         QCOMPARE(vistos, 2);   // and the parameters dialog
