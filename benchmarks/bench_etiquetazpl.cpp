@@ -53,8 +53,8 @@ struct Fixture
 {
     QTemporaryDir dir;
     QSqlDatabase connection;
-    db::Database dataBase{DataBaseName()};
-    ModuleContext context{dataBase};
+    db::Database dataBase{session::DataBaseName()};
+    session::ModuleContext context{dataBase};
 
     Fixture()
     {
@@ -120,8 +120,8 @@ void printFilled(const TParametrosEtiquetaList &parametros, const QString &port 
 // with the template sent as it is instead of being filled.
 void printUnfilled()
 {
-    const ModuleContext &context = fixture().context;
-    const LayoutEtiqueta layout = lerLayoutEtiqueta(context, Layout, QStringLiteral("1"));
+    const session::ModuleContext &context = fixture().context;
+    const printing::LayoutEtiqueta layout = printing::lerLayoutEtiqueta(context, Layout, QStringLiteral("1"));
     db::Query consulta;
     context.use(consulta);
     consulta.setForwardOnly(true);
@@ -129,7 +129,7 @@ void printUnfilled()
     consulta.paramByName(QStringLiteral("LIMITE")).setDataType(6);
     consulta.paramByName(QStringLiteral("LIMITE")).setValue(double(Rows));
     consulta.open();
-    const RotasPorta rotas = context.rotasPorta();
+    const session::RotasPorta rotas = context.rotasPorta();
     for (; !consulta.eof(); consulta.next()) {
         const QString etiqueta = layout.modelo;
         EnviarParaPorta(etiqueta, Port, rotas);

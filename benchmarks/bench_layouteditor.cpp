@@ -73,12 +73,12 @@ struct Fixture
         DataModule_Library = new TDataModule_Library;
         DataModule_Library->Database1->adopt(connection);
         mainTable = new db::Query(&owner);
-        mainTable->setDatabaseName(DataBaseName());
+        mainTable->setDatabaseName(session::DataBaseName());
         mainTable->setCachedUpdates(true);
         mainTable->setSql("SELECT ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, DATA_ULTIMA_IMPRESSAO, "
                           "NOVO_LAYOUT, '' DESCRICAO_IDIOMA FROM KORVA_VEN.LAYOUT_EXP");
         mainTable->open();
-        new DataSource(mainTable, &owner);
+        new widgets::DataSource(mainTable, &owner);
         editor = new TF_LayoutEtiquetaDetalhe(&owner);
     }
 };
@@ -97,13 +97,13 @@ Fixture &fixture()
 void showEditor(const std::function<void(TF_LayoutEtiquetaDetalhe *)> &visit)
 {
     Fixture &f = fixture();
-    MessageSeam::setModalHook([&](QDialog *dialog) {
+    widgets::MessageSeam::setModalHook([&](QDialog *dialog) {
         visit(f.editor);
         dialog->hide();
-        return int(mrCancel);
+        return int(widgets::mrCancel);
     });
     f.editor->AlteraRegistro(*f.mainTable);
-    MessageSeam::setModalHook({});
+    widgets::MessageSeam::setModalHook({});
     if (f.editor->edtComandoSQL->text().size() < TextSize - 100)
         qFatal("the data query was not loaded");
 }
@@ -113,7 +113,7 @@ void BM_BareQuery(benchmark::State &state)
     fixture();
     for (auto _ : state) {
         db::Query consulta;
-        consulta.setDatabaseName(DataBaseName());
+        consulta.setDatabaseName(session::DataBaseName());
         consulta.setSql("SELECT SQL, LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, LAYOUT_ETIQUETA_600DPI "
                         "FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = :ID_LAYOUT_EXP");
         consulta.paramByName("ID_LAYOUT_EXP").setAsFloat(1);

@@ -63,7 +63,7 @@ void BM_DataLayerQuery(benchmark::State &state)
 {
     fixture();
     db::Query q;
-    q.setDatabaseName(DataBaseName());
+    q.setDatabaseName(session::DataBaseName());
     q.setSql(QString::fromLatin1(ListStatement));
     q.paramByName("ativo").setAsFloat(1);
     q.paramByName("codigo_empresa").setAsFloat(1);

@@ -32,13 +32,13 @@ LayoutDatabase &fixture()
 struct Grid
 {
     db::Query query;
-    DataSource source{&query};
+    widgets::DataSource source{&query};
     QTableView view;
 
     explicit Grid(int rows)
     {
         fixture();
-        query.setDatabaseName(DataBaseName());
+        query.setDatabaseName(session::DataBaseName());
         query.setSql(QStringLiteral("SELECT l.id_layout_exp, l.descricao, i.descricao descricao_idioma, "
                                     "l.data_ultima_impressao FROM korva_ven.layout_exp l, korva_pcp.idioma i "
                                     "WHERE i.id_idioma(+) = l.id_idioma AND l.id_layout_exp <= :n "

@@ -81,8 +81,8 @@ constexpr LabelSize FourBySix{4 * 2.54, 6 * 2.54};
 struct Page
 {
     QWidget *tab;
-    CodeEditor *code;
-    PainelVisualizacao *panel;
+    widgets::CodeEditor *code;
+    preview::PainelVisualizacao *panel;
     void (TF_LayoutEtiquetaDetalhe::*redraw)();
 };
 
@@ -109,7 +109,7 @@ struct Fixture
     {
         const QString settingsFile = dir.filePath("module.ini");
         qputenv("KORVA_SETTINGS", QFile::encodeName(settingsFile));
-        MessageSeam::setMessageHook([](const QString &text, MsgDlgType, MsgDlgButtons) -> int {
+        widgets::MessageSeam::setMessageHook([](const QString &text, widgets::MsgDlgType, widgets::MsgDlgButtons) -> int {
             qFatal("message box: %s", qPrintable(text));
         });
 
@@ -119,7 +119,7 @@ struct Fixture
         DataModule_Library = new TDataModule_Library;
         DataModule_Library->Database1->adopt(connection);
         mainTable = new db::Query(&owner);
-        mainTable->setDatabaseName(DataBaseName());
+        mainTable->setDatabaseName(session::DataBaseName());
         mainTable->setCachedUpdates(true);
         mainTable->setSql("SELECT ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, DATA_ULTIMA_IMPRESSAO, "
                           "NOVO_LAYOUT, '' DESCRICAO_IDIOMA FROM KORVA_VEN.LAYOUT_EXP WHERE DESCRICAO = '"
@@ -127,7 +127,7 @@ struct Fixture
         mainTable->open();
         if (mainTable->isEmpty())
             qFatal("the demo database has no layout %s", qPrintable(Layout));
-        new DataSource(mainTable, &owner);
+        new widgets::DataSource(mainTable, &owner);
         editor = new TF_LayoutEtiquetaDetalhe(&owner);
     }
 };
@@ -148,7 +148,7 @@ Fixture &fixture()
 void showEditor(LabelSize size, int dpmm, const std::function<void(TF_LayoutEtiquetaDetalhe *, const Page &)> &visit)
 {
     Fixture &f = fixture();
-    MessageSeam::setModalHook([&](QDialog *dialog) {
+    widgets::MessageSeam::setModalHook([&](QDialog *dialog) {
         TF_LayoutEtiquetaDetalhe *e = f.editor;
         if (e->vlParametros->rowCount() != 1 || e->vlParametros->item(0, 0)->text() != Parameter)
             qFatal("the data query's parameters were not listed");
@@ -158,10 +158,10 @@ void showEditor(LabelSize size, int dpmm, const std::function<void(TF_LayoutEtiq
         e->pgCtrl->setCurrentWidget(p.tab);
         visit(e, p);
         dialog->hide();
-        return int(mrCancel);
+        return int(widgets::mrCancel);
     });
     f.editor->AlteraRegistro(*f.mainTable);
-    MessageSeam::setModalHook({});
+    widgets::MessageSeam::setModalHook({});
 }
 
 // The redraw handler, then the picture painted.
@@ -195,7 +195,7 @@ void BM_Render(benchmark::State &state)
         const QString resolution = QString::number(int(state.range(0)) == 8 ? 1 : int(state.range(0)) == 12 ? 2 : 3);
         QImage picture;
         timeSteps(state, [&] {
-            picture = renderizarEtiqueta(DataModule_Library->Contexto().renderizacao(), label, resolution,
+            picture = printing::renderizarEtiqueta(DataModule_Library->Contexto().renderizacao(), label, resolution,
                                          EditorDefault.width, EditorDefault.height);
         });
         labelWithSize(state, picture);
@@ -256,7 +256,7 @@ QPair<QString, QString> storedLabel(int dpmm)
     fixture();
     const QString column = dpmm == 12 ? "LAYOUT_ETIQUETA_300DPI" : dpmm == 24 ? "LAYOUT_ETIQUETA_600DPI" : "LAYOUT_ETIQUETA";
     db::Query q;
-    q.setDatabaseName(DataBaseName());
+    q.setDatabaseName(session::DataBaseName());
     q.setSql("SELECT SQL, " + column + " ZPL FROM KORVA_VEN.LAYOUT_EXP WHERE DESCRICAO = '" + Layout + "'");
     q.open();
     const QString zpl = q.fieldByName("ZPL").value().toString();
@@ -276,7 +276,7 @@ void BM_PanelRedraw(benchmark::State &state)
     const auto [sql, zpl] = storedLabel(dpmm);
     TParametrosEtiquetaList parameters;
     montarListaParametros(parameters, {{Parameter, Order}});
-    PainelVisualizacao panel(resolutionCode(dpmm), [] { return DataModule_Library->Contexto().renderizacao(); });
+    preview::PainelVisualizacao panel(resolutionCode(dpmm), [] { return DataModule_Library->Contexto().renderizacao(); });
     panel.resize(700, 800);
     panel.show();
     timeSteps(state, [&] {
@@ -292,13 +292,13 @@ void BM_PanelLive(benchmark::State &state)
     // The row of the last validation, kept open.
     TParametrosEtiquetaList parameters;
     montarListaParametros(parameters, {{Parameter, Order}});
-    FonteConsulta row(DataModule_Library->Contexto(), sql, parameters, regrasPreenchimento());
+    printing::FonteConsulta row(DataModule_Library->Contexto(), sql, parameters, printing::regrasPreenchimento());
     if (!row.proxima())
         qFatal("the data query gave no row");
-    PainelVisualizacao panel("1", [] { return DataModule_Library->Contexto().renderizacao(); });
+    preview::PainelVisualizacao panel("1", [] { return DataModule_Library->Contexto().renderizacao(); });
     panel.resize(700, 800);
     panel.show();
-    panel.desenhar(PreenchimentoZPL(row.colunas(), zpl).preencher(row), zpl);
+    panel.desenhar(printing::PreenchimentoZPL(row.colunas(), zpl).preencher(row), zpl);
     panel.maisZoom();
     // One keystroke: a letter typed into the first field's data, and taken out again.
     const int at = zpl.indexOf("^FD") + 3;
@@ -309,7 +309,7 @@ void BM_PanelLive(benchmark::State &state)
         withLetter = !withLetter;
         const QString text = withLetter ? typed : zpl;
         panel.modeloAlterado(text);
-        panel.desenharAoVivo(PreenchimentoZPL(row.colunas(), text).preencher(row), text);
+        panel.desenharAoVivo(printing::PreenchimentoZPL(row.colunas(), text).preencher(row), text);
         panel.vista()->repaint();
     });
     if (panel.visualizacao().zoom() != 110 || panel.visualizacao().desatualizada())

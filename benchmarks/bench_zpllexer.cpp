@@ -32,7 +32,7 @@ QByteArray template1MB(int lineBytes)
 
 struct Editor
 {
-    explicit Editor(int lineBytes) : editor(nullptr, CodeEditor::Language::Zpl)
+    explicit Editor(int lineBytes) : editor(nullptr, widgets::CodeEditor::Language::Zpl)
     {
         editor.resize(800, 600);
         editor.show();
@@ -63,10 +63,10 @@ struct Editor
         state.ResumeTiming();
     }
 
-    CodeEditor editor;
+    widgets::CodeEditor editor;
 };
 
-long positionOf(CodeEditor &editor, const char *piece, bool last)
+long positionOf(widgets::CodeEditor &editor, const char *piece, bool last)
 {
     const QByteArray text = editor.text().toUtf8();
     return long(last ? text.lastIndexOf(piece) : text.indexOf(piece));

@@ -129,7 +129,7 @@ BarraFerramentas criaBarraFerramentas(QWidget *janela)
     barra.Panel_TopToolBar->setFixedHeight(5);
     pintaBranco(barra.Panel_TopToolBar);
 
-    barra.ToolBar1 = new FlatToolBar(barra.Panel_ToolBar);
+    barra.ToolBar1 = new widgets::FlatToolBar(barra.Panel_ToolBar);
     barra.ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     QWidget *Panel_Separator_1 = barra.ToolBar1->addGap(1);
     Panel_Separator_1->setObjectName(QStringLiteral("Panel_Separator_1"));
@@ -152,12 +152,12 @@ BarraFerramentas criaBarraFerramentas(QWidget *janela)
 
 QIcon iconeGlifo(Glifo glifo)
 {
-    return drawnIcon([glifo](QPainter &p) { desenha(p, glifo); }, 12, {12, 24});
+    return widgets::drawnIcon([glifo](QPainter &p) { desenha(p, glifo); }, 12, {12, 24});
 }
 
-FlatToolButton *criaBotao(FlatToolBar *barra, const QString &nome, Glifo glifo)
+widgets::FlatToolButton *criaBotao(widgets::FlatToolBar *barra, const QString &nome, Glifo glifo)
 {
-    auto *botao = new FlatToolButton(barra);
+    auto *botao = new widgets::FlatToolButton(barra);
     botao->setObjectName(nome);
     botao->setIcon(iconeGlifo(glifo));
     barra->addWidget(botao);

@@ -2,8 +2,10 @@
 
 #include <QString>
 
+namespace widgets {
 class FlatToolBar;
 class FlatToolButton;
+}
 class QFrame;
 class QIcon;
 class QWidget;
@@ -15,7 +17,7 @@ struct BarraFerramentas
 {
     QFrame *Panel_ToolBar;
     QWidget *Panel_TopToolBar;
-    FlatToolBar *ToolBar1;
+    widgets::FlatToolBar *ToolBar1;
     QFrame *Bevel_Panel;
 };
 
@@ -28,4 +30,4 @@ enum class Glifo { Novo, Altera, Exclui, Localiza, Filtro, Imprime, Grava, Sair,
 QIcon iconeGlifo(Glifo glifo);
 
 // A flat button named `nome`, with the glyph, placed after the last item of `barra`.
-FlatToolButton *criaBotao(FlatToolBar *barra, const QString &nome, Glifo glifo);
+widgets::FlatToolButton *criaBotao(widgets::FlatToolBar *barra, const QString &nome, Glifo glifo);

@@ -16,7 +16,7 @@ QStringList ordenarAPartirDe(QStringList linhas, int linha, const QString &campo
 {
     if (linha >= 0 && linha < linhas.size())
         linhas.erase(linhas.begin() + linha, linhas.end());
-    linhas << MarcadorOrderBy << QStringLiteral("ORDER BY ") + sqlQuotedName(campo);
+    linhas << MarcadorOrderBy << QStringLiteral("ORDER BY ") + core::sqlQuotedName(campo);
     return linhas;
 }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString ClasseBotao = QStringLiteral("FlatToolButton");
+const QString ClasseBotao = QStringLiteral("widgets::FlatToolButton");
 const QString ClasseItemMenu = QStringLiteral("QAction");
 const QString ClasseGrade = QStringLiteral("QTableView");
 
@@ -56,7 +56,7 @@ void percorre(const QObject *pai, const std::function<void(QObject *)> &visita)
 
 } // namespace
 
-TF_DetailGrid5::TF_DetailGrid5(QWidget *owner) : Form(owner)
+TF_DetailGrid5::TF_DetailGrid5(QWidget *owner) : widgets::Form(owner)
 {
     setObjectName(QStringLiteral("F_DetailGrid5"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -105,12 +105,12 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget *owner) : Form(owner)
     ClientLayout->setSpacing(0);
     ClientLayout->addWidget(Panel_ToolBar, 0, Qt::AlignTop);
 
-    Dispatch(B_Novo, &QAbstractButton::clicked, this, [this] { B_NovoClick(); });
-    Dispatch(B_Grava, &QAbstractButton::clicked, this, [this] { B_GravaClick(); });
-    Dispatch(B_Sair, &QAbstractButton::clicked, this, [this] { B_SairClick(); });
-    Dispatch(Novo1, &QAction::triggered, this, [this] { Novo1Click(); });
-    Dispatch(Grava1, &QAction::triggered, this, [this] { Grava1Click(); });
-    Dispatch(Sair1, &QAction::triggered, this, [this] { Sair1Click(); });
+    widgets::Dispatch(B_Novo, &QAbstractButton::clicked, this, [this] { B_NovoClick(); });
+    widgets::Dispatch(B_Grava, &QAbstractButton::clicked, this, [this] { B_GravaClick(); });
+    widgets::Dispatch(B_Sair, &QAbstractButton::clicked, this, [this] { B_SairClick(); });
+    widgets::Dispatch(Novo1, &QAction::triggered, this, [this] { Novo1Click(); });
+    widgets::Dispatch(Grava1, &QAction::triggered, this, [this] { Grava1Click(); });
+    widgets::Dispatch(Sair1, &QAction::triggered, this, [this] { Sair1Click(); });
 
     OnShow = [this] { FormShow(); };
     retranslate();
@@ -206,7 +206,7 @@ void TF_DetailGrid5::NovoRegistro(db::Query &MTable)
     SavedObjects.clear();
     SaveObjectsNow = false;
     Novo();
-    ShowModal(this);
+    widgets::ShowModal(this);
     cancelaEdicao();
 }
 
@@ -218,15 +218,15 @@ void TF_DetailGrid5::AlteraRegistro(db::Query &MTable)
         OnShow = SavedObjects.front().OnShow;
     SaveObjectsNow = NO_Update;
     Altera();
-    ShowModal(this);
+    widgets::ShowModal(this);
     cancelaEdicao();
 }
 
 void TF_DetailGrid5::ExcluiRegistro(db::Query &MTable, bool Pergunta, int Retorno)
 {
     if (Pergunta)
-        Retorno = MessageDlg(tr("Deseja excluir registro?"), MsgDlgType::Confirmation, mbYesNo);
-    if (Retorno != mrYes)
+        Retorno = widgets::MessageDlg(tr("Deseja excluir registro?"), widgets::MsgDlgType::Confirmation, widgets::mbYesNo);
+    if (Retorno != widgets::mrYes)
         return;
     MainTable = &MTable;
     db::Database &banco = MainTable->database();
@@ -258,7 +258,7 @@ void TF_DetailGrid5::ConsultaRegistro(db::Query &MTable)
     B_Novo->setEnabled(false);
     Grava1->setEnabled(false);
     Novo1->setEnabled(false);
-    ShowModal(this);
+    widgets::ShowModal(this);
     B_Grava->setEnabled(grava);
     B_Novo->setEnabled(novo);
     Grava1->setEnabled(grava1);
@@ -307,7 +307,7 @@ void TF_DetailGrid5::ExecutaOnExit()
     QWidget *controle = focusWidget();
     if (!controle)
         return;
-    auto *edit = qobject_cast<DBEdit *>(controle);
+    auto *edit = qobject_cast<widgets::DBEdit *>(controle);
     std::function<void(QWidget *)> aoSair;
     if (edit)
         aoSair = std::exchange(edit->onExit, nullptr);
@@ -315,7 +315,7 @@ void TF_DetailGrid5::ExecutaOnExit()
     struct Devolve
     {
         QWidget *controle;
-        DBEdit *edit;
+        widgets::DBEdit *edit;
         std::function<void(QWidget *)> &aoSair;
         ~Devolve()
         {
@@ -395,11 +395,11 @@ bool TF_DetailGrid5::FormClose()
         ExecutaOnExit();
     if (!MainTable->cachedUpdates() || !(MainTable->updatesPending() || RegistroAlterado(MainTable)))
         return true;
-    switch (MessageDlg(tr("Dados alterados. Deseja gravar o registro?"), MsgDlgType::Confirmation, mbYesNoCancel)) {
-    case mrYes:
+    switch (widgets::MessageDlg(tr("Dados alterados. Deseja gravar o registro?"), widgets::MsgDlgType::Confirmation, widgets::mbYesNoCancel)) {
+    case widgets::mrYes:
         Grava();
         return true;
-    case mrNo:
+    case widgets::mrNo:
         Cancela();
         return true;
     default:

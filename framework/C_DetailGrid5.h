@@ -8,8 +8,10 @@
 #include <functional>
 #include <vector>
 
+namespace widgets {
 class FlatToolBar;
 class FlatToolButton;
+}
 class QAction;
 class QFrame;
 class QMenu;
@@ -39,7 +41,7 @@ struct TSavedObject
 // (handed over as MTable) through data-aware controls bound to that window's
 // data source, and saves it in a transaction. The caller creates it once and
 // reuses it for every record.
-class TF_DetailGrid5 : public Form
+class TF_DetailGrid5 : public widgets::Form
 {
     Q_OBJECT
 public:
@@ -48,13 +50,13 @@ public:
     // Components.
     QFrame *Panel_ToolBar;
     QWidget *Panel_TopToolBar;
-    FlatToolBar *ToolBar1;
+    widgets::FlatToolBar *ToolBar1;
     QFrame *Bevel_Panel;
     QWidget *Template_Separator1;
-    FlatToolButton *B_Novo;
-    FlatToolButton *B_Grava;
+    widgets::FlatToolButton *B_Novo;
+    widgets::FlatToolButton *B_Grava;
     QFrame *Template_Separator2;
-    FlatToolButton *B_Sair;
+    widgets::FlatToolButton *B_Sair;
     QMenu *PopupMenu1;
     QAction *Novo1;
     QAction *Grava1;

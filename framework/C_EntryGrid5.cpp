@@ -48,7 +48,7 @@ void habilitaSeVisivel(QWidget *botao, bool habilitado)
 
 } // namespace
 
-TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : Form(owner)
+TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : widgets::Form(owner)
 {
     setObjectName(QStringLiteral("F_EntryGrid5"));
 
@@ -108,7 +108,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : Form(owner)
     MainTable->afterOpen = [this](db::Query &) { MainTableAfterOpen(); };
     MainTable->afterPost = [this](db::Query &) { MainTableAfterPost(); };
     MainTable->afterDelete = [this](db::Query &) { MainTableAfterDelete(); };
-    DS_MainTable = new DataSource(MainTable, this);
+    DS_MainTable = new widgets::DataSource(MainTable, this);
     DS_MainTable->setObjectName(QStringLiteral("DS_MainTable"));
 
     // The remembered filter criteria: five text columns, no row, and update
@@ -130,18 +130,18 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : Form(owner)
     ClientLayout->setSpacing(0);
     ClientLayout->addWidget(Template_Panel1, 0, Qt::AlignTop);
 
-    Dispatch(B_Sair, &QAbstractButton::clicked, this, [this] { B_SairClick(); });
-    Dispatch(B_Localiza, &QAbstractButton::clicked, this, [this] { B_LocalizaClick(); });
-    Dispatch(B_Altera, &QAbstractButton::clicked, this, [this] { B_AlteraClick(); });
-    Dispatch(B_Exclui, &QAbstractButton::clicked, this, [this] { B_ExcluiClick(); });
-    Dispatch(B_Filtro, &QAbstractButton::clicked, this, [this] { B_FiltroClick(); });
-    Dispatch(B_Print, &QAbstractButton::clicked, this, [this] { B_PrintClick(); });
-    Dispatch(Novo1, &QAction::triggered, this, [this] { Novo1Click(); });
-    Dispatch(Altera1, &QAction::triggered, this, [this] { Altera1Click(); });
-    Dispatch(Exclui1, &QAction::triggered, this, [this] { Exclui1Click(); });
-    Dispatch(Filtro1, &QAction::triggered, this, [this] { Filtro1Click(); });
-    Dispatch(Imprime1, &QAction::triggered, this, [this] { Imprime1Click(); });
-    Dispatch(Sair1, &QAction::triggered, this, [this] { Sair1Click(); });
+    widgets::Dispatch(B_Sair, &QAbstractButton::clicked, this, [this] { B_SairClick(); });
+    widgets::Dispatch(B_Localiza, &QAbstractButton::clicked, this, [this] { B_LocalizaClick(); });
+    widgets::Dispatch(B_Altera, &QAbstractButton::clicked, this, [this] { B_AlteraClick(); });
+    widgets::Dispatch(B_Exclui, &QAbstractButton::clicked, this, [this] { B_ExcluiClick(); });
+    widgets::Dispatch(B_Filtro, &QAbstractButton::clicked, this, [this] { B_FiltroClick(); });
+    widgets::Dispatch(B_Print, &QAbstractButton::clicked, this, [this] { B_PrintClick(); });
+    widgets::Dispatch(Novo1, &QAction::triggered, this, [this] { Novo1Click(); });
+    widgets::Dispatch(Altera1, &QAction::triggered, this, [this] { Altera1Click(); });
+    widgets::Dispatch(Exclui1, &QAction::triggered, this, [this] { Exclui1Click(); });
+    widgets::Dispatch(Filtro1, &QAction::triggered, this, [this] { Filtro1Click(); });
+    widgets::Dispatch(Imprime1, &QAction::triggered, this, [this] { Imprime1Click(); });
+    widgets::Dispatch(Sair1, &QAction::triggered, this, [this] { Sair1Click(); });
 
     retranslate();
 }
@@ -310,7 +310,7 @@ void TF_EntryGrid5::CliqueTitulo(QTableView *grade, int Column)
                                 OrdenacaoTitulo::MarcadorWhere::QuandoFaltaWhere);
 }
 
-void TF_EntryGrid5::CliqueTituloCxGrid(DataTableView *pGrid, int)
+void TF_EntryGrid5::CliqueTituloCxGrid(widgets::DataTableView *pGrid, int)
 {
     db::Query *consulta = OrdenacaoTitulo::consultaDaGrade(pGrid);
     if (!consulta)

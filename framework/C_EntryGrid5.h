@@ -6,10 +6,12 @@
 #include <functional>
 #include <memory>
 
+namespace widgets {
 class DataSource;
 class DataTableView;
 class FlatToolBar;
 class FlatToolButton;
+}
 class QAction;
 class QFrame;
 class QMenu;
@@ -38,7 +40,7 @@ public:
 // statement, the update statements in UPD_MainTable (given to MainTable each
 // time the window is shown) and the handlers of new, change and delete
 // (B_Novo has no handler here; the descendant connects one).
-class TF_EntryGrid5 : public Form
+class TF_EntryGrid5 : public widgets::Form
 {
     Q_OBJECT
 public:
@@ -49,19 +51,19 @@ public:
     QFrame *Template_Panel1;
     QFrame *Panel_ToolBar;
     QWidget *Panel_TopToolBar;
-    FlatToolBar *ToolBar1;
+    widgets::FlatToolBar *ToolBar1;
     QFrame *Bevel_Panel;
     QWidget *Template_Separator1;
-    FlatToolButton *B_Novo;
-    FlatToolButton *B_Altera;
-    FlatToolButton *B_Exclui;
+    widgets::FlatToolButton *B_Novo;
+    widgets::FlatToolButton *B_Altera;
+    widgets::FlatToolButton *B_Exclui;
     QFrame *Template_Separator2;
-    FlatToolButton *B_Localiza;
-    FlatToolButton *B_Pesquisa_Principal;
-    FlatToolButton *B_Filtro;
-    FlatToolButton *B_Print;
+    widgets::FlatToolButton *B_Localiza;
+    widgets::FlatToolButton *B_Pesquisa_Principal;
+    widgets::FlatToolButton *B_Filtro;
+    widgets::FlatToolButton *B_Print;
     QFrame *Template_Separator3;
-    FlatToolButton *B_Sair;
+    widgets::FlatToolButton *B_Sair;
     QMenu *PopupMenu1;
     QAction *Novo1;
     QAction *Altera1;
@@ -73,7 +75,7 @@ public:
     QAction *Sair1;
     db::Query *MainTable;
     db::UpdateSql UPD_MainTable;
-    DataSource *DS_MainTable;
+    widgets::DataSource *DS_MainTable;
     db::Query *Q_Criterio_Filtro2;
     // The window's layout: the tool bar panel, then whatever descendants add.
     QVBoxLayout *ClientLayout;
@@ -86,8 +88,8 @@ public:
     // The grid the print command lists, set by a descendant that has one; the
     // first one set, in this order, is used.
     QTableView *Grid = nullptr;
-    DataTableView *cxGridTV = nullptr;
-    DataTableView *cxGridBandTV = nullptr;
+    widgets::DataTableView *cxGridTV = nullptr;
+    widgets::DataTableView *cxGridBandTV = nullptr;
 
     // The kinds of grid the printed listing takes.
     enum class TipoGrade { Grid, cxGridTV, cxGridBandTV };
@@ -117,7 +119,7 @@ public:
     void CliqueTitulo(QTableView *grade, int Column);
     // Column-title sort of the query behind the view by its focused column,
     // alternating the direction. `Column` is not used.
-    void CliqueTituloCxGrid(DataTableView *pGrid, int Column);
+    void CliqueTituloCxGrid(widgets::DataTableView *pGrid, int Column);
 
 protected:
     // The filter command's dialog, owned by `owner`: the filter builder. A

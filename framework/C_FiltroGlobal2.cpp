@@ -78,9 +78,9 @@ QString valorSql(db::FieldType tipo, const QString &valor)
 {
     const QString v = valor.trimmed();
     if (tipo == db::FieldType::String)
-        return sqlStringLiteral(v);
+        return core::sqlStringLiteral(v);
     if (tipo == db::FieldType::DateTime) {
-        const QDate data = QDate::fromString(v, ShortDateFormat::get());
+        const QDate data = QDate::fromString(v, core::shortDateFormat());
         if (!data.isValid())
             throw ValorInvalido{true};
         return QStringLiteral("TO_DATE('%1', 'DD-MM-YYYY')").arg(data.toString(QStringLiteral("dd-MM-yyyy")));
@@ -109,7 +109,7 @@ QString condicao(const Criterio &c, db::FieldType tipo, bool primeiro)
         }
         parte = valorSql(tipo, (op == "STARTS_WITH" ? "" : "%") + literal + (op == "ENDS_WITH" ? "" : "%"));
         if (texto)
-            parte += " ESCAPE " + sqlStringLiteral(QString(EscapeLike));
+            parte += " ESCAPE " + core::sqlStringLiteral(QString(EscapeLike));
     } else if (op == "IN") {
         sqlOp = "IN";
         QStringList itens;
@@ -130,7 +130,7 @@ QString condicao(const Criterio &c, db::FieldType tipo, bool primeiro)
         parte = valorSql(tipo, v1);
     }
     const QString conector = primeiro ? QString() : (codigoDe(Conectores, c.conector) == "|" ? "OR" : "AND");
-    return conector + "  " + sqlQuotedName(c.campo.trimmed()) + " " + sqlOp + " " + parte;
+    return conector + "  " + core::sqlQuotedName(c.campo.trimmed()) + " " + sqlOp + " " + parte;
 }
 
 QStringList comandoFiltrado(QStringList linhas, const QList<Criterio> &criterios,
@@ -178,7 +178,7 @@ public:
 
 } // namespace
 
-TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
+TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : widgets::Form(owner)
 {
     setObjectName(QStringLiteral("F_FiltroGlobal2"));
     setSizeable(false);
@@ -195,7 +195,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
                                                    {QStringLiteral("/* inserido para permitir alterar */")},
                                                    {QStringLiteral("/* inserido para permitir excluir */")}});
     Q_CriterioQuery->afterInsert = [this](db::Query &) { Q_CriterioAfterInsert(); };
-    DS_Criterio = new DataSource(Q_CriterioQuery, this);
+    DS_Criterio = new widgets::DataSource(Q_CriterioQuery, this);
     QryTeste = new db::Query(this);
     DataModule_Library->Contexto().use(*QryTeste);
 
@@ -218,7 +218,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
     layout->addLayout(cabecalho);
 
     // The criteria, eight rows in view, and the row being edited below them.
-    DBCtrlGrid1 = new DataTableView(this);
+    DBCtrlGrid1 = new widgets::DataTableView(this);
     DS_Criterio->attach(DBCtrlGrid1);
     DBCtrlGrid1->setItemDelegate(new LegendaCriterio(DBCtrlGrid1));
     layout->addWidget(DBCtrlGrid1);
@@ -241,14 +241,14 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner) : Form(owner)
 
     retranslate();
 
-    Dispatch(B_OK, &QPushButton::clicked, this, [this] { done(mrOk); });
-    Dispatch(B_Cancela, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    Dispatch(B_Insere, &QPushButton::clicked, this, [this] { Q_CriterioQuery->append(); });
-    Dispatch(B_Exclui, &QPushButton::clicked, this, [this] {
+    widgets::Dispatch(B_OK, &QPushButton::clicked, this, [this] { done(widgets::mrOk); });
+    widgets::Dispatch(B_Cancela, &QPushButton::clicked, this, [this] { done(widgets::mrCancel); });
+    widgets::Dispatch(B_Insere, &QPushButton::clicked, this, [this] { Q_CriterioQuery->append(); });
+    widgets::Dispatch(B_Exclui, &QPushButton::clicked, this, [this] {
         if (Q_CriterioQuery->state() != db::DataSetState::Inactive && !Q_CriterioQuery->isEmpty())
             Q_CriterioQuery->deleteRecord();
     });
-    connect(DS_Criterio, &DataSource::currentRecordChanged, this, [this] { mostraLinha(); });
+    connect(DS_Criterio, &widgets::DataSource::currentRecordChanged, this, [this] { mostraLinha(); });
     for (QComboBox *c : {DBComboBox3, DBComboBox1})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { gravaLinha(); });
     connect(DBComboBox2, &QComboBox::currentIndexChanged, this, [this] { DBComboBox2Change(); });
@@ -264,7 +264,7 @@ void TF_FiltroGlobal2::retranslate()
     Label1->setText(tr("Critério de Seleção"));
     B_Insere->setToolTip(tr("Acrescenta um critério"));
     B_Exclui->setToolTip(tr("Exclui o critério corrente"));
-    DataSetModel *modelo = DS_Criterio->model();
+    widgets::DataSetModel *modelo = DS_Criterio->model();
     modelo->setColumnTitle(QStringLiteral("CONECTOR"), tr("E/OU"));
     modelo->setColumnTitle(QStringLiteral("CAMPO"), tr("Campo"));
     modelo->setColumnTitle(QStringLiteral("OPERADOR"), tr("Operador"));
@@ -404,7 +404,7 @@ void TF_FiltroGlobal2::Filtro(db::Query &MTable)
         Q_CriterioQuery->open();
     Q_CriterioQuery->first();
     mostraLinha();
-    if (ShowModal(this) != mrOk)
+    if (widgets::ShowModal(this) != widgets::mrOk)
         return;
     Q_CriterioQuery->post();   // a row still being typed takes part
     Q_CriterioQuery->first();
@@ -420,14 +420,14 @@ void TF_FiltroGlobal2::Filtro(db::Query &MTable)
             cauda);
     } catch (const FiltroSQL::ValorInvalido &erro) {
         if (erro.data) {
-            MessageDlg(tr("Data Inválida!\n\rFormato válido : DD/MM/AAAA"), MsgDlgType::Error, mbOK);
+            widgets::MessageDlg(tr("Data Inválida!\n\rFormato válido : DD/MM/AAAA"), widgets::MsgDlgType::Error, widgets::mbOK);
             return;
         }
-        MessageDlg(tr("Erro no Critério de Seleção!"), MsgDlgType::Error, mbOK);
+        widgets::MessageDlg(tr("Erro no Critério de Seleção!"), widgets::MsgDlgType::Error, widgets::mbOK);
         return;
     }
     if (!valido(comando + QStringList{criterios().isEmpty() ? "WHERE 1 = 0" : "AND 1 = 0"})) {
-        MessageDlg(tr("Erro no Critério de Seleção!"), MsgDlgType::Error, mbOK);
+        widgets::MessageDlg(tr("Erro no Critério de Seleção!"), widgets::MsgDlgType::Error, widgets::mbOK);
         return;
     }
     MTable.close();

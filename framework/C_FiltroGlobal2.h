@@ -5,8 +5,10 @@
 
 #include <QVariantList>
 
+namespace widgets {
 class DataSource;
 class DataTableView;
+}
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -68,7 +70,7 @@ QStringList comandoFiltrado(QStringList linhas, const QList<Criterio> &criterios
 // The filter dialog of the browse windows: criteria rows of field, operator
 // and value joined by "E"/"OU", tried on the server before the browse query
 // takes them.
-class TF_FiltroGlobal2 : public Form, public FiltroDialogo
+class TF_FiltroGlobal2 : public widgets::Form, public FiltroDialogo
 {
     Q_OBJECT
 public:
@@ -79,14 +81,14 @@ public:
     QPushButton *B_Insere;
     QPushButton *B_Exclui;
     QLabel *Label1;   // "Critério de Seleção"
-    DataTableView *DBCtrlGrid1;
+    widgets::DataTableView *DBCtrlGrid1;
     QComboBox *DBComboBox3;   // connector
     QComboBox *DBComboBox1;   // field
     QComboBox *DBComboBox2;   // operator
     QLineEdit *DBEdit1;
     QLineEdit *DBEdit2;
     db::Query *Q_CriterioQuery;
-    DataSource *DS_Criterio;
+    widgets::DataSource *DS_Criterio;
     db::Query *QryTeste;
 
     db::Query &Q_Criterio() override { return *Q_CriterioQuery; }

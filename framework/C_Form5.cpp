@@ -28,8 +28,8 @@ TF_Single_Form5::TF_Single_Form5(QWidget *owner) : TF_Global_Form5(owner)
 
     TF_Single_Form5::retranslate();
 
-    Dispatch(B_Sair, &QAbstractButton::clicked, this, [this] { B_SairClick(); });
-    Dispatch(Sair1, &QAction::triggered, this, [this] { Sair1Click(); });
+    widgets::Dispatch(B_Sair, &QAbstractButton::clicked, this, [this] { B_SairClick(); });
+    widgets::Dispatch(Sair1, &QAction::triggered, this, [this] { Sair1Click(); });
     FormCreate();
 }
 

@@ -2,7 +2,9 @@
 
 #include "C_Global_Form5.h"
 
+namespace widgets {
 class FlatToolButton;
+}
 class QAction;
 class QMenu;
 
@@ -15,7 +17,7 @@ class TF_Single_Form5 : public TF_Global_Form5
 public:
     explicit TF_Single_Form5(QWidget *owner = nullptr);
 
-    FlatToolButton *B_Sair;
+    widgets::FlatToolButton *B_Sair;
     QMenu *PopupMenu3;
     QAction *Sair1;
 

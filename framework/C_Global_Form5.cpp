@@ -5,7 +5,7 @@
 #include <QFrame>
 #include <QVBoxLayout>
 
-TF_Global_Form5::TF_Global_Form5(QWidget *owner) : Form(owner)
+TF_Global_Form5::TF_Global_Form5(QWidget *owner) : widgets::Form(owner)
 {
     setObjectName(QStringLiteral("F_Global_Form5"));
     setWindowTitle(tr("<Inserir um Título>"));

@@ -11,13 +11,13 @@ namespace OrdenacaoTitulo {
 
 db::Query *consultaDaGrade(const QTableView *grade)
 {
-    const auto *modelo = qobject_cast<const DataSetModel *>(grade->model());
+    const auto *modelo = qobject_cast<const widgets::DataSetModel *>(grade->model());
     return modelo ? modelo->query() : nullptr;
 }
 
 void ordena(db::Query &consulta, const QString &campo, const QString &direcao, MarcadorWhere where)
 {
-    const BusyCursor ampulheta;
+    const widgets::BusyCursor ampulheta;
     QStringList linhas = consulta.sql();
     const bool temWhere = linhas.join(QLatin1Char('\n')).contains(ClausulasSQL::MarcadorWhere);
     const int ordem = ClausulasSQL::ultimaLinhaCom(linhas, ClausulasSQL::MarcadorOrderBy);

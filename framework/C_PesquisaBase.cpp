@@ -19,9 +19,9 @@
 
 namespace {
 
-FlatToolButton *criaBotaoPadrao(FlatToolBar *barra, const QString &nome, QStyle::StandardPixmap glifo)
+widgets::FlatToolButton *criaBotaoPadrao(widgets::FlatToolBar *barra, const QString &nome, QStyle::StandardPixmap glifo)
 {
-    auto *botao = new FlatToolButton(barra);
+    auto *botao = new widgets::FlatToolButton(barra);
     botao->setObjectName(nome);
     botao->setIcon(botao->style()->standardIcon(glifo));
     barra->addWidget(botao);
@@ -38,7 +38,7 @@ QAction *criaItem(QMenu *menu, const QString &nome, const QList<QKeySequence> &a
 
 } // namespace
 
-TF_PesquisaBase::TF_PesquisaBase(db::Database &database, QWidget *parent) : Form(parent)
+TF_PesquisaBase::TF_PesquisaBase(db::Database &database, QWidget *parent) : widgets::Form(parent)
 {
     Query = new db::Query(this);
     Query->setObjectName(QStringLiteral("Query"));
@@ -97,12 +97,12 @@ TF_PesquisaBase::TF_PesquisaBase(db::Database &database, QWidget *parent) : Form
 
     TF_PesquisaBase::retranslate();
 
-    Dispatch(B_OK, &FlatToolButton::clicked, this, [this] { B_OKClick(); });
-    Dispatch(B_Cancela, &FlatToolButton::clicked, this, [this] { B_CancelaClick(); });
-    Dispatch(Pesquisar1, &QAction::triggered, this, [this] { Pesquisar1Click(); });
-    Dispatch(OK1, &QAction::triggered, this, [this] { OK1Click(); });
-    Dispatch(Cancela1, &QAction::triggered, this, [this] { Cancela1Click(); });
-    Dispatch(DBGrid1, &QTableView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+    widgets::Dispatch(B_OK, &widgets::FlatToolButton::clicked, this, [this] { B_OKClick(); });
+    widgets::Dispatch(B_Cancela, &widgets::FlatToolButton::clicked, this, [this] { B_CancelaClick(); });
+    widgets::Dispatch(Pesquisar1, &QAction::triggered, this, [this] { Pesquisar1Click(); });
+    widgets::Dispatch(OK1, &QAction::triggered, this, [this] { OK1Click(); });
+    widgets::Dispatch(Cancela1, &QAction::triggered, this, [this] { Cancela1Click(); });
+    widgets::Dispatch(DBGrid1, &QTableView::doubleClicked, this, [this] { DBGrid1DblClick(); });
 }
 
 void TF_PesquisaBase::retranslate()
@@ -117,7 +117,7 @@ void TF_PesquisaBase::retranslate()
 
 void TF_PesquisaBase::ligaGradeAConsulta()
 {
-    DS_Pesquisa = new DataSource(Query, this);
+    DS_Pesquisa = new widgets::DataSource(Query, this);
     DS_Pesquisa->attach(DBGrid1);
     connect(DS_Pesquisa->model(), &QAbstractItemModel::modelReset, DBGrid1, [this] {
         DBGrid1->resizeColumnsToContents();
@@ -129,12 +129,12 @@ void TF_PesquisaBase::ligaGradeAConsulta()
 
 void TF_PesquisaBase::B_OKClick()
 {
-    done(mrOk);
+    done(widgets::mrOk);
 }
 
 void TF_PesquisaBase::B_CancelaClick()
 {
-    done(mrCancel);
+    done(widgets::mrCancel);
 }
 
 void TF_PesquisaBase::OK1Click()
@@ -159,7 +159,7 @@ void TF_PesquisaBase::DBGrid1DblClick()
 
 bool TF_PesquisaBase::mostraConfirmando()
 {
-    return ShowModal(this) == mrOk;
+    return widgets::ShowModal(this) == widgets::mrOk;
 }
 
 TF_PesquisaBase::FechaConsulta::~FechaConsulta()

@@ -2,9 +2,11 @@
 
 #include "form.h"
 
+namespace widgets {
 class DataSource;
 class FlatToolBar;
 class FlatToolButton;
+}
 class MenusDeContexto;
 class QAction;
 class QFrame;
@@ -24,16 +26,16 @@ enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
 // white tool bar with "&OK" and "&Cancela", a read-only grid, the form's
 // context menu (search F3, confirm Enter, cancel Esc) and the keyboard rule of
 // the context menus (MenusDeContexto). One object serves every lookup in turn.
-class TF_PesquisaBase : public Form
+class TF_PesquisaBase : public widgets::Form
 {
     Q_OBJECT
 public:
     db::Query *Query;
 
     QFrame *Panel_ToolBar;
-    FlatToolBar *ToolBar1;
-    FlatToolButton *B_OK;
-    FlatToolButton *B_Cancela;
+    widgets::FlatToolBar *ToolBar1;
+    widgets::FlatToolButton *B_OK;
+    widgets::FlatToolButton *B_Cancela;
     QTableView *DBGrid1;
 
     QMenu *PopupMenu1;
@@ -82,5 +84,5 @@ protected:
     // Tool bar strip, then what the descendants insert, then the grid.
     QVBoxLayout *Layout;
     MenusDeContexto *Menus;
-    DataSource *DS_Pesquisa = nullptr;
+    widgets::DataSource *DS_Pesquisa = nullptr;
 };

@@ -49,7 +49,7 @@ QString comandoOrdenado(const QString &texto, const QString &campo)
     QString novo = cabeca;
     if (!parteWhere.isEmpty())
         novo += QStringLiteral(" where ") + parteWhere.trimmed();
-    const QString nome = sqlQuotedName(campo);
+    const QString nome = core::sqlQuotedName(campo);
     const QString ascendente = QStringLiteral(" ASC /* ORDER ASC */");
     const QString direcao = texto.contains(QStringLiteral(" order by ") + nome + ascendente)
                                 ? QStringLiteral(" DESC /* ORDER DESC */")
@@ -120,9 +120,9 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(db::Database &database, QWidget *parent) : 
 
     TF_PesquisaGlobal::retranslate();
     ligaGradeAConsulta();
-    Dispatch(B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(); });
-    Dispatch(Pesquisar2, &QAction::triggered, this, [this] { Pesquisar2Click(); });
-    Dispatch(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+    widgets::Dispatch(B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(); });
+    widgets::Dispatch(Pesquisar2, &QAction::triggered, this, [this] { Pesquisar2Click(); });
+    widgets::Dispatch(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
              [this](int coluna) { DBGrid1TitleClick(coluna); });
 }
 
@@ -197,7 +197,7 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(int coluna)
     for (const QString &linha : anterior)
         texto += linha + QuebraDeLinha;
     {
-        BusyCursor ampulheta;
+        widgets::BusyCursor ampulheta;
         Query->setSql(QStringList{comandoOrdenado(texto, Query->fieldNames().value(coluna))});
         try {
             Query->open();
@@ -205,8 +205,8 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(int coluna)
         } catch (const std::exception &) {
         }
     }
-    MessageDlg(tr("Erro no filtro!"), MsgDlgType::Error, mbOK);
+    widgets::MessageDlg(tr("Erro no filtro!"), widgets::MsgDlgType::Error, widgets::mbOK);
     Query->setSql(anterior);
     Query->open();
-    Abort();
+    core::abortSilently();
 }

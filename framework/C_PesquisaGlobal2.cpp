@@ -32,7 +32,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(db::Database &database, QWidget *parent)
     TF_PesquisaGlobal2::retranslate();
     ligaGradeAConsulta();
     ligaOrdenacaoPorTitulo();
-    Dispatch(B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(); });
+    widgets::Dispatch(B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(); });
 }
 
 void TF_PesquisaGlobal2::retranslate()

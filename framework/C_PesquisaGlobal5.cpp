@@ -30,7 +30,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int Defau
     QStringList comando{QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"), MarcadorWhere,
                         MarcadorOrderBy};
     if (!OrderField.trimmed().isEmpty())
-        comando << QStringLiteral("ORDER BY ") + sqlQuotedName(OrderField.trimmed());
+        comando << QStringLiteral("ORDER BY ") + core::sqlQuotedName(OrderField.trimmed());
     return abrePesquisa(comando, ResultField, DefaultField, DefaultOperator, Style, true);
 }
 

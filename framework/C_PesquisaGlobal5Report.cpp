@@ -109,7 +109,7 @@ public:
             || campo < 0)
             return false;
         // Posted into the cache only: the query is in cached-updates mode.
-        return HandlerDispatch::run([&] {
+        return widgets::HandlerDispatch::run([&] {
             m_consulta->moveTo(index.row());
             m_consulta->edit();
             m_consulta->setFieldValue(campo, value.toInt() == Qt::Checked ? 1 : 0);
@@ -220,17 +220,17 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(db::Database &database, QWidg
                     return;
                 const int linha = ordenacao->mapToSource(atual).row();
                 if (linha != Query->recNo())
-                    HandlerDispatch::run([&] { Query->moveTo(linha); });
+                    widgets::HandlerDispatch::run([&] { Query->moveTo(linha); });
             });
     connect(Query, &db::Query::currentRowChanged, this, &TF_PesquisaGlobal5Report::mostraLinhaAtual);
     connect(ordenacao, &QAbstractItemModel::modelReset, this, &TF_PesquisaGlobal5Report::mostraLinhaAtual);
     connect(ordenacao, &QAbstractItemModel::layoutChanged, this, &TF_PesquisaGlobal5Report::mostraLinhaAtual);
 
-    Dispatch(ckbAtivos, &QCheckBox::clicked, this, [this] { B_LocalizaClick(); });
-    Dispatch(ckbInativos, &QCheckBox::clicked, this, [this] { B_LocalizaClick(); });
-    Dispatch(b_SelecionarTodos, &QPushButton::clicked, this, [this] { b_SelecionarTodosClick(); });
-    Dispatch(b_DesmarcarTodos, &QPushButton::clicked, this, [this] { b_DesmarcarTodosClick(); });
-    Dispatch(b_InverterSelecao, &QPushButton::clicked, this, [this] { b_InverterSelecaoClick(); });
+    widgets::Dispatch(ckbAtivos, &QCheckBox::clicked, this, [this] { B_LocalizaClick(); });
+    widgets::Dispatch(ckbInativos, &QCheckBox::clicked, this, [this] { B_LocalizaClick(); });
+    widgets::Dispatch(b_SelecionarTodos, &QPushButton::clicked, this, [this] { b_SelecionarTodosClick(); });
+    widgets::Dispatch(b_DesmarcarTodos, &QPushButton::clicked, this, [this] { b_DesmarcarTodosClick(); });
+    widgets::Dispatch(b_InverterSelecao, &QPushButton::clicked, this, [this] { b_InverterSelecaoClick(); });
 }
 
 void TF_PesquisaGlobal5Report::mostraLinhaAtual()
@@ -265,7 +265,7 @@ int TF_PesquisaGlobal5Report::indiceDoCampo(const QString &nome) const
         if (campos.at(i).compare(nome, Qt::CaseInsensitive) == 0)
             return i;
     }
-    throw Failure(tr("A pesquisa não tem a coluna %1.").arg(nome));
+    throw core::Failure(tr("A pesquisa não tem a coluna %1.").arg(nome));
 }
 
 void TF_PesquisaGlobal5Report::preparaGrade()
@@ -284,7 +284,7 @@ void TF_PesquisaGlobal5Report::preparaGrade()
     const QStringList campos = Query->fieldNames();
     const int dados = int(campos.size()) - (multipla ? 1 : 0) - (comAtivo ? 1 : 0);
     if (dados > grdAtivo - 1)
-        throw Failure(tr("A pesquisa mostra no máximo %1 colunas.").arg(grdAtivo - 1));
+        throw core::Failure(tr("A pesquisa mostra no máximo %1 colunas.").arg(grdAtivo - 1));
     GradePesquisa5Report::Campos colunas;
     colunas.fill(-1);
     for (int campo = 0; campo < campos.size(); ++campo) {
@@ -329,7 +329,7 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open()
             lista = listaEscolhida();
     } catch (const std::exception &falha) {
         // The caller gets no list; the user learns why.
-        HandlerDispatch::report(falha);
+        widgets::HandlerDispatch::report(falha);
     }
     parametrosPesquisa = TParametrosPesquisa();
     return lista;
@@ -368,7 +368,7 @@ void TF_PesquisaGlobal5Report::showing()
         this,
         [this] {
             if (isVisible())
-                HandlerDispatch::run([this] { B_LocalizaClick(); });
+                widgets::HandlerDispatch::run([this] { B_LocalizaClick(); });
         },
         Qt::QueuedConnection);
 }
@@ -381,8 +381,8 @@ void TF_PesquisaGlobal5Report::clicaPesquisa()
 void TF_PesquisaGlobal5Report::B_LocalizaClick()
 {
     if (comAtivo && !ckbAtivos->isChecked() && !ckbInativos->isChecked()) {
-        MessageDlg(tr("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"), MsgDlgType::Information, mbOK);
-        Abort();
+        widgets::MessageDlg(tr("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"), widgets::MsgDlgType::Information, widgets::mbOK);
+        core::abortSilently();
     }
     QStringList linhas = comandoComWhere(comandoBase());
     if (comAtivo)

@@ -81,7 +81,7 @@ TF_PesquisaPorCampo::TF_PesquisaPorCampo(db::Database &database, const QStringLi
     Menus->defineMenu(Word_Search, PopupMenu2);
 
     TF_PesquisaPorCampo::retranslate();
-    Dispatch(Localizar1, &QAction::triggered, this, [this] { Localizar1Click(); });
+    widgets::Dispatch(Localizar1, &QAction::triggered, this, [this] { Localizar1Click(); });
 }
 
 void TF_PesquisaPorCampo::retranslate()
@@ -109,18 +109,18 @@ void TF_PesquisaPorCampo::criaB_Localiza()
     B_Localiza = criaBotao(ToolBar1, QStringLiteral("B_Localiza"), Glifo::Localiza);
     B_Localiza->setEnabled(false);
     // Part of the form's design, never shown.
-    B_Tabela = new FlatToolButton(ToolBar1);
+    B_Tabela = new widgets::FlatToolButton(ToolBar1);
     B_Tabela->setObjectName(QStringLiteral("B_Tabela"));
     B_Tabela->hide();
     TF_PesquisaPorCampo::retranslate();
 
-    Dispatch(B_Localiza, &FlatToolButton::clicked, this, [this] { clicaPesquisa(); });
-    Dispatch(Word_Search, &QLineEdit::textChanged, this, [this] { Word_SearchChange(); });
+    widgets::Dispatch(B_Localiza, &widgets::FlatToolButton::clicked, this, [this] { clicaPesquisa(); });
+    widgets::Dispatch(Word_Search, &QLineEdit::textChanged, this, [this] { Word_SearchChange(); });
 }
 
 void TF_PesquisaPorCampo::ligaOrdenacaoPorTitulo()
 {
-    Dispatch(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+    widgets::Dispatch(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
              [this](int coluna) { DBGrid1TitleClick(coluna); });
 }
 
@@ -131,12 +131,12 @@ QString TF_PesquisaPorCampo::Predicado(const QString &operador, const QString &v
     const QString blank = QStringLiteral(" ");
     const QString porCento = QStringLiteral("%");
     if (operador == OperadoresPesquisa::Contendo)
-        return LIKE + sqlStringLiteral(porCento + texto + porCento) + blank;
+        return LIKE + core::sqlStringLiteral(porCento + texto + porCento) + blank;
     if (operador == OperadoresPesquisa::Iniciado)
-        return LIKE + sqlStringLiteral(texto + porCento) + blank;
+        return LIKE + core::sqlStringLiteral(texto + porCento) + blank;
     if (operador == OperadoresPesquisa::Finalizado)
-        return LIKE + sqlStringLiteral(porCento + texto) + blank;
-    return operador + blank + sqlStringLiteral(texto) + blank;
+        return LIKE + core::sqlStringLiteral(porCento + texto) + blank;
+    return operador + blank + core::sqlStringLiteral(texto) + blank;
 }
 
 QStringList TF_PesquisaPorCampo::comandoComWhere(QStringList linhas) const
@@ -148,7 +148,7 @@ QStringList TF_PesquisaPorCampo::comandoComWhere(QStringList linhas) const
     for (int i = 0; i < o - w; ++i)
         linhas.removeAt(w);
 
-    const QString coluna = sqlQuotedName(ComboBox1->currentText());
+    const QString coluna = core::sqlQuotedName(ComboBox1->currentText());
     QString expressao = coluna;
     QString valor = Word_Search->text();
     if (RadioMaiuscula->isChecked()) {
@@ -166,7 +166,7 @@ QStringList TF_PesquisaPorCampo::comandoComWhere(QStringList linhas) const
 
 void TF_PesquisaPorCampo::reabre(const QStringList &linhas)
 {
-    BusyCursor ampulheta;
+    widgets::BusyCursor ampulheta;
     Query->setSql(linhas);   // closes the query
     Query->open();
 }
@@ -178,7 +178,7 @@ void TF_PesquisaPorCampo::aceitaAutomaticamente()
         B_OKClick();
     } else if (linhas > 1) {
         Query->first();
-        Abort();
+        core::abortSilently();
     }
 }
 

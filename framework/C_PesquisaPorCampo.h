@@ -43,8 +43,8 @@ public:
     QAction *Localizar1;
 
     // On the tool bar of the dialogs that have it (criaB_Localiza).
-    FlatToolButton *B_Localiza = nullptr;
-    FlatToolButton *B_Tabela = nullptr;
+    widgets::FlatToolButton *B_Localiza = nullptr;
+    widgets::FlatToolButton *B_Tabela = nullptr;
 
     // The search flag: 1 after an opening with the search row, else 0.
     int Tag = 0;

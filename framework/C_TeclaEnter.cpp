@@ -12,7 +12,7 @@ namespace TeclaEnter {
 
 bool ehGradeSimples(const QWidget *controle)
 {
-    return qobject_cast<const QTableView *>(controle) && !qobject_cast<const DataTableView *>(controle);
+    return qobject_cast<const QTableView *>(controle) && !qobject_cast<const widgets::DataTableView *>(controle);
 }
 
 bool ehTextoMultilinha(const QWidget *controle)
@@ -38,7 +38,7 @@ void proximaColuna(QTableView *grade)
     grade->setCurrentIndex(modelo->index(linha, coluna));
 }
 
-void aplica(Form &janela, QWidget *focado, QChar &Key, bool multilinha)
+void aplica(widgets::Form &janela, QWidget *focado, QChar &Key, bool multilinha)
 {
     if (Key != QLatin1Char('\r'))
         return;

@@ -2,7 +2,9 @@
 
 #include <QChar>
 
+namespace widgets {
 class Form;
+}
 class QTableView;
 class QWidget;
 
@@ -25,6 +27,6 @@ void proximaColuna(QTableView *grade);
 // `focado` (null when none). Only Enter ('\r') is handled; a key that moves
 // the focus is swallowed (set to null), in a grid the key goes on.
 // `multilinha`: whether a multi-line text control keeps Enter for a new line.
-void aplica(Form &janela, QWidget *focado, QChar &Key, bool multilinha);
+void aplica(widgets::Form &janela, QWidget *focado, QChar &Key, bool multilinha);
 
 } // namespace TeclaEnter

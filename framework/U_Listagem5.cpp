@@ -72,7 +72,7 @@ TF_Listagem5::TF_Listagem5(QObject *owner) : TF_Relatorio_Default5(owner)
 
 void TF_Listagem5::CriaRelatorio(QTableView *grade, TF_EntryGrid5::TipoGrade tipo)
 {
-    auto *modelo = qobject_cast<DataSetModel *>(grade->model());
+    auto *modelo = qobject_cast<widgets::DataSetModel *>(grade->model());
     dataSet = modelo ? modelo->query() : nullptr;
     if (!dataSet)
         return;
@@ -130,5 +130,5 @@ void TF_Listagem5::Imprime(QTableView *grade, TF_EntryGrid5::TipoGrade tipo, con
     F_Listagem5->CriaRelatorio(grade, tipo);
     F_Listagem5->QRLabel1->caption = titulo;
     report::PreviewWindow visualizacao(F_Listagem5.get(), grade->window());
-    ShowModal(&visualizacao);
+    widgets::ShowModal(&visualizacao);
 }

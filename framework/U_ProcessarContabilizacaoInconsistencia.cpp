@@ -82,10 +82,10 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
         QStringLiteral("select i.*,"), QStringLiteral("substr(i.descricao_erro, 1, 250) descricao"),
         QStringLiteral("from korva_fis.inconsistencia_contabilizacao i"), QStringLiteral("order by i.data,"),
         QStringLiteral("i.especie")});
-    DS_Inconsistencia = new DataSource(Q_Inconsistencia, this);
+    DS_Inconsistencia = new widgets::DataSource(Q_Inconsistencia, this);
     DS_Inconsistencia->setObjectName(QStringLiteral("DS_Inconsistencia"));
 
-    cxGrid1DBTableView1 = new DataTableView(this);
+    cxGrid1DBTableView1 = new widgets::DataTableView(this);
     cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
     cxGrid1DBTableView1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     cxGrid1DBTableView1->horizontalHeader()->setStretchLastSection(true);
@@ -122,7 +122,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     });
     connect(cxGrid1DBTableView1->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { atualizaTotal(); });
     connect(cxGrid1DBTableView1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { atualizaTotal(); });
-    Dispatch(B_Imprime, &QAbstractButton::clicked, this, [this] { B_ImprimeClick(); });
+    widgets::Dispatch(B_Imprime, &QAbstractButton::clicked, this, [this] { B_ImprimeClick(); });
 
     FormCreate();
 }
@@ -131,9 +131,9 @@ TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsisten
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
 {
-    const ModuleContext &contexto = DataModule_Library->Contexto();
+    const session::ModuleContext &contexto = DataModule_Library->Contexto();
     sEmpresaContabil = NomeEmpresa(contexto, contexto.EmpresaAtual().toDouble());
-    const QString formato = ShortDateFormat::get();
+    const QString formato = core::shortDateFormat();
     const QString inicio = contexto.DataHoraServidor().toString(formato);
     sPeriodoContabil = tr("%1 a %2").arg(inicio, contexto.DataHoraServidor().toString(formato));
     Q_Inconsistencia->open();
@@ -216,9 +216,9 @@ void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
     // Straight to the default printer, without preview.
     const QString impressora = spool::defaultPrinter();
     if (impressora.isEmpty())
-        throw Failure(tr("Nenhuma impressora padrão instalada. O relatório não foi impresso."));
+        throw core::Failure(tr("Nenhuma impressora padrão instalada. O relatório não foi impresso."));
     if (!Relatorio->printOn(impressora))
-        throw Failure(tr("Não foi possível imprimir o relatório na impressora %1.").arg(impressora));
+        throw core::Failure(tr("Não foi possível imprimir o relatório na impressora %1.").arg(impressora));
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint()
@@ -258,5 +258,5 @@ void TF_ProcessarContabilizacaoInconsistencia::Mostra()
     janela->Q_Inconsistencia->close();
     janela->Q_Inconsistencia->open();
     if (!janela->Q_Inconsistencia->isEmpty())
-        ShowModal(janela.get());
+        widgets::ShowModal(janela.get());
 }

@@ -4,9 +4,11 @@
 
 #include <memory>
 
+namespace widgets {
 class DataSource;
 class DataTableView;
 class FlatToolButton;
+}
 class QLabel;
 namespace db {
 class Query;
@@ -32,11 +34,11 @@ public:
     QString sEmpresaContabil;
     QString sPeriodoContabil;
 
-    FlatToolButton *B_Imprime;
-    DataTableView *cxGrid1DBTableView1;
+    widgets::FlatToolButton *B_Imprime;
+    widgets::DataTableView *cxGrid1DBTableView1;
     QLabel *lblTotal;   // the count footer under the company column
     db::Query *Q_Inconsistencia;
-    DataSource *DS_Inconsistencia;
+    widgets::DataSource *DS_Inconsistencia;
     report::Report *Relatorio;
     report::Label *pplbEmpresa;
     report::Label *pplbPeriodo;

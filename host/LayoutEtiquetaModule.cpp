@@ -44,7 +44,7 @@ void startUp()
     F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(database);
     // An accounting failure shows the server's list of inconsistencies.
     F_Erro = new TF_Erro(TF_ProcessarContabilizacaoInconsistencia::Mostra);
-    ShortDateFormat::set(QStringLiteral("dd/MM/yyyy"));
+    core::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
 }
 
 // Clears a module-wide reference, then frees what it referred to: nothing can
@@ -106,11 +106,11 @@ extern "C" void Ex_F_LayoutEtiqueta(std::uintptr_t, std::uintptr_t modal)
 
     const qint64 serverAhead = workstation.msecsTo(server);
     if (serverAhead > ClockToleranceMs || serverAhead < -ClockToleranceMs)
-        MessageDlg(QCoreApplication::translate("LayoutEtiquetaModule",
+        widgets::MessageDlg(QCoreApplication::translate("LayoutEtiquetaModule",
                                                "Data/hora do servidor é muito diferente do computador local."),
-                   MsgDlgType::Warning, mbOK);
+                   widgets::MsgDlgType::Warning, widgets::mbOK);
     else
-        ShowModal(window);
+        widgets::ShowModal(window);
     delete window;
 }
 

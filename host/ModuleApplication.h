@@ -34,5 +34,5 @@ private:
     ModuleApplication();
     ~ModuleApplication() override;
     QPointer<QWidget> m_hiddenWindow;
-    std::optional<HandlerDispatch::UnhandledFailures> m_failures;
+    std::optional<widgets::HandlerDispatch::UnhandledFailures> m_failures;
 };

@@ -19,12 +19,12 @@ const QString SessionPrefix = QStringLiteral("*BDE*");
 
 TDataModule_Library::TDataModule_Library(QObject *owner)
     : QObject(owner),
-      Database1(new db::Database(DataBaseName(), this)),
-      siLangDispatcher_Main(new LanguageDispatcher(
+      Database1(new db::Database(session::DataBaseName(), this)),
+      siLangDispatcher_Main(new widgets::LanguageDispatcher(
           {QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")},
           QStringLiteral(":/i18n/layoutetiqueta"), {QString(), QStringLiteral("es"), QStringLiteral("en")},
           this)),
-      m_contexto(std::make_unique<ModuleContext>(*Database1))
+      m_contexto(std::make_unique<session::ModuleContext>(*Database1))
 {
     setObjectName(QStringLiteral("DataModule_Library"));
     Database1->setObjectName(QStringLiteral("Database1"));
@@ -93,7 +93,7 @@ void TDataModule_Library::SetEmpresa(double codigo_empresa)
 void TDataModule_Library::Database1AfterConnect()
 {
     db::Query query;
-    Contexto().use(query).setSql(QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY ") + ModuleSettings::rolePassword());
+    Contexto().use(query).setSql(QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY ") + session::ModuleSettings::rolePassword());
     query.execSql();
 
     query.setSql(QStringLiteral("BEGIN KORVA.SET_NLS_PARAMETERS; END;"));

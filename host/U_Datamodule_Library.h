@@ -6,8 +6,12 @@
 
 #include <memory>
 
+namespace widgets {
 class LanguageDispatcher;
+}
+namespace session {
 class ModuleContext;
+}
 class QTranslator;
 
 namespace db {
@@ -24,11 +28,11 @@ public:
     ~TDataModule_Library() override;
 
     db::Database *Database1;                     // database name "Data_Base"
-    LanguageDispatcher *siLangDispatcher_Main;   // Portuguese, Spanish, English
+    widgets::LanguageDispatcher *siLangDispatcher_Main;   // Portuguese, Spanish, English
 
     // What the module's code shares (database, session facts, settings),
     // built with the data module at module start and passed to what needs it.
-    ModuleContext &Contexto() const { return *m_contexto; }
+    session::ModuleContext &Contexto() const { return *m_contexto; }
 
     // Makes Database1 use the host's open connection and takes the connection
     // parameters the host left in the session table (the attach sequence).
@@ -46,7 +50,7 @@ private:
 
     // The grid pack's translation of its own texts, loaded from beside the host program.
     std::unique_ptr<QTranslator> cxLocalizer;
-    std::unique_ptr<ModuleContext> m_contexto;
+    std::unique_ptr<session::ModuleContext> m_contexto;
 };
 
 extern TDataModule_Library *DataModule_Library;

@@ -93,7 +93,7 @@ TF_Erro::TF_Erro(std::function<void()> mostrarInconsistencias, QWidget *parent)
 
 void TF_Erro::Translate(const std::exception &failure)
 {
-    const QString message = failureMessage(failure);
+    const QString message = core::failureMessage(failure);
     if (message.contains(QLatin1String("CTB_ONLINE"))) {
         TranslateAccountingFailure();
         return;
@@ -106,7 +106,7 @@ void TF_Erro::Translate(const std::exception &failure)
         query.open();
         Memo1->setPlainText(query.fieldByName(QStringLiteral("mensagem")).asString());
     }
-    ShowModal(this);
+    widgets::ShowModal(this);
 }
 
 void TF_Erro::TranslateAccountingFailure()

@@ -6,7 +6,7 @@
 #include "query.h"
 #include "texthelpers.h"
 
-QVariant BuscaValor(const ModuleContext &context, const QString &table, const QString &column,
+QVariant BuscaValor(const session::ModuleContext &context, const QString &table, const QString &column,
                     const QString &keyColumn, const QVariant &keyValue, const QString &condition)
 {
     QStringList lines{QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table
@@ -24,7 +24,7 @@ QVariant BuscaValor(const ModuleContext &context, const QString &table, const QS
     return value.isNull() ? QVariant() : value;
 }
 
-QString NomeEmpresa(const ModuleContext &context, double codigoEmpresa)
+QString NomeEmpresa(const session::ModuleContext &context, double codigoEmpresa)
 {
     if (codigoEmpresa <= 0)
         return QCoreApplication::translate("U_Rotinas", "<Todas>");
@@ -33,10 +33,10 @@ QString NomeEmpresa(const ModuleContext &context, double codigoEmpresa)
     query.setSql(QStringLiteral("select RAZAO_SOCIAL NOME from KORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
     query.paramByName(QStringLiteral("empresa")).setAsFloat(codigoEmpresa);
     query.open();
-    return query.isEmpty() ? QString() : UpperAscii(query.fieldByName(QStringLiteral("NOME")).asString());
+    return query.isEmpty() ? QString() : core::UpperAscii(query.fieldByName(QStringLiteral("NOME")).asString());
 }
 
-QImage LogotipoEmpresa(const ModuleContext &context)
+QImage LogotipoEmpresa(const session::ModuleContext &context)
 {
     try {
         db::Query query;

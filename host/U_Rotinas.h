@@ -4,7 +4,9 @@
 #include <QString>
 #include <QVariant>
 
+namespace session {
 class ModuleContext;
+}
 
 namespace db {
 class Query;
@@ -19,14 +21,14 @@ class Query;
 // (bound as text), optionally restricted by `condition`; a null variant when
 // there is no such row. Table, columns and condition are constants of the
 // calling code, never user input.
-QVariant BuscaValor(const ModuleContext &context, const QString &table, const QString &column,
+QVariant BuscaValor(const session::ModuleContext &context, const QString &table, const QString &column,
                     const QString &keyColumn, const QVariant &keyValue, const QString &condition = QString());
 
 // The company's name in upper case (letters a to z only), or "<Todas>" for 0 or less.
-QString NomeEmpresa(const ModuleContext &context, double codigoEmpresa);
+QString NomeEmpresa(const session::ModuleContext &context, double codigoEmpresa);
 
 // The current company's logo; a null image when there is none or it cannot be read.
-QImage LogotipoEmpresa(const ModuleContext &context);
+QImage LogotipoEmpresa(const session::ModuleContext &context);
 
 // Whether the current row of a query holds changes.
 bool RegistroAlterado(const db::Query *query);

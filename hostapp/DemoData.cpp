@@ -21,11 +21,11 @@ void run(QSqlDatabase &db, const QString &statement, const QVariantList &values 
 {
     QSqlQuery query(db);
     if (!query.prepare(statement))
-        throw Failure(query.lastError().text() + QStringLiteral("\n") + statement);
+        throw core::Failure(query.lastError().text() + QStringLiteral("\n") + statement);
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(QStringLiteral(":%1").arg(i + 1), values.at(i));
     if (!query.exec())
-        throw Failure(query.lastError().text() + QStringLiteral("\n") + statement);
+        throw core::Failure(query.lastError().text() + QStringLiteral("\n") + statement);
 }
 
 // Hexadecimal digits of a text's UTF-16 code units, low byte first: the form
@@ -243,18 +243,18 @@ QList<DemoLayout> layouts()
 
 void createLayouts(QSqlDatabase &db)
 {
-    const int pontos203 = pontosPorMilimetro("1");
+    const int pontos203 = printing::pontosPorMilimetro("1");
     for (const DemoLayout &layout : layouts()) {
         QSqlQuery id(db);
         if (!id.exec(QStringLiteral("SELECT KORVA_VEN.SQ_LAYOUT_EXP.NEXTVAL FROM DUAL")) || !id.next())
-            throw Failure(id.lastError().text());
+            throw core::Failure(id.lastError().text());
         run(db,
             "INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA, "
             "NOVO_LAYOUT, SQL, LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, LAYOUT_ETIQUETA_600DPI) "
             "VALUES (:1, :2, :3, :4, :5, :6, :7, :8, :9, :10)",
             {id.value(0), layout.empresa, layout.descricao, layout.ativo, layout.idioma, layout.novoLayout,
-             layout.sql, layout.zpl203, derivarZPL(layout.zpl203, pontos203, pontosPorMilimetro("2")).zpl,
-             derivarZPL(layout.zpl203, pontos203, pontosPorMilimetro("3")).zpl});
+             layout.sql, layout.zpl203, printing::derivarZPL(layout.zpl203, pontos203, printing::pontosPorMilimetro("2")).zpl,
+             printing::derivarZPL(layout.zpl203, pontos203, printing::pontosPorMilimetro("3")).zpl});
     }
 }
 
@@ -292,7 +292,7 @@ void createHostData(QSqlDatabase &db)
         run(db, statement);
     // This workstation prints at 203 dpi in the first company.
     run(db, "INSERT INTO KORVA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, RESOLUCAO_IMPRESSORA_ZEBRA) VALUES (1, :1, '1')",
-        {nomeEstacaoLocal()});
+        {session::nomeEstacaoLocal()});
 }
 
 // A small picture for a company's printed listings: a coloured badge with a
@@ -369,7 +369,7 @@ void createDemoDatabase(const QString &file, const QString &rolePassword)
             createLayouts(db);
             linkGrfPackages(db);
             if (!db.commit())
-                throw Failure(db.lastError().text());
+                throw core::Failure(db.lastError().text());
         } catch (...) {
             failure = std::current_exception();
             db.rollback();

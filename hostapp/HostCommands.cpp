@@ -116,11 +116,11 @@ void exec(QSqlDatabase &db, const QString &statement, const QVariantMap &binds)
 {
     QSqlQuery query(db);
     if (!query.prepare(statement))
-        throw Failure(query.lastError().text());
+        throw core::Failure(query.lastError().text());
     for (auto it = binds.cbegin(); it != binds.cend(); ++it)
         query.bindValue(QLatin1Char(':') + it.key(), it.value());
     if (!query.exec())
-        throw Failure(query.lastError().text());
+        throw core::Failure(query.lastError().text());
 }
 
 // The module library sits in ../lib beside the program's folder.
@@ -188,7 +188,7 @@ QList<QPair<QString, QString>> bindings(const QCommandLineParser &parser)
     for (const QString &binding : parser.values(QStringLiteral("bind"))) {
         const int eq = binding.indexOf(QLatin1Char('='));
         if (eq <= 0)
-            throw Failure(texto(QT_TRANSLATE_NOOP("korva-host", "--bind recebe NOME=VALOR, não \"%1\"")).arg(binding));
+            throw core::Failure(texto(QT_TRANSLATE_NOOP("korva-host", "--bind recebe NOME=VALOR, não \"%1\"")).arg(binding));
         pairs.append({binding.left(eq).trimmed(), binding.mid(eq + 1)});
     }
     return pairs;
@@ -207,7 +207,7 @@ struct LabelCommand
 {
     QSqlDatabase connection;
     db::Database dataBase{QStringLiteral("korva-host")};
-    ModuleContext context{dataBase};
+    session::ModuleContext context{dataBase};
     double layout = 0;
     TParametrosEtiquetaList parametros;
 };
@@ -274,7 +274,7 @@ int runModule(const QStringList &arguments, const QString &language)
     try {
         db = openCompanySession(parser.value(QStringLiteral("db")), parser.value(UserOption), parser.value(CompanyOption));
     } catch (const std::exception &failure) {
-        return fail(failureMessage(failure));
+        return fail(core::failureMessage(failure));
     }
 
     QLibrary module(parser.value(QStringLiteral("module")));
@@ -309,7 +309,7 @@ int runModule(const QStringList &arguments, const QString &language)
             QApplication::exec();
         }
     } catch (const std::exception &failure) {
-        rc = fail(failureMessage(failure));
+        rc = fail(core::failureMessage(failure));
     }
     libExit();
     module.unload();
@@ -326,7 +326,7 @@ int initDatabase(const QStringList &arguments)
     try {
         createDemoDatabase(file, HostSession::rolePasswordForNewDatabase());
     } catch (const std::exception &failure) {
-        return fail(failureMessage(failure));
+        return fail(core::failureMessage(failure));
     }
     out() << texto(QT_TRANSLATE_NOOP("korva-host", "Criado %1")).arg(file) << Qt::endl;
     return 0;
@@ -349,7 +349,7 @@ int runSql(const QStringList &arguments)
     try {
         TParametrosEtiquetaList binds;
         montarListaParametros(binds, bindings(parser));
-        const RegrasVinculo rules{
+        const printing::RegrasVinculo rules{
             [](const QString &name) {
                 return texto(QT_TRANSLATE_NOOP("korva-host", "Sem valor para o parâmetro :%1 (use --bind %1=VALOR)"))
                     .arg(name);
@@ -362,7 +362,7 @@ int runSql(const QStringList &arguments)
             db::Query query;
             query.setDatabase(database);
             query.setSql(statement);
-            vincularParametros(query, binds, rules);
+            printing::vincularParametros(query, binds, rules);
             if (!db::scanStatement(statement).isQuery) {
                 query.execSql();
                 continue;
@@ -379,7 +379,7 @@ int runSql(const QStringList &arguments)
             out().flush();
         }
     } catch (const std::exception &failure) {
-        return fail(failureMessage(failure));
+        return fail(core::failureMessage(failure));
     }
     return 0;
 }
@@ -417,7 +417,7 @@ int printLayout(const QStringList &arguments)
         }
         tellSent();
     } catch (const std::exception &failure) {
-        return fail(failureMessage(failure));
+        return fail(core::failureMessage(failure));
     }
     return 0;
 }
@@ -427,8 +427,8 @@ int listPrinters(const QStringList &arguments)
     if (!arguments.isEmpty())
         return falhaDeUso(Comando::Printers);
     bool todasProntas = true;
-    for (const ModuleSettings::NetworkPrinter &impressora : ModuleSettings::networkPrinters()) {
-        const EstadoImpressoraRede estado = consultarImpressoraRede(impressora.port, ModuleSettings::networkTimeout());
+    for (const session::ModuleSettings::NetworkPrinter &impressora : session::ModuleSettings::networkPrinters()) {
+        const printing::EstadoImpressoraRede estado = printing::consultarImpressoraRede(impressora.port, session::ModuleSettings::networkTimeout());
         todasProntas = todasProntas && estado.pronta;
         out() << impressora.name << '\t' << impressora.port << '\t' << estado.descricao << Qt::endl;
     }
@@ -444,12 +444,12 @@ int fillLayout(const QStringList &arguments)
         LabelCommand command;
         if (!startLabelCommand(parser, arguments, Comando::Fill, command))
             return 1;
-        const LayoutEtiqueta layout =
-            lerLayoutEtiqueta(command.context, command.layout, parser.value(QStringLiteral("resolution")));
+        const printing::LayoutEtiqueta layout =
+            printing::lerLayoutEtiqueta(command.context, command.layout, parser.value(QStringLiteral("resolution")));
         out() << preencherZPL(command.context, layout.modelo, layout.sql, command.parametros);
         out().flush();
     } catch (const std::exception &failure) {
-        return fail(failureMessage(failure));
+        return fail(core::failureMessage(failure));
     }
     return 0;
 }
@@ -461,8 +461,8 @@ int checkLayout(const QStringList &arguments)
         LabelCommand command;
         if (!startLabelCommand(parser, arguments, Comando::Check, command))
             return 1;
-        const TextosLayoutEtiqueta textos = lerTextosLayoutEtiqueta(command.context, command.layout);
-        const QStringList colunas = colunasConsultaEtiqueta(command.context, textos.sql, command.parametros);
+        const printing::TextosLayoutEtiqueta textos = printing::lerTextosLayoutEtiqueta(command.context, command.layout);
+        const QStringList colunas = printing::colunasConsultaEtiqueta(command.context, textos.sql, command.parametros);
         const char *const densidades[] = {"203 dpi", "300 dpi", "600 dpi"};
         bool todosPreenchidos = true;
         for (int i = 0; i < textos.modelos.size(); ++i) {
@@ -472,7 +472,7 @@ int checkLayout(const QStringList &arguments)
                 out() << texto(QT_TRANSLATE_NOOP("korva-host", "modelo vazio")) << '\n';
                 continue;
             }
-            const VerificacaoModelo verificacao = verificarModelo(modelo, colunas);
+            const printing::VerificacaoModelo verificacao = printing::verificarModelo(modelo, colunas);
             todosPreenchidos = todosPreenchidos && verificacao.semColuna.isEmpty();
             if (verificacao.semColuna.isEmpty() && verificacao.colunasNaoUsadas.isEmpty()) {
                 out() << texto(QT_TRANSLATE_NOOP("korva-host",
@@ -485,7 +485,7 @@ int checkLayout(const QStringList &arguments)
                          .arg(verificacao.semColuna.size())
                          .arg(verificacao.colunasNaoUsadas.size())
                   << '\n';
-            for (const MarcadorSemColuna &m : verificacao.semColuna) {
+            for (const printing::MarcadorSemColuna &m : verificacao.semColuna) {
                 const QStringView antes = QStringView(modelo).left(m.posicao);
                 const qsizetype linha = antes.count(QLatin1Char('\n')) + 1;
                 const qsizetype coluna = m.posicao - antes.lastIndexOf(QLatin1Char('\n'));
@@ -508,7 +508,7 @@ int checkLayout(const QStringList &arguments)
         out().flush();
         return todosPreenchidos ? 0 : 1;
     } catch (const std::exception &failure) {
-        return fail(failureMessage(failure));
+        return fail(core::failureMessage(failure));
     }
 }
 
@@ -535,16 +535,16 @@ int previewLayout(const QStringList &arguments)
             || altura <= 0)
             return falhaDeUso(Comando::Preview);
         const QString resolucao = parser.value(QStringLiteral("resolution"));
-        const LayoutEtiqueta layout = lerLayoutEtiqueta(command.context, command.layout, resolucao);
+        const printing::LayoutEtiqueta layout = printing::lerLayoutEtiqueta(command.context, command.layout, resolucao);
         const QString etiqueta = preencherZPL(command.context, layout.modelo, layout.sql, command.parametros);
-        const QImage figura = renderizarEtiqueta(command.context.renderizacao(), etiqueta, resolucao, largura, altura);
+        const QImage figura = printing::renderizarEtiqueta(command.context.renderizacao(), etiqueta, resolucao, largura, altura);
         const QString arquivo = parser.value(QStringLiteral("out"));
         if (!figura.save(arquivo, "PNG"))
             return fail(texto(QT_TRANSLATE_NOOP("korva-host", "Não foi possível gravar %1")).arg(arquivo));
         out() << arquivo << ": " << figura.width() << "x" << figura.height() << "\n";
         out().flush();
     } catch (const std::exception &failure) {
-        return fail(failureMessage(failure));
+        return fail(core::failureMessage(failure));
     }
     return 0;
 }

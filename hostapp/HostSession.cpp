@@ -19,14 +19,14 @@ QString defaultDatabaseFile()
 
 QString rolePasswordForNewDatabase()
 {
-    QString password = ModuleSettings::rolePassword();
+    QString password = session::ModuleSettings::rolePassword();
     if (!password.isEmpty())
         return password;
     // The deployed password is 29 upper-case letters and digits; make one of the same kind.
     const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
     for (int i = 0; i < 29; ++i)
         password += alphabet.at(QRandomGenerator::system()->bounded(alphabet.size()));
-    ModuleSettings::setRolePassword(password);
+    session::ModuleSettings::setRolePassword(password);
     return password;
 }
 

@@ -17,9 +17,9 @@ QWidget *criaFaixa(QWidget *pai, const QString &nome)
     return faixa;
 }
 
-FlatToolButton *criaBotaoFaixa(QWidget *faixa, const QString &nome, QStyle::StandardPixmap glifo)
+widgets::FlatToolButton *criaBotaoFaixa(QWidget *faixa, const QString &nome, QStyle::StandardPixmap glifo)
 {
-    auto *botao = new FlatToolButton(faixa);
+    auto *botao = new widgets::FlatToolButton(faixa);
     botao->setObjectName(nome);
     botao->setIcon(faixa->style()->standardIcon(glifo));
     botao->setFixedSize(28, 28);

@@ -2,12 +2,14 @@
 
 #include <QStyle>
 
+namespace widgets {
 class FlatToolButton;
+}
 class QGroupBox;
 class QWidget;
 
 // The editor's building blocks: a vertical strip of glyph buttons at the side
 // of a page, its buttons, and a titled box.
 QWidget *criaFaixa(QWidget *pai, const QString &nome);
-FlatToolButton *criaBotaoFaixa(QWidget *faixa, const QString &nome, QStyle::StandardPixmap glifo);
+widgets::FlatToolButton *criaBotaoFaixa(QWidget *faixa, const QString &nome, QStyle::StandardPixmap glifo);
 QGroupBox *criaGrupo(QWidget *pai, const QString &nome);

@@ -4,7 +4,7 @@
 #include "ParametrosEtiqueta.h"
 #include "PreenchimentoZPL.h"
 
-void LinhasConsulta::ler(const ModuleContext &contexto, const QString &sql,
+void LinhasConsulta::ler(const session::ModuleContext &contexto, const QString &sql,
                          const QList<QPair<QString, QString>> &parametros)
 {
     if (m_lidas && sql == m_sql && parametros == m_parametros)
@@ -12,7 +12,7 @@ void LinhasConsulta::ler(const ModuleContext &contexto, const QString &sql,
     esquecer();
     TParametrosEtiquetaList lista;
     montarListaParametros(lista, parametros);
-    FonteConsulta fonte(contexto, sql, lista, regrasPreenchimento());
+    printing::FonteConsulta fonte(contexto, sql, lista, printing::regrasPreenchimento());
     QList<QStringList> valores;
     const QStringList colunas = fonte.colunas();
     while (valores.size() < MaximoLinhas && fonte.proxima()) {
@@ -41,5 +41,5 @@ QString LinhasConsulta::preencher(const QString &modelo, int linha) const
 {
     if (linha < 1 || linha > m_valores.size())
         return modelo;
-    return PreenchimentoZPL(m_colunas, modelo).preencher(RegistroFixo(m_colunas, m_valores[linha - 1]));
+    return printing::PreenchimentoZPL(m_colunas, modelo).preencher(printing::RegistroFixo(m_colunas, m_valores[linha - 1]));
 }

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace session {
 class ModuleContext;
+}
 
 // The rows of a label's data query as the preview fills the template with
 // them: read once and kept while the query and its parameter values stay the
@@ -19,7 +21,7 @@ public:
     // Reads the rows when `sql` or `parametros` (name and typed value) differ
     // from those of the rows kept. Raises Failure as the query does; nothing is
     // kept then.
-    void ler(const ModuleContext &contexto, const QString &sql, const QList<QPair<QString, QString>> &parametros);
+    void ler(const session::ModuleContext &contexto, const QString &sql, const QList<QPair<QString, QString>> &parametros);
     // Another layout: the rows kept are no longer its.
     void esquecer();
 

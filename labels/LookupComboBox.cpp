@@ -24,10 +24,10 @@ bool sameKey(const QVariant &a, const QVariant &b)
 LookupComboBox::LookupComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(false);
-    Dispatch(this, &QComboBox::activated, this, [this](int row) { choose(row); });
+    widgets::Dispatch(this, &QComboBox::activated, this, [this](int row) { choose(row); });
 }
 
-void LookupComboBox::setListSource(DataSource *source)
+void LookupComboBox::setListSource(widgets::DataSource *source)
 {
     m_source = source;
     setModel(source->model());
@@ -62,7 +62,7 @@ int LookupComboBox::rowOfKey(const QVariant &key) const
 {
     if (!m_source)
         return -1;
-    const DataSetModel *model = m_source->model();
+    const widgets::DataSetModel *model = m_source->model();
     const int column = model->fieldColumn(m_keyField);
     if (column < 0)
         return -1;
@@ -85,7 +85,7 @@ void LookupComboBox::showKey()
 
 void LookupComboBox::choose(int row)
 {
-    const DataSetModel *model = m_source->model();
+    const widgets::DataSetModel *model = m_source->model();
     m_key = model->data(model->index(row, model->fieldColumn(m_keyField)), Qt::EditRole);
     m_source->query()->moveTo(row);
 }

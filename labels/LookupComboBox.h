@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QVariant>
 
+namespace widgets {
 class DataSource;
+}
 
 // A drop-down list of the rows of a data source's query, showing one field
 // and holding the key field of the chosen row. It is bound to no record:
@@ -16,7 +18,7 @@ class LookupComboBox : public QComboBox
 public:
     explicit LookupComboBox(QWidget *parent = nullptr);
 
-    void setListSource(DataSource *source);
+    void setListSource(widgets::DataSource *source);
     void setKeyField(const QString &fieldName) { m_keyField = fieldName; }
     void setListField(const QString &fieldName);
 
@@ -37,7 +39,7 @@ private:
     void showKey();
     void choose(int row);
 
-    QPointer<DataSource> m_source;
+    QPointer<widgets::DataSource> m_source;
     QString m_keyField;
     QString m_listField;
     QVariant m_key;

@@ -25,7 +25,7 @@ PaginaZPL::PaginaZPL(layouts::LayoutText texto, const NomesPaginaZPL &n, bool co
     setObjectName(QLatin1String(n.pagina));
     const auto nome = [](const char *t) { return QLatin1String(t); };
     gbCodigo = criaGrupo(this, nome(n.gbCodigo));
-    editor = new CodeEditor(gbCodigo, CodeEditor::Language::Zpl);
+    editor = new widgets::CodeEditor(gbCodigo, widgets::CodeEditor::Language::Zpl);
     editor->setObjectName(nome(n.editor));
     pnlControle = criaFaixa(gbCodigo, nome(n.pnlControle));
     btnHabilitaEdicao = criaBotaoFaixa(pnlControle, nome(n.btnHabilitaEdicao), QStyle::SP_FileDialogDetailedView);
@@ -43,7 +43,7 @@ PaginaZPL::PaginaZPL(layouts::LayoutText texto, const NomesPaginaZPL &n, bool co
     layoutCodigo->addWidget(pnlControle);
 
     gbImagem = criaGrupo(this, nome(n.gbImagem));
-    painel = new PainelVisualizacao(layouts::resolutionCodeOf(texto),
+    painel = new preview::PainelVisualizacao(layouts::resolutionCodeOf(texto),
                                     [] { return DataModule_Library->Contexto().renderizacao(); }, gbImagem);
     painel->rolagem()->setObjectName(nome(n.scroll));
     painel->vista()->setObjectName(nome(n.imagem));

@@ -4,9 +4,13 @@
 
 #include <QWidget>
 
+namespace widgets {
 class CodeEditor;
 class FlatToolButton;
+}
+namespace preview {
 class PainelVisualizacao;
+}
 class QGroupBox;
 class QSplitter;
 class QToolButton;
@@ -34,14 +38,14 @@ public:
 
     QSplitter *divisor = nullptr;   // on the 203 dpi page only
     QGroupBox *gbCodigo;
-    CodeEditor *editor;
+    widgets::CodeEditor *editor;
     QWidget *pnlControle;
-    FlatToolButton *btnHabilitaEdicao;
-    FlatToolButton *btnDerivar;   // derives the template from another page's
-    FlatToolButton *btnAdicionarCampos;
-    FlatToolButton *btnParametrosEtiqueta;
+    widgets::FlatToolButton *btnHabilitaEdicao;
+    widgets::FlatToolButton *btnDerivar;   // derives the template from another page's
+    widgets::FlatToolButton *btnAdicionarCampos;
+    widgets::FlatToolButton *btnParametrosEtiqueta;
     QGroupBox *gbImagem;
-    PainelVisualizacao *painel;
+    preview::PainelVisualizacao *painel;
     // The panel's buttons, named as the form names them.
     QToolButton *btnRedesenhar;
     QToolButton *btnImprimir;

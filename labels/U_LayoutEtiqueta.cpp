@@ -75,7 +75,7 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
     painel->addStretch();
     ClientLayout->addWidget(Panel1);
 
-    cxGridLayoutEtiquetaDBTV = new DataTableView(this);
+    cxGridLayoutEtiquetaDBTV = new widgets::DataTableView(this);
     cxGridLayoutEtiquetaDBTV->setObjectName(QStringLiteral("cxGridLayoutEtiquetaDBTV"));
     ClientLayout->addWidget(cxGridLayoutEtiquetaDBTV, 1);
     DS_MainTable->attach(cxGridLayoutEtiquetaDBTV);
@@ -95,7 +95,7 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
         QStringLiteral("razao_social desc_razao_social"), QStringLiteral("from korva_fis.empresa"),
         QStringLiteral("where KORVA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)=1"), QStringLiteral(")"),
         QStringLiteral("order by razao_social")});
-    DS_Empresa = new DataSource(Q_Empresa, this);
+    DS_Empresa = new widgets::DataSource(Q_Empresa, this);
     DS_Empresa->setObjectName(QStringLiteral("DS_Empresa"));
     combo_empresas->setKeyField(QStringLiteral("CODIGO_EMPRESA"));
     combo_empresas->setListField(QStringLiteral("RAZAO_SOCIAL"));
@@ -124,10 +124,10 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
     Q_Layout->afterInsert = [this](db::Query &) { Q_LayoutAfterInsert(); };
     Q_Layout->afterPost = [this](db::Query &) { Q_LayoutAfterPost(); };
 
-    Dispatch(B_Novo, &QAbstractButton::clicked, this, [this] { B_NovoClick(); });
-    Dispatch(B_Copiar, &QAbstractButton::clicked, this, [this] { B_CopiarClick(); });
-    Dispatch(combo_empresas, &LookupComboBox::closeUp, this, [this] { combo_empresasCloseUp(); });
-    Dispatch(RgSituacao, &RadioGroup::changed, this, [this] { RgSituacaoPropertiesChange(); });
+    widgets::Dispatch(B_Novo, &QAbstractButton::clicked, this, [this] { B_NovoClick(); });
+    widgets::Dispatch(B_Copiar, &QAbstractButton::clicked, this, [this] { B_CopiarClick(); });
+    widgets::Dispatch(combo_empresas, &LookupComboBox::closeUp, this, [this] { combo_empresasCloseUp(); });
+    widgets::Dispatch(RgSituacao, &RadioGroup::changed, this, [this] { RgSituacaoPropertiesChange(); });
 
     retranslate();
     FormCreate();
@@ -321,7 +321,7 @@ void TF_LayoutEtiqueta::posicionaLayout(double idLayoutExp)
 void TF_LayoutEtiqueta::mostraColunas()
 {
     QHeaderView *titulos = cxGridLayoutEtiquetaDBTV->horizontalHeader();
-    const DataSetModel *modelo = DS_MainTable->model();
+    const widgets::DataSetModel *modelo = DS_MainTable->model();
     for (int coluna = 0; coluna < modelo->columnCount(); ++coluna)
         titulos->setSectionHidden(coluna, true);
     int posicao = 0;
@@ -345,7 +345,7 @@ bool TF_LayoutEtiqueta::eventFilter(QObject *watched, QEvent *event)
     // The window sees every event of the application (key preview); a double
     // click anywhere in the grid, on a row or not, is the grid's double click.
     if (event->type() == QEvent::MouseButtonDblClick && watched == cxGridLayoutEtiquetaDBTV->viewport()) {
-        HandlerDispatch::run([this] { cxGridLayoutEtiquetaDBTVDblClick(); });
+        widgets::HandlerDispatch::run([this] { cxGridLayoutEtiquetaDBTVDblClick(); });
         // The click is used up by the editor it opened. Passed on, the grid
         // would take it only after the editor closed and pick the row now
         // under the mouse: after a save that re-queried the list, another layout.

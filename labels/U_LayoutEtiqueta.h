@@ -5,7 +5,9 @@
 
 #include <QPointer>
 
+namespace widgets {
 class DataTableView;
+}
 class LookupComboBox;
 class QLabel;
 class RadioGroup;
@@ -33,14 +35,14 @@ public:
     ~TF_LayoutEtiqueta() override;
 
     // Components.
-    FlatToolButton *B_Copiar;
+    widgets::FlatToolButton *B_Copiar;
     QFrame *Panel1;
     QLabel *Label2;
     LookupComboBox *combo_empresas;
     RadioGroup *RgSituacao;
-    DataTableView *cxGridLayoutEtiquetaDBTV;
+    widgets::DataTableView *cxGridLayoutEtiquetaDBTV;
     db::Query *Q_Empresa;
-    DataSource *DS_Empresa;
+    widgets::DataSource *DS_Empresa;
     // The layout being edited: the editor's record, apart from the list's rows.
     db::Query *Q_Layout;
     GridStyle Default;

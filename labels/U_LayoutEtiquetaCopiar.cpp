@@ -26,8 +26,8 @@ namespace {
 
 [[noreturn]] void recusa(const QString &mensagem)
 {
-    MessageDlg(mensagem, MsgDlgType::Error, mbOK);
-    Abort();
+    widgets::MessageDlg(mensagem, widgets::MsgDlgType::Error, widgets::mbOK);
+    core::abortSilently();
 }
 
 } // namespace
@@ -65,7 +65,7 @@ TF_LayoutEtiquetaCopiar::TF_LayoutEtiquetaCopiar(QWidget *owner)
         return edit;
     };
     const auto pesquisa = [this, painel](const char *nome) {
-        auto *botao = new FlatToolButton(painel);
+        auto *botao = new widgets::FlatToolButton(painel);
         botao->setObjectName(QLatin1String(nome));
         botao->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
         botao->setFixedSize(24, 22);
@@ -109,9 +109,9 @@ TF_LayoutEtiquetaCopiar::TF_LayoutEtiquetaCopiar(QWidget *owner)
     setTabOrder(edtLayoutOrigem, edtEmpresa);
     setTabOrder(edtEmpresa, edtLayoutDestino);
 
-    Dispatch(B_Copiar, &QAbstractButton::clicked, this, [this] { B_CopiarClick(); });
-    Dispatch(btnLayoutOrigem, &QAbstractButton::clicked, this, [this] { btnLayoutOrigemClick(); });
-    Dispatch(btnEmpresa, &QAbstractButton::clicked, this, [this] { btnEmpresaClick(); });
+    widgets::Dispatch(B_Copiar, &QAbstractButton::clicked, this, [this] { B_CopiarClick(); });
+    widgets::Dispatch(btnLayoutOrigem, &QAbstractButton::clicked, this, [this] { btnLayoutOrigemClick(); });
+    widgets::Dispatch(btnEmpresa, &QAbstractButton::clicked, this, [this] { btnEmpresaClick(); });
     edtLayoutOrigem->onExit = [this](QWidget *) { edtLayoutOrigemExit(); };
     edtEmpresa->onExit = [this](QWidget *) { edtEmpresaExit(); };
     edtLayoutOrigem->installEventFilter(this);
@@ -125,7 +125,7 @@ void TF_LayoutEtiquetaCopiar::Copia(QWidget *owner, const OrigemCopia &origem)
     dialogo->txtLayoutOrigem->setText(origem.descricao);
     dialogo->edtEmpresa->setValue(origem.codigoEmpresa);
     dialogo->txtEmpresa->setText(origem.razaoSocial);
-    ShowModal(dialogo.get());
+    widgets::ShowModal(dialogo.get());
 }
 
 void TF_LayoutEtiquetaCopiar::FormShow()
@@ -211,9 +211,9 @@ void TF_LayoutEtiquetaCopiar::confere(TNumEdit *campo, QLabel *descricao,
 
 void TF_LayoutEtiquetaCopiar::B_CopiarClick()
 {
-    if (MessageDlg(tr("Confirma a cópia do layout %1 ?").arg(edtLayoutOrigem->text()),
-                   MsgDlgType::Confirmation, mbYesNo)
-        != mrYes)
+    if (widgets::MessageDlg(tr("Confirma a cópia do layout %1 ?").arg(edtLayoutOrigem->text()),
+                   widgets::MsgDlgType::Confirmation, widgets::mbYesNo)
+        != widgets::mrYes)
         return;
     // Codes are positive: a negative one would pass the checks below, which
     // look nothing up for it, and reach the copy (a layout with a negative
@@ -232,9 +232,9 @@ void TF_LayoutEtiquetaCopiar::B_CopiarClick()
 
     m_repositorio.copy(edtLayoutOrigem->Value(), edtLayoutDestino->Value(), edtEmpresa->Value());
 
-    if (MessageDlg(tr("Layout Etiqueta %1 gerado com suscesso! Deseja realizar uma nova cópia").arg(edtLayoutDestino->text()),
-                   MsgDlgType::Confirmation, mbYesNo)
-        == mrNo)
+    if (widgets::MessageDlg(tr("Layout Etiqueta %1 gerado com suscesso! Deseja realizar uma nova cópia").arg(edtLayoutDestino->text()),
+                   widgets::MsgDlgType::Confirmation, widgets::mbYesNo)
+        == widgets::mrNo)
         close();
 }
 
@@ -242,7 +242,7 @@ bool TF_LayoutEtiquetaCopiar::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == edtLayoutOrigem || watched == edtEmpresa) && event->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(event)->key();
-        HandlerDispatch::run([&] {
+        widgets::HandlerDispatch::run([&] {
             if (watched == edtLayoutOrigem)
                 edtLayoutOrigemKeyDown(tecla);
             else

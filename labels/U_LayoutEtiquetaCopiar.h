@@ -5,7 +5,9 @@
 
 #include <functional>
 
+namespace widgets {
 class FlatToolButton;
+}
 class QLabel;
 class TNumEdit;
 struct OrigemCopia;
@@ -24,14 +26,14 @@ public:
     // modally and releases it, also on failure.
     static void Copia(QWidget *owner, const OrigemCopia &origem);
 
-    FlatToolButton *B_Copiar;
+    widgets::FlatToolButton *B_Copiar;
     QLabel *lblLayoutOrigem;
     TNumEdit *edtLayoutOrigem;
-    FlatToolButton *btnLayoutOrigem;
+    widgets::FlatToolButton *btnLayoutOrigem;
     QLabel *txtLayoutOrigem;
     QLabel *Label1;
     TNumEdit *edtEmpresa;
-    FlatToolButton *btnEmpresa;
+    widgets::FlatToolButton *btnEmpresa;
     QLabel *txtEmpresa;
     QLabel *lblLayoutDestino;
     TNumEdit *edtLayoutDestino;

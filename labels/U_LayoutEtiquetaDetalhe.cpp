@@ -72,12 +72,12 @@ TF_LayoutEtiquetaDetalhe::TF_LayoutEtiquetaDetalhe(QWidget *owner)
         return label;
     };
     const auto campo = [this](const char *nome) {
-        auto *edit = new DBEdit(pnlDados);
+        auto *edit = new widgets::DBEdit(pnlDados);
         edit->setObjectName(QLatin1String(nome));
         return edit;
     };
     const auto texto = [this](const char *nome) {
-        auto *label = new DBText(pnlDados);
+        auto *label = new widgets::DBText(pnlDados);
         label->setObjectName(QLatin1String(nome));
         QFont fonte = label->font();
         fonte.setBold(true);
@@ -96,14 +96,14 @@ TF_LayoutEtiquetaDetalhe::TF_LayoutEtiquetaDetalhe(QWidget *owner)
         paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
         edtCodigo->setPalette(paleta);
     }
-    ckbAtivo = new DBCheckBox(pnlDados);
+    ckbAtivo = new widgets::DBCheckBox(pnlDados);
     ckbAtivo->setObjectName(QStringLiteral("ckbAtivo"));
     ckbAtivo->setValues(QStringLiteral("1"), QStringLiteral("0"));
     lblDescricao = rotulo("lblDescricao");
     edtDescricao = campo("edtDescricao");
     lblIdioma = rotulo("lblIdioma");
     edtIdioma = campo("edtIdioma");
-    btnIdioma = new FlatToolButton(pnlDados);
+    btnIdioma = new widgets::FlatToolButton(pnlDados);
     btnIdioma->setObjectName(QStringLiteral("btnIdioma"));
     btnIdioma->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     btnIdioma->setFixedSize(24, 22);
@@ -135,35 +135,35 @@ TF_LayoutEtiquetaDetalhe::TF_LayoutEtiquetaDetalhe(QWidget *owner)
 
     edtIdioma->onExit = [this](QWidget *) { edtIdiomaExit(); };
     edtIdioma->installEventFilter(this);
-    Dispatch(btnIdioma, &QAbstractButton::clicked, this, [this] { btnIdiomaClick(); });
-    Dispatch(pgCtrl, &QTabWidget::currentChanged, this, [this] { pgCtrlChange(); });
-    Dispatch(edtComandoSQL, &CodeEditor::entered, this, [this] { edtComandoSQLEnter(); });
-    Dispatch(edtComandoSQL, &CodeEditor::exited, this, [this] { edtComandoSQLExit(); });
-    Dispatch(edtComandoSQL, &CodeEditor::textChanged, this, [this] { edtComandoSQLChange(); });
+    widgets::Dispatch(btnIdioma, &QAbstractButton::clicked, this, [this] { btnIdiomaClick(); });
+    widgets::Dispatch(pgCtrl, &QTabWidget::currentChanged, this, [this] { pgCtrlChange(); });
+    widgets::Dispatch(edtComandoSQL, &widgets::CodeEditor::entered, this, [this] { edtComandoSQLEnter(); });
+    widgets::Dispatch(edtComandoSQL, &widgets::CodeEditor::exited, this, [this] { edtComandoSQLExit(); });
+    widgets::Dispatch(edtComandoSQL, &widgets::CodeEditor::textChanged, this, [this] { edtComandoSQLChange(); });
     for (PaginaZPL *pagina : m_paginas) {
-        Dispatch(pagina->editor, &CodeEditor::entered, this, [this] { edtCodigoZPLEnter(); });
-        Dispatch(pagina->editor, &CodeEditor::exited, this, [this] { edtCodigoZPLExit(); });
-        Dispatch(pagina->editor, &CodeEditor::textChanged, this, [this, pagina] { edtCodigoZPLChange(pagina); });
+        widgets::Dispatch(pagina->editor, &widgets::CodeEditor::entered, this, [this] { edtCodigoZPLEnter(); });
+        widgets::Dispatch(pagina->editor, &widgets::CodeEditor::exited, this, [this] { edtCodigoZPLExit(); });
+        widgets::Dispatch(pagina->editor, &widgets::CodeEditor::textChanged, this, [this, pagina] { edtCodigoZPLChange(pagina); });
     }
     // The placeholders are checked again once typing pauses, not at every key.
     auto *verificacao = new QTimer(this);
     verificacao->setSingleShot(true);
     verificacao->setInterval(300);
-    Dispatch(verificacao, &QTimer::timeout, this, [this] { verificaMarcadores(); });
+    widgets::Dispatch(verificacao, &QTimer::timeout, this, [this] { verificaMarcadores(); });
     for (PaginaZPL *pagina : m_paginas) {
-        Dispatch(pagina->editor, &CodeEditor::textChanged, verificacao, [this, verificacao] {
+        widgets::Dispatch(pagina->editor, &widgets::CodeEditor::textChanged, verificacao, [this, verificacao] {
             if (!documento->columns().isEmpty())
                 verificacao->start();
         });
     }
-    Dispatch(btnHabilitaEdicaoSQL, &QAbstractButton::clicked, this, [this] { btnHabilitaEdicaoSQLClick(); });
-    Dispatch(btnCarregarParametros, &QAbstractButton::clicked, this, [this] { btnCarregarParametrosClick(); });
-    Dispatch(btnValidaSQL, &QAbstractButton::clicked, this, [this] { btnValidaSQLClick(); });
-    Dispatch(tabCodigoZPL203dpi->btnHabilitaEdicao, &QAbstractButton::clicked, this,
+    widgets::Dispatch(btnHabilitaEdicaoSQL, &QAbstractButton::clicked, this, [this] { btnHabilitaEdicaoSQLClick(); });
+    widgets::Dispatch(btnCarregarParametros, &QAbstractButton::clicked, this, [this] { btnCarregarParametrosClick(); });
+    widgets::Dispatch(btnValidaSQL, &QAbstractButton::clicked, this, [this] { btnValidaSQLClick(); });
+    widgets::Dispatch(tabCodigoZPL203dpi->btnHabilitaEdicao, &QAbstractButton::clicked, this,
              [this] { btnHabilitaEdicaoZPLClick(); });
-    Dispatch(tabCodigoZPL300dpi->btnHabilitaEdicao, &QAbstractButton::clicked, this,
+    widgets::Dispatch(tabCodigoZPL300dpi->btnHabilitaEdicao, &QAbstractButton::clicked, this,
              [this] { btnHabilitaEdicaoZPL300dpiClick(); });
-    Dispatch(tabCodigoZPL600dpi->btnHabilitaEdicao, &QAbstractButton::clicked, this,
+    widgets::Dispatch(tabCodigoZPL600dpi->btnHabilitaEdicao, &QAbstractButton::clicked, this,
              [this] { btnHabilitaEdicaoZPL600dpiClick(); });
 
     ligaDocumento();
@@ -188,7 +188,7 @@ void TF_LayoutEtiquetaDetalhe::criaPaginas()
 
     tabSQLPrincipal = pagina("tabSQLPrincipal");
     gbComandoSQL = criaGrupo(tabSQLPrincipal, QStringLiteral("gbComandoSQL"));
-    edtComandoSQL = new CodeEditor(gbComandoSQL);
+    edtComandoSQL = new widgets::CodeEditor(gbComandoSQL);
     edtComandoSQL->setObjectName(QStringLiteral("edtComandoSQL"));
     (new QVBoxLayout(gbComandoSQL))->addWidget(edtComandoSQL);
     gbParametros = criaGrupo(tabSQLPrincipal, QStringLiteral("gbParametros"));
@@ -241,7 +241,7 @@ void TF_LayoutEtiquetaDetalhe::criaPaginas()
     TBS_GRF = pagina("TBS_GRF");
     PNL_GridGRF = new QWidget(TBS_GRF);
     PNL_GridGRF->setObjectName(QStringLiteral("PNL_GridGRF"));
-    CXG_GRF = new DataTableView(PNL_GridGRF);
+    CXG_GRF = new widgets::DataTableView(PNL_GridGRF);
     CXG_GRF->setObjectName(QStringLiteral("CXG_GRF"));
     auto *layoutGrade = new QVBoxLayout(PNL_GridGRF);
     layoutGrade->setContentsMargins(0, 0, 0, 0);
@@ -297,7 +297,7 @@ void TF_LayoutEtiquetaDetalhe::FormCreate()
 void TF_LayoutEtiquetaDetalhe::ligaDocumento()
 {
     documento->confirm = [](const QString &pergunta) {
-        return MessageDlg(pergunta, MsgDlgType::Confirmation, mbYesNo) == mrYes;
+        return widgets::MessageDlg(pergunta, widgets::MsgDlgType::Confirmation, widgets::mbYesNo) == widgets::mrYes;
     };
     documento->saveRow = [this] { gravaLinha(); };
     connect(documento, &layouts::LayoutDocument::textChanged, this, [this](layouts::LayoutText texto) { mostraTexto(texto); });
@@ -306,14 +306,14 @@ void TF_LayoutEtiquetaDetalhe::ligaDocumento()
     connect(documento, &layouts::LayoutDocument::parametersChanged, this, [this] { mostraParametros(); });
     connect(documento, &layouts::LayoutDocument::columnsChanged, this, [this] { verificaMarcadores(); });
     connect(documento, &layouts::LayoutDocument::writeRefused, this,
-            [](const QString &mensagem) { MessageDlg(mensagem, MsgDlgType::Warning, mbOK); });
+            [](const QString &mensagem) { widgets::MessageDlg(mensagem, widgets::MsgDlgType::Warning, widgets::mbOK); });
     // A template that could not be written keeps its page in view.
     connect(documento, &layouts::LayoutDocument::templateKept, this, [this](layouts::LayoutText texto) {
         const QSignalBlocker bloqueio(pgCtrl);
         pgCtrl->setCurrentWidget(paginaDe(texto));
     });
     // The values typed in the parameter list are the document's.
-    Dispatch(vlParametros, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+    widgets::Dispatch(vlParametros, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (!m_mostrando && item->column() == 1)
             documento->setParameterValue(item->row(), item->text());
     });
@@ -324,7 +324,7 @@ void TF_LayoutEtiquetaDetalhe::mostraTexto(layouts::LayoutText texto)
     // A change the user typed is in the editor already.
     if (m_mostrando)
         return;
-    CodeEditor *editor = texto == layouts::LayoutText::Sql ? edtComandoSQL : paginaDe(texto)->editor;
+    widgets::CodeEditor *editor = texto == layouts::LayoutText::Sql ? edtComandoSQL : paginaDe(texto)->editor;
     const QScopedValueRollback<bool> mostrando(m_mostrando, true);
     editor->setText(documento->text(texto));
 }
@@ -374,15 +374,15 @@ void TF_LayoutEtiquetaDetalhe::ligaFonteDados()
 {
     if (DS_MainTable && DS_MainTable->query() == MainTable)
         return;
-    DataSource *fonte = nullptr;
+    widgets::DataSource *fonte = nullptr;
     if (MainTable && parent()) {
-        for (DataSource *candidata : parent()->findChildren<DataSource *>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (widgets::DataSource *candidata : parent()->findChildren<widgets::DataSource *>(QString(), Qt::FindDirectChildrenOnly)) {
             if (candidata->query() == MainTable)
                 fonte = candidata;
         }
     }
     if (!fonte && MainTable)
-        fonte = new DataSource(MainTable, this);
+        fonte = new widgets::DataSource(MainTable, this);
     DS_MainTable = fonte;
     const auto liga = [fonte](auto *controle, const char *campo) {
         controle->setDataSource(fonte);
@@ -439,8 +439,8 @@ void TF_LayoutEtiquetaDetalhe::avisaLayoutAlterado(const std::function<void()> &
     try {
         grava();
     } catch (const db::RowChanged &) {
-        MessageDlg(layouts::LayoutChanged().message(), MsgDlgType::Warning, mbOK);
-        Abort();
+        widgets::MessageDlg(layouts::LayoutChanged().message(), widgets::MsgDlgType::Warning, widgets::mbOK);
+        core::abortSilently();
     }
 }
 
@@ -474,11 +474,11 @@ bool TF_LayoutEtiquetaDetalhe::FormCloseQuery()
     const QString pergunta = documento->closeQuestion();
     if (pergunta.isEmpty())
         return true;
-    switch (MessageDlg(pergunta, MsgDlgType::Confirmation, mbYesNoCancel)) {
-    case mrYes:
+    switch (widgets::MessageDlg(pergunta, widgets::MsgDlgType::Confirmation, widgets::mbYesNoCancel)) {
+    case widgets::mrYes:
         documento->saveBeforeClosing();
         return true;
-    case mrNo:
+    case widgets::mrNo:
         return true;
     default:
         return false;
@@ -541,7 +541,7 @@ void TF_LayoutEtiquetaDetalhe::edtCodigoZPLChange(PaginaZPL *pagina)
     passaAoDocumento(pagina->texto, pagina->editor);
 }
 
-void TF_LayoutEtiquetaDetalhe::passaAoDocumento(layouts::LayoutText texto, CodeEditor *editor)
+void TF_LayoutEtiquetaDetalhe::passaAoDocumento(layouts::LayoutText texto, widgets::CodeEditor *editor)
 {
     if (m_mostrando)
         return;
@@ -561,15 +561,15 @@ void TF_LayoutEtiquetaDetalhe::btnValidaSQLClick()
     documento->writeBeforeUse(layouts::LayoutText::Sql);
     const QString texto = documento->text(layouts::LayoutText::Sql);
     if (texto.trimmed().isEmpty()) {
-        MessageDlg(tr("É necessário informar o SQL!"), MsgDlgType::Error, mbOK);
+        widgets::MessageDlg(tr("É necessário informar o SQL!"), widgets::MsgDlgType::Error, widgets::mbOK);
         return;
     }
     if (validarSQL())
-        MessageDlg(tr("SQL validado com sucesso!"), MsgDlgType::Information, mbOK);
+        widgets::MessageDlg(tr("SQL validado com sucesso!"), widgets::MsgDlgType::Information, widgets::mbOK);
     else if (!db::scanStatement(texto).isQuery)
-        MessageDlg(MensagemSQLNaoConsulta(), MsgDlgType::Error, mbOK);
+        widgets::MessageDlg(printing::MensagemSQLNaoConsulta(), widgets::MsgDlgType::Error, widgets::mbOK);
     else
-        MessageDlg(tr("Falha na validação do SQL!"), MsgDlgType::Error, mbOK);
+        widgets::MessageDlg(tr("Falha na validação do SQL!"), widgets::MsgDlgType::Error, widgets::mbOK);
 }
 
 bool TF_LayoutEtiquetaDetalhe::validarSQL()
@@ -589,7 +589,7 @@ bool TF_LayoutEtiquetaDetalhe::validarSQL()
     montarListaParametros(parametros, linhas);
     QStringList colunas;
     try {
-        colunas = colunasConsultaEtiqueta(DataModule_Library->Contexto(), texto, parametros);
+        colunas = printing::colunasConsultaEtiqueta(DataModule_Library->Contexto(), texto, parametros);
     } catch (const std::exception &) {
         return false;
     }
@@ -607,9 +607,9 @@ void TF_LayoutEtiquetaDetalhe::verificaMarcadores()
     }
     QStringList naoUsadas;
     if (ativa && !colunas.isEmpty()) {
-        const VerificacaoModelo verificacao = verificarModelo(documento->text(ativa->texto), colunas);
-        QList<CodeEditor::Mark> marcas;
-        for (const MarcadorSemColuna &m : verificacao.semColuna) {
+        const printing::VerificacaoModelo verificacao = printing::verificarModelo(documento->text(ativa->texto), colunas);
+        QList<widgets::CodeEditor::Mark> marcas;
+        for (const printing::MarcadorSemColuna &m : verificacao.semColuna) {
             const QString motivo =
                 m.colunaParecida.isEmpty()
                     ? tr("Nenhuma coluna da consulta de dados preenche %1.").arg(m.marcador)
@@ -661,7 +661,7 @@ bool TF_LayoutEtiquetaDetalhe::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == edtIdioma && event->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(event)->key();
-        HandlerDispatch::run([&] { edtIdiomaKeyDown(tecla); });
+        widgets::HandlerDispatch::run([&] { edtIdiomaKeyDown(tecla); });
         if (tecla == Qt::Key_F3)
             return true;
     }

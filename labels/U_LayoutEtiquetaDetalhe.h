@@ -10,12 +10,14 @@
 #include <array>
 #include <functional>
 
+namespace widgets {
 class CodeEditor;
 class DBCheckBox;
 class DBEdit;
 class DBText;
 class DataSource;
 class DataTableView;
+}
 class QGroupBox;
 class QLabel;
 class QTabWidget;
@@ -44,27 +46,27 @@ public:
     // Components.
     QWidget *pnlDados;
     QLabel *lblCodigo;
-    DBEdit *edtCodigo;
-    DBCheckBox *ckbAtivo;
+    widgets::DBEdit *edtCodigo;
+    widgets::DBCheckBox *ckbAtivo;
     QLabel *lblDescricao;
-    DBEdit *edtDescricao;
+    widgets::DBEdit *edtDescricao;
     QLabel *lblIdioma;
-    DBEdit *edtIdioma;
-    FlatToolButton *btnIdioma;
-    DBText *txtIdioma;
+    widgets::DBEdit *edtIdioma;
+    widgets::FlatToolButton *btnIdioma;
+    widgets::DBText *txtIdioma;
     QLabel *lblUltimaImpressao;
-    DBText *txtUltimaImpressao;
+    widgets::DBText *txtUltimaImpressao;
 
     QTabWidget *pgCtrl;
     QWidget *tabSQLPrincipal;
     QGroupBox *gbComandoSQL;
-    CodeEditor *edtComandoSQL;
+    widgets::CodeEditor *edtComandoSQL;
     QGroupBox *gbParametros;
     QTableWidget *vlParametros;
     QWidget *pnlDireitoSQL;
-    FlatToolButton *btnHabilitaEdicaoSQL;
-    FlatToolButton *btnCarregarParametros;
-    FlatToolButton *btnValidaSQL;
+    widgets::FlatToolButton *btnHabilitaEdicaoSQL;
+    widgets::FlatToolButton *btnCarregarParametros;
+    widgets::FlatToolButton *btnValidaSQL;
 
     // The three ZPL pages (203, 300 and 600 dpi), each with its template,
     // its preview and their buttons.
@@ -74,17 +76,17 @@ public:
 
     QWidget *TBS_GRF;
     QWidget *PNL_GridGRF;
-    DataTableView *CXG_GRF;
+    widgets::DataTableView *CXG_GRF;
     QWidget *PNL_Botoes;
-    FlatToolButton *B_Adiciona;
-    FlatToolButton *B_Exclui;
+    widgets::FlatToolButton *B_Adiciona;
+    widgets::FlatToolButton *B_Exclui;
 
     // The list's data source on MainTable, which the data-aware controls show.
-    DataSource *DS_MainTable = nullptr;
+    widgets::DataSource *DS_MainTable = nullptr;
 
     // The GRF packages linked to the layout shown.
     db::Query *Q_PacotesGRF;
-    DataSource *DS_PacotesGRF;
+    widgets::DataSource *DS_PacotesGRF;
 
     // The layout shown: its texts, their states and the values it is tried with.
     layouts::LayoutDocument *documento;
@@ -153,7 +155,7 @@ private:
     void ligaDocumento();
     void mostraTexto(layouts::LayoutText texto);
     // The user's change of a code editor's text, handed to the document.
-    void passaAoDocumento(layouts::LayoutText texto, CodeEditor *editor);
+    void passaAoDocumento(layouts::LayoutText texto, widgets::CodeEditor *editor);
     void mostraTrava(layouts::LayoutText texto, bool travado);
     void mostraParametros();
     // Checks the template shown against the document's columns: its

@@ -23,7 +23,7 @@ void TF_LayoutEtiquetaDetalhe::ligaDerivacao()
                 continue;
             QAction *acao = destino->btnDerivar->menu()->addAction(QString());
             acao->setData(layouts::dpiOf(origem->texto));
-            Dispatch(acao, &QAction::triggered, this, [this, destino, origem] { derivarModelo(destino, origem); });
+            widgets::Dispatch(acao, &QAction::triggered, this, [this, destino, origem] { derivarModelo(destino, origem); });
         }
     }
 }
@@ -38,12 +38,12 @@ void TF_LayoutEtiquetaDetalhe::derivarModelo(PaginaZPL *destino, PaginaZPL *orig
     const QString texto = documento->isLoaded(origem->texto) ? documento->text(origem->texto)
                                                              : m_repositorio.readText(documento->id(), origem->texto);
     if (texto.trimmed().isEmpty()) {
-        MessageDlg(tr("O código ZPL de %1 dpi está vazio: não há o que derivar.").arg(dpiOrigem),
-                   MsgDlgType::Information, mbOK);
+        widgets::MessageDlg(tr("O código ZPL de %1 dpi está vazio: não há o que derivar.").arg(dpiOrigem),
+                   widgets::MsgDlgType::Information, widgets::mbOK);
         return;
     }
-    const DerivacaoZPL derivado = derivarZPL(texto, pontosPorMilimetro(layouts::resolutionCodeOf(origem->texto)),
-                                             pontosPorMilimetro(layouts::resolutionCodeOf(destino->texto)));
+    const printing::DerivacaoZPL derivado = printing::derivarZPL(texto, printing::pontosPorMilimetro(layouts::resolutionCodeOf(origem->texto)),
+                                             printing::pontosPorMilimetro(layouts::resolutionCodeOf(destino->texto)));
     // One step the user can undo in the editor.
     destino->editor->selectAll();
     destino->editor->replaceSelectedText(derivado.zpl);
@@ -51,11 +51,11 @@ void TF_LayoutEtiquetaDetalhe::derivarModelo(PaginaZPL *destino, PaginaZPL *orig
     if (derivado.avisos.isEmpty())
         return;
     QStringList linhas;
-    for (const AvisoDerivacaoZPL &aviso : derivado.avisos)
+    for (const printing::AvisoDerivacaoZPL &aviso : derivado.avisos)
         linhas << tr("Linha %1, %2: %3").arg(aviso.linha).arg(aviso.comando, aviso.motivo);
-    MessageDlg(tr("O código ZPL foi derivado de %1 dpi; confira estes comandos, que não puderam "
+    widgets::MessageDlg(tr("O código ZPL foi derivado de %1 dpi; confira estes comandos, que não puderam "
                   "mudar de escala com fidelidade:\n\n")
                        .arg(dpiOrigem)
                    + linhas.join(QLatin1Char('\n')),
-               MsgDlgType::Warning, mbOK);
+               widgets::MsgDlgType::Warning, widgets::mbOK);
 }

@@ -23,13 +23,13 @@ void TF_LayoutEtiquetaDetalhe::ligaPacotesGRF()
     Q_PacotesGRF->setObjectName(QStringLiteral("Q_PacotesGRF"));
     m_repositorio.prepareGrfLinks(*Q_PacotesGRF);
     Q_PacotesGRF->beforeOpen = [this](db::Query &) { Q_PacotesGRFBeforeOpen(); };
-    DS_PacotesGRF = new DataSource(Q_PacotesGRF, this);
+    DS_PacotesGRF = new widgets::DataSource(Q_PacotesGRF, this);
     DS_PacotesGRF->setObjectName(QStringLiteral("DS_PacotesGRF"));
     DS_PacotesGRF->attach(CXG_GRF);
     CXG_GRF->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Two columns: the link's own key and the package's description.
     connect(DS_PacotesGRF->model(), &QAbstractItemModel::modelReset, this, [this] {
-        DataSetModel *modelo = DS_PacotesGRF->model();
+        widgets::DataSetModel *modelo = DS_PacotesGRF->model();
         QHeaderView *titulos = CXG_GRF->horizontalHeader();
         for (int coluna = 0; coluna < modelo->columnCount(); ++coluna)
             titulos->setSectionHidden(coluna, true);
@@ -49,8 +49,8 @@ void TF_LayoutEtiquetaDetalhe::ligaPacotesGRF()
             titulos->resizeSection(coluna, c.largura);
         }
     });
-    Dispatch(B_Adiciona, &QAbstractButton::clicked, this, [this] { B_AdicionaClick(); });
-    Dispatch(B_Exclui, &QAbstractButton::clicked, this, [this] { B_ExcluiClick(); });
+    widgets::Dispatch(B_Adiciona, &QAbstractButton::clicked, this, [this] { B_AdicionaClick(); });
+    widgets::Dispatch(B_Exclui, &QAbstractButton::clicked, this, [this] { B_ExcluiClick(); });
 }
 
 void TF_LayoutEtiquetaDetalhe::reabrePacotesGRF()
@@ -73,7 +73,7 @@ void TF_LayoutEtiquetaDetalhe::B_AdicionaClick()
     const QVariant escolhido = F_PesquisaGlobal5->Open(layouts::LayoutRepository::availableGrfPackagesLookup(id, {tr("Código"), tr("Descrição")}), 1,
                                                        2, 1, pgWordSearch, QString());
     if (escolhido.isNull() || !escolhido.isValid())
-        Abort();
+        core::abortSilently();
     // A link the database refuses is not listed: the list is read again only after it was written.
     m_repositorio.addGrfLink(DataModule_Library->Contexto().ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP_GRF")), id,
                              escolhido.toDouble());
@@ -86,11 +86,11 @@ void TF_LayoutEtiquetaDetalhe::B_ExcluiClick()
                               ? Q_PacotesGRF->fieldByName(QStringLiteral("ID_LAYOUT_EXP_GRF")).value()
                               : QVariant();
     if (link.isNull() || !link.isValid()) {
-        MessageDlg(tr("Não existem pacotes para excluir."), MsgDlgType::Warning, mbOK);
-        Abort();
+        widgets::MessageDlg(tr("Não existem pacotes para excluir."), widgets::MsgDlgType::Warning, widgets::mbOK);
+        core::abortSilently();
     }
-    if (MessageDlg(tr("Excluir pacote GRF?"), MsgDlgType::Confirmation, mbYesNo) != mrYes)
-        Abort();
+    if (widgets::MessageDlg(tr("Excluir pacote GRF?"), widgets::MsgDlgType::Confirmation, widgets::mbYesNo) != widgets::mrYes)
+        core::abortSilently();
     try {
         m_repositorio.removeGrfLink(link.toDouble());
     } catch (...) {

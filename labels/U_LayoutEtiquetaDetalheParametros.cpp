@@ -46,7 +46,7 @@ TF_LayoutEtiquetaDetalheParametros::TF_LayoutEtiquetaDetalheParametros(TF_Layout
     // printers named in the settings, shown by name and address.
     for (const QString &porta : Portas)
         cmbPortaImpressora->addItem(porta, porta);
-    for (const ModuleSettings::NetworkPrinter &impressora : ModuleSettings::networkPrinters())
+    for (const session::ModuleSettings::NetworkPrinter &impressora : session::ModuleSettings::networkPrinters())
         cmbPortaImpressora->addItem(impressora.name + QStringLiteral(" (") + impressora.port + QStringLiteral(")"),
                                     impressora.port);
 

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 TF_LayoutEtiquetaDetalheVariaveisZPL::TF_LayoutEtiquetaDetalheVariaveisZPL(TF_LayoutEtiquetaDetalhe *editor)
-    : Form(editor), m_editor(editor)
+    : widgets::Form(editor), m_editor(editor)
 {
     setObjectName(QStringLiteral("F_LayoutEtiquetaDetalheVariaveisZPL"));
     // Not modal, and above every other window while the user types in the editor.
@@ -34,11 +34,11 @@ TF_LayoutEtiquetaDetalheVariaveisZPL::TF_LayoutEtiquetaDetalheVariaveisZPL(TF_La
     layout->addWidget(lbCamposZPL, 1);
     layout->addWidget(lblObservacao);
 
-    Dispatch(lbCamposZPL, &QListWidget::itemDoubleClicked, this, [this] { lbCamposZPLDblClick(); });
+    widgets::Dispatch(lbCamposZPL, &QListWidget::itemDoubleClicked, this, [this] { lbCamposZPLDblClick(); });
     // The rows are filled anew at each validation: each filling is marked.
-    Dispatch(lbCamposZPL->model(), &QAbstractItemModel::rowsInserted, this, [this] { marcaColunasNaoUsadas(); });
+    widgets::Dispatch(lbCamposZPL->model(), &QAbstractItemModel::rowsInserted, this, [this] { marcaColunasNaoUsadas(); });
     // And again when the template shown uses other columns.
-    Dispatch(editor->documento, &layouts::LayoutDocument::unusedColumnsChanged, this,
+    widgets::Dispatch(editor->documento, &layouts::LayoutDocument::unusedColumnsChanged, this,
              [this] { marcaColunasNaoUsadas(); });
     retranslate();
 }
@@ -58,7 +58,7 @@ void TF_LayoutEtiquetaDetalheVariaveisZPL::lbCamposZPLDblClick()
         return;
     const QString coluna = m_editor->documento->columns().value(lbCamposZPL->row(item));
     m_editor->adicionaCampoCodigoZPL(
-        marcadorZPL(coluna, ckbUnicode->isChecked() ? FormaMarcador::Unicode : FormaMarcador::Texto));
+        printing::marcadorZPL(coluna, ckbUnicode->isChecked() ? printing::FormaMarcador::Unicode : printing::FormaMarcador::Texto));
 }
 
 void TF_LayoutEtiquetaDetalheVariaveisZPL::marcaColunasNaoUsadas()

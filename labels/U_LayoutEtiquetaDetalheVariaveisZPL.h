@@ -12,7 +12,7 @@ class TF_LayoutEtiquetaDetalhe;
 // chosen one into the template being edited. One per editor, shown and
 // hidden while the editor lives. The list's rows are the columns of the
 // document's last validation, in order.
-class TF_LayoutEtiquetaDetalheVariaveisZPL : public Form
+class TF_LayoutEtiquetaDetalheVariaveisZPL : public widgets::Form
 {
     Q_OBJECT
 public:

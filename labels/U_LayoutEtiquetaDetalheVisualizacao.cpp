@@ -32,9 +32,9 @@ namespace {
 // Shows a failure's message in an error box; the silent abort stays silent.
 void mostraFalha(const std::exception &falha)
 {
-    if (dynamic_cast<const EAbort *>(&falha))
+    if (dynamic_cast<const core::SilentAbort *>(&falha))
         throw;
-    MessageDlg(failureMessage(falha), MsgDlgType::Error, mbOK);
+    widgets::MessageDlg(core::failureMessage(falha), widgets::MsgDlgType::Error, widgets::mbOK);
 }
 
 } // namespace
@@ -42,28 +42,28 @@ void mostraFalha(const std::exception &falha)
 void TF_LayoutEtiquetaDetalhe::ligaVisualizacao()
 {
     F_LayoutEtiquetaDetalheVariaveisZPL = new TF_LayoutEtiquetaDetalheVariaveisZPL(this);
-    Dispatch(tabCodigoZPL203dpi->painel, &PainelVisualizacao::redesenharPedido, this, [this] { btnRedesenharClick(); });
-    Dispatch(tabCodigoZPL300dpi->painel, &PainelVisualizacao::redesenharPedido, this, [this] { btnRedesenhar300dpiClick(); });
-    Dispatch(tabCodigoZPL600dpi->painel, &PainelVisualizacao::redesenharPedido, this, [this] { btnRedesenhar600dpiClick(); });
-    Dispatch(tabCodigoZPL203dpi->painel, &PainelVisualizacao::imprimirPedido, this, [this] { SpeedButton3Click(); });
-    Dispatch(tabCodigoZPL300dpi->painel, &PainelVisualizacao::imprimirPedido, this, [this] { SpeedButton5Click(); });
-    Dispatch(tabCodigoZPL600dpi->painel, &PainelVisualizacao::imprimirPedido, this, [this] { SpeedButton12Click(); });
+    widgets::Dispatch(tabCodigoZPL203dpi->painel, &preview::PainelVisualizacao::redesenharPedido, this, [this] { btnRedesenharClick(); });
+    widgets::Dispatch(tabCodigoZPL300dpi->painel, &preview::PainelVisualizacao::redesenharPedido, this, [this] { btnRedesenhar300dpiClick(); });
+    widgets::Dispatch(tabCodigoZPL600dpi->painel, &preview::PainelVisualizacao::redesenharPedido, this, [this] { btnRedesenhar600dpiClick(); });
+    widgets::Dispatch(tabCodigoZPL203dpi->painel, &preview::PainelVisualizacao::imprimirPedido, this, [this] { SpeedButton3Click(); });
+    widgets::Dispatch(tabCodigoZPL300dpi->painel, &preview::PainelVisualizacao::imprimirPedido, this, [this] { SpeedButton5Click(); });
+    widgets::Dispatch(tabCodigoZPL600dpi->painel, &preview::PainelVisualizacao::imprimirPedido, this, [this] { SpeedButton12Click(); });
     for (PaginaZPL *pagina : m_paginas) {
-        PainelVisualizacao *painel = pagina->painel;
-        Dispatch(pagina->btnAdicionarCampos, &QAbstractButton::clicked, this, [this] { btnAdicionarCamposClick(); });
-        Dispatch(pagina->btnParametrosEtiqueta, &QAbstractButton::clicked, this,
+        preview::PainelVisualizacao *painel = pagina->painel;
+        widgets::Dispatch(pagina->btnAdicionarCampos, &QAbstractButton::clicked, this, [this] { btnAdicionarCamposClick(); });
+        widgets::Dispatch(pagina->btnParametrosEtiqueta, &QAbstractButton::clicked, this,
                  [this] { btnParametrosEtiquetaClick(); });
         // A picture is of the template it was drawn from: out of date once the
         // template changes.
-        Dispatch(pagina->editor, &CodeEditor::textChanged, painel,
+        widgets::Dispatch(pagina->editor, &widgets::CodeEditor::textChanged, painel,
                  [pagina] { pagina->painel->modeloAlterado(pagina->editor->text()); });
-        Dispatch(painel, &PainelVisualizacao::redesenhoAoVivoPedido, this,
+        widgets::Dispatch(painel, &preview::PainelVisualizacao::redesenhoAoVivoPedido, this,
                  [this, pagina] { redesenharAoVivo(pagina, pagina->editor->text()); });
-        Dispatch(painel, &PainelVisualizacao::linhaDadosAlterada, this, [this, pagina] {
+        widgets::Dispatch(painel, &preview::PainelVisualizacao::linhaDadosAlterada, this, [this, pagina] {
             if (!pagina->painel->visualizacao().vazia())
                 redesenharAoVivo(pagina, pagina->painel->visualizacao().modelo());
         });
-        Dispatch(painel, &PainelVisualizacao::avisoEscolhido, this, [pagina](int linha, int coluna) {
+        widgets::Dispatch(painel, &preview::PainelVisualizacao::avisoEscolhido, this, [pagina](int linha, int coluna) {
             pagina->editor->setCursorPosition(qMax(0, linha - 1), qMax(0, coluna - 1));
             pagina->editor->ensureLineVisible(qMax(0, linha - 1));
             pagina->editor->setFocus();
@@ -173,13 +173,13 @@ void TF_LayoutEtiquetaDetalhe::redesenharAoVivo(PaginaZPL *pagina, const QString
 void TF_LayoutEtiquetaDetalhe::btnAdicionarCamposClick()
 {
     if (!validarSQL()) {
-        MessageDlg(tr("ATENÇÃO! O SQL possui falhas. Por favor verifique"), MsgDlgType::Error, mbOK);
+        widgets::MessageDlg(tr("ATENÇÃO! O SQL possui falhas. Por favor verifique"), widgets::MsgDlgType::Error, widgets::mbOK);
         return;
     }
     TF_LayoutEtiquetaDetalheVariaveisZPL *janela = F_LayoutEtiquetaDetalheVariaveisZPL;
     janela->lbCamposZPL->clear();
     for (const QString &coluna : documento->columns())
-        janela->lbCamposZPL->addItem(marcadorZPL(coluna));
+        janela->lbCamposZPL->addItem(printing::marcadorZPL(coluna));
     janela->show();
     // Placed after showing, which would centre it.
     posicionaVariaveis();
@@ -221,7 +221,7 @@ void TF_LayoutEtiquetaDetalhe::btnParametrosEtiquetaClick()
     const double largura = documento->labelWidth();
     const double altura = documento->labelHeight();
     TF_LayoutEtiquetaDetalheParametros dialogo(this);
-    ShowModal(&dialogo);
+    widgets::ShowModal(&dialogo);
     // A size set here decides the pictures from now on, over ^PW/^LL.
     if (documento->labelWidth() != largura || documento->labelHeight() != altura) {
         for (PaginaZPL *pagina : m_paginas)
@@ -237,8 +237,8 @@ void TF_LayoutEtiquetaDetalhe::imprimirTeste(PaginaZPL *pagina)
     // A parameter left empty would print nothing.
     for (const auto &[nome, valor] : documento->parameterRows()) {
         if (valor.trimmed().isEmpty()) {
-            MessageDlg(tr("O parâmetro [%1] não foi informado na lista de parâmetros. Por favor verifique.").arg(nome),
-                       MsgDlgType::Warning, mbOK);
+            widgets::MessageDlg(tr("O parâmetro [%1] não foi informado na lista de parâmetros. Por favor verifique.").arg(nome),
+                       widgets::MsgDlgType::Warning, widgets::mbOK);
             return;
         }
     }
@@ -246,7 +246,7 @@ void TF_LayoutEtiquetaDetalhe::imprimirTeste(PaginaZPL *pagina)
         TParametrosEtiquetaList parametros;
         montarListaParametros(parametros, documento->parameterRows());
         {
-            const BusyCursor ocupado;
+            const widgets::BusyCursor ocupado;
             ImprimirEtiquetaZPL(DataModule_Library->Contexto(), parametros, documento->port(), QString(), layouts::resolutionCodeOf(pagina->texto),
                                 documento->id());
         }

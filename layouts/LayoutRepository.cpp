@@ -50,7 +50,7 @@ auto inTransaction(db::Database &database, Work work)
 } // namespace
 
 LayoutChanged::LayoutChanged()
-    : Failure(QCoreApplication::translate("LayoutDocument",
+    : core::Failure(QCoreApplication::translate("LayoutDocument",
                                           "Layout alterado por outro usuário depois que esta tela o leu. Nada foi gravado e "
                                           "o que você digitou continua na tela: copie o que quiser manter, saia sem gravar e "
                                           "abra o layout de novo para ver como ele está agora."))
@@ -287,8 +287,8 @@ void LayoutRepository::log(const QStringList &infos, const QString &action, cons
     QStringList block{QStringLiteral("begin"), QStringLiteral(" begin")};
     for (const QString &info : infos) {
         block << QStringLiteral("  insert into KORVA.LOG_KORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)")
-              << QStringLiteral("    values (USER, sysdate, ") + sqlStringLiteral(form) + QStringLiteral(", ")
-                     + sqlStringLiteral(action) + QStringLiteral(", ") + sqlStringLiteral(info) + QStringLiteral(");");
+              << QStringLiteral("    values (USER, sysdate, ") + core::sqlStringLiteral(form) + QStringLiteral(", ")
+                     + core::sqlStringLiteral(action) + QStringLiteral(", ") + core::sqlStringLiteral(info) + QStringLiteral(");");
     }
     block << QStringLiteral("  commit;") << QStringLiteral(" EXCEPTION WHEN others THEN") << QStringLiteral("   null;")
           << QStringLiteral(" end;") << QStringLiteral("end;");

@@ -35,7 +35,7 @@ struct StoredLayout
 };
 
 // A write refused because the layout changed since it was read.
-class LayoutChanged : public Failure
+class LayoutChanged : public core::Failure
 {
 public:
     LayoutChanged();

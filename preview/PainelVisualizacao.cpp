@@ -1,6 +1,6 @@
 #include "PainelVisualizacao.h"
 
-#include "IconesVisualizacao.h"
+#include "IconeVisualizacao.h"
 #include "VistaEtiqueta.h"
 #include "busycursor.h"
 #include "failure.h"
@@ -19,6 +19,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+
+namespace preview {
 
 namespace {
 
@@ -63,11 +65,11 @@ PainelVisualizacao::PainelVisualizacao(const QString &resolucao, Visualizacao::F
     auto *barra = new QHBoxLayout;
     barra->setSpacing(2);
     btnRedesenhar = criaBotao(this, QStringLiteral("btnRedesenhar"), IconeVisualizacao::Redesenhar);
-    lblLinha = new QLabel(this);
+    m_lblLinha = new QLabel(this);
     spnLinha = new QSpinBox(this);
     spnLinha->setObjectName(QStringLiteral("spnLinha"));
     spnLinha->setRange(1, 1);
-    lblLinha->setBuddy(spnLinha);
+    m_lblLinha->setBuddy(spnLinha);
     btnImprimir = criaBotao(this, QStringLiteral("btnImprimir"), IconeVisualizacao::Imprimir);
     btnGirarImagem = criaBotao(this, QStringLiteral("btnGirarImagem"), IconeVisualizacao::Girar);
     btnMenosZoom = criaBotao(this, QStringLiteral("btnMenosZoom"), IconeVisualizacao::MenosZoom);
@@ -80,7 +82,7 @@ PainelVisualizacao::PainelVisualizacao(const QString &resolucao, Visualizacao::F
     // Two rows, so that the panel leaves the template beside it its room:
     // the label's (drawing, row, printing, saving), then the view's.
     barra->addWidget(btnRedesenhar);
-    barra->addWidget(lblLinha);
+    barra->addWidget(m_lblLinha);
     barra->addWidget(spnLinha);
     barra->addWidget(btnImprimir);
     barra->addStretch();
@@ -147,13 +149,13 @@ PainelVisualizacao::PainelVisualizacao(const QString &resolucao, Visualizacao::F
 
     connect(btnRedesenhar, &QToolButton::clicked, this, &PainelVisualizacao::redesenharPedido);
     connect(btnImprimir, &QToolButton::clicked, this, &PainelVisualizacao::imprimirPedido);
-    Dispatch(btnGirarImagem, &QToolButton::clicked, this, [this] { girar(); });
-    Dispatch(btnMaisZoom, &QToolButton::clicked, this, [this] { maisZoom(); });
-    Dispatch(btnMenosZoom, &QToolButton::clicked, this, [this] { menosZoom(); });
-    Dispatch(btnAjustar, &QToolButton::clicked, this, [this] { ajustar(); });
-    Dispatch(btnSalvarImagem, &QToolButton::clicked, this, [this] { salvarImagem(); });
-    Dispatch(btnEtiquetaAnterior, &QToolButton::clicked, this, [this] { etiquetaAnterior(); });
-    Dispatch(btnProximaEtiqueta, &QToolButton::clicked, this, [this] { proximaEtiqueta(); });
+    widgets::Dispatch(btnGirarImagem, &QToolButton::clicked, this, [this] { girar(); });
+    widgets::Dispatch(btnMaisZoom, &QToolButton::clicked, this, [this] { maisZoom(); });
+    widgets::Dispatch(btnMenosZoom, &QToolButton::clicked, this, [this] { menosZoom(); });
+    widgets::Dispatch(btnAjustar, &QToolButton::clicked, this, [this] { ajustar(); });
+    widgets::Dispatch(btnSalvarImagem, &QToolButton::clicked, this, [this] { salvarImagem(); });
+    widgets::Dispatch(btnEtiquetaAnterior, &QToolButton::clicked, this, [this] { etiquetaAnterior(); });
+    widgets::Dispatch(btnProximaEtiqueta, &QToolButton::clicked, this, [this] { proximaEtiqueta(); });
     connect(spnLinha, &QSpinBox::valueChanged, this, &PainelVisualizacao::linhaDadosAlterada);
     connect(lstAvisos, &QListWidget::itemClicked, this, &PainelVisualizacao::avisoClicado);
     retraduz();
@@ -169,7 +171,7 @@ int PainelVisualizacao::linhaDados() const
 void PainelVisualizacao::desenhar(const QString &zplPreenchido, const QString &modelo)
 {
     // The online service may take its time.
-    const BusyCursor ocupado;
+    const widgets::BusyCursor ocupado;
     m_visualizacao.desenhar(zplPreenchido, modelo, Visualizacao::Modo::Explicito);
     m_pausa->stop();
     m_falhaAoVivo.clear();
@@ -184,9 +186,9 @@ void PainelVisualizacao::desenharAoVivo(const QString &zplPreenchido, const QStr
         if (m_visualizacao.ajustada())
             m_visualizacao.ajustar(areaLivre());
     } catch (const std::exception &falha) {
-        if (dynamic_cast<const EAbort *>(&falha))
+        if (dynamic_cast<const core::SilentAbort *>(&falha))
             throw;
-        m_falhaAoVivo = failureMessage(falha);
+        m_falhaAoVivo = core::failureMessage(falha);
         m_visualizacao.modeloAtual(modelo);
     }
     mostrar(Rolagem::Centro);
@@ -270,7 +272,7 @@ void PainelVisualizacao::girar()
 void PainelVisualizacao::mostrarEtiqueta(int indice)
 {
     {
-        const BusyCursor ocupado;
+        const widgets::BusyCursor ocupado;
         m_visualizacao.mostrarEtiqueta(indice);
     }
     if (m_visualizacao.ajustada())
@@ -292,7 +294,7 @@ void PainelVisualizacao::salvarImagem()
 {
     if (m_visualizacao.vazia())
         return;
-    QString arquivo = FileDialogs::getSaveFileName(this, tr("Salvar imagem"), QString(),
+    QString arquivo = widgets::FileDialogs::getSaveFileName(this, tr("Salvar imagem"), QString(),
                                                    tr("Imagem PNG (*.png)"));
     if (arquivo.isEmpty())
         return;
@@ -304,7 +306,7 @@ void PainelVisualizacao::salvarImagem()
 void PainelVisualizacao::salvarImagem(const QString &arquivo)
 {
     if (!m_visualizacao.base().save(arquivo, "PNG"))
-        throw Failure(tr("Não foi possível gravar a imagem em \"%1\".").arg(arquivo));
+        throw core::Failure(tr("Não foi possível gravar a imagem em \"%1\".").arg(arquivo));
 }
 
 void PainelVisualizacao::avisoClicado(QListWidgetItem *item)
@@ -317,7 +319,7 @@ void PainelVisualizacao::avisoClicado(QListWidgetItem *item)
 void PainelVisualizacao::retraduz()
 {
     btnRedesenhar->setToolTip(tr("Redesenhar Etiqueta"));
-    lblLinha->setText(tr("Linha"));
+    m_lblLinha->setText(tr("Linha"));
     spnLinha->setToolTip(tr("Linha do resultado da consulta que preenche a etiqueta"));
     btnImprimir->setToolTip(tr("Imprimir Etiqueta"));
     btnGirarImagem->setToolTip(tr("Girar Imagem"));
@@ -397,3 +399,5 @@ void PainelVisualizacao::mostrar(Rolagem rolagem)
                                   + 2 * lstAvisos->frameWidth());
     lstAvisos->setVisible(lstAvisos->count() > 0);
 }
+
+} // namespace preview

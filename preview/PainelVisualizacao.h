@@ -11,6 +11,9 @@ class QScrollArea;
 class QSpinBox;
 class QTimer;
 class QToolButton;
+
+namespace preview {
+
 class VistaEtiqueta;
 
 // The preview beside a ZPL page's template editor: the picture of the label
@@ -111,10 +114,12 @@ private:
     QSize areaLivre() const;
 
     Visualizacao m_visualizacao;
-    QLabel *lblLinha = nullptr;
+    QLabel *m_lblLinha = nullptr;
     VistaEtiqueta *m_vista = nullptr;
     QScrollArea *m_rolagem = nullptr;
     QTimer *m_pausa = nullptr;
     bool m_aoVivo = false;
     QString m_falhaAoVivo;
 };
+
+} // namespace preview

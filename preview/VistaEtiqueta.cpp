@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
-VistaEtiqueta::VistaEtiqueta(QWidget *parent) : ImageView(parent) {}
+namespace preview {
+
+VistaEtiqueta::VistaEtiqueta(QWidget *parent) : widgets::ImageView(parent) {}
 
 void VistaEtiqueta::setDesatualizada(bool desatualizada)
 {
@@ -12,7 +14,7 @@ void VistaEtiqueta::setDesatualizada(bool desatualizada)
 
 void VistaEtiqueta::paintEvent(QPaintEvent *event)
 {
-    ImageView::paintEvent(event);
+    widgets::ImageView::paintEvent(event);
     const QSize lado = shownSize();
     if (image().isNull() || lado.isEmpty())
         return;
@@ -25,3 +27,5 @@ void VistaEtiqueta::paintEvent(QPaintEvent *event)
         p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
     p.drawRect(borda);
 }
+
+} // namespace preview

@@ -2,10 +2,12 @@
 
 #include "imageview.h"
 
+namespace preview {
+
 // The label's picture with its outline (the paper edge), so that a label
 // smaller than the view shows as such; a picture out of date has a dashed
 // orange outline instead.
-class VistaEtiqueta : public ImageView
+class VistaEtiqueta : public widgets::ImageView
 {
     Q_OBJECT
 public:
@@ -20,3 +22,5 @@ protected:
 private:
     bool m_desatualizada = false;
 };
+
+} // namespace preview

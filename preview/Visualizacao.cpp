@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace preview {
+
 namespace {
 
 // One label drawn, before it replaces what is shown.
@@ -24,7 +26,7 @@ struct Desenho
     QSizeF declaradoCm; // what ^PW/^LL set, the default for a side they leave open
 };
 
-Desenho desenhaEtiqueta(const RenderizacaoEtiqueta &renderizacao, const QString &zpl, const QString &resolucao,
+Desenho desenhaEtiqueta(const session::RenderizacaoEtiqueta &renderizacao, const QString &zpl, const QString &resolucao,
                         QSizeF tamanhoCm, int indice)
 {
     Desenho d;
@@ -32,17 +34,17 @@ Desenho desenhaEtiqueta(const RenderizacaoEtiqueta &renderizacao, const QString 
     d.declaradoCm = tamanhoCm;
     if (!renderizacao.baseUrl.isEmpty()) {
         // The service draws the first label and tells nothing more.
-        d.imagem = renderizarEtiqueta(renderizacao, zpl, resolucao, tamanhoCm.width(), tamanhoCm.height());
+        d.imagem = printing::renderizarEtiqueta(renderizacao, zpl, resolucao, tamanhoCm.width(), tamanhoCm.height());
         return d;
     }
-    const int pontosMm = pontosPorMilimetro(resolucao);
+    const int pontosMm = printing::pontosPorMilimetro(resolucao);
     zpl::RenderOptions opcoes;
     opcoes.dotsPerMm = pontosMm;
     opcoes.labelSizeMm = tamanhoCm * 10;
     opcoes.labelIndex = indice;
     zpl::RenderResult r = zpl::render(zpl.toUtf8(), opcoes);
     if (!r.ok())
-        throw Failure(mensagemFalhaZpl() + QStringLiteral("\n\n") + r.error);
+        throw core::Failure(printing::mensagemFalhaZpl() + QStringLiteral("\n\n") + r.error);
     const auto cm = [&](int pontos, double padrao) {
         const double maximo = zpl::MaxLabelInches * 2.54;
         return pontos > 0 ? std::min(maximo, pontos / (pontosMm * 10.0)) : padrao;
@@ -91,7 +93,7 @@ void Visualizacao::render(const QString &zpl, const QString &modelo, int indice,
 {
     // The size the template sets is known from the last drawing; when it has
     // changed, the label is drawn again at the new size.
-    const RenderizacaoEtiqueta renderizacao = m_renderizacao();
+    const session::RenderizacaoEtiqueta renderizacao = m_renderizacao();
     Desenho d = desenhaEtiqueta(renderizacao, zpl, m_resolucao, m_tamanhoCm, indice);
     if (!m_tamanhoExplicito && d.declaradoCm != d.tamanhoCm)
         d = desenhaEtiqueta(renderizacao, zpl, m_resolucao, d.declaradoCm, indice);
@@ -127,7 +129,7 @@ void Visualizacao::desenhar(const QString &zplPreenchido, const QString &modelo,
     // A label that no longer exists gives way to the last one.
     try {
         render(zplPreenchido, modelo, m_indice, m_voltas, m_escala);
-    } catch (const Failure &) {
+    } catch (const core::Failure &) {
         if (m_indice == 0)
             throw;
         render(zplPreenchido, modelo, 0, m_voltas, m_escala);
@@ -233,3 +235,5 @@ QPoint posicaoNoModelo(const QString &modelo, const QString &preenchido, int lin
     }
     return QPoint(pos + 1, linha);
 }
+
+} // namespace preview

@@ -8,7 +8,11 @@
 
 #include <functional>
 
+namespace session {
 struct RenderizacaoEtiqueta;
+}
+
+namespace preview {
 
 // One ZPL page's preview, without widgets: the picture of a label, the
 // template it was drawn from, which label of how many, the renderer's warnings,
@@ -34,7 +38,7 @@ public:
     static constexpr double AlturaPadraoCm = 15;
 
     // Which renderer draws, asked at each drawing (the settings may change).
-    using FonteRenderizacao = std::function<RenderizacaoEtiqueta()>;
+    using FonteRenderizacao = std::function<session::RenderizacaoEtiqueta()>;
 
     // `resolucao` is the resolution code of the page: "1", "2" or "3".
     Visualizacao(const QString &resolucao, FonteRenderizacao renderizacao);
@@ -114,3 +118,5 @@ private:
 // put in the placeholders before it have moved. Line and column from 1, in
 // characters; the column stays when the template's line lacks the command.
 QPoint posicaoNoModelo(const QString &modelo, const QString &preenchido, int linha, int coluna, const QString &comando);
+
+} // namespace preview

@@ -5,6 +5,8 @@
 #include "failure.h"
 #include "sqlstatement.h"
 
+namespace printing {
+
 QString MensagemSQLNaoConsulta()
 {
     return QCoreApplication::translate("Etiqueta", "O Comando SQL do Layout Etiqueta deve ser uma consulta (SELECT ou "
@@ -14,5 +16,7 @@ QString MensagemSQLNaoConsulta()
 void VerificaConsultaEtiqueta(const QString &sql)
 {
     if (!db::scanStatement(sql).isQuery)
-        throw Failure(MensagemSQLNaoConsulta());
+        throw core::Failure(MensagemSQLNaoConsulta());
 }
+
+} // namespace printing

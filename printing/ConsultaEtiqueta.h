@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace printing {
+
 // The message of a label data query that is not a query.
 QString MensagemSQLNaoConsulta();
 
@@ -10,3 +12,5 @@ QString MensagemSQLNaoConsulta();
 // data query is run by validation, preview and printing, which must never
 // change data.
 void VerificaConsultaEtiqueta(const QString &sql);
+
+} // namespace printing

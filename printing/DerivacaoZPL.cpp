@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+namespace printing {
+
 namespace {
 
 enum class Medida {
@@ -282,10 +284,12 @@ int pontosPorMilimetro(const QString &resolucao)
         return 12;
     if (resolucao == QLatin1String("3"))
         return 24;
-    throw Failure(QCoreApplication::translate("Etiqueta", "Resolução de impressora (%1) não prevista.").arg(resolucao));
+    throw core::Failure(QCoreApplication::translate("Etiqueta", "Resolução de impressora (%1) não prevista.").arg(resolucao));
 }
 
 DerivacaoZPL derivarZPL(const QString &zpl, int origem, int destino)
 {
     return Derivador(zpl, origem, destino).derivar();
 }
+
+} // namespace printing

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace printing {
+
 // Deriving a ZPL template written for one print density from another: every
 // measure given in dots (positions, sizes, field blocks, graphic boxes, bar
 // code modules and heights, font cells, label home, shift, top, width and
@@ -47,3 +49,5 @@ int pontosPorMilimetro(const QString &resolucao);
 // `zpl`, written for a printer of `origem` dots per millimetre, for one of
 // `destino` dots per millimetre (both positive).
 DerivacaoZPL derivarZPL(const QString &zpl, int origem, int destino);
+
+} // namespace printing

@@ -8,11 +8,13 @@
 
 #include <QCoreApplication>
 
+namespace printing {
+
 namespace {
 
-Failure falhaConexao(const QString &porta)
+core::Failure falhaConexao(const QString &porta)
 {
-    return Failure(QCoreApplication::translate("Etiqueta", "Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta));
+    return core::Failure(QCoreApplication::translate("Etiqueta", "Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta));
 }
 
 // A raw spooler job per label.
@@ -61,13 +63,13 @@ public:
         if (!canal)
             throw falhaConexao(m_porta);
         if (!canal->open())
-            throw Failure(QCoreApplication::translate("Etiqueta", "Problemas ao abrir a porta %1 da impressora !").arg(m_porta));
+            throw core::Failure(QCoreApplication::translate("Etiqueta", "Problemas ao abrir a porta %1 da impressora !").arg(m_porta));
         const bool enviado = canal->write(etiqueta + QStringLiteral("\r\n"));
         // Closed even when writing failed; a failed close is the one reported.
         if (!canal->close())
-            throw Failure(QCoreApplication::translate("Etiqueta", "Problemas ao fechar a conexão com a impressora !"));
+            throw core::Failure(QCoreApplication::translate("Etiqueta", "Problemas ao fechar a conexão com a impressora !"));
         if (!enviado)
-            throw Failure(QCoreApplication::translate("Etiqueta", "Problemas ao enviar dados para a impressora !"));
+            throw core::Failure(QCoreApplication::translate("Etiqueta", "Problemas ao enviar dados para a impressora !"));
         if (m_recebida)
             m_recebida();
     }
@@ -105,7 +107,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<DestinoEtiqueta> criarDestino(const QString &porta, const RotasPorta &rotas,
+std::unique_ptr<DestinoEtiqueta> criarDestino(const QString &porta, const session::RotasPorta &rotas,
                                               std::function<void()> recebida)
 {
     if (const std::optional<spool::NetworkAddress> endereco = spool::networkAddress(porta))
@@ -118,6 +120,8 @@ std::unique_ptr<DestinoEtiqueta> criarDestino(const QString &porta, const RotasP
         return std::make_unique<DestinoSpooler>(porta, std::move(recebida));
     return std::make_unique<DestinoCanal>(porta, rotas.tempoLimiteDispositivo, std::move(recebida));
 }
+
+} // namespace printing
 
 bool EnviarParaSpooler(const QString &impressora, const QString &dados)
 {

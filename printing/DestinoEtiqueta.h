@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+namespace printing {
+
 // Where a run of labels goes, chosen by the port name:
 //   "GENERIC" (any letter case)  a raw spooler job per label to the first
 //                                printer whose name contains "Generic", else
@@ -34,8 +36,10 @@ public:
 
 // The destination of `porta`. Raises Failure for a port written as a network
 // printer's that names none.
-std::unique_ptr<DestinoEtiqueta> criarDestino(const QString &porta, const RotasPorta &rotas,
+std::unique_ptr<DestinoEtiqueta> criarDestino(const QString &porta, const session::RotasPorta &rotas,
                                               std::function<void()> recebida = {});
+
+} // namespace printing
 
 // Sends `dados` as UTF-8 in a raw spooler job to the first printer whose name
 // contains `impressora` ignoring case, which becomes the selected printer, else

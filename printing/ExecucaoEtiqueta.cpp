@@ -5,12 +5,16 @@
 #include "PreenchimentoZPL.h"
 #include "texthelpers.h"
 
+namespace printing {
+
 void executarImpressao(FonteEtiqueta &fonte, const PreenchimentoZPL &modelo, DestinoEtiqueta &destino)
 {
     while (fonte.proxima()) {
         const QString etiqueta = modelo.preencher(fonte);
-        if (!isBlank(etiqueta))
+        if (!core::isBlank(etiqueta))
             destino.enviar(etiqueta);
     }
     destino.encerrar();
 }
+
+} // namespace printing

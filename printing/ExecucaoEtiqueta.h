@@ -1,5 +1,7 @@
 #pragma once
 
+namespace printing {
+
 class DestinoEtiqueta;
 class FonteEtiqueta;
 class PreenchimentoZPL;
@@ -9,3 +11,5 @@ class PreenchimentoZPL;
 // characters) is skipped. Ends the destination once every row was sent. A
 // failure stops the run where it happened: the labels already sent stay sent.
 void executarImpressao(FonteEtiqueta &fonte, const PreenchimentoZPL &modelo, DestinoEtiqueta &destino);
+
+} // namespace printing

@@ -4,7 +4,9 @@
 #include "ModuleContext.h"
 #include "ParametrosEtiqueta.h"
 
-FonteConsulta::FonteConsulta(const ModuleContext &contexto, const QString &sql, const TParametrosEtiquetaList &parametros,
+namespace printing {
+
+FonteConsulta::FonteConsulta(const session::ModuleContext &contexto, const QString &sql, const TParametrosEtiquetaList &parametros,
                              const RegrasVinculo &regras)
 {
     VerificaConsultaEtiqueta(sql);
@@ -44,3 +46,5 @@ bool RegistroFixo::proxima()
     m_lido = true;
     return primeira;
 }
+
+} // namespace printing

@@ -4,8 +4,13 @@
 
 #include <QStringList>
 
+namespace session {
 class ModuleContext;
+}
 class TParametrosEtiquetaList;
+
+namespace printing {
+
 struct RegrasVinculo;
 
 // The rows a label is filled from: the column names, in select-list order,
@@ -30,7 +35,7 @@ public:
 class FonteConsulta : public FonteEtiqueta
 {
 public:
-    FonteConsulta(const ModuleContext &contexto, const QString &sql, const TParametrosEtiquetaList &parametros,
+    FonteConsulta(const session::ModuleContext &contexto, const QString &sql, const TParametrosEtiquetaList &parametros,
                   const RegrasVinculo &regras);
 
     QStringList colunas() const override;
@@ -58,3 +63,5 @@ private:
     QStringList m_valores;
     bool m_lido = false;
 };
+
+} // namespace printing

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+namespace printing {
+
 ImpressoraRede::ImpressoraRede(const QString &porta, const spool::NetworkAddress &endereco,
                                std::chrono::milliseconds tempoLimite, std::function<void()> recebida)
     : m_porta(porta), m_canal(endereco, tempoLimite), m_recebida(std::move(recebida))
@@ -17,7 +19,7 @@ ImpressoraRede::ImpressoraRede(const QString &porta, const spool::NetworkAddress
 void ImpressoraRede::abrir()
 {
     if (!m_canal.open())
-        throw Failure(QCoreApplication::translate("Etiqueta", "Problemas ao abrir a porta %1 da impressora !").arg(m_porta));
+        throw core::Failure(QCoreApplication::translate("Etiqueta", "Problemas ao abrir a porta %1 da impressora !").arg(m_porta));
     m_aberto = true;
     const spool::HostStatusReply resposta = m_canal.hostStatus();
     switch (resposta.kind) {
@@ -40,7 +42,7 @@ void ImpressoraRede::abrir()
     if (!condicoes.isEmpty()) {
         m_canal.abort();
         m_aberto = false;
-        throw Failure(QCoreApplication::translate("Etiqueta", "A impressora %1 não está pronta (%2). Nenhuma etiqueta foi enviada.")
+        throw core::Failure(QCoreApplication::translate("Etiqueta", "A impressora %1 não está pronta (%2). Nenhuma etiqueta foi enviada.")
                           .arg(m_porta, condicoes));
     }
 }
@@ -74,7 +76,7 @@ void ImpressoraRede::falharEnvio()
     contarRecebidas();
     m_canal.abort();
     m_aberto = false;
-    throw Failure(QCoreApplication::translate("Etiqueta", "Problemas ao enviar dados para a impressora %1 ! A impressora "
+    throw core::Failure(QCoreApplication::translate("Etiqueta", "Problemas ao enviar dados para a impressora %1 ! A impressora "
                                                       "recebeu %2 de %3 etiqueta(s).")
                       .arg(m_porta)
                       .arg(m_recebidas)
@@ -90,7 +92,7 @@ void ImpressoraRede::encerrar()
     contarRecebidas();
     m_aberto = false;
     if (!m_canal.close())
-        throw Failure(QCoreApplication::translate("Etiqueta", "Problemas ao fechar a conexão com a impressora %1 !").arg(m_porta));
+        throw core::Failure(QCoreApplication::translate("Etiqueta", "Problemas ao fechar a conexão com a impressora %1 !").arg(m_porta));
 }
 
 QString condicoesImpressora(const spool::PrinterStatus &estado)
@@ -133,3 +135,5 @@ EstadoImpressoraRede consultarImpressoraRede(const QString &porta, std::chrono::
     return condicoes.isEmpty() ? EstadoImpressoraRede{true, QCoreApplication::translate("Etiqueta", "pronta")}
                                : EstadoImpressoraRede{false, condicoes};
 }
+
+} // namespace printing

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <functional>
 
+namespace printing {
+
 // A run of labels to a network printer (port "tcp://HOST[:PORT]"): one
 // connection for the whole run, opened with the first label. Before anything
 // is sent the printer's host status is asked: a printer that reports a
@@ -67,3 +69,5 @@ struct EstadoImpressoraRede
 // inválida" for a port name that is not "tcp://HOST[:PORT]". Only "pronta"
 // is ready.
 EstadoImpressoraRede consultarImpressoraRede(const QString &porta, std::chrono::milliseconds tempoLimite);
+
+} // namespace printing

@@ -11,6 +11,8 @@
 
 #include <iterator>
 
+namespace printing {
+
 namespace {
 
 // The resolution codes and the names of their templates, in the order of
@@ -42,38 +44,38 @@ QString codigoLayout(double idLayoutExp)
 
 } // namespace
 
-TextosLayoutEtiqueta lerTextosLayoutEtiqueta(const ModuleContext &contexto, double idLayoutExp)
+TextosLayoutEtiqueta lerTextosLayoutEtiqueta(const session::ModuleContext &contexto, double idLayoutExp)
 {
     const std::optional<layouts::StoredLayout> lido = layouts::LayoutRepository(contexto.database()).read(idLayoutExp);
     const QString codigo = codigoLayout(idLayoutExp);
     // Only the layouts of the new kind print; the others are as good as missing.
     if (!lido || !lido->newKind)
-        throw Failure(QCoreApplication::translate("Etiqueta", "Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(codigo));
+        throw core::Failure(QCoreApplication::translate("Etiqueta", "Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(codigo));
     TextosLayoutEtiqueta textos;
     textos.sql = lido->text(layouts::LayoutText::Sql);
-    if (isBlank(textos.sql))
-        throw Failure(QCoreApplication::translate("Etiqueta", "O campo Comando SQL do Layout Etiqueta (%1) está vazio. "
+    if (core::isBlank(textos.sql))
+        throw core::Failure(QCoreApplication::translate("Etiqueta", "O campo Comando SQL do Layout Etiqueta (%1) está vazio. "
                                                               "Por favor verifique.").arg(codigo));
     for (layouts::LayoutText modelo : layouts::Templates)
         textos.modelos << lido->text(modelo);
     return textos;
 }
 
-LayoutEtiqueta lerLayoutEtiqueta(const ModuleContext &contexto, double idLayoutExp, const QString &resolucao)
+LayoutEtiqueta lerLayoutEtiqueta(const session::ModuleContext &contexto, double idLayoutExp, const QString &resolucao)
 {
     const int modelo = indiceModelo(resolucao);
     if (modelo < 0)
-        throw Failure(QCoreApplication::translate("Etiqueta", "Resolução de impressora (%1) não prevista. Por favor verifique.")
+        throw core::Failure(QCoreApplication::translate("Etiqueta", "Resolução de impressora (%1) não prevista. Por favor verifique.")
                           .arg(resolucao));
     TextosLayoutEtiqueta textos = lerTextosLayoutEtiqueta(contexto, idLayoutExp);
     LayoutEtiqueta layout{textos.sql, textos.modelos.at(modelo)};
-    if (isBlank(layout.modelo))
-        throw Failure(QCoreApplication::translate("Etiqueta", "O campo %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
+    if (core::isBlank(layout.modelo))
+        throw core::Failure(QCoreApplication::translate("Etiqueta", "O campo %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
                           .arg(QCoreApplication::translate("Etiqueta", modelos[modelo].nome), codigoLayout(idLayoutExp)));
     return layout;
 }
 
-QString resolucaoEstacao(const ModuleContext &contexto)
+QString resolucaoEstacao(const session::ModuleContext &contexto)
 {
     const QString estacao = contexto.NomeEstacao();
     db::Query consulta;
@@ -89,7 +91,9 @@ QString resolucaoEstacao(const ModuleContext &contexto)
     if (codigo.isEmpty())
         return QStringLiteral("1");
     if (indiceModelo(codigo) < 0)
-        throw Failure(QCoreApplication::translate("Etiqueta", "Resolução de impressora (%1) da estação %2 não prevista. "
+        throw core::Failure(QCoreApplication::translate("Etiqueta", "Resolução de impressora (%1) da estação %2 não prevista. "
                                                               "Por favor verifique.").arg(codigo, estacao));
     return codigo;
 }
+
+} // namespace printing

@@ -3,7 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+namespace session {
 class ModuleContext;
+}
+
+namespace printing {
 
 // What the engine reads of a label layout. The layout row is read in one
 // place (lerTextosLayoutEtiqueta); only rows with NOVO_LAYOUT = 1 are seen.
@@ -20,7 +24,7 @@ struct TextosLayoutEtiqueta
     QString sql;
     QStringList modelos;
 };
-TextosLayoutEtiqueta lerTextosLayoutEtiqueta(const ModuleContext &contexto, double idLayoutExp);
+TextosLayoutEtiqueta lerTextosLayoutEtiqueta(const session::ModuleContext &contexto, double idLayoutExp);
 
 // The data query and the template of one resolution of a layout.
 struct LayoutEtiqueta
@@ -33,10 +37,12 @@ struct LayoutEtiqueta
 // resolution code, that the layout exists, that its data query is not blank
 // and that the template of `resolucao` is not blank; each check that fails
 // raises its own message.
-LayoutEtiqueta lerLayoutEtiqueta(const ModuleContext &contexto, double idLayoutExp, const QString &resolucao);
+LayoutEtiqueta lerLayoutEtiqueta(const session::ModuleContext &contexto, double idLayoutExp, const QString &resolucao);
 
 // The workstation's printer resolution for the current company
 // (KORVA_PCP.PARAMETRO_BALANCA); "1" when the workstation has no setting or an
 // empty one. A code that names no template raises Failure naming the code and
 // the workstation.
-QString resolucaoEstacao(const ModuleContext &contexto);
+QString resolucaoEstacao(const session::ModuleContext &contexto);
+
+} // namespace printing

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QSet>
 
+namespace printing {
+
 namespace {
 
 bool ehSinal(QChar c)
@@ -36,7 +38,7 @@ QList<MarcadorNoModelo> marcadoresDoModelo(QStringView modelo, const QStringList
     for (qsizetype i = 0; i < n; ++i) {
         if (!ehSinal(modelo[i]))
             continue;
-        const qsizetype tamanho = zpl::placeholderLength(modelo, i);
+        const qsizetype tamanho = core::zplPlaceholderLength(modelo, i);
         if (tamanho == 0)
             continue;
         encontrados.append({i, tamanho, -1});
@@ -92,3 +94,5 @@ VerificacaoModelo verificarModelo(QStringView modelo, const QStringList &colunas
     }
     return verificacao;
 }
+
+} // namespace printing

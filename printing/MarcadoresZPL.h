@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+namespace printing {
+
 // What a placeholder of a label template is, for the engine that fills it and
 // for the checks that tell the user which ones never will be.
 //
@@ -54,3 +56,5 @@ struct VerificacaoModelo
 
 // A template checked against the column names of its data query.
 VerificacaoModelo verificarModelo(QStringView modelo, const QStringList &colunas);
+
+} // namespace printing

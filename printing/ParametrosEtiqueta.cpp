@@ -18,7 +18,7 @@ int TParametrosEtiquetaList::Add(PParametrosEtiqueta entry)
 PParametrosEtiqueta TParametrosEtiquetaList::Get(int index) const
 {
     if (index < 0 || index >= Count())
-        throw Failure(QStringLiteral("List index out of bounds (%1)").arg(index));
+        throw core::Failure(QStringLiteral("List index out of bounds (%1)").arg(index));
     return m_entries[size_t(index)].get();
 }
 
@@ -36,10 +36,12 @@ PParametrosEtiqueta TParametrosEtiquetaList::GetParam(const QString &nome) const
 void montarListaParametros(TParametrosEtiquetaList &lista, const QList<QPair<QString, QString>> &linhas)
 {
     for (const auto &[nome, texto] : linhas) {
-        const ValorParametro tipado = tiparValorParametro(texto);
+        const printing::ValorParametro tipado = printing::tiparValorParametro(texto);
         lista.Add(new TParametrosEtiqueta{nome, tipado.valor, quint8(tipado.tipoDados)});
     }
 }
+
+namespace printing {
 
 RegrasVinculo regrasImpressao(double idLayoutExp)
 {
@@ -74,7 +76,7 @@ void vincularParametros(db::Query &consulta, const TParametrosEtiquetaList &para
         const QString nome = consulta.param(i).name();
         const PParametrosEtiqueta entrada = parametros.GetParam(nome);
         if (!entrada)
-            throw Failure(regras.semEntrada(nome));
+            throw core::Failure(regras.semEntrada(nome));
         entradas.push_back(entrada);
     }
     for (int i = 0; i < consulta.paramCount(); ++i) {
@@ -86,7 +88,9 @@ void vincularParametros(db::Query &consulta, const TParametrosEtiquetaList &para
         } catch (const std::exception &) {
             if (!regras.falhaVinculo)
                 throw;
-            throw Failure(regras.falhaVinculo(parametro.name(), entrada));
+            throw core::Failure(regras.falhaVinculo(parametro.name(), entrada));
         }
     }
 }
+
+} // namespace printing

@@ -49,6 +49,8 @@ private:
 // by tiparValorParametro (number, else date, else text without apostrophes).
 void montarListaParametros(TParametrosEtiquetaList &lista, const QList<QPair<QString, QString>> &linhas);
 
+namespace printing {
+
 // What binding says when a parameter of the statement has no entry, and when
 // an entry's type or value cannot be bound.
 struct RegrasVinculo
@@ -73,3 +75,5 @@ RegrasVinculo regrasPreenchimento();
 // without an entry raises Failure with regras.semEntrada(its name as written);
 // entries that no parameter uses are ignored.
 void vincularParametros(db::Query &consulta, const TParametrosEtiquetaList &parametros, const RegrasVinculo &regras);
+
+} // namespace printing

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace printing {
+
 namespace {
 
 // The data of a field as the printer reads it: from the "^FD" (or "^FV")
@@ -240,7 +242,7 @@ QString PreenchimentoZPL::preencher(const FonteEtiqueta &fonte) const
             }
             if (!indicador) {
                 const QString &coluna = m_colunas.at(vagas.at(v).marcador / 2);
-                throw Failure(QCoreApplication::translate("Etiqueta", "O valor da coluna %1 contém os caracteres de comando %2 ou "
+                throw core::Failure(QCoreApplication::translate("Etiqueta", "O valor da coluna %1 contém os caracteres de comando %2 ou "
                                                                       "%3, que o campo onde é preenchido não permite escrever. "
                                                                       "Por favor verifique.")
                                   .arg(coluna, campo.formato, campo.controle));
@@ -267,3 +269,5 @@ QString PreenchimentoZPL::preencher(const FonteEtiqueta &fonte) const
     preenchida += QStringView(etiqueta).mid(de);
     return preenchida;
 }
+
+} // namespace printing

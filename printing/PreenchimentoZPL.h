@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace printing {
+
 class FonteEtiqueta;
 
 // A label template parsed once for the columns of a data source, then filled
@@ -53,3 +55,5 @@ private:
     QStringList m_colunas;
     QList<Trecho> m_trechos;
 };
+
+} // namespace printing

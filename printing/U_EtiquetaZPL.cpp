@@ -6,52 +6,52 @@
 #include "PreenchimentoZPL.h"
 #include "texthelpers.h"
 
-bool ImprimirEtiquetaZPL(const ModuleContext &contexto, const TParametrosEtiquetaList &parametros,
+bool ImprimirEtiquetaZPL(const session::ModuleContext &contexto, const TParametrosEtiquetaList &parametros,
                          const QString &porta, const QString &sqlSubstituto, const QString &resolucao,
                          double idLayoutExp, int *etiquetasEnviadas)
 {
     if (etiquetasEnviadas)
         *etiquetasEnviadas = 0;
-    const LayoutEtiqueta layout =
-        lerLayoutEtiqueta(contexto, idLayoutExp, resolucao.isEmpty() ? resolucaoEstacao(contexto) : resolucao);
-    FonteConsulta fonte(contexto, sqlSubstituto.isEmpty() ? layout.sql : sqlSubstituto, parametros,
-                        regrasImpressao(idLayoutExp));
-    const PreenchimentoZPL modelo(fonte.colunas(), layout.modelo);
+    const printing::LayoutEtiqueta layout =
+        printing::lerLayoutEtiqueta(contexto, idLayoutExp, resolucao.isEmpty() ? printing::resolucaoEstacao(contexto) : resolucao);
+    printing::FonteConsulta fonte(contexto, sqlSubstituto.isEmpty() ? layout.sql : sqlSubstituto, parametros,
+                        printing::regrasImpressao(idLayoutExp));
+    const printing::PreenchimentoZPL modelo(fonte.colunas(), layout.modelo);
     // A label counts as sent, and its use is recorded, once the port has it.
-    const std::unique_ptr<DestinoEtiqueta> destino = criarDestino(porta, contexto.rotasPorta(), [&] {
+    const std::unique_ptr<printing::DestinoEtiqueta> destino = printing::criarDestino(porta, contexto.rotasPorta(), [&] {
         if (etiquetasEnviadas)
             ++*etiquetasEnviadas;
         contexto.SetarDataUtilizacao(idLayoutExp);
     });
-    executarImpressao(fonte, modelo, *destino);
+    printing::executarImpressao(fonte, modelo, *destino);
     return true;
 }
 
-QString preencherZPL(const ModuleContext &contexto, const QString &modelo, const QString &sql,
+QString preencherZPL(const session::ModuleContext &contexto, const QString &modelo, const QString &sql,
                      const TParametrosEtiquetaList &parametros)
 {
-    FonteConsulta fonte(contexto, sql, parametros, regrasPreenchimento());
+    printing::FonteConsulta fonte(contexto, sql, parametros, printing::regrasPreenchimento());
     if (!fonte.proxima())
         return modelo;
-    return PreenchimentoZPL(fonte.colunas(), modelo).preencher(fonte);
+    return printing::PreenchimentoZPL(fonte.colunas(), modelo).preencher(fonte);
 }
 
-QStringList colunasConsultaEtiqueta(const ModuleContext &contexto, const QString &sql,
+QStringList printing::colunasConsultaEtiqueta(const session::ModuleContext &contexto, const QString &sql,
                                     const TParametrosEtiquetaList &parametros)
 {
-    return FonteConsulta(contexto, sql, parametros, regrasPreenchimento()).colunas();
+    return printing::FonteConsulta(contexto, sql, parametros, printing::regrasPreenchimento()).colunas();
 }
 
 void EnviarParaPorta(const QString &etiqueta, const QString &porta)
 {
-    EnviarParaPorta(etiqueta, porta, ModuleSettings::rotasPorta());
+    EnviarParaPorta(etiqueta, porta, session::ModuleSettings::rotasPorta());
 }
 
-void EnviarParaPorta(const QString &etiqueta, const QString &porta, const RotasPorta &rotas)
+void EnviarParaPorta(const QString &etiqueta, const QString &porta, const session::RotasPorta &rotas)
 {
-    if (isBlank(etiqueta))
+    if (core::isBlank(etiqueta))
         return;
-    const std::unique_ptr<DestinoEtiqueta> destino = criarDestino(porta, rotas);
+    const std::unique_ptr<printing::DestinoEtiqueta> destino = printing::criarDestino(porta, rotas);
     destino->enviar(etiqueta);
     destino->encerrar();
 }

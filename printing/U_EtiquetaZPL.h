@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace session {
 class ModuleContext;
+}
 
 // The label printing engine: fills a layout's ZPL template from the rows of its
 // data query and sends one label per row to a printer port. A run is a data
@@ -43,23 +45,27 @@ class ModuleContext;
 // taken all its bytes). A blank label is neither sent nor recorded.
 // `etiquetasEnviadas`, when given, counts the labels sent so far, also when a
 // failure stops the run.
-bool ImprimirEtiquetaZPL(const ModuleContext &contexto, const TParametrosEtiquetaList &parametros,
+bool ImprimirEtiquetaZPL(const session::ModuleContext &contexto, const TParametrosEtiquetaList &parametros,
                          const QString &porta, const QString &sqlSubstituto, const QString &resolucao,
                          double idLayoutExp, int *etiquetasEnviadas = nullptr);
 
 // The template filled with the first row of `sql` run with `parametros`; the
 // template unchanged when the query returns no row. A `sql` that is not a
 // query raises Failure without reaching the server.
-QString preencherZPL(const ModuleContext &contexto, const QString &modelo, const QString &sql,
+QString preencherZPL(const session::ModuleContext &contexto, const QString &modelo, const QString &sql,
                      const TParametrosEtiquetaList &parametros);
 
+namespace printing {
+
 // The column names of `sql` run with `parametros` bound as preencherZPL binds them.
-QStringList colunasConsultaEtiqueta(const ModuleContext &contexto, const QString &sql,
+QStringList colunasConsultaEtiqueta(const session::ModuleContext &contexto, const QString &sql,
                                     const TParametrosEtiquetaList &parametros);
+
+} // namespace printing
 
 // Sends one label to a port (see DestinoEtiqueta). A label that is blank (only
 // blanks and control characters) is not sent. Raises Failure naming the step
 // that failed; a job the spooler did not take is a failure of the route. The
 // time-outs are the settings' unless given.
 void EnviarParaPorta(const QString &etiqueta, const QString &porta);
-void EnviarParaPorta(const QString &etiqueta, const QString &porta, const RotasPorta &rotas);
+void EnviarParaPorta(const QString &etiqueta, const QString &porta, const session::RotasPorta &rotas);

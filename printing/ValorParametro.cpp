@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QLocale>
 
+namespace printing {
+
 namespace {
 constexpr int TipoTexto = 1;
 constexpr int TipoNumero = 6;
@@ -23,7 +25,7 @@ ValorParametro tiparValorParametro(const QString &texto)
         return {inteiro ? QVariant(*inteiro) : QVariant(numero), TipoNumero};
     }
     // Day and month may be typed with one digit, as the short format reads them.
-    QString formato = ShortDateFormat::get();
+    QString formato = core::shortDateFormat();
     formato.replace(QLatin1String("dd"), QLatin1String("d")).replace(QLatin1String("MM"), QLatin1String("M"));
     const QDate data = QDate::fromString(texto.trimmed(), formato);
     if (data.isValid())
@@ -32,3 +34,5 @@ ValorParametro tiparValorParametro(const QString &texto)
     semApostrofos.remove(QLatin1Char('\''));
     return {semApostrofos, TipoTexto};
 }
+
+} // namespace printing

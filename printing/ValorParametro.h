@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+namespace printing {
+
 // A label parameter typed from the text a user typed for it: a number when the
 // text reads as one under the workstation's number format (type code 6; a
 // whole number too large for a double keeps every digit), else a
@@ -15,3 +17,5 @@ struct ValorParametro
 };
 
 ValorParametro tiparValorParametro(const QString &texto);
+
+} // namespace printing

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+namespace printing {
+
 namespace {
 
 // Inches in general format; the C format writes a point where a
@@ -22,7 +24,7 @@ QString polegadas(double centimetros)
 // What the user is told of a request to the rendering service that gave no
 // picture: only a label the service refused is blamed on the ZPL; a service
 // that is slow, not there or failing says so. The cause follows below it.
-QString mensagemFalhaServico(const render::Error &falha, const RenderizacaoEtiqueta &renderizacao)
+QString mensagemFalhaServico(const render::Error &falha, const session::RenderizacaoEtiqueta &renderizacao)
 {
     switch (falha.kind()) {
     case render::Error::Kind::LabelRefused:
@@ -48,7 +50,7 @@ QImage desenharEtiqueta(const QString &zpl, const QString &resolucao, double lar
     opcoes.labelSizeMm = QSizeF(larguraCm * 10, alturaCm * 10);
     const zpl::RenderResult resultado = zpl::render(zpl.toUtf8(), opcoes);
     if (!resultado.ok())
-        throw Failure(mensagemFalhaZpl() + QStringLiteral("\n\n") + resultado.error);
+        throw core::Failure(mensagemFalhaZpl() + QStringLiteral("\n\n") + resultado.error);
     return resultado.image;
 }
 
@@ -70,7 +72,7 @@ QUrl montarUrlRenderizacao(const QString &base, const QString &densidade, double
                 + QLatin1Char('x') + polegadas(alturaCm) + QStringLiteral("/0/"));
 }
 
-QImage renderizarEtiqueta(const RenderizacaoEtiqueta &renderizacao, const QString &zpl, const QString &resolucao,
+QImage renderizarEtiqueta(const session::RenderizacaoEtiqueta &renderizacao, const QString &zpl, const QString &resolucao,
                           double larguraCm, double alturaCm)
 {
     const QString &base = renderizacao.baseUrl;
@@ -80,6 +82,8 @@ QImage renderizarEtiqueta(const RenderizacaoEtiqueta &renderizacao, const QStrin
     try {
         return render::LabelRenderer(renderizacao.tempoLimite).render(url, zpl.toUtf8());
     } catch (const render::Error &falha) {
-        throw Failure(mensagemFalhaServico(falha, renderizacao) + QStringLiteral("\n\n") + falha.message());
+        throw core::Failure(mensagemFalhaServico(falha, renderizacao) + QStringLiteral("\n\n") + falha.message());
     }
 }
+
+} // namespace printing

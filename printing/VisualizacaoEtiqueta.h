@@ -4,7 +4,11 @@
 #include <QString>
 #include <QUrl>
 
+namespace session {
 struct RenderizacaoEtiqueta;
+}
+
+namespace printing {
 
 // The label preview's picture: one filled label drawn by the project's own ZPL
 // renderer, in process, or posted to a rendering service that speaks the
@@ -32,5 +36,7 @@ QUrl montarUrlRenderizacao(const QString &base, const QString &densidade, double
 // happened followed by the cause: the preview's message ("Erro na geração da
 // etiqueta...") for a label the renderer or the service refused, its own text
 // for a service that did not answer in time, could not be reached or failed.
-QImage renderizarEtiqueta(const RenderizacaoEtiqueta &renderizacao, const QString &zpl, const QString &resolucao,
+QImage renderizarEtiqueta(const session::RenderizacaoEtiqueta &renderizacao, const QString &zpl, const QString &resolucao,
                           double larguraCm, double alturaCm);
+
+} // namespace printing

@@ -9,12 +9,14 @@
 #include <QCoreApplication>
 #include <QSysInfo>
 
+namespace session {
+
 namespace {
 
 QString computerName()
 {
     // The system's name buffer holds at most 15 characters and a terminator.
-    return UpperAscii(QSysInfo::machineHostName().left(15));
+    return core::UpperAscii(QSysInfo::machineHostName().left(15));
 }
 
 } // namespace
@@ -52,7 +54,7 @@ double ModuleContext::ProximoValorSequence(const QString &sequenceName) const
         query.open();
         return query.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (const std::exception &) {
-        throw Failure(QCoreApplication::translate("ModuleContext", "Sequence %1 não existe!").arg(name));
+        throw core::Failure(QCoreApplication::translate("ModuleContext", "Sequence %1 não existe!").arg(name));
     }
 }
 
@@ -73,7 +75,7 @@ QString nomeEstacaoLocal()
     const bool useComputer = trimmed.isEmpty() || trimmed == QLatin1String("Console")
                              || trimmed == QLatin1String("MS Sans Serif") || trimmed.size() < 4
                              || clientName.contains(QLatin1Char('?')) || clientName.contains(QChar(0xFF));
-    return UpperAscii(useComputer ? computerName() : clientName);
+    return core::UpperAscii(useComputer ? computerName() : clientName);
 }
 
 int ModuleContext::idioma() const
@@ -92,3 +94,5 @@ void ModuleContext::SetarDataUtilizacao(double idLayoutExp) const
     query.paramByName(QStringLiteral("id_layout_exp")).setAsFloat(idLayoutExp);
     query.execSql();
 }
+
+} // namespace session

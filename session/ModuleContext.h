@@ -11,6 +11,8 @@ class Database;
 class Query;
 }
 
+namespace session {
+
 // The database name the module's component carries ("Data_Base", compared
 // without regard to case). Code below the screens reaches the component
 // through the ModuleContext, never by this name.
@@ -75,3 +77,5 @@ private:
     db::Database &m_database;
     QString m_estacao;
 };
+
+} // namespace session

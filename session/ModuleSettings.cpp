@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-namespace ModuleSettings {
+namespace session::ModuleSettings {
 namespace {
 
 const QString RolePasswordKey = QStringLiteral("database/rolePassword");
@@ -114,4 +114,4 @@ void setRolePassword(const QString &password)
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-} // namespace ModuleSettings
+} // namespace session::ModuleSettings

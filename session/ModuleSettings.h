@@ -1,32 +1,17 @@
 #pragma once
 
+#include "RenderizacaoEtiqueta.h"
+#include "RotasPorta.h"
+
 #include <QList>
 #include <QString>
 
 #include <chrono>
 
-// Where the label preview's picture comes from (the settings preview/*):
-// drawn in process when `baseUrl` is empty, else posted to the rendering
-// service there within `tempoLimite`.
-struct RenderizacaoEtiqueta
-{
-    QString baseUrl;
-    QString dominio;   // the name the change log gives the renderer
-    std::chrono::milliseconds tempoLimite;
-};
-
-// How long a printer port may keep a label waiting (the settings
-// printing/*): a device that takes no byte, and a network printer.
-struct RotasPorta
-{
-    std::chrono::milliseconds tempoLimiteDispositivo;
-    std::chrono::milliseconds tempoLimiteRede;
-};
-
 // Deployment settings of the module (an INI file in the user's configuration
 // folder, or the file named by KORVA_SETTINGS). Secrets kept here are never
 // logged or shown.
-namespace ModuleSettings {
+namespace session::ModuleSettings {
 
 QString fileName();
 
@@ -71,4 +56,4 @@ std::chrono::milliseconds previewTimeout();
 RenderizacaoEtiqueta renderizacao();
 RotasPorta rotasPorta();
 
-} // namespace ModuleSettings
+} // namespace session::ModuleSettings

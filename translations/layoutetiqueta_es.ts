@@ -322,7 +322,7 @@
     </message>
 </context>
 <context>
-    <name>PainelVisualizacao</name>
+    <name>preview::PainelVisualizacao</name>
     <message>
         <source>Redesenhar Etiqueta</source>
         <translation>Redibujar etiqueta</translation>

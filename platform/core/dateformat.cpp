@@ -8,7 +8,7 @@ QString &current()
 }
 } // namespace
 
-namespace ShortDateFormat {
-QString get() { return current(); }
-void set(const QString &qtFormat) { current() = qtFormat; }
-} // namespace ShortDateFormat
+namespace core {
+QString shortDateFormat() { return current(); }
+void setShortDateFormat(const QString &qtFormat) { current() = qtFormat; }
+} // namespace core

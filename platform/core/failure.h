@@ -5,6 +5,8 @@
 
 #include <exception>
 
+namespace core {
+
 // The base of every failure raised by the module and its platform layer. It
 // carries the text shown to the user (or handed to the error translation).
 class Failure : public std::exception
@@ -20,10 +22,10 @@ private:
 };
 
 // The silent abort: ends the current user action without any message.
-class EAbort : public Failure
+class SilentAbort : public Failure
 {
 public:
-    EAbort() : Failure(QStringLiteral("Operation aborted")) {}
+    SilentAbort() : Failure(QStringLiteral("Operation aborted")) {}
 };
 
 // The text of any failure: a Failure's message, else what() read as local text.
@@ -35,4 +37,6 @@ inline QString failureMessage(const std::exception &failure)
 }
 
 // Raises the silent abort.
-[[noreturn]] inline void Abort() { throw EAbort(); }
+[[noreturn]] inline void abortSilently() { throw SilentAbort(); }
+
+} // namespace core

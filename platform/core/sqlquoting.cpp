@@ -11,6 +11,10 @@ QString enclosed(const QString &text, QChar quote)
 
 } // namespace
 
+namespace core {
+
 QString sqlStringLiteral(const QString &text) { return enclosed(text, QLatin1Char('\'')); }
 
 QString sqlQuotedName(const QString &name) { return enclosed(name, QLatin1Char('"')); }
+
+} // namespace core

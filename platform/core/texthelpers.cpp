@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+namespace core {
+
 QString UpperAscii(const QString &text)
 {
     QString result = text;
@@ -13,6 +15,8 @@ QString UpperAscii(const QString &text)
     }
     return result;
 }
+
+} // namespace core
 
 QString SubstituiTexto(const QString &text, const QString &part, const QString &replacement)
 {
@@ -47,6 +51,8 @@ QString HexParaTexto(const QString &hexDigits)
     return text;
 }
 
+namespace core {
+
 bool isBlank(const QString &text)
 {
     for (const QChar c : text) {
@@ -55,3 +61,5 @@ bool isBlank(const QString &text)
     }
     return true;
 }
+
+} // namespace core

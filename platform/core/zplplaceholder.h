@@ -6,12 +6,12 @@
 // character without '<' or '>', ">>". The template engine fills what has this
 // shape and the ZPL colouring of the code editors shows it; both read it
 // from here, one on text and one on UTF-8 bytes.
-namespace zpl {
+namespace core {
 
 // The length of the placeholder starting at `at` in `text` (anything indexed
 // by position with a size(): QStringView, QByteArray), 0 when none starts there.
 template <typename Text>
-qsizetype placeholderLength(const Text &text, qsizetype at)
+qsizetype zplPlaceholderLength(const Text &text, qsizetype at)
 {
     const qsizetype n = text.size();
     if (at + 1 >= n || text[at] != u'<' || text[at + 1] != u'<')
@@ -24,4 +24,4 @@ qsizetype placeholderLength(const Text &text, qsizetype at)
     return end + 2 - at;
 }
 
-} // namespace zpl
+} // namespace core

@@ -8,10 +8,10 @@ namespace db {
 
 // Failure of a database operation; message() is the driver's text
 // (for the embedded database "ORA-nnnnn: ...").
-class Error : public Failure
+class Error : public core::Failure
 {
 public:
-    using Failure::Failure;
+    using core::Failure::Failure;
 
     // The database's own text of the error (Oracle's "ORA-nnnnn: ..."), else
     // the driver's text; `fallback` when the driver reported nothing.

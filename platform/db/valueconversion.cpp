@@ -76,7 +76,7 @@ QString generalNumberText(double number)
 }
 
 // Dates as text follow the module's short date format.
-QString dateText(const QDate &date) { return date.toString(ShortDateFormat::get()); }
+QString dateText(const QDate &date) { return date.toString(core::shortDateFormat()); }
 
 std::optional<QTime> timeOf(const QVariant &value)
 {

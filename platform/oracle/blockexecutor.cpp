@@ -24,7 +24,7 @@ void BlockExecutor::run(const std::vector<BlockItem> &items)
     } catch (...) {
         try {
             undo();
-        } catch (const Failure &) {
+        } catch (const core::Failure &) {
             // The block's own error is the one to report.
         }
         throw;

@@ -43,7 +43,7 @@ std::shared_ptr<const ColumnCatalog> ColumnCatalog::read(sqlite3 *db)
         }
     }
     for (const QString &name : names) {
-        SqliteStatement columns(db, QStringLiteral("SELECT name, type FROM pragma_table_info(%1)").arg(sqlStringLiteral(name)));
+        SqliteStatement columns(db, QStringLiteral("SELECT name, type FROM pragma_table_info(%1)").arg(core::sqlStringLiteral(name)));
         columns.setColumnKinds(texts);
         std::vector<DeclaredColumn> declared;
         while (columns.step()) {

@@ -89,7 +89,7 @@ QString otherObjects()
             return;
         seen.insert(parts.at(0) + QLatin1Char('.') + object);
         rows << QStringLiteral("SELECT %1, %2, '%3'")
-                    .arg(sqlStringLiteral(parts.at(0)), sqlStringLiteral(object),
+                    .arg(core::sqlStringLiteral(parts.at(0)), core::sqlStringLiteral(object),
                          QLatin1String(packaged ? "PACKAGE" : type));
     };
     QStringList functions = RoutineCatalog::functionNames();
@@ -178,7 +178,7 @@ void installFunctions(sqlite3 *db)
 {
     if (sqlite3_create_function_v2(db, TypePart, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, typePart, nullptr,
                                    nullptr, nullptr) != SQLITE_OK) {
-        throw Failure(QStringLiteral("The SQL function %1 could not be registered: %2")
+        throw core::Failure(QStringLiteral("The SQL function %1 could not be registered: %2")
                           .arg(QLatin1String(TypePart), QString::fromUtf8(sqlite3_errmsg(db))));
     }
 }

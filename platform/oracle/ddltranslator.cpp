@@ -320,7 +320,7 @@ QString DdlTranslator::createSequence()
     }
     const double first = start ? *start : increment > 0 ? minValue.value_or(1) : maxValue.value_or(-1);
     return QStringLiteral("SELECT %1(%2, %3, %4)")
-        .arg(QLatin1String(SqlFunction::CreateSequence), sqlStringLiteral(sequence.name))
+        .arg(QLatin1String(SqlFunction::CreateSequence), core::sqlStringLiteral(sequence.name))
         .arg(static_cast<qint64>(first))
         .arg(static_cast<qint64>(increment));
 }
@@ -360,7 +360,7 @@ QString DdlTranslator::drop()
         return QStringLiteral("DROP VIEW ") + readObjectName(m_cursor).sql();
     if (m_cursor.acceptWord("SEQUENCE")) {
         return QStringLiteral("SELECT %1(%2)")
-            .arg(QLatin1String(SqlFunction::DropSequence), sqlStringLiteral(readObjectName(m_cursor).name));
+            .arg(QLatin1String(SqlFunction::DropSequence), core::sqlStringLiteral(readObjectName(m_cursor).name));
     }
     m_cursor.fail(950, "invalid DROP option");
 }

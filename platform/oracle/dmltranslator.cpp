@@ -43,11 +43,11 @@ QString checkedValue(const QString &valueSql, ColumnCheck check, const DeclaredC
 {
     QStringList names;
     for (const QString &part : table.name.split(QLatin1Char('.')))
-        names << sqlQuotedName(part);
-    names << sqlQuotedName(column.name);
+        names << core::sqlQuotedName(part);
+    names << core::sqlQuotedName(column.name);
     QString sql = QLatin1String(SqlFunction::ColumnValue) + QLatin1Char('(') + valueSql + QLatin1String(", ") +
                   QString::number(static_cast<int>(check)) + QLatin1String(", ") +
-                  sqlStringLiteral(names.join(QLatin1Char('.')));
+                  core::sqlStringLiteral(names.join(QLatin1Char('.')));
     if (column.size > 0) {
         sql += QLatin1String(", ") + QString::number(column.size);
         if (column.scale != 0)

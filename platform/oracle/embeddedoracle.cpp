@@ -28,7 +28,7 @@ QSqlDatabase createDatabase(const QString &file, const QString &connectionName, 
 {
     registerDriver();
     if (QFileInfo::exists(file))
-        throw Failure(QStringLiteral("Database file %1 already exists").arg(file));
+        throw core::Failure(QStringLiteral("Database file %1 already exists").arg(file));
     const QString owner = userName.trimmed().isEmpty() ? QStringLiteral("KORVA") : userName.trimmed().toUpper();
     try {
         Session session(file, SessionInfo(), Session::Mode::CreateNew);
@@ -39,7 +39,7 @@ QSqlDatabase createDatabase(const QString &file, const QString &connectionName, 
         // A half-made file must not be taken for a database later.
         for (const char *suffix : {"", "-journal", "-wal", "-shm"})
             QFile::remove(file + QLatin1String(suffix));
-        throw Failure(QStringLiteral("Cannot create database file %1: %2").arg(file, QString::fromUtf8(failure.what())));
+        throw core::Failure(QStringLiteral("Cannot create database file %1: %2").arg(file, QString::fromUtf8(failure.what())));
     }
     return openDatabase(file, connectionName, owner);
 }
@@ -59,7 +59,7 @@ QSqlDatabase openDatabase(const QString &file, const QString &connectionName, co
         failure = db.lastError().text();
     }
     QSqlDatabase::removeDatabase(connectionName);
-    throw Failure(failure);
+    throw core::Failure(failure);
 }
 
 } // namespace embeddedoracle

@@ -158,7 +158,7 @@ OracleError asOracleError(const std::exception &failure)
 {
     if (const auto *oracle = dynamic_cast<const OracleError *>(&failure))
         return *oracle;
-    if (const auto *plain = dynamic_cast<const Failure *>(&failure))
+    if (const auto *plain = dynamic_cast<const core::Failure *>(&failure))
         return asOracleError(plain->message());
     return asOracleError(QString::fromUtf8(failure.what()));
 }

@@ -85,7 +85,7 @@ QString numberSql(const OracleNumber &number)
         return QString::number(*whole);
     if (number.fitsDouble())
         return number.toText();
-    return sqlStringLiteral(QLatin1Char(ExactNumberMark) + number.toText());
+    return core::sqlStringLiteral(QLatin1Char(ExactNumberMark) + number.toText());
 }
 
 ColumnKind firstKnownType(const std::vector<SqlExpr> &values)
@@ -408,7 +408,7 @@ void ExpressionTranslator::compareBlankPadded(SqlExpr &left, SqlExpr &right)
     const qsizetype characters = text.toUcs4().size();
     if (characters < column.blankPaddedLength)
         text += QString(column.blankPaddedLength - characters, QLatin1Char(' '));
-    literal.sql = sqlStringLiteral(text);
+    literal.sql = core::sqlStringLiteral(text);
 }
 
 // Oracle's CASE, COALESCE and set operators take values of one type group
@@ -555,12 +555,12 @@ SqlExpr ExpressionTranslator::chained(SqlExpr left, const QString &op, const Sql
         result.chainParts = left.chainParts;
     else
         result.chainParts = QStringList{argument(left)};
-    result.chainParts << sqlStringLiteral(op) << argument(right);
+    result.chainParts << core::sqlStringLiteral(op) << argument(right);
     result.type = arithmeticType(left.type, op, right.type);
     result.exactDigits = result.type != ColumnKind::Date;
     if ((left.binaryDouble || right.binaryDouble) && result.type == ColumnKind::Number) {
         result.sql = QLatin1String(SqlFunction::BinaryArithmetic) + QLatin1Char('(') + argument(left) + QLatin1String(", ") +
-                     sqlStringLiteral(op) + QLatin1String(", ") + argument(right) + QLatin1Char(')');
+                     core::sqlStringLiteral(op) + QLatin1String(", ") + argument(right) + QLatin1Char(')');
         result.chainParts.clear();
         result.binaryDouble = true;
         result.exactDigits = false;
@@ -690,7 +690,7 @@ SqlExpr ExpressionTranslator::primary()
         const QString text = m_cursor.next().text;
         if (text.isEmpty())
             return makeValue(QStringLiteral("NULL")); // '' is NULL in Oracle
-        SqlExpr result = makeValue(sqlStringLiteral(text));
+        SqlExpr result = makeValue(core::sqlStringLiteral(text));
         result.stringLiteral = text;
         result.type = ColumnKind::Text;
         return result;
@@ -833,7 +833,7 @@ SqlExpr ExpressionTranslator::dateLiteral()
     const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid())
         m_cursor.fail(1861, "literal does not match format string");
-    SqlExpr result = makeValue(sqlStringLiteral(toIsoDateText(QDateTime(date, QTime(0, 0), Qt::UTC))));
+    SqlExpr result = makeValue(core::sqlStringLiteral(toIsoDateText(QDateTime(date, QTime(0, 0), Qt::UTC))));
     result.type = ColumnKind::Date;
     return result;
 }
@@ -885,7 +885,7 @@ SqlExpr ExpressionTranslator::identifier()
             if (draws)
                 m_sequencesDrawn.insert(sequence.toUpper());
             SqlExpr result = makeValue(QLatin1String(draws ? SqlFunction::NextValue : SqlFunction::CurrentValue) +
-                                       QLatin1Char('(') + sqlStringLiteral(sequence) + QLatin1Char(')'));
+                                       QLatin1Char('(') + core::sqlStringLiteral(sequence) + QLatin1Char(')'));
             result.reportedName = last;
             result.type = ColumnKind::Number;
             return result;
@@ -1190,7 +1190,7 @@ SqlExpr ExpressionTranslator::trim()
     m_cursor.expectRightParenthesis();
     SqlExpr result = mode.isEmpty() ? call(QLatin1String(SqlFunction::Trim), {source})
                                     : call(QLatin1String(SqlFunction::Trim),
-                                           {source, makeValue(sqlStringLiteral(mode)),
+                                           {source, makeValue(core::sqlStringLiteral(mode)),
                                             character ? *character : makeValue(QStringLiteral("' '"))});
     result.type = ColumnKind::Text;
     result.markedText = true;
@@ -1258,7 +1258,7 @@ SqlExpr ExpressionTranslator::extract()
     m_cursor.expectWord("FROM", 923, "FROM keyword not found where expected");
     const SqlExpr date = expression();
     m_cursor.expectRightParenthesis();
-    SqlExpr result = call(QLatin1String(SqlFunction::Extract), {makeValue(sqlStringLiteral(unit.text)), date});
+    SqlExpr result = call(QLatin1String(SqlFunction::Extract), {makeValue(core::sqlStringLiteral(unit.text)), date});
     result.type = ColumnKind::Number;
     return result;
 }

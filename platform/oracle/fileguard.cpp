@@ -134,7 +134,7 @@ int openHolding(const QByteArray &path)
 
 [[noreturn]] void cannotWatch(const QByteArray &path)
 {
-    throw Failure(QStringLiteral("Cannot open database file %1: %2")
+    throw core::Failure(QStringLiteral("Cannot open database file %1: %2")
                       .arg(QFile::decodeName(path), QString::fromLocal8Bit(strerror(errno))));
 }
 

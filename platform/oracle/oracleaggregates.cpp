@@ -184,7 +184,7 @@ void installOracleAggregates(sqlite3 *db)
     for (const auto &aggregate : aggregates) {
         if (sqlite3_create_function_v2(db, aggregate.name, -1, SQLITE_UTF8, nullptr, nullptr, aggregate.step,
                                        aggregate.final, nullptr) != SQLITE_OK) {
-            throw Failure(QStringLiteral("The SQL function %1 could not be registered: %2")
+            throw core::Failure(QStringLiteral("The SQL function %1 could not be registered: %2")
                               .arg(QLatin1String(aggregate.name), QString::fromUtf8(sqlite3_errmsg(db))));
         }
     }

@@ -46,7 +46,7 @@ ConnectOptions connectOptions(const QString &user, const QString &options)
             ok = ok && parsed.busyTimeoutSecs >= 0 && parsed.busyTimeoutSecs <= std::numeric_limits<int>::max() / 1000;
         }
         if (!ok)
-            throw Failure(QStringLiteral("Invalid connect option \"%1\"").arg(option.trimmed()));
+            throw core::Failure(QStringLiteral("Invalid connect option \"%1\"").arg(option.trimmed()));
     }
     return parsed;
 }

@@ -5,11 +5,11 @@
 namespace embeddedoracle {
 
 // A failure reported in Oracle's form: "ORA-nnnnn: text".
-class OracleError : public Failure
+class OracleError : public core::Failure
 {
 public:
     OracleError(int code, const QString &text)
-        : Failure(QStringLiteral("ORA-%1: %2").arg(code, 5, 10, QLatin1Char('0')).arg(text)),
+        : core::Failure(QStringLiteral("ORA-%1: %2").arg(code, 5, 10, QLatin1Char('0')).arg(text)),
           m_code(code) {}
     int code() const { return m_code; }
 

@@ -278,7 +278,7 @@ public:
             return true;
         if (rc == SQLITE_DONE)
             return false;
-        throw Failure(QString::fromUtf8(sqlite3_errmsg(m_db)));
+        throw core::Failure(QString::fromUtf8(sqlite3_errmsg(m_db)));
     }
     qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
 
@@ -585,7 +585,7 @@ void chr(Call &c)
         return c.setNull();
     const qint64 code = c.whole(0);
     if (code < 0 || code > 0x10FFFF)
-        throw Failure(QStringLiteral("ORA-01428: argument '%1' is out of range").arg(code));
+        throw core::Failure(QStringLiteral("ORA-01428: argument '%1' is out of range").arg(code));
     const char32_t point = char32_t(code);
     c.setText(QString::fromUcs4(&point, 1));
 }
@@ -1466,7 +1466,7 @@ void exec(sqlite3 *db, const char *sql)
     if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
         sqlite3_free(error);
-        throw Failure(QStringLiteral("The embedded database could not be prepared: %1").arg(message));
+        throw core::Failure(QStringLiteral("The embedded database could not be prepared: %1").arg(message));
     }
 }
 
@@ -1528,7 +1528,7 @@ void installOracleFunctions(sqlite3 *db, const SessionInfo *info, FunctionSet se
                            : sqlite3_create_function_v2(db, entry.sqliteName, argumentCount, flags, state, entry.function,
                                                         nullptr, nullptr, owner ? destroyState : nullptr);
         if (rc != SQLITE_OK) {
-            throw Failure(QStringLiteral("The SQL function %1 could not be registered: %2")
+            throw core::Failure(QStringLiteral("The SQL function %1 could not be registered: %2")
                               .arg(QLatin1String(entry.sqliteName), QString::fromUtf8(sqlite3_errmsg(db))));
         }
     }

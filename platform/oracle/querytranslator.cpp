@@ -747,7 +747,7 @@ QString QueryTranslator::limitOf(const std::vector<RownumCondition> &limits) con
     if (limits.size() == 1 && !limits.front().literal) {
         const RownumCondition &limit = limits.front();
         return QLatin1String(SqlFunction::RownumLimit) + QLatin1Char('(') + limit.valueSql + QLatin1String(", ") +
-               sqlStringLiteral(limit.op) + QLatin1Char(')');
+               core::sqlStringLiteral(limit.op) + QLatin1Char(')');
     }
     qint64 rows = -1;
     for (const RownumCondition &limit : limits) {

@@ -77,7 +77,7 @@ sqlite3 *openConnection(const QString &file, const QByteArray &name, int flags, 
     if (rc != SQLITE_OK) {
         const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
-        throw Failure(QStringLiteral("Cannot open database file %1: %2").arg(file, reason));
+        throw core::Failure(QStringLiteral("Cannot open database file %1: %2").arg(file, reason));
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeoutMs);
@@ -140,7 +140,7 @@ Session::Session(const QString &file, const SessionInfo &info, Mode mode, int bu
 {
     const bool create = mode == Mode::CreateNew;
     if (!create && !QFileInfo::exists(file))
-        throw Failure(QStringLiteral("Database file %1 not found").arg(file));
+        throw core::Failure(QStringLiteral("Database file %1 not found").arg(file));
 
     if (!create)
         m_readOnly = whyReadOnly(file);
@@ -161,15 +161,15 @@ Session::Session(const QString &file, const SessionInfo &info, Mode mode, int bu
             QString unreadable;
             const QByteArray mark = pragmaValue(m_db, "PRAGMA application_id", &unreadable);
             if (!unreadable.isEmpty() && sqlite3_errcode(m_db) != SQLITE_NOTADB)
-                throw Failure(QStringLiteral("Cannot open database file %1: %2").arg(file, unreadable));
+                throw core::Failure(QStringLiteral("Cannot open database file %1: %2").arg(file, unreadable));
             if (mark.toInt() != ApplicationId)
-                throw Failure(QStringLiteral("File %1 is not a Korva host database").arg(file));
+                throw core::Failure(QStringLiteral("File %1 is not a Korva host database").arg(file));
         }
         // The mode stays with the file. A removed or replaced file, and locks
         // the process lost on it, are noticed by checkConnection(), not by
         // SQLite, which writes on into it.
         if (m_readOnly.isEmpty() && pragmaValue(m_db, "PRAGMA journal_mode = WAL").toLower() != "wal")
-            throw Failure(QStringLiteral("Cannot open database file %1: it cannot keep a write-ahead log").arg(file));
+            throw core::Failure(QStringLiteral("Cannot open database file %1: it cannot keep a write-ahead log").arg(file));
         executeScript(QStringLiteral("PRAGMA foreign_keys = ON;"));
         installOracleFunctions(m_db, &m_info);
         installServerFunctions(m_db);

@@ -32,7 +32,7 @@ QString sqliteName(const QString &name)
         if (!sqlite3_keyword_check(latin.constData(), static_cast<int>(latin.size())))
             return name;
     }
-    return sqlQuotedName(name);
+    return core::sqlQuotedName(name);
 }
 
 bool isReservedWord(const QString &upperWord)

@@ -7,7 +7,7 @@ namespace render {
 // A rendering request that gave no picture. The text names the cause; the kind
 // tells the caller what happened, so that a label the service refused is not
 // confused with a service that was not there.
-class Error : public Failure
+class Error : public core::Failure
 {
 public:
     enum class Kind {
@@ -17,7 +17,7 @@ public:
         ServiceFault, // any other error status, a broken reply, a reply that is not a PNG
     };
 
-    Error(Kind kind, const QString &message) : Failure(message), m_kind(kind) {}
+    Error(Kind kind, const QString &message) : core::Failure(message), m_kind(kind) {}
     Kind kind() const { return m_kind; }
 
 private:

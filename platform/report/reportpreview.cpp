@@ -81,8 +81,8 @@ void PreviewWindow::printReport()
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(m_report->title);
     QPrintDialog dialog(&printer, this);
-    FileDialogs::listByNameOnly(&dialog);
-    if (ShowModal(&dialog) != QDialog::Accepted)
+    widgets::FileDialogs::listByNameOnly(&dialog);
+    if (widgets::ShowModal(&dialog) != QDialog::Accepted)
         return;
     // Printing to a file is Qt's own; a printer gets a job of the spooler, whose outcome is known.
     spool::JobOptions options;
@@ -94,16 +94,16 @@ void PreviewWindow::printReport()
     const bool printed = printer.outputFormat() == QPrinter::PdfFormat ? m_report->print(printer) > 0
                                                                         : m_report->printOn(printer.printerName(), options);
     if (!printed)
-        MessageDlg(tr("Não foi possível imprimir o relatório na impressora %1.").arg(printer.printerName()),
-                   MsgDlgType::Error, mbOK);
+        widgets::MessageDlg(tr("Não foi possível imprimir o relatório na impressora %1.").arg(printer.printerName()),
+                   widgets::MsgDlgType::Error, widgets::mbOK);
 }
 
 bool PreviewWindow::saveAsPdf(const QString &fileName)
 {
     if (m_report->exportToPdf(fileName) > 0)
         return true;
-    MessageDlg(tr("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(fileName)),
-               MsgDlgType::Error, mbOK);
+    widgets::MessageDlg(tr("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(fileName)),
+               widgets::MsgDlgType::Error, widgets::mbOK);
     return false;
 }
 
@@ -112,7 +112,7 @@ void PreviewWindow::savePdf()
     const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                   .filePath(m_report->title + QStringLiteral(".pdf"));
     QString fileName = askPdfFileName ? askPdfFileName(this, suggested)
-                                      : FileDialogs::getSaveFileName(this, tr("Salvar PDF"), suggested,
+                                      : widgets::FileDialogs::getSaveFileName(this, tr("Salvar PDF"), suggested,
                                                                      tr("Documentos PDF (*.pdf)"));
     if (fileName.isEmpty())
         return;

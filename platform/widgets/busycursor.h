@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCursor>
 
+namespace widgets {
+
 // Shows the hourglass while it lives; the previous cursor comes back when it
 // goes, also when the work in between fails.
 class BusyCursor
@@ -13,3 +15,5 @@ public:
     BusyCursor(const BusyCursor &) = delete;
     BusyCursor &operator=(const BusyCursor &) = delete;
 };
+
+} // namespace widgets

@@ -10,6 +10,8 @@
 #include <QPalette>
 #include <QToolTip>
 
+namespace widgets {
+
 namespace {
 
 QFont editorFont()
@@ -191,3 +193,5 @@ void CodeEditor::focusOutEvent(QFocusEvent *event)
     QsciScintilla::focusOutEvent(event);
     emit exited();
 }
+
+} // namespace widgets

@@ -7,6 +7,8 @@
 
 class QsciLexerCustom;
 
+namespace widgets {
+
 // A multi-line code editor with SQL or ZPL colouring, locked or unlocked as
 // a whole:
 //   locked    read-only, button-face background, no colouring
@@ -60,3 +62,5 @@ private:
     // The reason of each mark, by the indicator value drawn under it (1-based).
     QStringList m_whys;
 };
+
+} // namespace widgets

@@ -4,6 +4,8 @@
 #include "query.h"
 #include "valueconversion.h"
 
+namespace widgets {
+
 DataSetModel::DataSetModel(db::Query *query, QObject *parent)
     : QAbstractTableModel(parent), m_query(query)
 {
@@ -88,3 +90,5 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
     const QString name = m_query->fieldNames().value(section);
     return m_titles.value(name.toUpper(), name);
 }
+
+} // namespace widgets

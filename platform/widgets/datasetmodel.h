@@ -6,6 +6,7 @@
 
 #include "query.h"
 
+namespace widgets {
 
 // A table model over a query's row buffer: one column per field in the
 // query's order, titled with the field name unless a title is set. Values are
@@ -40,3 +41,5 @@ private:
     QPointer<db::Query> m_query;
     QHash<QString, QString> m_titles;   // upper-case field name -> title
 };
+
+} // namespace widgets

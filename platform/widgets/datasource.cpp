@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 
+namespace widgets {
+
 DataSource::DataSource(db::Query *query, QObject *parent)
     : QObject(parent), m_query(query), m_model(new DataSetModel(query, this))
 {
@@ -47,3 +49,5 @@ void DataSource::showCurrentRow(QAbstractItemView *view)
     view->setCurrentIndex(m_model->index(row, qMax(0, current.column())));
     m_syncing = false;
 }
+
+} // namespace widgets

@@ -5,9 +5,11 @@
 
 #include "query.h"
 
-class DataSetModel;
 class QAbstractItemView;
 
+namespace widgets {
+
+class DataSetModel;
 
 // The data source of a query: the one model the query's grids share, and the
 // link that keeps every attached view on the query's current row and moves
@@ -36,3 +38,5 @@ private:
     DataSetModel *m_model;
     bool m_syncing = false;
 };
+
+} // namespace widgets

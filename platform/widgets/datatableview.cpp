@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 
+namespace widgets {
+
 DataTableView::DataTableView(QWidget *parent) : QTableView(parent)
 {
     setTabKeyNavigation(false);
@@ -12,3 +14,5 @@ DataTableView::DataTableView(QWidget *parent) : QTableView(parent)
     horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 }
+
+} // namespace widgets

@@ -2,6 +2,8 @@
 
 #include <QTableView>
 
+namespace widgets {
+
 // The data-bound table view of a grid, the kind with sortable column titles
 // whose Tab and Enter move on to the next control. A plain data grid is a
 // QTableView itself; this class tells the two kinds apart.
@@ -11,3 +13,5 @@ class DataTableView : public QTableView
 public:
     explicit DataTableView(QWidget *parent = nullptr);
 };
+
+} // namespace widgets

@@ -4,6 +4,8 @@
 #include "handlerdispatch.h"
 #include "query.h"
 
+namespace widgets {
+
 DBCheckBox::DBCheckBox(QWidget *parent) : DBCheckBox(QString(), parent) {}
 
 DBCheckBox::DBCheckBox(const QString &text, QWidget *parent)
@@ -45,3 +47,5 @@ void DBCheckBox::writeField(bool checked)
     query->edit();
     query->setFieldValue(m_link->dataField(), checked ? m_valueChecked : m_valueUnchecked);
 }
+
+} // namespace widgets

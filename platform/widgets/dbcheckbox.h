@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 
+namespace widgets {
+
 class DataSource;
 class FieldDataLink;
 
@@ -33,3 +35,5 @@ private:
     QString m_valueChecked = QStringLiteral("1");
     QString m_valueUnchecked = QStringLiteral("0");
 };
+
+} // namespace widgets

@@ -6,6 +6,8 @@
 
 #include <QFocusEvent>
 
+namespace widgets {
+
 DBEdit::DBEdit(QWidget *parent)
     : QLineEdit(parent), m_link(new FieldDataLink([this] { showField(); }, this))
 {
@@ -62,3 +64,5 @@ void DBEdit::focusOutEvent(QFocusEvent *event)
             onExit(this);
     });
 }
+
+} // namespace widgets

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace widgets {
+
 class DataSource;
 class FieldDataLink;
 
@@ -44,3 +46,5 @@ private:
     FieldDataLink *m_link;
     int m_shownRow = -1;
 };
+
+} // namespace widgets

@@ -3,6 +3,8 @@
 #include "fielddatalink.h"
 #include "query.h"
 
+namespace widgets {
+
 DBText::DBText(QWidget *parent)
     : QLabel(parent), m_link(new FieldDataLink([this] { showField(); }, this))
 {
@@ -18,3 +20,5 @@ void DBText::showField()
     const db::Field *field = m_link->field();
     setText(field ? field->asString() : QString());
 }
+
+} // namespace widgets

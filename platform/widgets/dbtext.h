@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace widgets {
+
 class DataSource;
 class FieldDataLink;
 
@@ -22,3 +24,5 @@ private:
 
     FieldDataLink *m_link;
 };
+
+} // namespace widgets

@@ -5,6 +5,8 @@
 
 #include <initializer_list>
 
+namespace widgets {
+
 // An icon drawn by code: `draw` paints on a `grid` by `grid` square, which is
 // scaled to each of `sides` (pixels) with antialiasing.
 template <typename Draw>
@@ -23,3 +25,5 @@ QIcon drawnIcon(Draw draw, qreal grid, std::initializer_list<int> sides)
     }
     return icon;
 }
+
+} // namespace widgets

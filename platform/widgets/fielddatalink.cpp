@@ -3,6 +3,8 @@
 #include "datasource.h"
 #include "query.h"
 
+namespace widgets {
+
 FieldDataLink::FieldDataLink(std::function<void()> recordChanged, QObject *parent)
     : QObject(parent), m_recordChanged(std::move(recordChanged))
 {
@@ -37,3 +39,5 @@ db::Field *FieldDataLink::field() const
         return nullptr;
     return q->findField(m_fieldName);
 }
+
+} // namespace widgets

@@ -6,12 +6,14 @@
 
 #include <functional>
 
-class DataSource;
-
 namespace db {
 class Field;
 class Query;
 } // namespace db
+
+namespace widgets {
+
+class DataSource;
 
 // The link of a data-aware control to one field of a data source: it finds the
 // field of the current row and calls back whenever that row or its values
@@ -38,3 +40,5 @@ private:
     QString m_fieldName;
     QMetaObject::Connection m_connection;
 };
+
+} // namespace widgets

@@ -6,6 +6,8 @@
 #include <QMimeDatabase>
 #include <QTemporaryDir>
 
+namespace widgets {
+
 namespace FileDialogs {
 namespace {
 
@@ -76,3 +78,5 @@ void listByNameOnly(QObject *dialog)
 }
 
 } // namespace FileDialogs
+
+} // namespace widgets

@@ -5,6 +5,8 @@
 class QObject;
 class QWidget;
 
+namespace widgets {
+
 // The application's file dialogs. Qt's own tells a listed file's type and
 // icon by reading the file when its name does not decide it, and closing what
 // it read drops the process's locks on that file (POSIX record locks belong
@@ -23,3 +25,5 @@ QString getSaveFileName(QWidget *parent, const QString &caption, const QString &
 void listByNameOnly(QObject *dialog);
 
 } // namespace FileDialogs
+
+} // namespace widgets

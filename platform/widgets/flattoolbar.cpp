@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 
+namespace widgets {
+
 FlatToolBar::FlatToolBar(QWidget *parent) : QWidget(parent), m_layout(new QHBoxLayout(this))
 {
     setFixedHeight(30);
@@ -37,3 +39,5 @@ QFrame *FlatToolBar::addDivider(int width)
     addWidget(divider);
     return divider;
 }
+
+} // namespace widgets

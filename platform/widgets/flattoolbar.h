@@ -5,6 +5,8 @@
 class QFrame;
 class QHBoxLayout;
 
+namespace widgets {
+
 // A white strip, 30 pixels high, that holds flat buttons, gaps and dividers
 // side by side from the left.
 class FlatToolBar : public QWidget
@@ -23,3 +25,5 @@ public:
 private:
     QHBoxLayout *m_layout;
 };
+
+} // namespace widgets

@@ -3,6 +3,8 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
+namespace widgets {
+
 FlatToolButton::FlatToolButton(QWidget *parent) : QToolButton(parent)
 {
     setAutoRaise(true);
@@ -45,3 +47,5 @@ void FlatToolButton::paintEvent(QPaintEvent *)
     painter.drawItemText(captionArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, palette(), isEnabled(),
                          text(), QPalette::ButtonText);
 }
+
+} // namespace widgets

@@ -2,6 +2,8 @@
 
 #include <QToolButton>
 
+namespace widgets {
+
 // The flat button of the module's tool bars: glyph above the caption, bold
 // navy text, 65 by 26 pixels. Like a classic speed button it never takes the
 // focus, so text being typed stays in its control until a handler writes it.
@@ -20,3 +22,5 @@ protected:
     // the glyph right above the caption, so that they fit the 26 pixels.
     void paintEvent(QPaintEvent *event) override;
 };
+
+} // namespace widgets

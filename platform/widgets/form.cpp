@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QScreen>
 
+namespace widgets {
+
 namespace {
 
 QChar characterOf(const QKeyEvent *event)
@@ -155,3 +157,5 @@ void Form::contextMenuEvent(QContextMenuEvent *event)
         return QDialog::contextMenuEvent(event);
     m_popupMenu->exec(event->globalPos());
 }
+
+} // namespace widgets

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPointer>
 
+namespace widgets {
 
 // A window with the habits of a classic form:
 // - key preview: when on, the window sees the character of every key typed
@@ -67,3 +68,5 @@ private:
     bool m_placed = false;
     QPointer<QMenu> m_popupMenu;
 };
+
+} // namespace widgets

@@ -8,6 +8,8 @@
 
 #include <stdexcept>
 
+namespace widgets {
+
 namespace HandlerDispatch {
 namespace {
 
@@ -30,7 +32,7 @@ UnhandledFailures::~UnhandledFailures() { handlerSlot() = {}; }
 
 void report(const std::exception &failure)
 {
-    if (dynamic_cast<const EAbort *>(&failure))
+    if (dynamic_cast<const core::SilentAbort *>(&failure))
         return;
     if (handlerSlot()) {
         // The handler itself may fail (no connection to translate the text);
@@ -41,7 +43,7 @@ void report(const std::exception &failure)
         } catch (const std::exception &) {
         }
     }
-    MessageDlg(failureMessage(failure), MsgDlgType::Error, mbOK);
+    MessageDlg(core::failureMessage(failure), MsgDlgType::Error, mbOK);
 }
 
 bool run(const std::function<void()> &handler)
@@ -58,3 +60,5 @@ bool run(const std::function<void()> &handler)
 }
 
 } // namespace HandlerDispatch
+
+} // namespace widgets

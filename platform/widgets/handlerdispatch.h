@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <utility>
 
+namespace widgets {
+
 // No exception may cross the Qt event loop. Every event handler of the module
 // runs through Dispatch(), which swallows the silent abort and hands any other
 // failure to the module's handler of unhandled exceptions.
@@ -48,3 +50,5 @@ QMetaObject::Connection Dispatch(Sender *sender, Signal signal, QObject *context
         });
     });
 }
+
+} // namespace widgets

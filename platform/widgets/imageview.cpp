@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace widgets {
+
 ImageView::ImageView(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -52,3 +54,5 @@ void ImageView::paintEvent(QPaintEvent *event)
     const QRectF source(target.x() * sx, target.y() * sy, target.width() * sx, target.height() * sy);
     painter.drawImage(target, m_image, source);
 }
+
+} // namespace widgets

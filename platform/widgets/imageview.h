@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace widgets {
+
 // Shows a picture at a zoom, sized to the zoomed picture so that a scroll area
 // around it can scroll. Only the part of the picture that is exposed is
 // scaled and painted, so a large picture (a 600 dpi label is millions of
@@ -35,3 +37,5 @@ private:
     QImage m_image;
     int m_zoom = 100;
 };
+
+} // namespace widgets

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+namespace widgets {
+
 LanguageDispatcher::LanguageDispatcher(const QStringList &languages, const QString &translationBase,
                                        const QStringList &suffixes, QObject *parent)
     : QObject(parent), m_languages(languages), m_base(translationBase), m_suffixes(suffixes)
@@ -43,3 +45,5 @@ void LanguageDispatcher::setActiveLanguage(int language)
     }
     emit activeLanguageChanged(language);
 }
+
+} // namespace widgets

@@ -8,6 +8,8 @@
 
 class QTranslator;
 
+namespace widgets {
+
 // The module's language switch. Languages are numbered from 1 in the order
 // given; the first is the language the texts are written in. Making another
 // language active installs its translations into the application, which sends
@@ -38,3 +40,5 @@ private:
     int m_active = 1;
     std::unique_ptr<QTranslator> m_translator;
 };
+
+} // namespace widgets

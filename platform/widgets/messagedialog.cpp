@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace widgets {
+
 namespace {
 
 MessageSeam::MessageHook &messageHook()
@@ -92,3 +94,5 @@ namespace MessageSeam {
 void setMessageHook(MessageHook hook) { messageHook() = std::move(hook); }
 void setModalHook(ModalHook hook) { modalHook() = std::move(hook); }
 } // namespace MessageSeam
+
+} // namespace widgets

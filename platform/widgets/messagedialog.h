@@ -7,6 +7,8 @@
 class QDialog;
 class QWidget;
 
+namespace widgets {
+
 // The one way the module shows a standard message box and a modal window, so
 // that tests can answer them as a user would.
 
@@ -42,3 +44,5 @@ void setMessageHook(MessageHook hook);
 void setModalHook(ModalHook hook);
 
 } // namespace MessageSeam
+
+} // namespace widgets

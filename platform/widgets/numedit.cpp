@@ -247,7 +247,7 @@ void TNumEdit::focusInEvent(QFocusEvent *event)
     m_temFoco = true;
     m_selecionaNoClique = event->reason() == Qt::MouseFocusReason;
     if (onEnter)
-        HandlerDispatch::run([this] { onEnter(this); });
+        widgets::HandlerDispatch::run([this] { onEnter(this); });
     selectAll();
 }
 
@@ -263,7 +263,7 @@ void TNumEdit::focusOutEvent(QFocusEvent *event)
     m_temFoco = false;
     if (!dentroDaFaixa()) {
         if (OnOutOfRange)
-            HandlerDispatch::run([this] { OnOutOfRange(this); });
+            widgets::HandlerDispatch::run([this] { OnOutOfRange(this); });
         else
             rejeita();
         setFocus(Qt::OtherFocusReason);
@@ -272,7 +272,7 @@ void TNumEdit::focusOutEvent(QFocusEvent *event)
     }
     update();
     if (onExit)
-        HandlerDispatch::run([this] { onExit(this); });
+        widgets::HandlerDispatch::run([this] { onExit(this); });
 }
 
 void TNumEdit::mousePressEvent(QMouseEvent *event)

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QSet>
 
+namespace widgets {
+
 namespace {
 
 const QSet<QByteArray> &sqlKeywords()
@@ -130,3 +132,5 @@ void SqlLexer::styleText(int start, int end)
         setStyling(i - from, style);
     }
 }
+
+} // namespace widgets

@@ -2,6 +2,8 @@
 
 #include <Qsci/qscilexercustom.h>
 
+namespace widgets {
+
 // The SQL colouring scheme of the module's code editors: keywords, numbers,
 // quoted text, symbols, line comments after "--" and block comments between
 // curly braces. A block comment may span lines; styling restarts at the
@@ -19,3 +21,5 @@ public:
     QString description(int style) const override;
     void styleText(int start, int end) override;
 };
+
+} // namespace widgets

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+namespace widgets {
+
 namespace {
 
 // What the text after a command is, up to the next command.
@@ -126,7 +128,7 @@ void ZplLexer::styleText(int start, int end)
             if (lineEnd < 0)
                 lineEnd = n;
         }
-        return zpl::placeholderLength(QByteArrayView(text).first(lineEnd), at);
+        return core::zplPlaceholderLength(QByteArrayView(text).first(lineEnd), at);
     };
 
     qsizetype i = 0;
@@ -191,3 +193,5 @@ void ZplLexer::styleText(int start, int end)
         i = to;
     }
 }
+
+} // namespace widgets

@@ -2,6 +2,8 @@
 
 #include <Qsci/qscilexercustom.h>
 
+namespace widgets {
+
 // The ZPL colouring scheme of the template editors: commands (the prefix
 // character and two more, "^FO", "~DG", "^A0"), their parameters, field data
 // ("^FD" up to the next command, normally "^FS"), comments ("^FX" up to the
@@ -26,3 +28,5 @@ public:
     QString description(int style) const override;
     void styleText(int start, int end) override;
 };
+
+} // namespace widgets

@@ -29,7 +29,7 @@ BaseDePesquisa::BaseDePesquisa() : m_host(std::make_unique<TestDatabase>())
     };
     for (const QString &linha : linhas)
         m_host->exec(linha);
-    m_dataBase = std::make_unique<db::Database>(DataBaseName());
+    m_dataBase = std::make_unique<db::Database>(session::DataBaseName());
     m_dataBase->adopt(m_host->connection());
 }
 
@@ -127,14 +127,14 @@ QStringList linhasWhere(const QStringList &comando)
 
 MensagensMostradas::MensagensMostradas()
 {
-    MessageSeam::setMessageHook([this](const QString &texto, MsgDlgType tipo, MsgDlgButtons) {
+    widgets::MessageSeam::setMessageHook([this](const QString &texto, widgets::MsgDlgType tipo, widgets::MsgDlgButtons) {
         textos << texto;
         tipos << tipo;
-        return int(mrOk);
+        return int(widgets::mrOk);
     });
 }
 
 MensagensMostradas::~MensagensMostradas()
 {
-    MessageSeam::setMessageHook({});
+    widgets::MessageSeam::setMessageHook({});
 }

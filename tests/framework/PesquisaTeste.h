@@ -65,5 +65,5 @@ public:
     MensagensMostradas();
     ~MensagensMostradas();
     QStringList textos;
-    QList<MsgDlgType> tipos;
+    QList<widgets::MsgDlgType> tipos;
 };

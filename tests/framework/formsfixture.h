@@ -20,8 +20,8 @@
 struct Message
 {
     QString text;
-    MsgDlgType type;
-    MsgDlgButtons buttons;
+    widgets::MsgDlgType type;
+    widgets::MsgDlgButtons buttons;
 };
 
 class FormsFixture
@@ -31,15 +31,15 @@ public:
     {
         DataModule_Library = new TDataModule_Library;
         DataModule_Library->Database1->adopt(host.connection());
-        MessageSeam::setMessageHook([this](const QString &text, MsgDlgType type, MsgDlgButtons buttons) {
+        widgets::MessageSeam::setMessageHook([this](const QString &text, widgets::MsgDlgType type, widgets::MsgDlgButtons buttons) {
             messages.push_back({text, type, buttons});
             if (answers.empty())
-                return int(mrOk);
+                return int(widgets::mrOk);
             const int answer = answers.front();
             answers.pop_front();
             return answer;
         });
-        MessageSeam::setModalHook([this](QDialog *dialog) {
+        widgets::MessageSeam::setModalHook([this](QDialog *dialog) {
             ++modalShows;
             dialog->activateWindow();
             if (!QTest::qWaitForWindowActive(dialog))
@@ -52,8 +52,8 @@ public:
 
     ~FormsFixture()
     {
-        MessageSeam::setMessageHook({});
-        MessageSeam::setModalHook({});
+        widgets::MessageSeam::setMessageHook({});
+        widgets::MessageSeam::setModalHook({});
         delete DataModule_Library;
         DataModule_Library = nullptr;
     }

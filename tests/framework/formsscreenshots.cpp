@@ -42,7 +42,7 @@ public:
     {
         setWindowTitle(QStringLiteral("Layout Etiqueta"));
         resize(700, 330);
-        auto *grade = new DataTableView(this);
+        auto *grade = new widgets::DataTableView(this);
         DS_MainTable->attach(grade);
         ClientLayout->addWidget(grade, 1);
         MainTable->setSql(QStringLiteral("SELECT ID_LAYOUT_EXP, DESCRICAO, ATIVO, DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP "
@@ -59,26 +59,26 @@ public:
 class TF_DetalheExemplo : public TF_DetailGrid5
 {
 public:
-    explicit TF_DetalheExemplo(DataSource *fonte)
+    explicit TF_DetalheExemplo(widgets::DataSource *fonte)
     {
         setWindowTitle(QStringLiteral("Detalhes Layout Etiqueta"));
         resize(520, 230);
         auto *campos = new QFormLayout;
         campos->setContentsMargins(12, 12, 12, 12);
-        auto *edtCodigo = new DBEdit(this);
+        auto *edtCodigo = new widgets::DBEdit(this);
         edtCodigo->setDataSource(fonte);
         edtCodigo->setDataField(QStringLiteral("ID_LAYOUT_EXP"));
         edtCodigo->setReadOnly(true);
         QPalette faceDeBotao = edtCodigo->palette();
         faceDeBotao.setColor(QPalette::Base, faceDeBotao.color(QPalette::Button));
         edtCodigo->setPalette(faceDeBotao);
-        auto *ckbAtivo = new DBCheckBox(this);
+        auto *ckbAtivo = new widgets::DBCheckBox(this);
         ckbAtivo->setDataSource(fonte);
         ckbAtivo->setDataField(QStringLiteral("ATIVO"));
-        auto *edtDescricao = new DBEdit(this);
+        auto *edtDescricao = new widgets::DBEdit(this);
         edtDescricao->setDataSource(fonte);
         edtDescricao->setDataField(QStringLiteral("DESCRICAO"));
-        auto *txtUltimaImpressao = new DBText(this);
+        auto *txtUltimaImpressao = new widgets::DBText(this);
         txtUltimaImpressao->setDataSource(fonte);
         txtUltimaImpressao->setDataField(QStringLiteral("DATA_ULTIMA_IMPRESSAO"));
         txtUltimaImpressao->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
@@ -167,7 +167,7 @@ int main(int argc, char **argv)
         const QString nome = QStringLiteral("%1_") + QLatin1String(sufixo) + QStringLiteral(".png");
         save(lista, folder, nome.arg(QStringLiteral("TF_EntryGrid5")));
         lista.show();
-        MessageSeam::setModalHook([&](QDialog *janela) {
+        widgets::MessageSeam::setModalHook([&](QDialog *janela) {
             if (auto *filtro = qobject_cast<TF_FiltroGlobal2 *>(janela)) {
                 filtro->B_Insere->click();
                 filtro->DBComboBox1->setCurrentText(QStringLiteral("DESCRICAO"));
@@ -189,11 +189,11 @@ int main(int argc, char **argv)
             janela->grab().save(QDir(folder).filePath(nome.arg(QString::fromLatin1(janela->metaObject()->className())
                                                                    .split(QStringLiteral("::"))
                                                                    .last())));
-            return int(mrCancel);
+            return int(widgets::mrCancel);
         });
         lista.B_Filtro->click();
         lista.B_Print->click();
-        MessageSeam::setModalHook({});
+        widgets::MessageSeam::setModalHook({});
         lista.hide();
     }
 

@@ -35,8 +35,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, name);
         QFETCH(QString, literalText);
-        QCOMPARE(sqlQuotedName(text), name);
-        QCOMPARE(sqlStringLiteral(text), literalText);
+        QCOMPARE(core::sqlQuotedName(text), name);
+        QCOMPARE(core::sqlStringLiteral(text), literalText);
     }
 
     void orderingReplacesTheTail()

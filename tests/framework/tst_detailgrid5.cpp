@@ -30,11 +30,11 @@
 namespace {
 
 // Classes derived from the ones the view-only state acts on: left alone.
-class BotaoDerivado : public FlatToolButton
+class BotaoDerivado : public widgets::FlatToolButton
 {
     Q_OBJECT
 public:
-    using FlatToolButton::FlatToolButton;
+    using widgets::FlatToolButton::FlatToolButton;
 };
 
 class GradeDerivada : public QTableView
@@ -47,11 +47,11 @@ public:
 class TF_TesteDetalhe : public TF_DetailGrid5
 {
 public:
-    explicit TF_TesteDetalhe(DataSource *fonte)
+    explicit TF_TesteDetalhe(widgets::DataSource *fonte)
     {
         setWindowTitle(QStringLiteral("Detalhe de Teste"));
         const auto edit = [&](const char *nome, const char *campo) {
-            auto *controle = new DBEdit(this);
+            auto *controle = new widgets::DBEdit(this);
             controle->setObjectName(QLatin1String(nome));
             controle->setDataSource(fonte);
             controle->setDataField(QLatin1String(campo));
@@ -60,7 +60,7 @@ public:
         };
         edtCodigo = edit("edtCodigo", "ID_LAYOUT_EXP");
         edtDescricao = edit("edtDescricao", "DESCRICAO");
-        ckbAtivo = new DBCheckBox(QStringLiteral("Layout Ativo"), this);
+        ckbAtivo = new widgets::DBCheckBox(QStringLiteral("Layout Ativo"), this);
         ckbAtivo->setObjectName(QStringLiteral("ckbAtivo"));
         ckbAtivo->setDataSource(fonte);
         ckbAtivo->setDataField(QStringLiteral("ATIVO"));
@@ -69,9 +69,9 @@ public:
         edtIdioma->onExit = [this](QWidget *sender) {
             saidas << sender;
             if (falhaNaSaida)
-                throw Failure(QStringLiteral("Idioma inválido"));
+                throw core::Failure(QStringLiteral("Idioma inválido"));
         };
-        txtDescricao = new DBText(this);
+        txtDescricao = new widgets::DBText(this);
         txtDescricao->setObjectName(QStringLiteral("txtDescricao"));
         txtDescricao->setDataSource(fonte);
         txtDescricao->setDataField(QStringLiteral("DESCRICAO"));
@@ -86,17 +86,17 @@ public:
         gradeSimples->setObjectName(QStringLiteral("gradeSimples"));
         gradeDerivada = new GradeDerivada(this);
         gradeDerivada->setObjectName(QStringLiteral("gradeDerivada"));
-        visao = new DataTableView(this);
+        visao = new widgets::DataTableView(this);
         visao->setObjectName(QStringLiteral("visao"));
         for (QTableView *grade : {gradeSimples, static_cast<QTableView *>(gradeDerivada), static_cast<QTableView *>(visao)}) {
             grade->setModel(&modelo);
             ClientLayout->addWidget(grade);
         }
 
-        btnOutro = new FlatToolButton(ToolBar1);
+        btnOutro = new widgets::FlatToolButton(ToolBar1);
         btnOutro->setObjectName(QStringLiteral("btnOutro"));
         ToolBar1->addWidget(btnOutro);
-        btnDesabilitado = new FlatToolButton(ToolBar1);
+        btnDesabilitado = new widgets::FlatToolButton(ToolBar1);
         btnDesabilitado->setObjectName(QStringLiteral("btnDesabilitado"));
         btnDesabilitado->setEnabled(false);
         ToolBar1->addWidget(btnDesabilitado);
@@ -106,7 +106,7 @@ public:
 
         // A window of its own inside this one: its controls are not the form's.
         janelaInterna = new QDialog(this);
-        btnInterno = new FlatToolButton(janelaInterna);
+        btnInterno = new widgets::FlatToolButton(janelaInterna);
         btnInterno->setObjectName(QStringLiteral("btnInterno"));
 
         FirstTabField = edtDescricao;
@@ -118,21 +118,21 @@ public:
         ++mostras;
     }
 
-    DBEdit *edtCodigo;
-    DBEdit *edtDescricao;
-    DBCheckBox *ckbAtivo;
-    DBEdit *edtIdioma;
-    DBText *txtDescricao;
+    widgets::DBEdit *edtCodigo;
+    widgets::DBEdit *edtDescricao;
+    widgets::DBCheckBox *ckbAtivo;
+    widgets::DBEdit *edtIdioma;
+    widgets::DBText *txtDescricao;
     QPlainTextEdit *memo;
     QStandardItemModel modelo;
     QTableView *gradeSimples;
     GradeDerivada *gradeDerivada;
-    DataTableView *visao;
-    FlatToolButton *btnOutro;
-    FlatToolButton *btnDesabilitado;
+    widgets::DataTableView *visao;
+    widgets::FlatToolButton *btnOutro;
+    widgets::FlatToolButton *btnDesabilitado;
     BotaoDerivado *btnDerivado;
     QDialog *janelaInterna;
-    FlatToolButton *btnInterno;
+    widgets::FlatToolButton *btnInterno;
     QList<QWidget *> saidas;
     bool falhaNaSaida = false;
     int mostras = 0;
@@ -144,7 +144,7 @@ using Snapshot = std::map<QString, QString>;
 Snapshot snapshot(const TF_TesteDetalhe &form)
 {
     Snapshot states;
-    for (const FlatToolButton *button : form.findChildren<FlatToolButton *>())
+    for (const widgets::FlatToolButton *button : form.findChildren<widgets::FlatToolButton *>())
         states[button->objectName()] = button->isEnabled() ? "on" : "off";
     for (const QAction *action : form.findChildren<QAction *>()) {
         if (!action->objectName().isEmpty())
@@ -164,7 +164,7 @@ class TestDetailGrid5 : public QObject
 private:
     std::unique_ptr<FormsFixture> fixture;
     std::unique_ptr<db::Query> lista;
-    std::unique_ptr<DataSource> fonte;
+    std::unique_ptr<widgets::DataSource> fonte;
     std::unique_ptr<TF_TesteDetalhe> form;
     int proximoCodigo = 100;
 
@@ -204,7 +204,7 @@ private slots:
         fixture->addLayout(2, QStringLiteral("ADESIVO"), 0);
         proximoCodigo = 100;
         lista = std::make_unique<db::Query>();
-        lista->setDatabaseName(DataBaseName());
+        lista->setDatabaseName(session::DataBaseName());
         lista->setCachedUpdates(true);
         lista->setSql("SELECT ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, ID_IDIOMA FROM KORVA_VEN.LAYOUT_EXP "
                       "ORDER BY ID_LAYOUT_EXP");
@@ -220,7 +220,7 @@ private slots:
             q.setFieldValue("ATIVO", 0);
         };
         lista->open();
-        fonte = std::make_unique<DataSource>(lista.get());
+        fonte = std::make_unique<widgets::DataSource>(lista.get());
         form = std::make_unique<TF_TesteDetalhe>(fonte.get());
     }
 
@@ -276,7 +276,7 @@ private slots:
             type(form->edtDescricao, "DUPLICADO");
             QTest::mouseClick(form->B_Grava, Qt::LeftButton);
             QCOMPARE(fixture->messages.size(), size_t(1));
-            QCOMPARE(fixture->messages[0].type, MsgDlgType::Error);
+            QCOMPARE(fixture->messages[0].type, widgets::MsgDlgType::Error);
             QVERIFY(fixture->messages[0].text.contains("ORA-00001"));
             QVERIFY(dialog->isVisible());
             QVERIFY(!fixture->dataBase().inTransaction());
@@ -336,7 +336,7 @@ private slots:
             QCOMPARE(lista->fieldByName("DESCRICAO").asString(), QStringLiteral("CAIXA"));
             QCOMPARE(form->mostras, 1);
             // Leaving without saving: the change is dropped.
-            fixture->answers = {mrNo};
+            fixture->answers = {widgets::mrNo};
             QTest::keyClick(form->edtCodigo, Qt::Key_Escape);
             QVERIFY(!dialog->isVisible());
         };
@@ -354,12 +354,12 @@ private slots:
         QTest::addColumn<bool>("refuse");          // the database refuses the save
         QTest::addColumn<bool>("closes");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("yes") << int(mrYes) << true << false << true << "ALTERADO";
-        QTest::newRow("yes, text still in the edit") << int(mrYes) << false << false << true << "ALTERADO";
-        QTest::newRow("no") << int(mrNo) << true << false << true << "CAIXA";
-        QTest::newRow("no, text still in the edit") << int(mrNo) << false << false << true << "CAIXA";
-        QTest::newRow("cancel") << int(mrCancel) << false << false << false << "CAIXA";
-        QTest::newRow("yes, save refused") << int(mrYes) << true << true << false << "CAIXA";
+        QTest::newRow("yes") << int(widgets::mrYes) << true << false << true << "ALTERADO";
+        QTest::newRow("yes, text still in the edit") << int(widgets::mrYes) << false << false << true << "ALTERADO";
+        QTest::newRow("no") << int(widgets::mrNo) << true << false << true << "CAIXA";
+        QTest::newRow("no, text still in the edit") << int(widgets::mrNo) << false << false << true << "CAIXA";
+        QTest::newRow("cancel") << int(widgets::mrCancel) << false << false << false << "CAIXA";
+        QTest::newRow("yes, save refused") << int(widgets::mrYes) << true << true << false << "CAIXA";
     }
 
     void unsavedChangesPrompt()
@@ -379,15 +379,15 @@ private slots:
             fixture->answers = {answer};
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             QCOMPARE(fixture->messages[0].text, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
-            QCOMPARE(fixture->messages[0].type, MsgDlgType::Confirmation);
-            QCOMPARE(fixture->messages[0].buttons, mbYesNoCancel);
+            QCOMPARE(fixture->messages[0].type, widgets::MsgDlgType::Confirmation);
+            QCOMPARE(fixture->messages[0].buttons, widgets::mbYesNoCancel);
             QCOMPARE(dialog->isVisible(), !closes);
             if (closes)
                 return;
             // Still open with what was typed; leaving now without saving.
             QCOMPARE(form->edtDescricao->text(), QStringLiteral("ALTERADO"));
             QCOMPARE(lista->fieldByName("DESCRICAO").asString(), QStringLiteral("ALTERADO"));
-            fixture->answers = {mrNo};
+            fixture->answers = {widgets::mrNo};
             form->close();
             QVERIFY(!dialog->isVisible());
         };
@@ -446,7 +446,7 @@ private slots:
             QVERIFY(form->edtIdioma->onExit);
             QCOMPARE(QApplication::focusWidget(), form->edtIdioma);
             QCOMPARE(form->saidas.size(), 1);
-            fixture->answers = {mrNo};
+            fixture->answers = {widgets::mrNo};
             form->falhaNaSaida = false;
             form->memo->setFocus();
             form->close();
@@ -461,11 +461,11 @@ private slots:
         QTest::addColumn<int>("given");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("deleted");
-        QTest::newRow("asked, yes") << true << 0 << int(mrYes) << true;
-        QTest::newRow("asked, no") << true << 6 << int(mrNo) << false;
+        QTest::newRow("asked, yes") << true << 0 << int(widgets::mrYes) << true;
+        QTest::newRow("asked, no") << true << 6 << int(widgets::mrNo) << false;
         QTest::newRow("not asked, 6") << false << 6 << 0 << true;
         QTest::newRow("not asked, 0") << false << 0 << 0 << false;
-        QTest::newRow("not asked, no") << false << int(mrNo) << 0 << false;
+        QTest::newRow("not asked, no") << false << int(widgets::mrNo) << 0 << false;
     }
 
     void deleteRecord()
@@ -482,8 +482,8 @@ private slots:
         QCOMPARE(fixture->modalShows, 0);
         if (ask) {
             QCOMPARE(fixture->messageTexts(), QStringList({"Deseja excluir registro?"}));
-            QCOMPARE(fixture->messages[0].type, MsgDlgType::Confirmation);
-            QCOMPARE(fixture->messages[0].buttons, mbYesNo);
+            QCOMPARE(fixture->messages[0].type, widgets::MsgDlgType::Confirmation);
+            QCOMPARE(fixture->messages[0].buttons, widgets::mbYesNo);
         } else {
             QVERIFY(fixture->messages.empty());
         }
@@ -503,13 +503,13 @@ private slots:
         fixture->host.exec("INSERT INTO KORVA_VEN.LAYOUT_EXP_GRF (ID_LAYOUT_EXP_GRF, ID_LAYOUT_EXP, ID_PACOTE_GRF) "
                            "VALUES (1, 1, 7)");
         db::Query pacotes;
-        pacotes.setDatabaseName(DataBaseName());
+        pacotes.setDatabaseName(session::DataBaseName());
         pacotes.setCachedUpdates(true);
         pacotes.setSql("SELECT ID_PACOTE_GRF, DESCRICAO FROM KORVA_PCP.PACOTE_GRF ORDER BY ID_PACOTE_GRF");
         pacotes.setUpdateObject(db::UpdateSql{{}, {}, {"delete from korva_pcp.pacote_grf where ID_PACOTE_GRF = :OLD_ID_PACOTE_GRF"}});
         pacotes.open();
         // The package in use cannot go.
-        QVERIFY(!HandlerDispatch::run([&] { form->ExcluiRegistro(pacotes, false, mrYes); }));
+        QVERIFY(!widgets::HandlerDispatch::run([&] { form->ExcluiRegistro(pacotes, false, widgets::mrYes); }));
         QVERIFY(fixture->messages[0].text.contains("integrity constraint"));
         QCOMPARE(pacotes.recordCount(), 2);
         QCOMPARE(pacotes.fieldByName("DESCRICAO").asString(), QStringLiteral("LOGOTIPO"));
@@ -518,7 +518,7 @@ private slots:
         QCOMPARE(fixture->host.value("SELECT COUNT(*) FROM KORVA_PCP.PACOTE_GRF").toInt(), 2);
         // The other one can.
         pacotes.next();
-        form->ExcluiRegistro(pacotes, false, mrYes);
+        form->ExcluiRegistro(pacotes, false, widgets::mrYes);
         QCOMPARE(fixture->host.value("SELECT COUNT(*) FROM KORVA_PCP.PACOTE_GRF").toInt(), 1);
     }
 
@@ -541,7 +541,7 @@ private slots:
     void failingCommitHookRollsBack()
     {
         moveTo(1);
-        form->OnCommit = [](bool) { throw Failure(QStringLiteral("recusado pelo gancho")); };
+        form->OnCommit = [](bool) { throw core::Failure(QStringLiteral("recusado pelo gancho")); };
         fixture->user = [this](QDialog *dialog) {
             type(form->edtDescricao, "NAO GRAVA");
             QTest::mouseClick(form->B_Grava, Qt::LeftButton);
@@ -549,7 +549,7 @@ private slots:
             QVERIFY(dialog->isVisible());
             QCOMPARE(lista->state(), db::DataSetState::Edit);
             QCOMPARE(descriptionInDatabase(1), QStringLiteral("CAIXA"));   // the update was rolled back
-            fixture->answers = {mrNo};
+            fixture->answers = {widgets::mrNo};
             form->close();
         };
         form->AlteraRegistro(*lista);
@@ -648,7 +648,7 @@ private slots:
             Snapshot during;
             fixture->user = [&](QDialog *dialog) {
                 during = snapshot(*form);
-                fixture->answers = {mrNo};   // a new row holds its defaults: leaving drops them
+                fixture->answers = {widgets::mrNo};   // a new row holds its defaults: leaving drops them
                 form->close();
                 QVERIFY(!dialog->isVisible());
             };
@@ -742,8 +742,8 @@ private slots:
     void failedRestrictionReadLeavesTheFormUnopened()
     {
         fixture->host.exec("DROP TABLE KORVA.USUARIO");
-        QVERIFY_THROWS_EXCEPTION(Failure, form->NovoRegistro(*lista));
-        QVERIFY_THROWS_EXCEPTION(Failure, form->AlteraRegistro(*lista));
+        QVERIFY_THROWS_EXCEPTION(core::Failure, form->NovoRegistro(*lista));
+        QVERIFY_THROWS_EXCEPTION(core::Failure, form->AlteraRegistro(*lista));
         QCOMPARE(fixture->modalShows, 0);
         QCOMPARE(lista->state(), db::DataSetState::Browse);
         QCOMPARE(lista->recordCount(), 2);
@@ -771,10 +771,10 @@ private slots:
         QFETCH(QStringList, statement);
         QFETCH(QStringList, sorted);
         db::Query grid;
-        grid.setDatabaseName(DataBaseName());
+        grid.setDatabaseName(session::DataBaseName());
         grid.setSql(statement);
         grid.open();
-        DataSource source(&grid);
+        widgets::DataSource source(&grid);
         QTableView view;
         source.attach(&view);
         form->CliqueTitulo(&view, 1);
@@ -821,11 +821,11 @@ private slots:
         QCOMPARE(shown(*form), captions);
         QCOMPARE(form->B_Grava->toolTip(), hint);
 
-        fixture->answers = {mrNo};
+        fixture->answers = {widgets::mrNo};
         form->ExcluiRegistro(*lista, true, 0);
         fixture->user = [this](QDialog *) {
             type(form->edtDescricao, "X");
-            fixture->answers = {mrNo};
+            fixture->answers = {widgets::mrNo};
             form->close();
         };
         form->AlteraRegistro(*lista);

@@ -34,7 +34,7 @@ public:
         grade = new QTableView(this);
         grade->setObjectName(QStringLiteral("grade"));
         DS_MainTable->attach(grade);
-        edtDescricao = new DBEdit(this);
+        edtDescricao = new widgets::DBEdit(this);
         edtDescricao->setObjectName(QStringLiteral("edtDescricao"));
         edtDescricao->setDataSource(DS_MainTable);
         edtDescricao->setDataField(QStringLiteral("DESCRICAO"));
@@ -45,7 +45,7 @@ public:
                                               QStringLiteral("where ID_LAYOUT_EXP = :OLD_ID_LAYOUT_EXP")};
         UPD_MainTable.deleteSql = QStringList{QStringLiteral("delete from korva_ven.layout_exp"),
                                               QStringLiteral("where ID_LAYOUT_EXP = :OLD_ID_LAYOUT_EXP")};
-        Dispatch(B_Novo, &QAbstractButton::clicked, this, [this] { ++novos; });
+        widgets::Dispatch(B_Novo, &QAbstractButton::clicked, this, [this] { ++novos; });
     }
 
     void B_AlteraClick() override
@@ -74,7 +74,7 @@ public:
     std::function<void(QTableView *grade, TipoGrade tipo, const QString &titulo)> imprimeListagem;
 
     QTableView *grade;
-    DBEdit *edtDescricao;
+    widgets::DBEdit *edtDescricao;
     int novos = 0;
     int alteracoes = 0;
     int exclusoes = 0;
@@ -118,7 +118,7 @@ public:
             fields << m_criteria.fieldByName(QStringLiteral("CAMPO")).asString().trimmed();
         m_script.startedWith << fields;
         if (m_script.fail)
-            throw Failure(QStringLiteral("Erro no filtro"));
+            throw core::Failure(QStringLiteral("Erro no filtro"));
         for (const QString &field : m_script.addFields) {
             m_criteria.append();
             m_criteria.setFieldValue(QStringLiteral("CONECTOR"), QStringLiteral("E"));
@@ -308,7 +308,7 @@ private slots:
         fixture->host.exec("DROP TABLE KORVA.USUARIO");
         showActive();
         QCOMPARE(fixture->messages.size(), size_t(1));
-        QCOMPARE(fixture->messages.front().type, MsgDlgType::Error);
+        QCOMPARE(fixture->messages.front().type, widgets::MsgDlgType::Error);
         QVERIFY(!form->MainTable->isActive());
         // The commands keep the states they had.
         QVERIFY(form->B_Novo->isEnabled());
@@ -384,8 +384,8 @@ private slots:
         QFETCH(QString, set);
         QFETCH(QString, listed);
         fixture->addLayout(1, QStringLiteral("UNICO"));
-        auto *view = new DataTableView(form.get());
-        auto *banded = new DataTableView(form.get());
+        auto *view = new widgets::DataTableView(form.get());
+        auto *banded = new widgets::DataTableView(form.get());
         if (set.contains('g'))
             form->Grid = form->grade;
         if (set.contains('t'))
@@ -462,7 +462,7 @@ private slots:
         fixture->addLayout(1, QStringLiteral("CAIXA"));
         fixture->addLayout(2, QStringLiteral("ADESIVO"));
         fixture->addLayout(3, QStringLiteral("BANDEJA"));
-        auto *view = new DataTableView(form.get());
+        auto *view = new widgets::DataTableView(form.get());
         form->ClientLayout->addWidget(view);
         form->DS_MainTable->attach(view);
         showActive();
@@ -482,8 +482,8 @@ private slots:
     void failedSortRestoresTheCursor()
     {
         showActive();
-        form->MainTable->beforeOpen = [](db::Query &) { throw Failure(QStringLiteral("recusado")); };
-        QVERIFY(!HandlerDispatch::run([&] { form->CliqueTitulo(form->grade, 1); }));
+        form->MainTable->beforeOpen = [](db::Query &) { throw core::Failure(QStringLiteral("recusado")); };
+        QVERIFY(!widgets::HandlerDispatch::run([&] { form->CliqueTitulo(form->grade, 1); }));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 

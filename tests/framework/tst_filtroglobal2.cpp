@@ -119,7 +119,7 @@ private slots:
         for (const QString &insert : Inserts)
             fixture->host.exec(insert);
         table = std::make_unique<db::Query>();
-        table->setDatabaseName(DataBaseName());
+        table->setDatabaseName(session::DataBaseName());
         table->setSql(Statement);
         table->paramByName(QStringLiteral("EMPRESA")).setValue(1);
         table->open();
@@ -228,7 +228,7 @@ private slots:
         QFETCH(QString, message);
         QVERIFY(!filter({linha}));
         QCOMPARE(fixture->messageTexts(), QStringList({message}));
-        QCOMPARE(fixture->messages.front().type, MsgDlgType::Error);
+        QCOMPARE(fixture->messages.front().type, widgets::MsgDlgType::Error);
         QCOMPARE(table->sql(), Statement);
         QVERIFY(table->isActive());
         QCOMPARE(ids(), QList<int>({1, 2, 3}));
@@ -287,7 +287,7 @@ private slots:
             for (int i = 0; i < q.recordCount(); ++i)
                 vistos << QStringList{q.valueAt(i, 1).toString().trimmed(), q.valueAt(i, 2).toString().trimmed(),
                                       q.valueAt(i, 3).toString().trimmed()};
-            static_cast<TF_FiltroGlobal2 *>(dialog)->done(mrCancel);
+            static_cast<TF_FiltroGlobal2 *>(dialog)->done(widgets::mrCancel);
         };
         QTest::mouseClick(form.B_Filtro, Qt::LeftButton);
         QTest::mouseClick(form.B_Filtro, Qt::LeftButton);

@@ -29,7 +29,7 @@ public:
         edtSegundo = new QLineEdit(this);
         memo = new QPlainTextEdit(this);
         grade = new QTableView(this);
-        visao = new DataTableView(this);
+        visao = new widgets::DataTableView(this);
         edtUltimo = new QLineEdit(this);
         modelo.setRowCount(2);
         modelo.setColumnCount(3);
@@ -44,7 +44,7 @@ public:
     QLineEdit *edtSegundo;
     QPlainTextEdit *memo;
     QTableView *grade;
-    DataTableView *visao;
+    widgets::DataTableView *visao;
     QLineEdit *edtUltimo;
     QStandardItemModel modelo;
     int enterNoEdit = 0;
@@ -70,7 +70,7 @@ private slots:
     void init() { form = std::make_unique<TF_Teste>(); }
     void cleanup()
     {
-        MessageSeam::setModalHook({});
+        widgets::MessageSeam::setModalHook({});
         form.reset();
     }
 
@@ -120,7 +120,7 @@ private slots:
     {
         QFETCH(QString, control);
         int result = -1;
-        MessageSeam::setModalHook([&](QDialog *dialog) {
+        widgets::MessageSeam::setModalHook([&](QDialog *dialog) {
             dialog->activateWindow();
             [&] { QVERIFY(QTest::qWaitForWindowActive(dialog)); }();
             QWidget *focused = form->edtSegundo;
@@ -132,7 +132,7 @@ private slots:
             QTest::keyClick(focused, Qt::Key_Escape);
             return dialog->result();
         });
-        result = ShowModal(form.get());
+        result = widgets::ShowModal(form.get());
         QVERIFY(!form->isVisible());
         QCOMPARE(result, int(QDialog::Rejected));   // no result set by the base
     }

@@ -34,7 +34,7 @@ public:
     TF_Lista()
     {
         setWindowTitle(QStringLiteral("Caixas"));
-        grade = new DataTableView(this);
+        grade = new widgets::DataTableView(this);
         DS_MainTable->attach(grade);
         ClientLayout->addWidget(grade, 1);
         MainTable->setSql(QStringList{QStringLiteral("SELECT ID_LAYOUT_EXP, DESCRICAO FROM KORVA_VEN.LAYOUT_EXP"),
@@ -42,15 +42,15 @@ public:
                                       QStringLiteral("ORDER BY ID_LAYOUT_EXP")});
         cxGridTV = grade;
     }
-    DataTableView *grade;
+    widgets::DataTableView *grade;
 };
 
 class TF_Detalhe : public TF_DetailGrid5
 {
 public:
-    explicit TF_Detalhe(DataSource *fonte)
+    explicit TF_Detalhe(widgets::DataSource *fonte)
     {
-        auto *edtDescricao = new DBEdit(this);
+        auto *edtDescricao = new widgets::DBEdit(this);
         edtDescricao->setDataSource(fonte);
         edtDescricao->setDataField(QStringLiteral("DESCRICAO"));
         ClientLayout->addWidget(edtDescricao);
@@ -144,7 +144,7 @@ private slots:
         fixture->user = [&](QDialog *dialogo) {
             confereIdioma(dialogo, idioma, qPrintable(dialogo->metaObject()->className()));
             ++vistas;
-            dialogo->done(mrCancel);
+            dialogo->done(widgets::mrCancel);
         };
         pesquisa5.Open(Lookup, 1, 2, 1, pgWordSearch, QString());
         pesquisa2.Open(Lookup, 1, 2, 1, pgWordSearch);
@@ -163,7 +163,7 @@ private slots:
             QVERIFY(listagem);
             impressos << listagem->QRLabel1->caption << listagem->QRLabel4->caption << listagem->QRLabel5->caption
                       << listagem->QRLabel6->caption << listagem->title;
-            dialogo->done(mrCancel);
+            dialogo->done(widgets::mrCancel);
         };
         QTest::mouseClick(lista.B_Print, Qt::LeftButton);
         QCOMPARE(impressos.value(0), titulo);

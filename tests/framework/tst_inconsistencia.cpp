@@ -50,7 +50,7 @@ class TestInconsistencia : public QObject
         return fixture->host.value(QStringLiteral("SELECT COUNT(*) FROM KORVA_FIS.") + QLatin1String(table)).toInt();
     }
 
-    void translate() { erro->Translate(Failure(AccountingFailure)); }
+    void translate() { erro->Translate(core::Failure(AccountingFailure)); }
 
 private slots:
     void initTestCase()
@@ -87,7 +87,7 @@ private slots:
             QVERIFY(window);
             QCOMPARE(window, F_ProcessarContabilizacaoInconsistencia);
             QCOMPARE(window->windowTitle(), QStringLiteral("Inconsistências Contábeis"));
-            DataTableView *grid = window->cxGrid1DBTableView1;
+            widgets::DataTableView *grid = window->cxGrid1DBTableView1;
             QHeaderView *titles = grid->horizontalHeader();
             for (int visual = 0; visual < titles->count(); ++visual) {
                 const int logical = titles->logicalIndex(visual);
@@ -125,8 +125,8 @@ private slots:
     void failureWhileShowingStillClears()
     {
         pending(3);
-        fixture->user = [](QDialog *) { throw Failure(QStringLiteral("falha na tela")); };
-        QVERIFY_THROWS_EXCEPTION(Failure, translate());
+        fixture->user = [](QDialog *) { throw core::Failure(QStringLiteral("falha na tela")); };
+        QVERIFY_THROWS_EXCEPTION(core::Failure, translate());
         QCOMPARE(left("INCONSISTENCIA_CONTABILIZACAO"), 0);
         QCOMPARE(left("INCONSISTENCIA_PENDENTE"), 0);
     }
@@ -180,7 +180,7 @@ private slots:
             auto *window = static_cast<TF_ProcessarContabilizacaoInconsistencia *>(dialog);
             try {
                 window->B_ImprimeClick();
-            } catch (const Failure &f) {
+            } catch (const core::Failure &f) {
                 failure = f.message();
             }
             window->B_Sair->click();
@@ -200,7 +200,7 @@ private slots:
             auto *window = static_cast<TF_ProcessarContabilizacaoInconsistencia *>(dialog);
             try {
                 window->B_ImprimeClick();
-            } catch (const Failure &) {
+            } catch (const core::Failure &) {
                 failed = true;
             }
             window->B_Sair->click();

@@ -50,7 +50,7 @@ class TestListagem5 : public QObject
 
     std::unique_ptr<FormsFixture> fixture;
     std::unique_ptr<db::Query> rows;
-    std::unique_ptr<DataSource> source;
+    std::unique_ptr<widgets::DataSource> source;
     std::unique_ptr<QTableView> grid;
 
     // A grid of the kind on four columns CODIGO, NOME, DATA, VALOR with the given widths.
@@ -60,10 +60,10 @@ class TestListagem5 : public QObject
             fixture->host.exec("INSERT INTO KORVA.LISTA_TESTE VALUES (:c, :n, SYSDATE, :v)",
                                {{"c", i}, {"n", QStringLiteral("ITEM %1").arg(i)}, {"v", i * 1.5}});
         rows = std::make_unique<db::Query>();
-        rows->setDatabaseName(DataBaseName());
+        rows->setDatabaseName(session::DataBaseName());
         rows->setSql(QStringList{QStringLiteral("SELECT CODIGO, NOME, DATA, VALOR FROM KORVA.LISTA_TESTE ORDER BY CODIGO")});
-        source = std::make_unique<DataSource>(rows.get());
-        grid.reset(kind == Kind::Grid ? new QTableView : new DataTableView);
+        source = std::make_unique<widgets::DataSource>(rows.get());
+        grid.reset(kind == Kind::Grid ? new QTableView : new widgets::DataTableView);
         source->attach(grid.get());
         rows->open();
         for (int i = 0; i < widths.size(); ++i)

@@ -181,7 +181,7 @@ private slots:
         quandoMostrar(dialogo, [&] {
             clicaTitulo(dialogo->DBGrid1, 0);
             QCOMPARE(mensagens.textos, QStringList{"Erro no filtro!"});
-            QCOMPARE(mensagens.tipos.first(), MsgDlgType::Error);
+            QCOMPARE(mensagens.tipos.first(), widgets::MsgDlgType::Error);
             QCOMPARE(dialogo->Query->sql(), QStringList{sql});
             QCOMPARE(dialogo->DBGrid1->model()->rowCount(), 8);
             QVERIFY(!QApplication::overrideCursor());

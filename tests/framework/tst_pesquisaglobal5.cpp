@@ -252,7 +252,7 @@ private slots:
             QVERIFY(!dialogo->isVisible());
         });
         QVERIFY(abreIdiomas().isNull());
-        QCOMPARE(dialogo->result(), int(mrOk));
+        QCOMPARE(dialogo->result(), int(widgets::mrOk));
     }
 
     // Enter or F3 with an empty search text still search, while B_Localiza is
@@ -527,7 +527,7 @@ private slots:
             pesquisa("RadioIdentico", "<", "45/13/2024");
             QCOMPARE(mensagens.textos.size(), 1);
             QVERIFY2(mensagens.textos.first().startsWith("ORA-"), qPrintable(mensagens.textos.first()));
-            QCOMPARE(mensagens.tipos.first(), MsgDlgType::Error);
+            QCOMPARE(mensagens.tipos.first(), widgets::MsgDlgType::Error);
             QVERIFY(!QApplication::overrideCursor());
             QVERIFY(dialogo->isVisible());
             QCOMPARE(dialogo->DBGrid1->model()->rowCount(), 0);

@@ -142,7 +142,7 @@ private slots:
 
             clicaComMouse(dialogo->ckbInativos);   // none: the user is told, the rows stay
             QCOMPARE(mensagens.textos, QStringList{"Informe uma das situações, \"Ativo\" ou \"Inativo\" !"});
-            QCOMPARE(mensagens.tipos.first(), MsgDlgType::Information);
+            QCOMPARE(mensagens.tipos.first(), widgets::MsgDlgType::Information);
             QCOMPARE(dialogo->DBGrid1->model()->rowCount(), 2);
             tecla(Qt::Key_Escape);
         });

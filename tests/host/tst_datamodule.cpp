@@ -86,7 +86,7 @@ private slots:
     {
         dataModule->AttachHostConnection(host->connection());
         db::Query query;
-        query.setDatabaseName(DataBaseName());
+        query.setDatabaseName(session::DataBaseName());
         query.setSql("select * from korva_fis.empresa");
         query.open();
         QVERIFY(query.isActive());
@@ -125,7 +125,7 @@ private slots:
     {
         QFETCH(QString, defaultCompany);
         QFETCH(int, expected);
-        ModuleSettings::setRolePassword(QString::fromLatin1(TestDatabase::RolePassword));
+        session::ModuleSettings::setRolePassword(QString::fromLatin1(TestDatabase::RolePassword));
         QStringList params{"DATABASE NAME=" + host->file(), "USER NAME=DEMO"};
         if (!defaultCompany.isEmpty())
             params << "DEFAULT COMPANY=" + defaultCompany;
@@ -137,12 +137,12 @@ private slots:
 
     void wrongRolePasswordStopsTheAfterConnectStatements()
     {
-        ModuleSettings::setRolePassword(QStringLiteral("WRONGPASSWORD"));
+        session::ModuleSettings::setRolePassword(QStringLiteral("WRONGPASSWORD"));
         dataModule->Database1->setParams({"DATABASE NAME=" + host->file(), "USER NAME=DEMO", "DEFAULT COMPANY=2"});
         try {
             dataModule->Contexto().EmpresaAtual();
             QFAIL("a wrong role password must fail");
-        } catch (const Failure &failure) {
+        } catch (const core::Failure &failure) {
             QVERIFY2(failure.message().startsWith("ORA-01979"), qPrintable(failure.message()));
             // The password is never part of what is shown.
             QVERIFY(!failure.message().contains("WRONGPASSWORD"));

@@ -64,11 +64,11 @@ private slots:
     {
         host = std::make_unique<TestDatabase>();
         shown = {};
-        MessageSeam::setMessageHook([this](const QString &text, MsgDlgType, MsgDlgButtons) {
+        widgets::MessageSeam::setMessageHook([this](const QString &text, widgets::MsgDlgType, widgets::MsgDlgButtons) {
             shown.messages << text;
-            return int(mrOk);
+            return int(widgets::mrOk);
         });
-        MessageSeam::setModalHook([this](QDialog *dialog) {
+        widgets::MessageSeam::setModalHook([this](QDialog *dialog) {
             shown.modalWindows << dialog->windowTitle();
             return int(QDialog::Rejected);
         });
@@ -77,8 +77,8 @@ private slots:
     void cleanup()
     {
         LibExit();
-        MessageSeam::setMessageHook({});
-        MessageSeam::setModalHook({});
+        widgets::MessageSeam::setMessageHook({});
+        widgets::MessageSeam::setModalHook({});
         connection = QSqlDatabase();
         QSqlDatabase::removeDatabase("host-session");
         host.reset();
@@ -112,19 +112,19 @@ private slots:
     {
         openHostSession();
         // Before DBSync: the plain message box with the raw text.
-        HandlerDispatch::run([] { throw Failure("ORA-00001: unique constraint (X) violated"); });
+        widgets::HandlerDispatch::run([] { throw core::Failure("ORA-00001: unique constraint (X) violated"); });
         QCOMPARE(shown.messages, QStringList({"ORA-00001: unique constraint (X) violated"}));
 
         // After it: the error window with the server's text for the failure.
         sync();
-        HandlerDispatch::run([] { throw Failure("ORA-00001: unique constraint (X) violated"); });
+        widgets::HandlerDispatch::run([] { throw core::Failure("ORA-00001: unique constraint (X) violated"); });
         QCOMPARE(shown.modalWindows, QStringList({"Mensagem"}));
         QVERIFY(!F_Erro->Memo1->toPlainText().isEmpty());
         QVERIFY(!F_Erro->Memo1->toPlainText().startsWith("ORA-00001"));
         QCOMPARE(F_Erro->sMensagemTecnica, QStringLiteral("ORA-00001: unique constraint (X) violated"));
 
         // The silent abort shows nothing.
-        HandlerDispatch::run([] { Abort(); });
+        widgets::HandlerDispatch::run([] { core::abortSilently(); });
         QCOMPARE(shown.modalWindows.size(), 1);
         QCOMPARE(shown.messages.size(), 1);
     }
@@ -133,7 +133,7 @@ private slots:
     {
         openHostSession();
         sync();
-        HandlerDispatch::run([] { throw Failure("ORA-00942: table or view does not exist"); });
+        widgets::HandlerDispatch::run([] { throw core::Failure("ORA-00942: table or view does not exist"); });
         F_Erro->Copiarinformaestcnicas1Click();
         const QString crlf = "\r\n";
         QCOMPARE(QApplication::clipboard()->text(),
@@ -149,14 +149,14 @@ private slots:
         QVERIFY(q.exec("insert into korva_fis.inconsistencia_pendente (codigo_empresa, especie, descricao_erro) "
                        "values (1, 'NF', 'CONTA CONTABIL NAO INFORMADA')"));
         int rowsShown = -1;
-        MessageSeam::setModalHook([&](QDialog *dialog) {
+        widgets::MessageSeam::setModalHook([&](QDialog *dialog) {
             shown.modalWindows << dialog->windowTitle();
             QSqlQuery count(connection);
             if (count.exec("select count(*) from korva_fis.inconsistencia_contabilizacao") && count.next())
                 rowsShown = count.value(0).toInt();
             return int(QDialog::Rejected);
         });
-        HandlerDispatch::run([] { throw Failure("ORA-20100: CTB_ONLINE inconsistencias"); });
+        widgets::HandlerDispatch::run([] { throw core::Failure("ORA-20100: CTB_ONLINE inconsistencias"); });
         QCOMPARE(rowsShown, 1);
         // The list is shown instead of the raw text, and the server's list is cleared.
         QCOMPARE(shown.modalWindows, QStringList({"Inconsistências Contábeis"}));

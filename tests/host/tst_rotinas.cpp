@@ -85,7 +85,7 @@ private slots:
     {
         QVERIFY(!RegistroAlterado(nullptr));
         db::Query query;
-        query.setDatabaseName(DataBaseName());
+        query.setDatabaseName(session::DataBaseName());
         query.setSql(QStringLiteral("SELECT ID_LAYOUT_EXP, DESCRICAO, SQL FROM KORVA_VEN.LAYOUT_EXP ORDER BY ID_LAYOUT_EXP"));
         QVERIFY(!RegistroAlterado(&query));   // not open
         query.setCachedUpdates(true);

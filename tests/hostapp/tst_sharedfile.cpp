@@ -89,7 +89,7 @@ private slots:
             {
                 QPrinter printer;
                 QPrintDialog dialog(&printer);
-                FileDialogs::listByNameOnly(&dialog);
+                widgets::FileDialogs::listByNameOnly(&dialog);
                 listed = typesTold(dialog.findChild<QFileSystemModel *>());
             }
             qputenv("HOME", home);
@@ -100,7 +100,7 @@ private slots:
                 if (dialog)
                     dialog->reject();
             });
-            QCOMPARE(FileDialogs::getSaveFileName(nullptr, "Salvar PDF", folder + "/listagem.pdf", "Documentos PDF (*.pdf)"),
+            QCOMPARE(widgets::FileDialogs::getSaveFileName(nullptr, "Salvar PDF", folder + "/listagem.pdf", "Documentos PDF (*.pdf)"),
                      QString());
         }
         QVERIFY(listed);

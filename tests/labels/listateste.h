@@ -18,7 +18,7 @@ public:
     ListaTeste()
     {
         MainTable = new db::Query(this);
-        MainTable->setDatabaseName(DataBaseName());
+        MainTable->setDatabaseName(session::DataBaseName());
         MainTable->setCachedUpdates(true);
         MainTable->setSql(QStringList{
             "SELECT l.id_layout_exp,", "l.codigo_empresa,", "l.descricao,", "l.ativo,", "l.id_idioma,",
@@ -36,7 +36,7 @@ public:
         MainTable->afterPost = [this](db::Query &q) {
             editor->documento->rowPosted(q.fieldByName("ID_LAYOUT_EXP").asFloat());
         };
-        DS_MainTable = new DataSource(MainTable, this);
+        DS_MainTable = new widgets::DataSource(MainTable, this);
         editor = new TF_LayoutEtiquetaDetalhe(this);
         MainTable->open();
     }
@@ -64,7 +64,7 @@ public:
     }
 
     db::Query *MainTable;
-    DataSource *DS_MainTable;
+    widgets::DataSource *DS_MainTable;
     TF_LayoutEtiquetaDetalhe *editor;
     double proximoCodigo = 0;   // the key of the next new layout
     bool semEmpresa = false;    // new layouts lack their company

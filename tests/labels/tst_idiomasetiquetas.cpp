@@ -110,7 +110,7 @@ private slots:
         fixture->user = [&](QDialog *dialogo) {
             ++vistos;
             confere(dialogo, idioma, dialogo->objectName());
-            dialogo->done(mrCancel);
+            dialogo->done(widgets::mrCancel);
         };
         TF_LayoutEtiquetaCopiar::Copia(nullptr, OrigemCopia{1, QStringLiteral("CAIXA"), 1, QStringLiteral("KORVA")});
         QCOMPARE(vistos, 1);
@@ -122,7 +122,7 @@ private slots:
             if (dialogo != form) {
                 ++vistos;
                 confere(dialogo, idioma, dialogo->objectName());
-                dialogo->done(mrCancel);
+                dialogo->done(widgets::mrCancel);
                 return;
             }
             QTabBar *barra = form->pgCtrl->tabBar();
@@ -144,12 +144,12 @@ private slots:
             QTest::mouseClick(form->B_Exclui, Qt::LeftButton);
             QCOMPARE(fixture->messageTexts().size(), 1);
             confereTextos(fixture->messageTexts(), idioma, "GRF message");
-            form->done(mrCancel);
+            form->done(widgets::mrCancel);
         };
         editor.editar(1);
         QCOMPARE(vistos, 2);   // and the parameters dialog
 
-        PainelVisualizacao painel(QStringLiteral("1"), [] { return DataModule_Library->Contexto().renderizacao(); });
+        preview::PainelVisualizacao painel(QStringLiteral("1"), [] { return DataModule_Library->Contexto().renderizacao(); });
         painel.resize(600, 300);
         confere(&painel, idioma, QStringLiteral("preview_panel"));
         painel.desenhar(modelo, modelo);
@@ -160,8 +160,8 @@ private slots:
         // A failure of the print engine.
         QStringList falha;
         try {
-            lerLayoutEtiqueta(DataModule_Library->Contexto(), 99, QStringLiteral("1"));
-        } catch (const Failure &f) {
+            printing::lerLayoutEtiqueta(DataModule_Library->Contexto(), 99, QStringLiteral("1"));
+        } catch (const core::Failure &f) {
             falha << f.message();
         }
         QCOMPARE(falha.size(), 1);

@@ -186,7 +186,7 @@ QStringList TestLayoutEtiqueta::coluna(const char *campo) const
 // Clicks the layout's row in the grid.
 bool TestLayoutEtiqueta::selecionaLayout(int id)
 {
-    DataTableView *grade = lista->cxGridLayoutEtiquetaDBTV;
+    widgets::DataTableView *grade = lista->cxGridLayoutEtiquetaDBTV;
     const int linha = listados().indexOf(id);
     if (linha < 0)
         return false;
@@ -200,7 +200,7 @@ bool TestLayoutEtiqueta::selecionaLayout(int id)
 void TestLayoutEtiqueta::escolheEmpresa(int empresa)
 {
     LookupComboBox *caixa = lista->combo_empresas;
-    const DataSetModel *modelo = lista->DS_Empresa->model();
+    const widgets::DataSetModel *modelo = lista->DS_Empresa->model();
     const int codigo = modelo->fieldColumn(QStringLiteral("CODIGO_EMPRESA"));
     int linha = -1;
     for (int i = 0; i < modelo->rowCount(); ++i) {
@@ -222,13 +222,13 @@ void TestLayoutEtiqueta::editaEGrava(const QString &descricao, const QVariant &a
         auto *editor = qobject_cast<TF_LayoutEtiquetaDetalhe *>(janela);
         QVERIFY(editor);
         if (ativo.isValid()) {
-            auto *ckbAtivo = editor->findChild<DBCheckBox *>(QStringLiteral("ckbAtivo"));
+            auto *ckbAtivo = editor->findChild<widgets::DBCheckBox *>(QStringLiteral("ckbAtivo"));
             QVERIFY(ckbAtivo);
             if (ckbAtivo->isChecked() != ativo.toBool())
                 QTest::mouseClick(ckbAtivo, Qt::LeftButton, {}, QPoint(6, ckbAtivo->height() / 2));
             QCOMPARE(ckbAtivo->isChecked(), ativo.toBool());
         }
-        auto *edtDescricao = editor->findChild<DBEdit *>(QStringLiteral("edtDescricao"));
+        auto *edtDescricao = editor->findChild<widgets::DBEdit *>(QStringLiteral("edtDescricao"));
         QVERIFY(edtDescricao);
         edtDescricao->setFocus();
         edtDescricao->selectAll();
@@ -526,8 +526,8 @@ void TestLayoutEtiqueta::excluiLayout_data()
 {
     QTest::addColumn<int>("resposta");
     QTest::addColumn<Ids>("esperados");
-    QTest::newRow("sim") << int(mrYes) << Ids{100};
-    QTest::newRow("nao") << int(mrNo) << Ids{100, 101};
+    QTest::newRow("sim") << int(widgets::mrYes) << Ids{100};
+    QTest::newRow("nao") << int(widgets::mrNo) << Ids{100, 101};
 }
 
 // "Filtro" narrows the list to the layouts the criteria select, within the
@@ -564,7 +564,7 @@ void TestLayoutEtiqueta::excluiLayout()
     fixture->answers = {resposta};
     QTest::mouseClick(lista->B_Exclui, Qt::LeftButton);
     QCOMPARE(fixture->messageTexts(), QStringList{"Deseja excluir registro?"});
-    QCOMPARE(fixture->messages.front().buttons, mbYesNo);
+    QCOMPARE(fixture->messages.front().buttons, widgets::mbYesNo);
     QCOMPARE(fixture->modalShows, 0);
     QCOMPARE(listados(), esperados);
     QCOMPARE(noBanco("COUNT(*)", 101).toInt(), esperados.contains(101) ? 1 : 0);
@@ -602,7 +602,7 @@ void TestLayoutEtiqueta::copia()
             fixture->host.exec("BEGIN korva_ven.pkg_layout_exp.copiar_layout(:o, 500, :e); END;",
                                {{"o", o.idLayoutExp}, {"e", destino}});
         if (falha)
-            throw Failure(QStringLiteral("Falha na cópia"));
+            throw core::Failure(QStringLiteral("Falha na cópia"));
     };
     abre(Norte);
     escolheEmpresa(Korva);

@@ -152,44 +152,44 @@ private slots:
         QTest::addColumn<QStringList>("mensagens");
         QTest::addColumn<int>("empresaCopiada");   // 0: nothing copied
         QTest::addColumn<bool>("fechado");
-        QTest::newRow("para a mesma empresa, e fecha") << "" << "" << QList<int>{mrYes, mrNo}
+        QTest::newRow("para a mesma empresa, e fecha") << "" << "" << QList<int>{widgets::mrYes, widgets::mrNo}
                                                      << QStringList{Confirma1, gerado(4)} << int(Korva) << true;
         QTest::newRow("para outra empresa, e copia de novo")
-            << "edtEmpresa" << "2" << QList<int>{mrYes, mrYes} << QStringList{Confirma1, gerado(4)} << int(Norte) << false;
-        QTest::newRow("para outro código") << "edtLayoutDestino" << "1234" << QList<int>{mrYes, mrNo}
+            << "edtEmpresa" << "2" << QList<int>{widgets::mrYes, widgets::mrYes} << QStringList{Confirma1, gerado(4)} << int(Norte) << false;
+        QTest::newRow("para outro código") << "edtLayoutDestino" << "1234" << QList<int>{widgets::mrYes, widgets::mrNo}
                                            << QStringList{Confirma1, gerado(1234)} << int(Korva)
                                            << true;
-        QTest::newRow("não confirmada") << "" << "" << QList<int>{mrNo} << QStringList{Confirma1} << 0 << false;
-        QTest::newRow("sem origem") << "edtLayoutOrigem" << "" << QList<int>{mrYes}
+        QTest::newRow("não confirmada") << "" << "" << QList<int>{widgets::mrNo} << QStringList{Confirma1} << 0 << false;
+        QTest::newRow("sem origem") << "edtLayoutOrigem" << "" << QList<int>{widgets::mrYes}
                                     << QStringList{"Confirma a cópia do layout  ?",
                                                    "Atenção! É necessário informar o Layout de Origem. Por favor verifique."}
                                     << 0 << false;
-        QTest::newRow("sem destino") << "edtLayoutDestino" << "0" << QList<int>{mrYes}
+        QTest::newRow("sem destino") << "edtLayoutDestino" << "0" << QList<int>{widgets::mrYes}
                                      << QStringList{Confirma1, "Atenção! É necessário informar o Layout de Destino. Por favor verifique."}
                                      << 0 << false;
-        QTest::newRow("sem empresa") << "edtEmpresa" << "" << QList<int>{mrYes}
+        QTest::newRow("sem empresa") << "edtEmpresa" << "" << QList<int>{widgets::mrYes}
                                      << QStringList{Confirma1, "Atenção! É necessário informar a Empresa de Destino. Por favor verifique."}
                                      << 0 << false;
         // A negative code counts as none: it would otherwise be copied to.
-        QTest::newRow("origem negativa") << "edtLayoutOrigem" << "1-" << QList<int>{mrYes}
+        QTest::newRow("origem negativa") << "edtLayoutOrigem" << "1-" << QList<int>{widgets::mrYes}
                                          << QStringList{"Confirma a cópia do layout -1 ?",
                                                         "Atenção! É necessário informar o Layout de Origem. Por favor verifique."}
                                          << 0 << false;
-        QTest::newRow("destino negativo") << "edtLayoutDestino" << "9-" << QList<int>{mrYes}
+        QTest::newRow("destino negativo") << "edtLayoutDestino" << "9-" << QList<int>{widgets::mrYes}
                                           << QStringList{Confirma1, "Atenção! É necessário informar o Layout de Destino. Por favor verifique."}
                                           << 0 << false;
-        QTest::newRow("empresa negativa") << "edtEmpresa" << "2-" << QList<int>{mrYes}
+        QTest::newRow("empresa negativa") << "edtEmpresa" << "2-" << QList<int>{widgets::mrYes}
                                           << QStringList{Confirma1, "Atenção! É necessário informar a Empresa de Destino. Por favor verifique."}
                                           << 0 << false;
-        QTest::newRow("origem do tipo antigo") << "edtLayoutOrigem" << "2" << QList<int>{mrYes}
+        QTest::newRow("origem do tipo antigo") << "edtLayoutOrigem" << "2" << QList<int>{widgets::mrYes}
                                                << QStringList{"Confirma a cópia do layout 2 ?", OrigemNaoLocalizada} << 0 << false;
-        QTest::newRow("origem inexistente") << "edtLayoutOrigem" << "99" << QList<int>{mrYes}
+        QTest::newRow("origem inexistente") << "edtLayoutOrigem" << "99" << QList<int>{widgets::mrYes}
                                             << QStringList{"Confirma a cópia do layout 99 ?", OrigemNaoLocalizada} << 0 << false;
-        QTest::newRow("empresa sem permissão") << "edtEmpresa" << "3" << QList<int>{mrYes}
+        QTest::newRow("empresa sem permissão") << "edtEmpresa" << "3" << QList<int>{widgets::mrYes}
                                                << QStringList{Confirma1, EmpresaNaoLocalizada} << 0 << false;
-        QTest::newRow("empresa inexistente") << "edtEmpresa" << "9" << QList<int>{mrYes}
+        QTest::newRow("empresa inexistente") << "edtEmpresa" << "9" << QList<int>{widgets::mrYes}
                                              << QStringList{Confirma1, EmpresaNaoLocalizada} << 0 << false;
-        QTest::newRow("destino em uso") << "edtLayoutDestino" << "5" << QList<int>{mrYes}
+        QTest::newRow("destino em uso") << "edtLayoutDestino" << "5" << QList<int>{widgets::mrYes}
                                         << QStringList{Confirma1, DestinoEmUso} << 0 << false;
     }
 
@@ -234,7 +234,7 @@ private slots:
     void copiaDeNovo()
     {
         abre([this] {
-            fixture->answers = {mrYes, mrYes, mrYes, mrOk, mrYes, mrNo};
+            fixture->answers = {widgets::mrYes, widgets::mrYes, widgets::mrYes, widgets::mrOk, widgets::mrYes, widgets::mrNo};
             QTest::mouseClick(dialogo->B_Copiar, Qt::LeftButton);
             QTest::mouseClick(dialogo->B_Copiar, Qt::LeftButton);
             QVERIFY(dialogo->isVisible());
@@ -332,7 +332,7 @@ private slots:
             QCOMPARE(dialogo->txtLayoutOrigem->text(), QStringLiteral("ETIQUETA CAIXA"));
             QCOMPARE(dialogo->edtEmpresa->Value(), double(Korva));
             QCOMPARE(dialogo->txtEmpresa->text(), QStringLiteral("KORVA ALIMENTOS LTDA"));
-            fixture->answers = {mrYes, mrNo};
+            fixture->answers = {widgets::mrYes, widgets::mrNo};
             QTest::mouseClick(dialogo->B_Copiar, Qt::LeftButton);
         };
         QTest::mouseClick(lista.B_Copiar, Qt::LeftButton);
@@ -353,7 +353,7 @@ private slots:
                            {{"id", proximoVinculo}});
         const int antes = layouts();
         abre([this] {
-            fixture->answers = {mrYes};
+            fixture->answers = {widgets::mrYes};
             QTest::mouseClick(dialogo->B_Copiar, Qt::LeftButton);
             QVERIFY(dialogo->isVisible());
         });
@@ -376,15 +376,15 @@ private slots:
             QVERIFY2(insere.exec("INSERT INTO KORVA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, CODIGO_EMPRESA, DESCRICAO, ATIVO, NOVO_LAYOUT) "
                                  "VALUES (4, 2, 'DA OUTRA SESSAO', 1, 1)"),
                      qPrintable(insere.lastError().text()));
-            fixture->answers = {mrYes};
+            fixture->answers = {widgets::mrYes};
             QTest::mouseClick(dialogo->B_Copiar, Qt::LeftButton);
             QVERIFY(dialogo->isVisible());
             QCOMPARE(fixture->messages.size(), size_t(2));
             QVERIFY2(fixture->messages.back().text.startsWith("ORA-"), qPrintable(fixture->messages.back().text));
-            QCOMPARE(fixture->messages.back().type, MsgDlgType::Error);
+            QCOMPARE(fixture->messages.back().type, widgets::MsgDlgType::Error);
             QVERIFY(outra.commit());
             // Copiar again meets the code now taken; a new code copies.
-            fixture->answers = {mrYes, mrOk, mrYes, mrNo};
+            fixture->answers = {widgets::mrYes, widgets::mrOk, widgets::mrYes, widgets::mrNo};
             QTest::mouseClick(dialogo->B_Copiar, Qt::LeftButton);
             digita(dialogo->edtLayoutDestino, "7");
             QTest::mouseClick(dialogo->B_Copiar, Qt::LeftButton);

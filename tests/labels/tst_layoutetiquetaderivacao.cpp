@@ -65,19 +65,19 @@ private:
         return std::array<QWidget *, 3>{form->tabCodigoZPL203dpi, form->tabCodigoZPL300dpi,
                                         form->tabCodigoZPL600dpi}[indexOf(dpi)];
     }
-    CodeEditor *editorOf(int dpi) const
+    widgets::CodeEditor *editorOf(int dpi) const
     {
-        return std::array<CodeEditor *, 3>{form->tabCodigoZPL203dpi->editor, form->tabCodigoZPL300dpi->editor,
+        return std::array<widgets::CodeEditor *, 3>{form->tabCodigoZPL203dpi->editor, form->tabCodigoZPL300dpi->editor,
                                            form->tabCodigoZPL600dpi->editor}[indexOf(dpi)];
     }
-    FlatToolButton *lockOf(int dpi) const
+    widgets::FlatToolButton *lockOf(int dpi) const
     {
-        return std::array<FlatToolButton *, 3>{form->tabCodigoZPL203dpi->btnHabilitaEdicao, form->tabCodigoZPL300dpi->btnHabilitaEdicao,
+        return std::array<widgets::FlatToolButton *, 3>{form->tabCodigoZPL203dpi->btnHabilitaEdicao, form->tabCodigoZPL300dpi->btnHabilitaEdicao,
                                                form->tabCodigoZPL600dpi->btnHabilitaEdicao}[indexOf(dpi)];
     }
-    FlatToolButton *deriveButtonOf(int dpi) const
+    widgets::FlatToolButton *deriveButtonOf(int dpi) const
     {
-        auto *botao = form->findChild<FlatToolButton *>(
+        auto *botao = form->findChild<widgets::FlatToolButton *>(
             std::array<const char *, 3>{"btnDerivarZPL", "btnDerivarZPL300dpi", "btnDerivarZPL600dpi"}[indexOf(dpi)]);
         return botao;
     }
@@ -126,7 +126,7 @@ private slots:
     {
         edit(1, [this] {
             for (int dpi : {203, 300, 600}) {
-                FlatToolButton *botao = deriveButtonOf(dpi);
+                widgets::FlatToolButton *botao = deriveButtonOf(dpi);
                 QVERIFY(botao);
                 QCOMPARE(botao->toolTip(), QStringLiteral("Derivar de Outra Resolução"));
                 QStringList textos;
@@ -208,7 +208,7 @@ private slots:
     {
         fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET LAYOUT_ETIQUETA = :z WHERE ID_LAYOUT_EXP = 1",
                            {{"z", "^XA\n^FO10,10^GFA,2,2,1,FF00^FS\n^FO10,40^XGR:LOGO.GRF,1,1^FS^XZ"}});
-        fixture->answers = {int(mrOk), int(mrNo)};
+        fixture->answers = {int(widgets::mrOk), int(widgets::mrNo)};
         edit(1, [this] {
             selectPage(600);
             QTest::mouseClick(lockOf(600), Qt::LeftButton);
@@ -217,7 +217,7 @@ private slots:
                      QStringLiteral("^XA\n^FO30,30^GFA,2,2,1,FF00^FS\n^FO30,120^XGR:LOGO.GRF,1,1^FS^XZ"));
             QCOMPARE(fixture->messages.size(), size_t(1));
             const Message &aviso = fixture->messages.front();
-            QCOMPARE(aviso.type, MsgDlgType::Warning);
+            QCOMPARE(aviso.type, widgets::MsgDlgType::Warning);
             QVERIFY2(aviso.text.contains("derivado de 203 dpi"), qPrintable(aviso.text));
             QVERIFY2(aviso.text.contains("Linha 2, ^GF"), qPrintable(aviso.text));
             QVERIFY2(aviso.text.contains("Linha 3, ^XG"), qPrintable(aviso.text));

@@ -111,7 +111,7 @@ private:
         QFAIL("no such layout in the list");
     }
 
-    CodeEditor *editorOf(int resolution) const
+    widgets::CodeEditor *editorOf(int resolution) const
     {
         return resolution == 203 ? form->tabCodigoZPL203dpi->editor : resolution == 300 ? form->tabCodigoZPL300dpi->editor : form->tabCodigoZPL600dpi->editor;
     }
@@ -120,12 +120,12 @@ private:
         return resolution == 203 ? form->tabCodigoZPL203dpi
                                  : resolution == 300 ? form->tabCodigoZPL300dpi : form->tabCodigoZPL600dpi;
     }
-    FlatToolButton *editButtonOf(int resolution) const
+    widgets::FlatToolButton *editButtonOf(int resolution) const
     {
         return resolution == 203 ? form->tabCodigoZPL203dpi->btnHabilitaEdicao
                                  : resolution == 300 ? form->tabCodigoZPL300dpi->btnHabilitaEdicao : form->tabCodigoZPL600dpi->btnHabilitaEdicao;
     }
-    FlatToolButton *addFieldsButtonOf(int resolution) const
+    widgets::FlatToolButton *addFieldsButtonOf(int resolution) const
     {
         return resolution == 203 ? form->tabCodigoZPL203dpi->btnAdicionarCampos
                                  : resolution == 300 ? form->tabCodigoZPL300dpi->btnAdicionarCampos : form->tabCodigoZPL600dpi->btnAdicionarCampos;
@@ -154,7 +154,7 @@ private:
 
     void leaveWithoutWriting()
     {
-        fixture->answers = {int(mrNo)};
+        fixture->answers = {int(widgets::mrNo)};
         form->B_Sair->click();
     }
 
@@ -312,7 +312,7 @@ private slots:
         const QString antes = texto(1, columnOf(resolution));
         edit(1, [&] {
             selectPage(pageOf(resolution));
-            CodeEditor *editor = editorOf(resolution);
+            widgets::CodeEditor *editor = editorOf(resolution);
             QCOMPARE(editor->text(), antes);
             QVERIFY(editor->isLocked());
             QTest::mouseClick(editButtonOf(resolution), Qt::LeftButton);
@@ -359,15 +359,15 @@ private slots:
     void emptyTextAsksFirst_data()
     {
         QTest::addColumn<int>("answer");
-        QTest::newRow("yes writes the empty text") << int(mrYes);
-        QTest::newRow("no keeps the editor unlocked") << int(mrNo);
+        QTest::newRow("yes writes the empty text") << int(widgets::mrYes);
+        QTest::newRow("no keeps the editor unlocked") << int(widgets::mrNo);
     }
 
     void emptyTextAsksFirst()
     {
         QFETCH(int, answer);
         // After a "no" the row's change stays in the cache: closing asks about it, and "no" discards it.
-        fixture->answers = {answer, int(mrNo)};
+        fixture->answers = {answer, int(widgets::mrNo)};
         edit(2, [&] {
             QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
             form->edtComandoSQL->setFocus();
@@ -375,9 +375,9 @@ private slots:
             QTest::keyClick(form->edtComandoSQL, Qt::Key_Delete);
             QVERIFY(form->edtComandoSQL->text().isEmpty());
             QTest::mouseClick(form->btnHabilitaEdicaoSQL, Qt::LeftButton);
-            QCOMPARE(form->edtComandoSQL->isLocked(), answer == mrYes);
-            QCOMPARE(form->documento->isEditing(layouts::LayoutText::Sql), answer != mrYes);
-            QCOMPARE(form->documento->baseline(layouts::LayoutText::Sql), answer == mrYes ? QString() : DescricaoSQL);
+            QCOMPARE(form->edtComandoSQL->isLocked(), answer == widgets::mrYes);
+            QCOMPARE(form->documento->isEditing(layouts::LayoutText::Sql), answer != widgets::mrYes);
+            QCOMPARE(form->documento->baseline(layouts::LayoutText::Sql), answer == widgets::mrYes ? QString() : DescricaoSQL);
             QVERIFY(!fixture->dataBase().inTransaction());
             // Leave without writing anything more.
             form->documento->setEditing(layouts::LayoutText::Sql, false);
@@ -386,7 +386,7 @@ private slots:
         });
         QCOMPARE(fixture->messageTexts().value(0), QStringLiteral("ATENÇÃO! O campo SQL está vazio. Deseja processeguir?"));
         QCOMPARE(fixture->messageTexts().count(QStringLiteral("ATENÇÃO! O campo SQL está vazio. Deseja processeguir?")), 1);
-        QCOMPARE(texto(2, "SQL"), answer == mrYes ? QString() : DescricaoSQL);
+        QCOMPARE(texto(2, "SQL"), answer == widgets::mrYes ? QString() : DescricaoSQL);
     }
 
     void closeQuestion_data()
@@ -399,11 +399,11 @@ private slots:
         QTest::addColumn<bool>("closed");
         const QString sobreSQL = "Atenção! O comando SQL está em modo de edição, deseja gravar os ajustes?";
         const QString sobreZPL = "Atenção! O código ZPL está em modo de edição, deseja gravar os ajustes?";
-        QTest::newRow("sql, yes") << true << false << int(mrYes) << sobreSQL << true << true;
-        QTest::newRow("sql and zpl, yes") << true << true << int(mrYes) << sobreSQL << true << true;
-        QTest::newRow("zpl, yes") << false << true << int(mrYes) << sobreZPL << true << true;
-        QTest::newRow("zpl, no") << false << true << int(mrNo) << sobreZPL << false << true;
-        QTest::newRow("sql, cancel") << true << false << int(mrCancel) << sobreSQL << false << false;
+        QTest::newRow("sql, yes") << true << false << int(widgets::mrYes) << sobreSQL << true << true;
+        QTest::newRow("sql and zpl, yes") << true << true << int(widgets::mrYes) << sobreSQL << true << true;
+        QTest::newRow("zpl, yes") << false << true << int(widgets::mrYes) << sobreZPL << true << true;
+        QTest::newRow("zpl, no") << false << true << int(widgets::mrNo) << sobreZPL << false << true;
+        QTest::newRow("sql, cancel") << true << false << int(widgets::mrCancel) << sobreSQL << false << false;
     }
 
     void closeQuestion()
@@ -432,7 +432,7 @@ private slots:
             QTest::mouseClick(form->B_Sair, Qt::LeftButton);
             QCOMPARE(!form->isVisible(), closed);
             if (!closed) {
-                fixture->answers = {int(mrNo)};
+                fixture->answers = {int(widgets::mrNo)};
                 QTest::mouseClick(form->B_Sair, Qt::LeftButton);
             }
         });
@@ -452,12 +452,12 @@ private slots:
         QTest::newRow("empty") << "  " << QStringList{} << "É necessário informar o SQL!" << QStringList{};
         QTest::newRow("rejected") << "SELECT nada FROM" << QStringList{} << "Falha na validação do SQL!" << QStringList{};
         // Refused before the server sees them: the languages are still there afterwards.
-        QTest::newRow("delete") << "delete from korva_pcp.idioma" << QStringList{} << MensagemSQLNaoConsulta()
+        QTest::newRow("delete") << "delete from korva_pcp.idioma" << QStringList{} << printing::MensagemSQLNaoConsulta()
                                 << QStringList{};
         QTest::newRow("block") << "begin delete from korva_pcp.idioma where id_idioma = :ID; end;" << QStringList{"1"}
-                               << MensagemSQLNaoConsulta() << QStringList{};
+                               << printing::MensagemSQLNaoConsulta() << QStringList{};
         QTest::newRow("query, then another statement")
-            << "select 1 a from dual; delete from korva_pcp.idioma" << QStringList{} << MensagemSQLNaoConsulta()
+            << "select 1 a from dual; delete from korva_pcp.idioma" << QStringList{} << printing::MensagemSQLNaoConsulta()
             << QStringList{};
         QTest::newRow("number, date and text")
             << "SELECT :N + 1 MAIS, TO_CHAR(:D, 'YYYY') ANO, :T TEXTO FROM DUAL WHERE :n = 2"
@@ -479,7 +479,7 @@ private slots:
             QCOMPARE(form->vlParametros->rowCount(), values.size());
             for (int i = 0; i < values.size(); ++i)
                 form->vlParametros->item(i, 1)->setText(values[i]);
-            fixture->answers = {int(mrYes)};
+            fixture->answers = {int(widgets::mrYes)};
             QTest::mouseClick(form->btnValidaSQL, Qt::LeftButton);
             if (sql.trimmed().isEmpty())
                 QCOMPARE(form->documento->columns(), QStringList{"ANTIGO"});
@@ -631,7 +631,7 @@ private slots:
     // A template of the layout shown before never lands in the next one.
     void templateOfThePreviousLayoutIsNotWritten()
     {
-        fixture->answers = {int(mrNo)};
+        fixture->answers = {int(widgets::mrNo)};
         edit(1, [&] {
             selectPage(form->tabCodigoZPL203dpi);
             QTest::mouseClick(form->tabCodigoZPL203dpi->btnHabilitaEdicao, Qt::LeftButton);
@@ -692,7 +692,7 @@ private slots:
     void pageChangeWithoutTheWriteStaysOnThePage()
     {
         QFETCH(bool, fails);
-        fixture->answers = {int(mrNo), int(mrNo)};
+        fixture->answers = {int(widgets::mrNo), int(widgets::mrNo)};
         edit(1, [&] {
             selectPage(form->tabCodigoZPL203dpi);
             QTest::mouseClick(form->tabCodigoZPL203dpi->btnHabilitaEdicao, Qt::LeftButton);
@@ -758,7 +758,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&janela));
         form = janela.F_LayoutEtiquetaDetalhe;
         const auto escreve = [&](const QString &text) {
-            CodeEditor *editor = zpl ? form->tabCodigoZPL300dpi->editor : form->edtComandoSQL;
+            widgets::CodeEditor *editor = zpl ? form->tabCodigoZPL300dpi->editor : form->edtComandoSQL;
             QTest::mouseClick(zpl ? form->tabCodigoZPL300dpi->btnHabilitaEdicao : form->btnHabilitaEdicaoSQL, Qt::LeftButton);
             editor->setCursorPosition(0, 0);
             typeInto(editor, text);
@@ -766,7 +766,7 @@ private slots:
         const auto trava = [&] {
             QTest::mouseClick(zpl ? form->tabCodigoZPL300dpi->btnHabilitaEdicao : form->btnHabilitaEdicaoSQL, Qt::LeftButton);
         };
-        fixture->answers = {int(mrYes)};
+        fixture->answers = {int(widgets::mrYes)};
         noEditor = [&] {
             form->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(form));
@@ -867,7 +867,7 @@ private slots:
         const QString minha = colunaDe.value(mudanca);
         const QString antes = texto(1, minha);
         // The refusal is acknowledged; leaving afterwards discards what is pending.
-        fixture->answers = {int(mrOk), int(mrNo), int(mrNo)};
+        fixture->answers = {int(widgets::mrOk), int(widgets::mrNo), int(widgets::mrNo)};
         edit(1, [&] {
             // The editor reads a template when its page is shown.
             if (mudanca == "zpl")
@@ -889,8 +889,8 @@ private slots:
                 QTest::mouseClick(form->B_Grava, Qt::LeftButton);
             } else {
                 const bool sql = mudanca == "sql";
-                CodeEditor *editor = sql ? form->edtComandoSQL : form->tabCodigoZPL203dpi->editor;
-                FlatToolButton *trava = sql ? form->btnHabilitaEdicaoSQL : form->tabCodigoZPL203dpi->btnHabilitaEdicao;
+                widgets::CodeEditor *editor = sql ? form->edtComandoSQL : form->tabCodigoZPL203dpi->editor;
+                widgets::FlatToolButton *trava = sql ? form->btnHabilitaEdicaoSQL : form->tabCodigoZPL203dpi->btnHabilitaEdicao;
                 valor = sql ? QStringLiteral("SELECT 2 DESTA FROM DUAL") : QStringLiteral("^XA^FDdesta^XZ");
                 QTest::mouseClick(trava, Qt::LeftButton);
                 editor->setText(valor);
@@ -914,7 +914,7 @@ private slots:
             QVERIFY2(!fixture->messages.empty(), "no message");
             QVERIFY2(fixture->messages.front().text.startsWith(QStringLiteral("Layout alterado por outro usuário")),
                      qPrintable(fixture->messageTexts().join('\n')));
-            QCOMPARE(fixture->messages.front().type, MsgDlgType::Warning);
+            QCOMPARE(fixture->messages.front().type, widgets::MsgDlgType::Warning);
             if (minha != colunaOutra)
                 QCOMPARE(texto(1, minha), antes);
         } else {
@@ -963,7 +963,7 @@ private slots:
             QTest::keyClicks(pesquisa->Word_Search, "SELO");
             QTest::keyClick(pesquisa->Word_Search, Qt::Key_Return);
         };
-        fixture->answers = {int(mrOk), int(mrNo), int(mrYes)};
+        fixture->answers = {int(widgets::mrOk), int(widgets::mrNo), int(widgets::mrYes)};
         edit(1, [&] {
             selectPage(form->TBS_GRF);
             QVERIFY(form->Q_PacotesGRF->isEmpty());
@@ -996,7 +996,7 @@ private slots:
         });
         QCOMPARE(fixture->messageTexts(), (QStringList{"Não existem pacotes para excluir.", "Excluir pacote GRF?",
                                                        "Excluir pacote GRF?"}));
-        QCOMPARE(fixture->messages.front().type, MsgDlgType::Warning);
+        QCOMPARE(fixture->messages.front().type, widgets::MsgDlgType::Warning);
         QCOMPARE(fixture->host.value("SELECT COUNT(*) FROM KORVA_VEN.LAYOUT_EXP_GRF").toInt(), 0);
     }
 
@@ -1014,7 +1014,7 @@ private slots:
             QTest::keyClicks(pesquisa->Word_Search, "SELO");
             QTest::keyClick(pesquisa->Word_Search, Qt::Key_Return);
         };
-        fixture->answers = {int(mrYes), int(mrNo)};
+        fixture->answers = {int(widgets::mrYes), int(widgets::mrNo)};
         edit(2, [&] {
             typeInto(form->edtDescricao, "X");
             selectPage(form->TBS_GRF);
@@ -1178,7 +1178,7 @@ private slots:
                            "VALUES ('DEMO', 'Demo', 0, 1, 0)");
         edit(1, [&] {
             QStringList habilitados;
-            for (const FlatToolButton *botao : form->findChildren<FlatToolButton *>()) {
+            for (const widgets::FlatToolButton *botao : form->findChildren<widgets::FlatToolButton *>()) {
                 if (botao->isEnabled())
                     habilitados << botao->objectName();
             }
@@ -1191,7 +1191,7 @@ private slots:
         QCOMPARE(fixture->modalShows, 1);   // no lookup
         // A new layout gives the buttons back.
         fixture->host.exec("UPDATE KORVA.USUARIO SET NO_UPDATE = 0");
-        fixture->answers = {int(mrNo)};
+        fixture->answers = {int(widgets::mrNo)};
         edit(0, [&] {
             QVERIFY(form->btnHabilitaEdicaoSQL->isEnabled());
             QVERIFY(form->btnIdioma->isEnabled());
@@ -1218,7 +1218,7 @@ private slots:
             QVERIFY(form->tabCodigoZPL203dpi->editor->isLocked());
             QVERIFY(!form->documento->isEditing(layouts::LayoutText::Zpl203));
             QCOMPARE(form->documento->port(), QStringLiteral("TSPRN"));
-            fixture->answers = {int(mrNo)};
+            fixture->answers = {int(widgets::mrNo)};
             form->B_Sair->click();
         });
         QCOMPARE(texto(1, "LAYOUT_ETIQUETA"), QStringLiteral("^XA^FDum^XZ"));
@@ -1302,7 +1302,7 @@ private slots:
         edit(3, [&] {
             validateQuery();
             selectPage(form->tabCodigoZPL203dpi);
-            CodeEditor *editor = form->tabCodigoZPL203dpi->editor;
+            widgets::CodeEditor *editor = form->tabCodigoZPL203dpi->editor;
             QCOMPARE(markedPieces(*editor), QStringList{"<<nome>>"});
             QTest::mouseClick(form->tabCodigoZPL203dpi->btnHabilitaEdicao, Qt::LeftButton);
             editor->setFocus();

@@ -93,10 +93,10 @@ private:
     struct Pagina
     {
         QWidget *pagina;
-        CodeEditor *editor;
-        PainelVisualizacao *painel;
+        widgets::CodeEditor *editor;
+        preview::PainelVisualizacao *painel;
         QToolButton *redesenhar, *girar, *imprimir;
-        FlatToolButton *edicao;
+        widgets::FlatToolButton *edicao;
         QString densidade;
     };
 
@@ -154,7 +154,7 @@ private:
         return p;
     }
 
-    static const Visualizacao &vis(const PaginaZPL *p) { return p->painel->visualizacao(); }
+    static const preview::Visualizacao &vis(const PaginaZPL *p) { return p->painel->visualizacao(); }
 
 private slots:
     void init()
@@ -221,7 +221,7 @@ private slots:
         edit(1, [&] {
             const Pagina p = pagina(dpi);
             selectPage(p.pagina);
-            if (largura != Visualizacao::LarguraPadraoCm)
+            if (largura != preview::Visualizacao::LarguraPadraoCm)
                 p.painel->setTamanhoCm(largura, altura);
             QTest::mouseClick(p.redesenhar, Qt::LeftButton);
             QCOMPARE(servico->requests().size(), 1);
@@ -330,7 +330,7 @@ private slots:
         QFETCH(int, logs);
         configura("preview/timeoutMs", 500);
         // The error box; for the changed query, "no" to writing it on leaving.
-        fixture->answers = {int(mrOk), int(mrNo)};
+        fixture->answers = {int(widgets::mrOk), int(widgets::mrNo)};
         edit(1, [&] {
             setCodigo("7");
             selectPage(form->tabCodigoZPL203dpi);
@@ -372,9 +372,9 @@ private slots:
         });
         QVERIFY(!fixture->messages.empty());
         QVERIFY2(fixture->messages.front().text.startsWith(message), qPrintable(fixture->messages.front().text));
-        QCOMPARE(fixture->messages.front().type, MsgDlgType::Error);
+        QCOMPARE(fixture->messages.front().type, widgets::MsgDlgType::Error);
         QCOMPARE(std::count_if(fixture->messages.begin(), fixture->messages.end(),
-                               [](const Message &m) { return m.type == MsgDlgType::Error; }),
+                               [](const Message &m) { return m.type == widgets::MsgDlgType::Error; }),
                  1);
         QCOMPARE(servico->requests().size(), requests);
         QCOMPARE(logTexts().size(), logs);
@@ -387,7 +387,7 @@ private slots:
         edit(1, [&] {
             setCodigo("7");
             PaginaZPL *p = form->tabCodigoZPL203dpi;
-            const Visualizacao &v = p->painel->visualizacao();
+            const preview::Visualizacao &v = p->painel->visualizacao();
             selectPage(p);
             QTest::mouseClick(p->btnGirarImagem, Qt::LeftButton);   // nothing drawn yet
             QVERIFY(v.vazia());
@@ -563,7 +563,7 @@ private slots:
                            {{"e", DataModule_Library->Contexto().NomeEstacao()}});
         const QString porta = pasta.filePath("teste.zpl");
         // The record shows the printing: leaving asks about the changed record.
-        fixture->answers = {int(mrNo)};
+        fixture->answers = {int(widgets::mrNo)};
         edit(1, [&] {
             setCodigo("7");
             form->documento->setPort(porta);
@@ -602,7 +602,7 @@ private slots:
     // A new layout not saved yet is not there for the engine.
     void testPrintOfANewLayout()
     {
-        fixture->answers = {int(mrOk), int(mrNo)};
+        fixture->answers = {int(widgets::mrOk), int(widgets::mrNo)};
         edit(0, [&] {
             selectPage(form->tabCodigoZPL203dpi);
             QTest::mouseClick(form->tabCodigoZPL203dpi->btnImprimir, Qt::LeftButton);
@@ -610,7 +610,7 @@ private slots:
         });
         QCOMPARE(fixture->messageTexts().value(0),
                  QStringLiteral("Layout Etiqueta (100) não localizado. Por favor verifique."));
-        QCOMPARE(fixture->messages.front().type, MsgDlgType::Error);
+        QCOMPARE(fixture->messages.front().type, widgets::MsgDlgType::Error);
     }
 
     // Through the spooler: the raw job carries the label's bytes.
@@ -618,7 +618,7 @@ private slots:
     {
         CupsTestDaemon cups;
         QVERIFY2(cups.start(), qPrintable(cups.errorString()));
-        fixture->answers = {int(mrNo)};
+        fixture->answers = {int(widgets::mrNo)};
         RawJobListener impressora;
         QVERIFY(cups.addRawQueue("Zebra_Generic_Teste", impressora.port()));
         edit(1, [&] {
@@ -656,7 +656,7 @@ private slots:
                 form->B_Sair->click();
             });
         }
-        fixture->answers = {int(mrNo)};
+        fixture->answers = {int(widgets::mrNo)};
         edit(1, [&] {
             PaginaZPL *p = pagina203(true);
             QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
@@ -767,7 +767,7 @@ private slots:
     void liveRedrawKeepsTheZoom()
     {
         nativo();
-        fixture->answers = {int(mrNo)};
+        fixture->answers = {int(widgets::mrNo)};
         edit(1, [&] {
             PaginaZPL *p = pagina203(true);
             QVERIFY(p->painel->aoVivo());
@@ -803,7 +803,7 @@ private slots:
         });
         QCOMPARE(fixture->messageTexts(),
                  QStringList{"O parâmetro [CODIGO] não foi informado na lista de parâmetros. Por favor verifique."});
-        QCOMPARE(fixture->messages.front().type, MsgDlgType::Warning);
+        QCOMPARE(fixture->messages.front().type, widgets::MsgDlgType::Warning);
         QVERIFY(!QFile::exists(porta));
     }
 };

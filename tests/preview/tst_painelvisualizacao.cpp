@@ -36,9 +36,9 @@ class TestPainelVisualizacao : public QObject
 
 private:
     QTemporaryDir pasta;
-    std::unique_ptr<PainelVisualizacao> painel;
+    std::unique_ptr<preview::PainelVisualizacao> painel;
 
-    const Visualizacao &v() const { return painel->visualizacao(); }
+    const preview::Visualizacao &v() const { return painel->visualizacao(); }
 
 private slots:
     void initTestCase()
@@ -50,7 +50,7 @@ private slots:
 
     void init()
     {
-        painel = std::make_unique<PainelVisualizacao>(QStringLiteral("1"), ModuleSettings::renderizacao);
+        painel = std::make_unique<preview::PainelVisualizacao>(QStringLiteral("1"), session::ModuleSettings::renderizacao);
         painel->resize(640, 520);
         painel->show();
         QVERIFY(QTest::qWaitForWindowExposed(painel.get()));
@@ -111,7 +111,7 @@ private slots:
         QFETCH(QString, zpl);
         QFETCH(QSizeF, definido);
         QFETCH(QSize, pontos);
-        PainelVisualizacao outro(resolucao, ModuleSettings::renderizacao);
+        preview::PainelVisualizacao outro(resolucao, session::ModuleSettings::renderizacao);
         if (!definido.isEmpty())
             outro.setTamanhoCm(definido.width(), definido.height());
         outro.desenhar(zpl, zpl);
@@ -187,7 +187,7 @@ private slots:
         QListWidgetItem *ultimo = painel->lstAvisos->item(painel->lstAvisos->count() - 1);
         QVERIFY2(ultimo->text().startsWith(QStringLiteral("Linha %1, coluna %2: ^PM").arg(linha).arg(coluna)),
                  qPrintable(ultimo->text()));
-        QSignalSpy escolhido(painel.get(), &PainelVisualizacao::avisoEscolhido);
+        QSignalSpy escolhido(painel.get(), &preview::PainelVisualizacao::avisoEscolhido);
         const QRect onde = painel->lstAvisos->visualItemRect(ultimo);
         QTest::mouseClick(painel->lstAvisos->viewport(), Qt::LeftButton, {}, onde.center());
         QCOMPARE(escolhido.size(), 1);
@@ -287,7 +287,7 @@ private slots:
         bool falhou = false;
         try {
             painel->desenhar(Caixa, Caixa);
-        } catch (const Failure &falha) {
+        } catch (const core::Failure &falha) {
             falhou = falha.message().startsWith("Erro na geração da etiqueta.");
         }
         QVERIFY(falhou);
@@ -297,10 +297,10 @@ private slots:
     void liveRedrawWaitsForTypingToPause()
     {
         painel->desenhar(Caixa, Caixa);
-        QSignalSpy pedidos(painel.get(), &PainelVisualizacao::redesenhoAoVivoPedido);
+        QSignalSpy pedidos(painel.get(), &preview::PainelVisualizacao::redesenhoAoVivoPedido);
         // Not live: typing marks the picture only.
         painel->modeloAlterado(Caixa + "^F");
-        QTest::qWait(PainelVisualizacao::PausaAoVivoMs * 2);
+        QTest::qWait(preview::PainelVisualizacao::PausaAoVivoMs * 2);
         QCOMPARE(pedidos.size(), 0);
 
         painel->setAoVivo(true);
@@ -311,20 +311,20 @@ private slots:
             QCOMPARE(pedidos.size(), 0);
         }
         QVERIFY(pedidos.wait(5000));
-        QTest::qWait(PainelVisualizacao::PausaAoVivoMs * 2);
+        QTest::qWait(preview::PainelVisualizacao::PausaAoVivoMs * 2);
         QCOMPARE(pedidos.size(), 1);
 
         // Typed back to the text drawn: nothing to redraw.
         painel->desenharAoVivo(texto, texto);
         painel->modeloAlterado(texto + "x");
         painel->modeloAlterado(texto);
-        QTest::qWait(PainelVisualizacao::PausaAoVivoMs * 2);
+        QTest::qWait(preview::PainelVisualizacao::PausaAoVivoMs * 2);
         QCOMPARE(pedidos.size(), 1);
     }
 
     void rowPicker()
     {
-        QSignalSpy linhas(painel.get(), &PainelVisualizacao::linhaDadosAlterada);
+        QSignalSpy linhas(painel.get(), &preview::PainelVisualizacao::linhaDadosAlterada);
         painel->setQuantidadeLinhas(3);
         painel->setLinhaDados(2);
         QCOMPARE(linhas.size(), 0);
@@ -339,8 +339,8 @@ private slots:
 
     void buttonsRequestAndName()
     {
-        QSignalSpy redesenhar(painel.get(), &PainelVisualizacao::redesenharPedido);
-        QSignalSpy imprimir(painel.get(), &PainelVisualizacao::imprimirPedido);
+        QSignalSpy redesenhar(painel.get(), &preview::PainelVisualizacao::redesenharPedido);
+        QSignalSpy imprimir(painel.get(), &preview::PainelVisualizacao::imprimirPedido);
         QTest::mouseClick(painel->btnRedesenhar, Qt::LeftButton);
         QTest::mouseClick(painel->btnImprimir, Qt::LeftButton);
         QCOMPARE(redesenhar.size(), 1);
@@ -370,7 +370,7 @@ private slots:
         bool falhou = false;
         try {
             painel->salvarImagem(pasta.filePath("sem/pasta/etiqueta.png"));
-        } catch (const Failure &falha) {
+        } catch (const core::Failure &falha) {
             falhou = falha.message().startsWith("Não foi possível gravar a imagem");
         }
         QVERIFY(falhou);

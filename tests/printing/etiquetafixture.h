@@ -60,12 +60,12 @@ public:
         sqlite3_free(error);
         sqlite3_close(db);
         if (rc != SQLITE_OK)
-            throw Failure(message);
+            throw core::Failure(message);
     }
 
     TestDatabase host;
-    db::Database dataBase{DataBaseName()};
-    ModuleContext context{dataBase};
+    db::Database dataBase{session::DataBaseName()};
+    session::ModuleContext context{dataBase};
 };
 
 // The message of the failure `call` raises; empty when it raises none.
@@ -75,7 +75,7 @@ QString failureOf(Call call)
     try {
         call();
     } catch (const std::exception &failure) {
-        return failureMessage(failure);
+        return core::failureMessage(failure);
     }
     return QString();
 }

@@ -11,10 +11,10 @@ class TestDerivacaoZPL : public QObject
 
 private:
     // The commands warned about, as "command@line".
-    static QStringList avisados(const DerivacaoZPL &d)
+    static QStringList avisados(const printing::DerivacaoZPL &d)
     {
         QStringList lista;
-        for (const AvisoDerivacaoZPL &m : d.avisos)
+        for (const printing::AvisoDerivacaoZPL &m : d.avisos)
             lista << QStringLiteral("%1@%2").arg(m.comando).arg(m.linha);
         return lista;
     }
@@ -26,10 +26,10 @@ private:
         QFETCH(int, destino);
         QFETCH(QString, zpl);
         QFETCH(QString, esperado);
-        const DerivacaoZPL d = derivarZPL(zpl, origem, destino);
+        const printing::DerivacaoZPL d = printing::derivarZPL(zpl, origem, destino);
         QCOMPARE(d.zpl, esperado);
         QCOMPARE(avisados(d), listados);
-        for (const AvisoDerivacaoZPL &aviso : d.avisos) {
+        for (const printing::AvisoDerivacaoZPL &aviso : d.avisos) {
             QCOMPARE(zpl.mid(aviso.posicao, aviso.comando.size()), aviso.comando);
             QVERIFY(!aviso.motivo.isEmpty());
         }
@@ -57,12 +57,12 @@ private slots:
     {
         QFETCH(QString, resolucao);
         QFETCH(int, pontos);
-        QCOMPARE(pontosPorMilimetro(resolucao), pontos);
+        QCOMPARE(printing::pontosPorMilimetro(resolucao), pontos);
     }
 
     void resolucaoNaoPrevista()
     {
-        QVERIFY_THROWS_EXCEPTION(Failure, pontosPorMilimetro(QStringLiteral("4")));
+        QVERIFY_THROWS_EXCEPTION(core::Failure, printing::pontosPorMilimetro(QStringLiteral("4")));
     }
 
     void comandos_data()

@@ -67,8 +67,8 @@ class TestDerivacaoZPLRenderizada : public QObject
 
 private:
     QTemporaryDir dir;
-    db::Database dataBase{DataBaseName()};
-    ModuleContext context{dataBase};
+    db::Database dataBase{session::DataBaseName()};
+    session::ModuleContext context{dataBase};
 
     QString preencher(const QString &modelo, const QString &sql) const
     {
@@ -127,15 +127,15 @@ private slots:
         QFETCH(QString, zpl203);
         QFETCH(QString, guardado);
         QFETCH(QString, resolucao);
-        const DerivacaoZPL derivado = derivarZPL(zpl203, pontosPorMilimetro("1"), pontosPorMilimetro(resolucao));
+        const printing::DerivacaoZPL derivado = printing::derivarZPL(zpl203, printing::pontosPorMilimetro("1"), printing::pontosPorMilimetro(resolucao));
         // The demo data's templates come from the same derivation.
         QCOMPARE(guardado, derivado.zpl);
 
         const double largura = medidaCm(zpl203, QStringLiteral("PW"), 10);
         const double altura = medidaCm(zpl203, QStringLiteral("LL"), 15);
-        const QImage original = renderizarEtiqueta(context.renderizacao(), preencher(zpl203, sql), "1", largura, altura);
-        const QImage derivada = renderizarEtiqueta(context.renderizacao(), preencher(derivado.zpl, sql), resolucao, largura, altura);
-        const double escala = double(pontosPorMilimetro(resolucao)) / pontosPorMilimetro("1");
+        const QImage original = printing::renderizarEtiqueta(context.renderizacao(), preencher(zpl203, sql), "1", largura, altura);
+        const QImage derivada = printing::renderizarEtiqueta(context.renderizacao(), preencher(derivado.zpl, sql), resolucao, largura, altura);
+        const double escala = double(printing::pontosPorMilimetro(resolucao)) / printing::pontosPorMilimetro("1");
         QCOMPARE(derivada.width(), qRound(original.width() * escala));
 
         const double fracao = fracaoDiferente(original, derivada);
@@ -143,7 +143,7 @@ private slots:
         // Whole-dot bars cannot draw a module that falls between two dots
         // (3 dots at 8 dots/mm are 4.5 at 12): the bars of such a symbol drift
         // off the design's, and the derivation warns of it.
-        for (const AvisoDerivacaoZPL &aviso : derivado.avisos) {
+        for (const printing::AvisoDerivacaoZPL &aviso : derivado.avisos) {
             QCOMPARE(aviso.comando, QStringLiteral("^BY"));
             qInfo("line %d, %s: %s", aviso.linha, qPrintable(aviso.comando), qPrintable(aviso.motivo));
         }

@@ -36,7 +36,7 @@ QString failureOf(const std::function<void()> &call)
     try {
         call();
     } catch (const std::exception &failure) {
-        return failureMessage(failure);
+        return core::failureMessage(failure);
     }
     return QString();
 }
@@ -297,12 +297,12 @@ private slots:
         QFETCH(QVariant, valor);
         QFETCH(int, segundos);
         {
-            QSettings settings(ModuleSettings::fileName(), QSettings::IniFormat);
+            QSettings settings(session::ModuleSettings::fileName(), QSettings::IniFormat);
             settings.setValue("printing/deviceTimeoutSecs", valor);
             if (!valor.isValid())
                 settings.remove("printing/deviceTimeoutSecs");
         }
-        QCOMPARE(ModuleSettings::deviceTimeout(), std::chrono::seconds(segundos));
+        QCOMPARE(session::ModuleSettings::deviceTimeout(), std::chrono::seconds(segundos));
     }
 
     // A device whose reader stops reading fails the label with the write
@@ -310,7 +310,7 @@ private slots:
     // print does not hang. The label is bigger than a pipe holds (64 KiB).
     void deviceThatStopsReading()
     {
-        QSettings(ModuleSettings::fileName(), QSettings::IniFormat).setValue("printing/deviceTimeoutSecs", 1);
+        QSettings(session::ModuleSettings::fileName(), QSettings::IniFormat).setValue("printing/deviceTimeoutSecs", 1);
         const QString porta = dir.filePath("stopped.fifo");
         QCOMPARE(::mkfifo(QFile::encodeName(porta).constData(), 0600), 0);
         const int leitor = ::open(QFile::encodeName(porta).constData(), O_RDONLY | O_NONBLOCK);

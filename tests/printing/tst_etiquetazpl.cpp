@@ -314,9 +314,9 @@ private slots:
         f->layout(21, "SELECT N FROM KORVA_VEN.ITEM_TESTE", "^XA<<N>>^XZ");
         TParametrosEtiquetaList lista;
         const QString porta = dir.filePath("nunca.zpl");
-        QCOMPARE(failureOf([&] { ImprimirEtiquetaZPL(f->context, lista, porta, QString(), "1", 20); }), MensagemSQLNaoConsulta());
-        QCOMPARE(failureOf([&] { ImprimirEtiquetaZPL(f->context, lista, porta, sql, "1", 21); }), MensagemSQLNaoConsulta());
-        QCOMPARE(failureOf([&] { preencherZPL(f->context, "^XA<<N>>^XZ", sql, lista); }), MensagemSQLNaoConsulta());
+        QCOMPARE(failureOf([&] { ImprimirEtiquetaZPL(f->context, lista, porta, QString(), "1", 20); }), printing::MensagemSQLNaoConsulta());
+        QCOMPARE(failureOf([&] { ImprimirEtiquetaZPL(f->context, lista, porta, sql, "1", 21); }), printing::MensagemSQLNaoConsulta());
+        QCOMPARE(failureOf([&] { preencherZPL(f->context, "^XA<<N>>^XZ", sql, lista); }), printing::MensagemSQLNaoConsulta());
         QVERIFY(!QFile::exists(porta));
         QCOMPARE(f->usos(20) + f->usos(21), 0);
         QCOMPARE(f->host.value("SELECT COUNT(*) FROM KORVA_VEN.ITEM_TESTE WHERE NOME <> 'X'").toInt(), 3);

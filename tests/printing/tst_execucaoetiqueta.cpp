@@ -37,8 +37,8 @@ private slots:
     {
         TParametrosEtiquetaList parametros;
         montarListaParametros(parametros, {{"MINIMO", "2"}});
-        FonteConsulta fonte(f->context, "SELECT N, NOME FROM KORVA_VEN.ITEM_TESTE WHERE N >= :minimo ORDER BY N",
-                            parametros, regrasPreenchimento());
+        printing::FonteConsulta fonte(f->context, "SELECT N, NOME FROM KORVA_VEN.ITEM_TESTE WHERE N >= :minimo ORDER BY N",
+                            parametros, printing::regrasPreenchimento());
         QCOMPARE(fonte.colunas(), QStringList({"N", "NOME"}));
         QStringList linhas;
         while (fonte.proxima())
@@ -51,19 +51,19 @@ private slots:
     void fonteConsultaRecusaOQueNaoEConsulta()
     {
         const QString falha = failureOf([&] {
-            FonteConsulta(f->context, "DELETE FROM KORVA_VEN.ITEM_TESTE", TParametrosEtiquetaList(), regrasPreenchimento());
+            printing::FonteConsulta(f->context, "DELETE FROM KORVA_VEN.ITEM_TESTE", TParametrosEtiquetaList(), printing::regrasPreenchimento());
         });
-        QCOMPARE(falha, MensagemSQLNaoConsulta());
+        QCOMPARE(falha, printing::MensagemSQLNaoConsulta());
         QCOMPARE(linhasTeste(), 3);
     }
 
     void registroFixoEUmaLinha()
     {
-        RegistroFixo registro({"PRODUTO", "LOTE", "PESO"}, {"QUEIJO", "L7"});
+        printing::RegistroFixo registro({"PRODUTO", "LOTE", "PESO"}, {"QUEIJO", "L7"});
         QVERIFY(registro.proxima());
         QCOMPARE(registro.valor(0), QStringLiteral("QUEIJO"));
         QCOMPARE(registro.valor(2), QString());   // no value given
-        const PreenchimentoZPL modelo(registro.colunas(), "^XA^FD<<PRODUTO>> <<LOTE>><<PESO>>^FS<<OUTRO>>^XZ");
+        const printing::PreenchimentoZPL modelo(registro.colunas(), "^XA^FD<<PRODUTO>> <<LOTE>><<PESO>>^FS<<OUTRO>>^XZ");
         QCOMPARE(modelo.preencher(registro), QStringLiteral("^XA^FDQUEIJO L7^FS<<OUTRO>>^XZ"));
         QVERIFY(!registro.proxima());
     }
@@ -73,13 +73,13 @@ private slots:
     void execucaoEnviaCadaLinhaESaltaEtiquetaEmBranco()
     {
         FakeNetworkPrinter impressora;
-        FonteConsulta fonte(f->context, "SELECT NOME FROM KORVA_VEN.ITEM_TESTE ORDER BY N", TParametrosEtiquetaList(),
-                            regrasPreenchimento());
-        const PreenchimentoZPL modelo(fonte.colunas(), "<<NOME>>\r\n");
+        printing::FonteConsulta fonte(f->context, "SELECT NOME FROM KORVA_VEN.ITEM_TESTE ORDER BY N", TParametrosEtiquetaList(),
+                            printing::regrasPreenchimento());
+        const printing::PreenchimentoZPL modelo(fonte.colunas(), "<<NOME>>\r\n");
         int recebidas = 0;
-        const std::unique_ptr<DestinoEtiqueta> destino =
-            criarDestino(impressora.portName(), f->context.rotasPorta(), [&] { ++recebidas; });
-        executarImpressao(fonte, modelo, *destino);
+        const std::unique_ptr<printing::DestinoEtiqueta> destino =
+            printing::criarDestino(impressora.portName(), f->context.rotasPorta(), [&] { ++recebidas; });
+        printing::executarImpressao(fonte, modelo, *destino);
         QCOMPARE(impressora.connections(), QList<QByteArray>{QByteArray("~HSUM\r\nTRES\r\n")});
         QCOMPARE(recebidas, 2);
     }
@@ -93,7 +93,7 @@ private slots:
         db::Database outro(QStringLiteral("outro"));
         outro.adopt(f->host.connection());
         f->dataBase.drop();
-        ModuleContext contexto(outro);
+        session::ModuleContext contexto(outro);
         FakeNetworkPrinter impressora;
         int enviadas = 0;
         QVERIFY(ImprimirEtiquetaZPL(contexto, TParametrosEtiquetaList(), impressora.portName(), QString(), "1", 10,

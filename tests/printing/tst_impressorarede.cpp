@@ -44,7 +44,7 @@ private:
 
     void tempoLimite(int ms)
     {
-        QSettings(ModuleSettings::fileName(), QSettings::IniFormat).setValue("printing/networkTimeoutMs", ms);
+        QSettings(session::ModuleSettings::fileName(), QSettings::IniFormat).setValue("printing/networkTimeoutMs", ms);
     }
 
 private slots:

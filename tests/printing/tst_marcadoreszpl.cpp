@@ -8,10 +8,10 @@ namespace {
 
 // "<<x>>@12" per placeholder without a column, with "~<<COLUNA>>" (the
 // column's own form) when one differs only in letter case.
-QStringList descreve(const QList<MarcadorSemColuna> &semColuna)
+QStringList descreve(const QList<printing::MarcadorSemColuna> &semColuna)
 {
     QStringList linhas;
-    for (const MarcadorSemColuna &m : semColuna) {
+    for (const printing::MarcadorSemColuna &m : semColuna) {
         linhas << m.marcador + QLatin1Char('@') + QString::number(m.posicao)
                       + (m.colunaParecida.isEmpty() ? QString() : QLatin1Char('~') + m.formaDaColuna);
     }
@@ -67,10 +67,10 @@ private slots:
         QFETCH(QStringList, colunas);
         QFETCH(QStringList, semColuna);
         QFETCH(QStringList, naoUsadas);
-        const VerificacaoModelo v = verificarModelo(modelo, colunas);
+        const printing::VerificacaoModelo v = printing::verificarModelo(modelo, colunas);
         QCOMPARE(descreve(v.semColuna), semColuna);
         QCOMPARE(v.colunasNaoUsadas, naoUsadas);
-        for (const MarcadorSemColuna &m : v.semColuna) {
+        for (const printing::MarcadorSemColuna &m : v.semColuna) {
             QCOMPARE(modelo.mid(m.posicao, m.tamanho), m.marcador);
             QVERIFY(m.formaDaColuna.isEmpty() || m.formaDaColuna.contains(m.colunaParecida));
         }

@@ -35,7 +35,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, type);
         QFETCH(QVariant, value);
-        const ValorParametro typed = tiparValorParametro(text);
+        const printing::ValorParametro typed = printing::tiparValorParametro(text);
         QCOMPARE(typed.tipoDados, type);
         QCOMPARE(typed.valor, value);
     }
@@ -43,7 +43,7 @@ private slots:
     void workstationDecimalComma()
     {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        const ValorParametro typed = tiparValorParametro("2,5");
+        const printing::ValorParametro typed = printing::tiparValorParametro("2,5");
         QLocale::setDefault(QLocale::c());
         QCOMPARE(typed.tipoDados, 6);
         QCOMPARE(typed.valor, QVariant(2.5));

@@ -84,7 +84,7 @@ private slots:
         db::Query consulta;
         f->context.use(consulta).setSql(sql);
         const QString falha = failureOf(
-            [&] { vincularParametros(consulta, lista, impressao ? regrasImpressao(7) : regrasPreenchimento()); });
+            [&] { printing::vincularParametros(consulta, lista, impressao ? printing::regrasImpressao(7) : printing::regrasPreenchimento()); });
         QCOMPARE(falha, mensagem);
         if (!mensagem.isEmpty())
             return;
@@ -102,7 +102,7 @@ private slots:
         preencherLista(lista, {{"PESO", "abc", 6}});
         db::Query consulta;
         consulta.setSql("SELECT :Peso P FROM DUAL");
-        const QString falha = failureOf([&] { vincularParametros(consulta, lista, regrasPreenchimento()); });
+        const QString falha = failureOf([&] { printing::vincularParametros(consulta, lista, printing::regrasPreenchimento()); });
         QVERIFY(!falha.isEmpty());
         QVERIFY2(!falha.startsWith("Atenção"), qPrintable(falha));
     }

@@ -36,7 +36,7 @@ private slots:
         HttpTestServer servico;
         servico.reply(200, "image/png", pngOf(80, 120));
         configura("preview/baseUrl", servico.baseUrl());
-        QCOMPARE(renderizarEtiqueta(ModuleSettings::renderizacao(), "^XA^FDx^FS^XZ", "1", 10, 15).size(), QSize(80, 120));
+        QCOMPARE(printing::renderizarEtiqueta(session::ModuleSettings::renderizacao(), "^XA^FDx^FS^XZ", "1", 10, 15).size(), QSize(80, 120));
     }
 
     void failureSaysWhatHappened_data()
@@ -69,8 +69,8 @@ private slots:
             servico.reply(400, "text/plain", "ERROR: Invalid ^BY");
         QString texto;
         try {
-            renderizarEtiqueta(ModuleSettings::renderizacao(), "^XA^BY99^FDx^FS^XZ", "1", 10, 15);
-        } catch (const Failure &falha) {
+            printing::renderizarEtiqueta(session::ModuleSettings::renderizacao(), "^XA^BY99^FDx^FS^XZ", "1", 10, 15);
+        } catch (const core::Failure &falha) {
             texto = falha.message();
         }
         QVERIFY2(texto.startsWith(message), qPrintable(texto));

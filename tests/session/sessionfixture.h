@@ -19,6 +19,6 @@ struct SessionFixture
     }
 
     TestDatabase host;
-    db::Database dataBase{DataBaseName()};
-    ModuleContext context{dataBase};
+    db::Database dataBase{session::DataBaseName()};
+    session::ModuleContext context{dataBase};
 };

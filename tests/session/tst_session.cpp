@@ -36,7 +36,7 @@ private slots:
         try {
             fixture->context.ProximoValorSequence(QStringLiteral("  KORVA_VEN.SQ_NAO_EXISTE "));
             QFAIL("a missing sequence must fail");
-        } catch (const Failure &failure) {
+        } catch (const core::Failure &failure) {
             // The blanks are trimmed in the message too.
             QCOMPARE(failure.message(), QStringLiteral("Sequence KORVA_VEN.SQ_NAO_EXISTE não existe!"));
         }
@@ -53,7 +53,7 @@ private slots:
 
     void nomeEstacao_data()
     {
-        const QString computer = UpperAscii(QSysInfo::machineHostName().left(15));
+        const QString computer = core::UpperAscii(QSysInfo::machineHostName().left(15));
         QTest::addColumn<QByteArray>("clientName");
         QTest::addColumn<QString>("expected");
         QTest::newRow("not set") << QByteArray() << computer;
@@ -73,7 +73,7 @@ private slots:
             qunsetenv("ClientName");
         else
             qputenv("ClientName", clientName);
-        QCOMPARE(nomeEstacaoLocal(), expected);
+        QCOMPARE(session::nomeEstacaoLocal(), expected);
         QCOMPARE(fixture->context.NomeEstacao(), expected);
         // A program working for another workstation names it, as given.
         fixture->context.DefinirNomeEstacao(QStringLiteral("Doca 3"));
@@ -112,7 +112,7 @@ private slots:
         own.adopt(fixture->host.connection());
         TestDatabase other;
         fixture->dataBase.adopt(other.connection());   // "Data_Base" now on a database without layout 10
-        ModuleContext context(own);
+        session::ModuleContext context(own);
         context.SetarDataUtilizacao(10);
         QVERIFY(!fixture->host.value("SELECT DATA_ULTIMA_IMPRESSAO FROM KORVA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 10")
                      .isNull());

@@ -11,7 +11,7 @@
 #include <QtTest>
 
 // An unlocked editor showing `text`, styled to the end.
-inline void openStyled(CodeEditor &editor, const QString &text)
+inline void openStyled(widgets::CodeEditor &editor, const QString &text)
 {
     editor.resize(600, 300);
     editor.show();
@@ -21,7 +21,7 @@ inline void openStyled(CodeEditor &editor, const QString &text)
 }
 
 // The style of every byte, one character each ('0' + style).
-inline QByteArray stylesOf(CodeEditor &editor)
+inline QByteArray stylesOf(widgets::CodeEditor &editor)
 {
     QByteArray styles;
     for (int position = 0; position < editor.length(); ++position)
@@ -31,7 +31,7 @@ inline QByteArray stylesOf(CodeEditor &editor)
 
 // What is wrong with the style of `piece` (its first occurrence after
 // `after`): empty when each of its bytes has `style`.
-inline QString pieceStyleFault(CodeEditor &editor, const QString &piece, const QString &after, int style)
+inline QString pieceStyleFault(widgets::CodeEditor &editor, const QString &piece, const QString &after, int style)
 {
     const QByteArray bytes = editor.text().toUtf8();
     const QByteArray before = after.toUtf8();
@@ -47,13 +47,13 @@ inline QString pieceStyleFault(CodeEditor &editor, const QString &piece, const Q
 }
 
 // The runs of marked bytes, as [from, to).
-inline QList<QPair<int, int>> markedRuns(CodeEditor &editor)
+inline QList<QPair<int, int>> markedRuns(widgets::CodeEditor &editor)
 {
     QList<QPair<int, int>> runs;
     int from = -1;
     for (int position = 0; position <= editor.length(); ++position) {
         const bool marked = position < editor.length()
-                            && editor.SendScintilla(QsciScintilla::SCI_INDICATORVALUEAT, CodeEditor::MarkIndicator,
+                            && editor.SendScintilla(QsciScintilla::SCI_INDICATORVALUEAT, widgets::CodeEditor::MarkIndicator,
                                                     position) != 0;
         if (marked && from < 0)
             from = position;
@@ -66,7 +66,7 @@ inline QList<QPair<int, int>> markedRuns(CodeEditor &editor)
 }
 
 // The marked pieces of the text.
-inline QStringList markedPieces(CodeEditor &editor)
+inline QStringList markedPieces(widgets::CodeEditor &editor)
 {
     const QByteArray bytes = editor.text().toUtf8();
     QStringList pieces;
@@ -76,7 +76,7 @@ inline QStringList markedPieces(CodeEditor &editor)
 }
 
 // The tool tip shown when the mouse rests on byte `position`; empty when none.
-inline QString toolTipAt(CodeEditor &editor, int position)
+inline QString toolTipAt(widgets::CodeEditor &editor, int position)
 {
     // A tip hidden lingers for a moment.
     QToolTip::hideText();

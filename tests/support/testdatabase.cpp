@@ -19,11 +19,11 @@ QSqlQuery run(const QSqlDatabase &db, const QString &statement, const QVariantMa
 {
     QSqlQuery query(db);
     if (!query.prepare(statement))
-        throw Failure(query.lastError().text());
+        throw core::Failure(query.lastError().text());
     for (auto it = binds.cbegin(); it != binds.cend(); ++it)
         query.bindValue(QLatin1Char(':') + it.key(), it.value());
     if (!query.exec())
-        throw Failure(query.lastError().text());
+        throw core::Failure(query.lastError().text());
     return query;
 }
 

@@ -54,7 +54,7 @@ private slots:
     void upperAscii()
     {
         // Only a to z are raised: accented letters and everything else stay.
-        QCOMPARE(UpperAscii(QStringLiteral("são joão-1 ltda")), QStringLiteral("SãO JOãO-1 LTDA"));
+        QCOMPARE(core::UpperAscii(QStringLiteral("são joão-1 ltda")), QStringLiteral("SãO JOãO-1 LTDA"));
     }
 };
 

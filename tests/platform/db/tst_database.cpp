@@ -185,12 +185,12 @@ private slots:
         int runs = 0;
         database.afterConnect = [&](db::Database &) {
             ++runs;
-            throw Failure(QStringLiteral("after connect failed"));
+            throw core::Failure(QStringLiteral("after connect failed"));
         };
         try {
             database.open();
             QFAIL("the failure of the after-connect handler must propagate");
-        } catch (const Failure &failure) {
+        } catch (const core::Failure &failure) {
             QCOMPARE(failure.message(), QStringLiteral("after connect failed"));
         }
         QVERIFY(database.isConnected());

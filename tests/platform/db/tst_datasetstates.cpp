@@ -242,10 +242,10 @@ private slots:
     {
         // The row is posted to the cache and the query is in browse state; a
         // save that failed there puts the row back into edit state with edit().
-        layouts->afterPost = [](db::Query &) { throw Failure(QStringLiteral("gravação recusada")); };
+        layouts->afterPost = [](db::Query &) { throw core::Failure(QStringLiteral("gravação recusada")); };
         layouts->edit();
         layouts->setFieldValue(QStringLiteral("DESCRICAO"), QStringLiteral("CAIXA GRANDE"));
-        QVERIFY_THROWS_EXCEPTION(Failure, layouts->post());
+        QVERIFY_THROWS_EXCEPTION(core::Failure, layouts->post());
         QCOMPARE(layouts->state(), DataSetState::Browse);
         QVERIFY(layouts->updatesPending());
         layouts->edit();
@@ -263,10 +263,10 @@ private slots:
 
     void failureInAfterPostOfANewRow()
     {
-        layouts->afterPost = [](db::Query &) { throw Failure(QStringLiteral("gravação recusada")); };
+        layouts->afterPost = [](db::Query &) { throw core::Failure(QStringLiteral("gravação recusada")); };
         layouts->append();
         layouts->setFieldValue(QStringLiteral("ID_LAYOUT_EXP"), 20);
-        QVERIFY_THROWS_EXCEPTION(Failure, layouts->post());
+        QVERIFY_THROWS_EXCEPTION(core::Failure, layouts->post());
         QCOMPARE(layouts->state(), DataSetState::Browse);
         QCOMPARE(layouts->recordCount(), 4);
         layouts->edit();
@@ -277,14 +277,14 @@ private slots:
 
     void failureInBeforePost()
     {
-        layouts->beforePost = [](db::Query &) { throw Failure(QStringLiteral("inválido")); };
+        layouts->beforePost = [](db::Query &) { throw core::Failure(QStringLiteral("inválido")); };
         layouts->edit();
         layouts->setFieldValue(QStringLiteral("DESCRICAO"), QStringLiteral("CAIXA GRANDE"));
-        QVERIFY_THROWS_EXCEPTION(Failure, layouts->post());
+        QVERIFY_THROWS_EXCEPTION(core::Failure, layouts->post());
         QCOMPARE(layouts->state(), DataSetState::Edit);
         QCOMPARE(descricao(), QStringLiteral("CAIXA GRANDE"));
         QVERIFY(!layouts->updatesPending());
-        QVERIFY_THROWS_EXCEPTION(Failure, layouts->next());   // leaving posts, which fails again
+        QVERIFY_THROWS_EXCEPTION(core::Failure, layouts->next());   // leaving posts, which fails again
         QCOMPARE(layouts->recNo(), 0);
         layouts->cancel();
         QCOMPARE(descricao(), QStringLiteral("CAIXA"));
@@ -294,10 +294,10 @@ private slots:
     {
         layouts->afterInsert = [](db::Query &q) {
             q.setFieldValue(QStringLiteral("DESCRICAO"), QStringLiteral("NOVA"));
-            throw Failure(QStringLiteral("Sequence KORVA_VEN.SQ_X não existe!"));
+            throw core::Failure(QStringLiteral("Sequence KORVA_VEN.SQ_X não existe!"));
         };
         layouts->moveTo(1);
-        QVERIFY_THROWS_EXCEPTION(Failure, layouts->insert());
+        QVERIFY_THROWS_EXCEPTION(core::Failure, layouts->insert());
         QCOMPARE(layouts->state(), DataSetState::Browse);
         QCOMPARE(layouts->recordCount(), 3);
         QCOMPARE(layouts->recNo(), 1);
@@ -307,8 +307,8 @@ private slots:
 
     void failureInAfterDeleteKeepsTheDeletion()
     {
-        layouts->afterDelete = [](db::Query &) { throw Failure(QStringLiteral("x")); };
-        QVERIFY_THROWS_EXCEPTION(Failure, layouts->deleteRecord());
+        layouts->afterDelete = [](db::Query &) { throw core::Failure(QStringLiteral("x")); };
+        QVERIFY_THROWS_EXCEPTION(core::Failure, layouts->deleteRecord());
         QCOMPARE(layouts->recordCount(), 2);
         QVERIFY(layouts->updatesPending());
     }
@@ -316,8 +316,8 @@ private slots:
     void failureInAfterOpenLeavesItOpen()
     {
         layouts->close();
-        layouts->afterOpen = [](db::Query &) { throw Failure(QStringLiteral("x")); };
-        QVERIFY_THROWS_EXCEPTION(Failure, layouts->open());
+        layouts->afterOpen = [](db::Query &) { throw core::Failure(QStringLiteral("x")); };
+        QVERIFY_THROWS_EXCEPTION(core::Failure, layouts->open());
         QVERIFY(layouts->isActive());
         QCOMPARE(layouts->recordCount(), 3);
     }

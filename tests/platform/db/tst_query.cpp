@@ -559,8 +559,8 @@ private slots:
         QCOMPARE(closed.count(), 1);
         QCOMPARE(resets.count(), 2);
 
-        query->beforeOpen = [](db::Query &) { throw Failure(QStringLiteral("no")); };
-        QVERIFY_THROWS_EXCEPTION(Failure, query->open());
+        query->beforeOpen = [](db::Query &) { throw core::Failure(QStringLiteral("no")); };
+        QVERIFY_THROWS_EXCEPTION(core::Failure, query->open());
         QVERIFY(!query->isActive());
     }
 };

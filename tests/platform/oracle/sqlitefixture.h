@@ -31,7 +31,7 @@ public:
     {
         m_session.user = user;
         if (sqlite3_open(":memory:", &m_db) != SQLITE_OK)
-            throw Failure(QStringLiteral("cannot open SQLite"));
+            throw core::Failure(QStringLiteral("cannot open SQLite"));
         embeddedoracle::installOracleFunctions(m_db, &m_session);
         embeddedoracle::installEngineTables(m_db);
     }
@@ -50,7 +50,7 @@ public:
         sqlite3_stmt *statement = nullptr;
         const char *tail = nullptr;
         if (sqlite3_prepare_v2(m_db, utf8.constData(), -1, &statement, &tail) != SQLITE_OK)
-            throw Failure(QString::fromUtf8(sqlite3_errmsg(m_db)));
+            throw core::Failure(QString::fromUtf8(sqlite3_errmsg(m_db)));
         Result result;
         try {
             bind(statement, binds);
@@ -66,7 +66,7 @@ public:
                 result.rows << row;
             }
             if (rc != SQLITE_DONE)
-                throw Failure(QString::fromUtf8(sqlite3_errmsg(m_db)));
+                throw core::Failure(QString::fromUtf8(sqlite3_errmsg(m_db)));
         } catch (...) {
             sqlite3_finalize(statement);
             throw;
@@ -83,7 +83,7 @@ public:
     {
         const embeddedoracle::TranslatedStatement statement = embeddedoracle::SqlTranslator::translate(oracleText);
         if (statement.sql.isEmpty())
-            throw Failure(QStringLiteral("not an SQL statement: ") + oracleText);
+            throw core::Failure(QStringLiteral("not an SQL statement: ") + oracleText);
         return sqlite(statement.sql, binds);
     }
 
@@ -92,7 +92,7 @@ public:
     {
         const Result result = oracle(oracleText, binds);
         if (result.rows.size() != 1)
-            throw Failure(QStringLiteral("%1 rows from %2").arg(result.rows.size()).arg(oracleText));
+            throw core::Failure(QStringLiteral("%1 rows from %2").arg(result.rows.size()).arg(oracleText));
         return result.rows.first().first();
     }
 
@@ -101,7 +101,7 @@ public:
     {
         try {
             oracle(oracleText, binds);
-        } catch (const Failure &e) {
+        } catch (const core::Failure &e) {
             return e.message();
         }
         return QString();

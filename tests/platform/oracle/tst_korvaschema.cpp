@@ -25,7 +25,7 @@ private:
     {
         try {
             db->exec(statement, binds);
-        } catch (const Failure &failure) {
+        } catch (const core::Failure &failure) {
             return failure.message();
         }
         return QString();
@@ -304,7 +304,7 @@ private slots:
         try {
             embeddedoracle::openDatabase(db->file(), "stranger", "NINGUEM");
             QFAIL("an unknown user must not get a session");
-        } catch (const Failure &failure) {
+        } catch (const core::Failure &failure) {
             QVERIFY2(failure.message().startsWith("ORA-01017"), qPrintable(failure.message()));
         }
         QVERIFY(!QSqlDatabase::contains("stranger"));

@@ -61,7 +61,7 @@ QString lines(const QStringList &statementLines)
 QString changeLogBlock(const QString &form, const QString &action, const QString &info)
 {
     return lines({"begin", " begin", "  insert into KORVA.LOG_KORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)",
-                  "    values (USER, sysdate, " + sqlStringLiteral(form) + ", " + sqlStringLiteral(action) + ", " + sqlStringLiteral(info) + ");",
+                  "    values (USER, sysdate, " + core::sqlStringLiteral(form) + ", " + core::sqlStringLiteral(action) + ", " + core::sqlStringLiteral(info) + ");",
                   "  commit;", " EXCEPTION WHEN others THEN", "   null;", " end;", "end;"});
 }
 
@@ -1033,7 +1033,7 @@ private slots:
         try {
             embeddedoracle::openDatabase(missing, "missing", "DEMO");
             QFAIL("a missing file must not open");
-        } catch (const Failure &failure) {
+        } catch (const core::Failure &failure) {
             QVERIFY2(failure.message().contains("not found") && failure.message().contains(missing),
                      qPrintable(failure.message()));
         }
@@ -1047,13 +1047,13 @@ private slots:
         try {
             embeddedoracle::openDatabase(other, "other", "DEMO");
             QFAIL("a file that is not a database of ours must not open");
-        } catch (const Failure &failure) {
+        } catch (const core::Failure &failure) {
             QVERIFY2(failure.message().contains("not a Korva host database"), qPrintable(failure.message()));
         }
         try {
             embeddedoracle::createDatabase(db->file(), "again", "DEMO", "X");
             QFAIL("an existing file must not be made again");
-        } catch (const Failure &failure) {
+        } catch (const core::Failure &failure) {
             QVERIFY2(failure.message().contains("already exists"), qPrintable(failure.message()));
         }
         QCOMPARE(value("SELECT COUNT(*) FROM KORVA_FIS.EMPRESA").toInt(), 2);

@@ -25,7 +25,7 @@ private:
     {
         try {
             return db.value(QStringLiteral("SELECT ") + expression + QStringLiteral(" FROM DUAL"));
-        } catch (const Failure &e) {
+        } catch (const core::Failure &e) {
             return e.message().left(9);
         }
     }

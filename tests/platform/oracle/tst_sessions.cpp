@@ -200,7 +200,7 @@ private slots:
                     given.acquire();
                 if (!other.commit())
                     otherError = other.lastError().text();
-            } catch (const Failure &failure) {
+            } catch (const core::Failure &failure) {
                 otherError = failure.message();
                 locked.release();
             }
@@ -233,7 +233,7 @@ private slots:
         try {
             db->openSession("DEMO", option);
             QFAIL("an invalid time-out must not open");
-        } catch (const Failure &failure) {
+        } catch (const core::Failure &failure) {
             QVERIFY2(failure.message().contains(option), qPrintable(failure.message()));
         }
     }

@@ -174,7 +174,7 @@ QString failureCode(const SqliteFixture &db, const QString &statement)
         const TranslatedStatement translated = SqlTranslator::translate(statement);
         if (!translated.sql.isEmpty())
             db.sqlite(translated.sql);
-    } catch (const Failure &e) {
+    } catch (const core::Failure &e) {
         return e.message().left(9);
     }
     return QString();
@@ -1205,7 +1205,7 @@ void tst_SqlTranslator::randomTokenSoupNeverCrashes()
             if (!statement.sql.isEmpty() && statement.kind == StatementKind::Select) {
                 try {
                     scratch.sqlite(statement.sql);
-                } catch (const Failure &) {
+                } catch (const core::Failure &) {
                 }
             }
         } catch (const OracleError &) {

@@ -126,8 +126,8 @@ private slots:
 
     void cleanup()
     {
-        MessageSeam::setModalHook({});
-        MessageSeam::setMessageHook({});
+        widgets::MessageSeam::setModalHook({});
+        widgets::MessageSeam::setMessageHook({});
         report::PreviewWindow::askPdfFileName = {};
         listing.reset();
         rows.reset();
@@ -326,12 +326,12 @@ private slots:
         column(QStringLiteral("TEXTO"), 300);
         listing->title = QStringLiteral("Listagem de teste");
         QStringList messages;
-        MessageSeam::setMessageHook([&](const QString &text, MsgDlgType, MsgDlgButtons) {
+        widgets::MessageSeam::setMessageHook([&](const QString &text, widgets::MsgDlgType, widgets::MsgDlgButtons) {
             messages << text;
-            return int(mrOk);
+            return int(widgets::mrOk);
         });
         int copies = 1;
-        MessageSeam::setModalHook([&](QDialog *dialog) {
+        widgets::MessageSeam::setModalHook([&](QDialog *dialog) {
             auto *print = qobject_cast<QPrintDialog *>(dialog);
             if (!print)
                 return int(QDialog::Rejected);

@@ -12,18 +12,18 @@
 
 namespace {
 
-long styleAt(CodeEditor &editor, int position)
+long styleAt(widgets::CodeEditor &editor, int position)
 {
     return editor.SendScintilla(QsciScintilla::SCI_GETSTYLEAT, position);
 }
 
-QColor backOf(CodeEditor &editor, long style)
+QColor backOf(widgets::CodeEditor &editor, long style)
 {
     const long bgr = editor.SendScintilla(QsciScintilla::SCI_STYLEGETBACK, style);
     return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
 }
 
-QByteArray fontOf(CodeEditor &editor, long style)
+QByteArray fontOf(widgets::CodeEditor &editor, long style)
 {
     char name[128] = {};
     editor.SendScintilla(QsciScintilla::SCI_STYLEGETFONT, style, name);
@@ -40,7 +40,7 @@ class TestCodeEditor : public QObject
 private slots:
     void startsLocked()
     {
-        CodeEditor editor;
+        widgets::CodeEditor editor;
         QVERIFY(editor.isLocked());
         QVERIFY(editor.isReadOnly());
         QVERIFY(!editor.lexer());
@@ -48,7 +48,7 @@ private slots:
 
     void unlockedColoursAndLockedDoesNot()
     {
-        CodeEditor editor;
+        widgets::CodeEditor editor;
         editor.resize(400, 200);
         editor.show();
         editor.setText(QStringLiteral("SELECT 1, \"X\" FROM DUAL -- comment"));
@@ -83,18 +83,18 @@ private slots:
         QTest::addColumn<int>("style");
         const QString query = QStringLiteral("select p.descricao, 12.5, x1 from produto p -- só ativos\n"
                                              "where p.codigo = :CODIGO and p.nome = \"A B\" {filtro\nantigo} order by 1");
-        QTest::newRow("keyword, any case") << query << "select" << "" << int(SqlLexer::Keyword);
-        QTest::newRow("identifier") << query << "descricao" << "" << int(SqlLexer::Default);
-        QTest::newRow("number") << query << "12.5" << "" << int(SqlLexer::Number);
-        QTest::newRow("digits inside a name") << query << "x1" << "" << int(SqlLexer::Default);
-        QTest::newRow("symbol") << query << "," << "" << int(SqlLexer::Symbol);
-        QTest::newRow("line comment, accents included") << query << "-- só ativos" << "" << int(SqlLexer::Comment);
-        QTest::newRow("keyword after a line comment") << query << "where" << "" << int(SqlLexer::Keyword);
-        QTest::newRow("parameter name") << query << "CODIGO" << ":" << int(SqlLexer::Default);
-        QTest::newRow("double-quoted text") << query << "\"A B\"" << "" << int(SqlLexer::Text);
-        QTest::newRow("block comment over two lines") << query << "{filtro\nantigo}" << "" << int(SqlLexer::Comment);
-        QTest::newRow("keyword after a block comment") << query << "order" << "}" << int(SqlLexer::Keyword);
-        QTest::newRow("single-quoted text") << "select 'it''s' from dual" << "'it'" << "" << int(SqlLexer::Text);
+        QTest::newRow("keyword, any case") << query << "select" << "" << int(widgets::SqlLexer::Keyword);
+        QTest::newRow("identifier") << query << "descricao" << "" << int(widgets::SqlLexer::Default);
+        QTest::newRow("number") << query << "12.5" << "" << int(widgets::SqlLexer::Number);
+        QTest::newRow("digits inside a name") << query << "x1" << "" << int(widgets::SqlLexer::Default);
+        QTest::newRow("symbol") << query << "," << "" << int(widgets::SqlLexer::Symbol);
+        QTest::newRow("line comment, accents included") << query << "-- só ativos" << "" << int(widgets::SqlLexer::Comment);
+        QTest::newRow("keyword after a line comment") << query << "where" << "" << int(widgets::SqlLexer::Keyword);
+        QTest::newRow("parameter name") << query << "CODIGO" << ":" << int(widgets::SqlLexer::Default);
+        QTest::newRow("double-quoted text") << query << "\"A B\"" << "" << int(widgets::SqlLexer::Text);
+        QTest::newRow("block comment over two lines") << query << "{filtro\nantigo}" << "" << int(widgets::SqlLexer::Comment);
+        QTest::newRow("keyword after a block comment") << query << "order" << "}" << int(widgets::SqlLexer::Keyword);
+        QTest::newRow("single-quoted text") << "select 'it''s' from dual" << "'it'" << "" << int(widgets::SqlLexer::Text);
     }
 
     void colouring()
@@ -103,7 +103,7 @@ private slots:
         QFETCH(QString, piece);
         QFETCH(QString, after);
         QFETCH(int, style);
-        CodeEditor editor;
+        widgets::CodeEditor editor;
         openStyled(editor, text);
         const QString fault = pieceStyleFault(editor, piece, after, style);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -113,23 +113,23 @@ private slots:
     // the closing brace ends it again.
     void typingABraceRestylesTheRest()
     {
-        CodeEditor editor;
+        widgets::CodeEditor editor;
         editor.resize(600, 300);
         editor.show();
         editor.setText(QStringLiteral("select 1\nfrom dual\nwhere 1 = 1"));
         editor.setLocked(false);
         editor.recolor();
         const int where = int(editor.text().toUtf8().indexOf("where"));
-        QCOMPARE(int(styleAt(editor, where)), int(SqlLexer::Keyword));
+        QCOMPARE(int(styleAt(editor, where)), int(widgets::SqlLexer::Keyword));
         editor.insertAt(QStringLiteral("{"), 0, 0);
         editor.recolor();
-        QCOMPARE(int(styleAt(editor, where + 1)), int(SqlLexer::Comment));
+        QCOMPARE(int(styleAt(editor, where + 1)), int(widgets::SqlLexer::Comment));
         // Styling again from the second line knows the comment is still open.
         editor.recolor(editor.positionFromLineIndex(1, 0));
-        QCOMPARE(int(styleAt(editor, where + 1)), int(SqlLexer::Comment));
+        QCOMPARE(int(styleAt(editor, where + 1)), int(widgets::SqlLexer::Comment));
         editor.insertAt(QStringLiteral("}"), 1, 4);   // after "from"
         editor.recolor(editor.positionFromLineIndex(1, 0));
-        QCOMPARE(int(styleAt(editor, where + 2)), int(SqlLexer::Keyword));
+        QCOMPARE(int(styleAt(editor, where + 2)), int(widgets::SqlLexer::Keyword));
     }
 
     // Marks are placed by character, shown under the bytes of those
@@ -137,7 +137,7 @@ private slots:
     // and go when replaced.
     void marksAndTheirToolTips()
     {
-        CodeEditor editor(nullptr, CodeEditor::Language::Zpl);
+        widgets::CodeEditor editor(nullptr, widgets::CodeEditor::Language::Zpl);
         editor.resize(600, 300);
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
@@ -168,7 +168,7 @@ private slots:
     void escapeIsTheWindowsShortcut()
     {
         QWidget window;
-        auto *editor = new CodeEditor(&window);
+        auto *editor = new widgets::CodeEditor(&window);
         editor->setLocked(false);
         QAction sair(&window);
         sair.setShortcut(QKeySequence(Qt::Key_Escape));

@@ -46,8 +46,8 @@ private slots:
 
     void modelShowsTheRowsAsText()
     {
-        DataSource source(query.get());
-        DataSetModel *model = source.model();
+        widgets::DataSource source(query.get());
+        widgets::DataSetModel *model = source.model();
         QCOMPARE(model->rowCount(), 0);   // not open yet
         query->open();
         QCOMPARE(model->rowCount(), 3);
@@ -66,8 +66,8 @@ private slots:
 
     void modelFollowsEdits()
     {
-        DataSource source(query.get());
-        DataSetModel *model = source.model();
+        widgets::DataSource source(query.get());
+        widgets::DataSetModel *model = source.model();
         query->open();
         QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
         query->edit();
@@ -85,7 +85,7 @@ private slots:
 
     void gridAndQueryShareTheCurrentRow()
     {
-        DataSource source(query.get());
+        widgets::DataSource source(query.get());
         QTableView grid;
         source.attach(&grid);
         grid.show();
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(grid.currentIndex().row(), 2);
 
         // The user picks a row in the grid: the query moves with it.
-        QSignalSpy record(&source, &DataSource::currentRecordChanged);
+        QSignalSpy record(&source, &widgets::DataSource::currentRecordChanged);
         grid.setCurrentIndex(source.model()->index(1, 1));
         QCOMPARE(query->recNo(), 1);
         QCOMPARE(query->fieldByName("DESCRICAO").asString(), QStringLiteral("LAYOUT 2"));

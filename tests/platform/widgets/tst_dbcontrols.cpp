@@ -23,7 +23,7 @@ private:
     std::unique_ptr<TestDatabase> host;
     std::unique_ptr<db::Database> dataBase;
     std::unique_ptr<db::Query> query;
-    std::unique_ptr<DataSource> source;
+    std::unique_ptr<widgets::DataSource> source;
     std::unique_ptr<QWidget> window;
     QStringList messages;
 
@@ -66,17 +66,17 @@ private slots:
         query->setDatabaseName("Data_Base");
         query->setCachedUpdates(true);
         query->setSql("SELECT ID_LAYOUT_EXP, DESCRICAO, ATIVO, ID_IDIOMA FROM KORVA_VEN.LAYOUT_EXP ORDER BY ID_LAYOUT_EXP");
-        source = std::make_unique<DataSource>(query.get());
+        source = std::make_unique<widgets::DataSource>(query.get());
         messages.clear();
-        MessageSeam::setMessageHook([this](const QString &text, MsgDlgType, MsgDlgButtons) {
+        widgets::MessageSeam::setMessageHook([this](const QString &text, widgets::MsgDlgType, widgets::MsgDlgButtons) {
             messages << text;
-            return int(mrOk);
+            return int(widgets::mrOk);
         });
     }
 
     void cleanup()
     {
-        MessageSeam::setMessageHook({});
+        widgets::MessageSeam::setMessageHook({});
         window.reset();
         source.reset();
         query.reset();
@@ -86,7 +86,7 @@ private slots:
 
     void editShowsTheFieldOfTheCurrentRow()
     {
-        auto *edit = place<DBEdit>("DESCRICAO");
+        auto *edit = place<widgets::DBEdit>("DESCRICAO");
         QCOMPARE(edit->text(), QString());   // closed query
         query->open();
         QCOMPARE(edit->text(), QStringLiteral("LAYOUT 1"));
@@ -100,7 +100,7 @@ private slots:
 
     void typingAndLeavingWritesTheField()
     {
-        auto *edit = place<DBEdit>("DESCRICAO");
+        auto *edit = place<widgets::DBEdit>("DESCRICAO");
         query->open();
         QList<QWidget *> exits;
         edit->onExit = [&](QWidget *sender) { exits << sender; };
@@ -137,7 +137,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QVariant, expected);
-        auto *edit = place<DBEdit>(field);
+        auto *edit = place<widgets::DBEdit>(field);
         query->open();
         edit->updateRecord();   // nothing typed: nothing written
         QCOMPARE(query->state(), db::DataSetState::Browse);
@@ -158,12 +158,12 @@ private slots:
 
     void refusedTextStaysInTheEdit()
     {
-        auto *edit = place<DBEdit>("ID_IDIOMA");
+        auto *edit = place<widgets::DBEdit>("ID_IDIOMA");
         query->open();
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, "abc");
-        QVERIFY_THROWS_EXCEPTION(Failure, edit->updateRecord());
+        QVERIFY_THROWS_EXCEPTION(core::Failure, edit->updateRecord());
         QCOMPARE(edit->text(), QStringLiteral("abc"));
         QVERIFY(edit->isModified());
         QCOMPARE(query->fieldByName("ID_IDIOMA").asInteger(), 7);
@@ -176,7 +176,7 @@ private slots:
 
     void typedTextWaitsWhileTheRowIsEdited()
     {
-        auto *edit = place<DBEdit>("DESCRICAO");
+        auto *edit = place<widgets::DBEdit>("DESCRICAO");
         query->open();
         query->edit();
         edit->setFocus();
@@ -192,7 +192,7 @@ private slots:
 
     void anotherWindowTakingTheFocusWritesNothing()
     {
-        auto *edit = place<DBEdit>("DESCRICAO");
+        auto *edit = place<widgets::DBEdit>("DESCRICAO");
         query->open();
         int exits = 0;
         edit->onExit = [&](QWidget *) { ++exits; };
@@ -218,7 +218,7 @@ private slots:
         QFETCH(QString, uncheckedValue);
         host->exec("UPDATE KORVA_VEN.LAYOUT_EXP SET DESCRICAO = :v WHERE ID_LAYOUT_EXP = 1", {{"v", checkedValue}});
         host->exec("UPDATE KORVA_VEN.LAYOUT_EXP SET DESCRICAO = :v WHERE ID_LAYOUT_EXP = 2", {{"v", uncheckedValue}});
-        auto *box = place<DBCheckBox>("DESCRICAO");
+        auto *box = place<widgets::DBCheckBox>("DESCRICAO");
         box->setValues(checkedValue, uncheckedValue);
         query->open();
         QVERIFY(box->isChecked());
@@ -236,7 +236,7 @@ private slots:
 
     void checkBoxOnNumbersAndARefusedClick()
     {
-        auto *box = place<DBCheckBox>("ATIVO");
+        auto *box = place<widgets::DBCheckBox>("ATIVO");
         query->open();
         QVERIFY(box->isChecked());   // 1 read as a number
         query->close();
@@ -250,7 +250,7 @@ private slots:
 
     void textShowsTheField()
     {
-        auto *text = place<DBText>("DESCRICAO");
+        auto *text = place<widgets::DBText>("DESCRICAO");
         query->open();
         QCOMPARE(text->text(), QStringLiteral("LAYOUT 1"));
         query->edit();
@@ -265,13 +265,13 @@ private slots:
         window = std::make_unique<QWidget>();
         auto *layout = new QVBoxLayout(window.get());
         auto *edit = new QLineEdit(window.get());
-        auto *button = new FlatToolButton(window.get());
+        auto *button = new widgets::FlatToolButton(window.get());
         layout->addWidget(edit);
         layout->addWidget(button);
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QCOMPARE(QString(button->metaObject()->className()), QStringLiteral("FlatToolButton"));
+        QCOMPARE(QString(button->metaObject()->className()), QStringLiteral("widgets::FlatToolButton"));
         QCOMPARE(button->size(), QSize(65, 26));
 
         int clicks = 0;

@@ -13,7 +13,7 @@
 
 namespace {
 
-class RecordingForm : public Form
+class RecordingForm : public widgets::Form
 {
 public:
     RecordingForm()
@@ -75,15 +75,15 @@ private slots:
     {
         form = std::make_unique<RecordingForm>();
         messages.clear();
-        MessageSeam::setMessageHook([this](const QString &text, MsgDlgType, MsgDlgButtons) {
+        widgets::MessageSeam::setMessageHook([this](const QString &text, widgets::MsgDlgType, widgets::MsgDlgButtons) {
             messages << text;
-            return int(mrOk);
+            return int(widgets::mrOk);
         });
     }
 
     void cleanup()
     {
-        MessageSeam::setMessageHook({});
+        widgets::MessageSeam::setMessageHook({});
         form.reset();
     }
 
@@ -96,9 +96,9 @@ private slots:
         QTimer::singleShot(0, [this] {
             form->show();
             form->close();
-            MessageSeam::setMessageHook({});
+            widgets::MessageSeam::setMessageHook({});
             QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-            MessageDlg("Mensagem", MsgDlgType::Information, mbOK);
+            widgets::MessageDlg("Mensagem", widgets::MsgDlgType::Information, widgets::mbOK);
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         });
         QApplication::exec();
@@ -185,7 +185,7 @@ private slots:
         QFETCH(int, messageCount);
         form->onClosing = [answer]() -> bool {
             if (answer == 2)
-                throw Failure(QStringLiteral("não fecha"));
+                throw core::Failure(QStringLiteral("não fecha"));
             return answer == 1;
         };
         showActive();

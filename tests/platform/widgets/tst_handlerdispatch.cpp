@@ -19,29 +19,29 @@ private slots:
     void init()
     {
         boxes.clear();
-        MessageSeam::setMessageHook([this](const QString &text, MsgDlgType type, MsgDlgButtons buttons) {
+        widgets::MessageSeam::setMessageHook([this](const QString &text, widgets::MsgDlgType type, widgets::MsgDlgButtons buttons) {
             boxes << QStringLiteral("%1|%2|%3").arg(text).arg(int(type)).arg(buttons);
-            return int(mrOk);
+            return int(widgets::mrOk);
         });
     }
 
     void cleanup()
     {
-        MessageSeam::setMessageHook({});
+        widgets::MessageSeam::setMessageHook({});
     }
 
     void defaultShowsThePlainErrorBox()
     {
-        QVERIFY(!HandlerDispatch::run([] { throw Failure("ORA-00942: table or view does not exist"); }));
+        QVERIFY(!widgets::HandlerDispatch::run([] { throw core::Failure("ORA-00942: table or view does not exist"); }));
         QCOMPARE(boxes, QStringList({QStringLiteral("ORA-00942: table or view does not exist|%1|%2")
-                                         .arg(int(MsgDlgType::Error)).arg(int(mbOK))}));
+                                         .arg(int(widgets::MsgDlgType::Error)).arg(int(widgets::mbOK))}));
     }
 
     void silentAbortShowsNothing()
     {
         QStringList handled;
-        const HandlerDispatch::UnhandledFailures installed([&](const std::exception &e) { handled << e.what(); });
-        QVERIFY(!HandlerDispatch::run([] { Abort(); }));
+        const widgets::HandlerDispatch::UnhandledFailures installed([&](const std::exception &e) { handled << e.what(); });
+        QVERIFY(!widgets::HandlerDispatch::run([] { core::abortSilently(); }));
         QVERIFY(handled.isEmpty());
         QVERIFY(boxes.isEmpty());
     }
@@ -49,18 +49,18 @@ private slots:
     void installedHandlerGetsTheFailure()
     {
         QStringList handled;
-        const HandlerDispatch::UnhandledFailures installed([&](const std::exception &e) { handled << e.what(); });
-        QVERIFY(HandlerDispatch::run([] {}));
-        QVERIFY(!HandlerDispatch::run([] { throw std::runtime_error("plain"); }));
+        const widgets::HandlerDispatch::UnhandledFailures installed([&](const std::exception &e) { handled << e.what(); });
+        QVERIFY(widgets::HandlerDispatch::run([] {}));
+        QVERIFY(!widgets::HandlerDispatch::run([] { throw std::runtime_error("plain"); }));
         QCOMPARE(handled, QStringList({"plain"}));
         QVERIFY(boxes.isEmpty());
     }
 
     void failingHandlerStillShowsTheRawText()
     {
-        const HandlerDispatch::UnhandledFailures installed(
-            [](const std::exception &) { throw Failure("no connection"); });
-        HandlerDispatch::run([] { throw Failure("ORA-01722: invalid number"); });
+        const widgets::HandlerDispatch::UnhandledFailures installed(
+            [](const std::exception &) { throw core::Failure("no connection"); });
+        widgets::HandlerDispatch::run([] { throw core::Failure("ORA-01722: invalid number"); });
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes.first().startsWith("ORA-01722: invalid number|"));
     }
@@ -70,11 +70,11 @@ private slots:
     {
         QStringList handled;
         {
-            const HandlerDispatch::UnhandledFailures installed([&](const std::exception &e) { handled << e.what(); });
-            QVERIFY_THROWS_EXCEPTION(std::logic_error, HandlerDispatch::UnhandledFailures([](const std::exception &) {}));
-            HandlerDispatch::run([] { throw Failure("first"); });
+            const widgets::HandlerDispatch::UnhandledFailures installed([&](const std::exception &e) { handled << e.what(); });
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, widgets::HandlerDispatch::UnhandledFailures([](const std::exception &) {}));
+            widgets::HandlerDispatch::run([] { throw core::Failure("first"); });
         }
-        HandlerDispatch::run([] { throw Failure("second"); });
+        widgets::HandlerDispatch::run([] { throw core::Failure("second"); });
         QCOMPARE(handled, QStringList({"first"}));
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes.first().startsWith("second|"));
@@ -84,9 +84,9 @@ private slots:
     {
         QPushButton button;
         int clicks = 0;
-        Dispatch(&button, &QPushButton::clicked, &button, [&] {
+        widgets::Dispatch(&button, &QPushButton::clicked, &button, [&] {
             ++clicks;
-            throw Failure("from a click");
+            throw core::Failure("from a click");
         });
         button.click();   // must not throw out of the signal
         QCOMPARE(clicks, 1);
@@ -96,7 +96,7 @@ private slots:
 
     void realMessageBoxAnswersWithItsButtons()
     {
-        MessageSeam::setMessageHook({});
+        widgets::MessageSeam::setMessageHook({});
         // Press the "no" button of a real Yes/No/Cancel box, as a user would.
         QTimer::singleShot(0, [] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -106,10 +106,10 @@ private slots:
                     b->click();
             }
         });
-        QCOMPARE(MessageDlg("Dados alterados. Deseja gravar o registro?", MsgDlgType::Confirmation, mbYesNoCancel),
-                 int(mrNo));
+        QCOMPARE(widgets::MessageDlg("Dados alterados. Deseja gravar o registro?", widgets::MsgDlgType::Confirmation, widgets::mbYesNoCancel),
+                 int(widgets::mrNo));
         QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-        QCOMPARE(MessageDlg("Pergunta", MsgDlgType::Confirmation, mbYesNoCancel), int(mrCancel));
+        QCOMPARE(widgets::MessageDlg("Pergunta", widgets::MsgDlgType::Confirmation, widgets::mbYesNoCancel), int(widgets::mrCancel));
     }
 };
 

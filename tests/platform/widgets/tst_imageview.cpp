@@ -34,7 +34,7 @@ private slots:
     {
         QFETCH(int, zoom);
         QFETCH(QSize, size);
-        ImageView view;
+        widgets::ImageView view;
         QImage image(203, 305, QImage::Format_Grayscale8);
         image.fill(255);
         view.setImage(image, zoom);
@@ -57,7 +57,7 @@ private slots:
     void eachPartShowsItsPieceOfThePicture()
     {
         QFETCH(QRect, part);
-        ImageView view;
+        widgets::ImageView view;
         view.setImage(quadro(), 1000);
         QPixmap canvas(view.size());
         canvas.fill(Qt::black);

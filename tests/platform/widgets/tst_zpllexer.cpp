@@ -22,35 +22,35 @@ private slots:
         QTest::addColumn<int>("style");
         const QString label = QStringLiteral("^XA\n^FX etiqueta de caixa ^FS\n^CF0,30\n^FO50,60^A0N,40^FDPreço: <<PRECO>> R$^FS\n"
                                              "^FO10,10^GFA,8,8,2,FFFF0000AAAA5555^FS\n~DGR:LOGO.GRF,4,1,\nFF00FF00\n^XZ");
-        QTest::newRow("command") << label << "^XA" << "" << int(ZplLexer::Command);
-        QTest::newRow("command with a digit") << label << "^A0" << "" << int(ZplLexer::Command);
-        QTest::newRow("parameters") << label << "0,30" << "^CF" << int(ZplLexer::Parameter);
-        QTest::newRow("parameters before the next command") << label << "N,40" << "" << int(ZplLexer::Parameter);
-        QTest::newRow("field data, accents included") << label << "Preço: " << "" << int(ZplLexer::FieldData);
-        QTest::newRow("field data after a placeholder") << label << " R$" << "" << int(ZplLexer::FieldData);
-        QTest::newRow("placeholder in field data") << label << "<<PRECO>>" << "" << int(ZplLexer::Placeholder);
-        QTest::newRow("end of field") << label << "^FS" << "R$" << int(ZplLexer::Command);
-        QTest::newRow("comment") << label << "^FX etiqueta de caixa " << "" << int(ZplLexer::Comment);
-        QTest::newRow("end of comment") << label << "^FS" << "" << int(ZplLexer::Command);
-        QTest::newRow("graphic field parameters") << label << "A,8,8,2," << "^GF" << int(ZplLexer::Parameter);
-        QTest::newRow("graphic field data") << label << "FFFF0000AAAA5555" << "" << int(ZplLexer::GraphicData);
-        QTest::newRow("download graphic parameters") << label << "R:LOGO.GRF,4,1," << "" << int(ZplLexer::Parameter);
-        QTest::newRow("download graphic data on its own line") << label << "FF00FF00" << "" << int(ZplLexer::GraphicData);
-        QTest::newRow("command after graphic data") << label << "^XZ" << "" << int(ZplLexer::Command);
-        QTest::newRow("download object data") << "~DYR:A,B,G,4,1,AB12^XA" << "AB12" << "" << int(ZplLexer::GraphicData);
-        QTest::newRow("control command") << "~JA^XA" << "~JA" << "" << int(ZplLexer::Command);
+        QTest::newRow("command") << label << "^XA" << "" << int(widgets::ZplLexer::Command);
+        QTest::newRow("command with a digit") << label << "^A0" << "" << int(widgets::ZplLexer::Command);
+        QTest::newRow("parameters") << label << "0,30" << "^CF" << int(widgets::ZplLexer::Parameter);
+        QTest::newRow("parameters before the next command") << label << "N,40" << "" << int(widgets::ZplLexer::Parameter);
+        QTest::newRow("field data, accents included") << label << "Preço: " << "" << int(widgets::ZplLexer::FieldData);
+        QTest::newRow("field data after a placeholder") << label << " R$" << "" << int(widgets::ZplLexer::FieldData);
+        QTest::newRow("placeholder in field data") << label << "<<PRECO>>" << "" << int(widgets::ZplLexer::Placeholder);
+        QTest::newRow("end of field") << label << "^FS" << "R$" << int(widgets::ZplLexer::Command);
+        QTest::newRow("comment") << label << "^FX etiqueta de caixa " << "" << int(widgets::ZplLexer::Comment);
+        QTest::newRow("end of comment") << label << "^FS" << "" << int(widgets::ZplLexer::Command);
+        QTest::newRow("graphic field parameters") << label << "A,8,8,2," << "^GF" << int(widgets::ZplLexer::Parameter);
+        QTest::newRow("graphic field data") << label << "FFFF0000AAAA5555" << "" << int(widgets::ZplLexer::GraphicData);
+        QTest::newRow("download graphic parameters") << label << "R:LOGO.GRF,4,1," << "" << int(widgets::ZplLexer::Parameter);
+        QTest::newRow("download graphic data on its own line") << label << "FF00FF00" << "" << int(widgets::ZplLexer::GraphicData);
+        QTest::newRow("command after graphic data") << label << "^XZ" << "" << int(widgets::ZplLexer::Command);
+        QTest::newRow("download object data") << "~DYR:A,B,G,4,1,AB12^XA" << "AB12" << "" << int(widgets::ZplLexer::GraphicData);
+        QTest::newRow("control command") << "~JA^XA" << "~JA" << "" << int(widgets::ZplLexer::Command);
         QTest::newRow("unicode placeholder in parameters") << "^FO<<UNICODE X>>,1" << "<<UNICODE X>>" << ""
-                                                           << int(ZplLexer::Placeholder);
-        QTest::newRow("malformed placeholder is field data") << "^FD<<X^FS" << "<<X" << "" << int(ZplLexer::FieldData);
-        QTest::newRow("tilde inside field data") << "^FDa~JAb^FS" << "a~JAb" << "" << int(ZplLexer::FieldData);
-        QTest::newRow("text before the first command") << "abc^XA" << "abc" << "" << int(ZplLexer::Default);
+                                                           << int(widgets::ZplLexer::Placeholder);
+        QTest::newRow("malformed placeholder is field data") << "^FD<<X^FS" << "<<X" << "" << int(widgets::ZplLexer::FieldData);
+        QTest::newRow("tilde inside field data") << "^FDa~JAb^FS" << "a~JAb" << "" << int(widgets::ZplLexer::FieldData);
+        QTest::newRow("text before the first command") << "abc^XA" << "abc" << "" << int(widgets::ZplLexer::Default);
         const QString prefixes = QStringLiteral("^XA^FDa^FS^CC!!FO1,2!FDb!FS^FDc!XZ~CT##CC^^FO3#JA");
-        QTest::newRow("new format prefix character") << prefixes << "!" << "^CC" << int(ZplLexer::Parameter);
-        QTest::newRow("command under the new format prefix") << prefixes << "!FO" << "" << int(ZplLexer::Command);
-        QTest::newRow("old format prefix is data then") << prefixes << "^FDc" << "!FS" << int(ZplLexer::Parameter);
-        QTest::newRow("field data under the new prefix") << prefixes << "b" << "!FD" << int(ZplLexer::FieldData);
-        QTest::newRow("control prefix change") << prefixes << "#JA" << "" << int(ZplLexer::Command);
-        QTest::newRow("format prefix back with the control form") << prefixes << "^FO" << "#CC^" << int(ZplLexer::Command);
+        QTest::newRow("new format prefix character") << prefixes << "!" << "^CC" << int(widgets::ZplLexer::Parameter);
+        QTest::newRow("command under the new format prefix") << prefixes << "!FO" << "" << int(widgets::ZplLexer::Command);
+        QTest::newRow("old format prefix is data then") << prefixes << "^FDc" << "!FS" << int(widgets::ZplLexer::Parameter);
+        QTest::newRow("field data under the new prefix") << prefixes << "b" << "!FD" << int(widgets::ZplLexer::FieldData);
+        QTest::newRow("control prefix change") << prefixes << "#JA" << "" << int(widgets::ZplLexer::Command);
+        QTest::newRow("format prefix back with the control form") << prefixes << "^FO" << "#CC^" << int(widgets::ZplLexer::Command);
     }
 
     void styles()
@@ -59,7 +59,7 @@ private slots:
         QFETCH(QString, piece);
         QFETCH(QString, after);
         QFETCH(int, style);
-        CodeEditor editor(nullptr, CodeEditor::Language::Zpl);
+        widgets::CodeEditor editor(nullptr, widgets::CodeEditor::Language::Zpl);
         openStyled(editor, text);
         const QString fault = pieceStyleFault(editor, piece, after, style);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -73,9 +73,9 @@ private slots:
         const QStringList pieces{"^XA", "^FD", "^FS", "~DGR:A.GRF,4,1,", "FF00\n", "^GFA,2,2,1,", "<<", ">>", "NOME",
                                  "^CC!", "!FD", "!FS", "^CC^", "~CT#", "#JA", "^FX x", "\n", "\r\n", ",", "ção"};
         QRandomGenerator random(20261215);
-        CodeEditor typed(nullptr, CodeEditor::Language::Zpl);
+        widgets::CodeEditor typed(nullptr, widgets::CodeEditor::Language::Zpl);
         openStyled(typed, QStringLiteral("^XA\n^FO1,1^FD<<A>>^FS\n~DGR:B.GRF,2,1,\nFFFF\n^XZ\n"));
-        CodeEditor fresh(nullptr, CodeEditor::Language::Zpl);
+        widgets::CodeEditor fresh(nullptr, widgets::CodeEditor::Language::Zpl);
         for (int edit = 0; edit < 300; ++edit) {
             const int length = typed.length();
             const int at = int(random.bounded(length + 1));

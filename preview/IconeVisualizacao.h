@@ -2,6 +2,8 @@
 
 #include <QIcon>
 
+namespace preview {
+
 // The preview panel's glyphs, drawn so that each button has its own.
 enum class IconeVisualizacao {
     Redesenhar,
@@ -16,3 +18,5 @@ enum class IconeVisualizacao {
 };
 
 QIcon iconeVisualizacao(IconeVisualizacao icone);
+
+} // namespace preview

@@ -1,8 +1,10 @@
-#include "IconesVisualizacao.h"
+#include "IconeVisualizacao.h"
 
 #include "drawnicon.h"
 
 #include <QPainterPath>
+
+namespace preview {
 
 namespace {
 
@@ -102,5 +104,7 @@ void desenha(QPainter &p, IconeVisualizacao icone)
 
 QIcon iconeVisualizacao(IconeVisualizacao icone)
 {
-    return drawnIcon([icone](QPainter &p) { desenha(p, icone); }, 22, {16, 22, 32, 44});
+    return widgets::drawnIcon([icone](QPainter &p) { desenha(p, icone); }, 22, {16, 22, 32, 44});
 }
+
+} // namespace preview
