@@ -37,8 +37,8 @@ struct Fixture
 
     Fixture()
     {
-        embeddedoracle::registerDriver();
-        db = embeddedoracle::createDatabase(file, "bench", "DEMO", "BENCHROLEPASSWORD");
+        oracle::registerDriver();
+        db = oracle::createDatabase(file, "bench", "DEMO", "BENCHROLEPASSWORD");
         QSqlQuery q(db);
         db.transaction();
         runStatement(q, "INSERT INTO KORVA_PCP.IDIOMA (ID_IDIOMA, DESCRICAO) VALUES (1, 'PORTUGUES')");

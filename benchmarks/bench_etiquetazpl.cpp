@@ -58,8 +58,8 @@ struct Fixture
 
     Fixture()
     {
-        embeddedoracle::registerDriver();
-        connection = embeddedoracle::createDatabase(dir.filePath(QStringLiteral("bench.db")), QStringLiteral("bench"),
+        oracle::registerDriver();
+        connection = oracle::createDatabase(dir.filePath(QStringLiteral("bench.db")), QStringLiteral("bench"),
                                                     QStringLiteral("DEMO"), QStringLiteral("BENCHROLEPASSWORD"));
         QSqlQuery q(connection);
         runStatement(q, "INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS LTDA')");

@@ -53,8 +53,8 @@ struct Fixture
 
     Fixture()
     {
-        embeddedoracle::registerDriver();
-        connection = embeddedoracle::createDatabase(dir.filePath("bench.db"), "bench", "DEMO", "BENCHROLEPASSWORD");
+        oracle::registerDriver();
+        connection = oracle::createDatabase(dir.filePath("bench.db"), "bench", "DEMO", "BENCHROLEPASSWORD");
         QSqlQuery q(connection);
         runStatement(q, "INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS LTDA')");
         runStatement(q, "INSERT INTO KORVA.USUARIO (USUARIO, NOME, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('DEMO', 'Demo', 0, 0, 0)");

@@ -115,7 +115,7 @@ struct Fixture
 
         const QString file = dir.filePath("demo.db");
         createDemoDatabase(file, "BENCHROLEPASSWORD");
-        connection = embeddedoracle::openDatabase(file, "bench", "DEMO");
+        connection = oracle::openDatabase(file, "bench", "DEMO");
         DataModule_Library = new TDataModule_Library;
         DataModule_Library->Database1->adopt(connection);
         mainTable = new db::Query(&owner);

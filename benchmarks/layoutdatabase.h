@@ -18,8 +18,8 @@ struct LayoutDatabase
 
     explicit LayoutDatabase(int count)
     {
-        embeddedoracle::registerDriver();
-        db = embeddedoracle::createDatabase(dir.filePath("bench.db"), "bench", "DEMO", "BENCHROLEPASSWORD");
+        oracle::registerDriver();
+        db = oracle::createDatabase(dir.filePath("bench.db"), "bench", "DEMO", "BENCHROLEPASSWORD");
         QSqlQuery q(db);
         db.transaction();
         runStatement(q, "INSERT INTO KORVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'KORVA ALIMENTOS LTDA')");

@@ -33,7 +33,7 @@ void startUp()
     if (startedUp || !QApplication::instance())
         return;
     startedUp = true;
-    embeddedoracle::registerDriver();
+    oracle::registerDriver();
     ModuleApplication &application = ModuleApplication::instance();
     DataModule_Library = new TDataModule_Library(&application);
     // The lookups run on the module's database component.

@@ -356,11 +356,11 @@ void linkGrfPackages(QSqlDatabase &db)
 
 void createDemoDatabase(const QString &file, const QString &rolePassword)
 {
-    embeddedoracle::registerDriver();
+    oracle::registerDriver();
     std::exception_ptr failure;
     {
         // KORVA owns the host's schemas: the demo's administrator.
-        QSqlDatabase db = embeddedoracle::createDatabase(file, Connection, QStringLiteral("KORVA"), rolePassword);
+        QSqlDatabase db = oracle::createDatabase(file, Connection, QStringLiteral("KORVA"), rolePassword);
         try {
             db.transaction();
             createHostData(db);

@@ -32,12 +32,12 @@ QString rolePasswordForNewDatabase()
 
 QSqlDatabase open(const QString &file, const QString &userName)
 {
-    embeddedoracle::registerDriver();
+    oracle::registerDriver();
     if (file == defaultDatabaseFile() && !QFileInfo::exists(file)) {
         QDir().mkpath(QFileInfo(file).absolutePath());
         createDemoDatabase(file, rolePasswordForNewDatabase());
     }
-    return embeddedoracle::openDatabase(file, QStringLiteral("korva-host"), userName);
+    return oracle::openDatabase(file, QStringLiteral("korva-host"), userName);
 }
 
 } // namespace HostSession

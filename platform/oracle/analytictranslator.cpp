@@ -6,7 +6,7 @@
 
 #include <QHash>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 // An analytic function: its SQLite name, how many arguments it takes, and
@@ -204,4 +204,4 @@ SqlExpr AnalyticTranslator::listagg()
     return result;
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace embeddedoracle {
+namespace oracle {
 
 class QueryTranslator;
 class TokenCursor;
@@ -39,4 +39,4 @@ private:
     QueryTranslator &m_queries;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace embeddedoracle {
+namespace oracle {
 
 BindValues::BindValues(const QVariantMap &values)
 {
@@ -66,4 +66,4 @@ ColumnKind BindValues::keyedKind(const QString &key) const
     return found ? StoredValue(*found).kind() : ColumnKind::Expression;
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-namespace embeddedoracle {
+namespace oracle {
 
 // Values of a statement's bind variables, by name. Names are compared without
 // regard to case and with or without the leading colon; one value serves every
@@ -60,4 +60,4 @@ private:
     QHash<Name, QVariant> m_values;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -6,7 +6,7 @@
 #include "session.h"
 #include "sqlitestatement.h"
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 const QString Savepoint = QStringLiteral("korva_block");
@@ -137,4 +137,4 @@ QVariantList BlockExecutor::arguments(const BlockItem &item)
     return values;
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -2,7 +2,7 @@
 
 #include "sqltranslator.h"
 
-namespace embeddedoracle {
+namespace oracle {
 
 class BindValues;
 class Session;
@@ -34,4 +34,4 @@ private:
     bool m_ownTransaction = false;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

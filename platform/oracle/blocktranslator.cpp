@@ -5,7 +5,7 @@
 #include "oracleerror.h"
 #include "tokencursor.h"
 
-namespace embeddedoracle {
+namespace oracle {
 
 BlockTranslator::BlockTranslator(TokenCursor &cursor, ExpressionTranslator &expressions, DmlTranslator &dml)
     : m_cursor(cursor), m_expressions(expressions), m_dml(dml)
@@ -163,4 +163,4 @@ void BlockTranslator::encountered(const Token &token) const
                                 .arg(symbol));
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

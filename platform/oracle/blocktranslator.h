@@ -2,7 +2,7 @@
 
 #include "sqltranslator.h"
 
-namespace embeddedoracle {
+namespace oracle {
 
 class DmlTranslator;
 class ExpressionTranslator;
@@ -37,4 +37,4 @@ private:
     DmlTranslator &m_dml;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

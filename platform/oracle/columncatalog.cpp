@@ -5,7 +5,7 @@
 
 #include <QCryptographicHash>
 
-namespace embeddedoracle {
+namespace oracle {
 DeclaredColumn ColumnCatalog::parseType(const QString &declaredType)
 {
     DeclaredColumn column;
@@ -64,4 +64,4 @@ const std::vector<DeclaredColumn> *ColumnCatalog::table(const QString &sqliteNam
     return it == m_tables.constEnd() ? nullptr : &*it;
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -11,7 +11,7 @@
 
 struct sqlite3;
 
-namespace embeddedoracle {
+namespace oracle {
 
 // A column as its table declares it: the Oracle type, and the length of a
 // text or the precision and scale of a number (0 when none is declared).
@@ -58,4 +58,4 @@ private:
     QByteArray m_identity;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -9,7 +9,7 @@
 
 #include <sqlite3.h>
 
-namespace embeddedoracle::DataDictionary {
+namespace oracle::DataDictionary {
 namespace {
 
 // (declared type, part): a part of a declared type as the dictionary shows it.
@@ -183,4 +183,4 @@ void installFunctions(sqlite3 *db)
     }
 }
 
-} // namespace embeddedoracle::DataDictionary
+} // namespace oracle::DataDictionary

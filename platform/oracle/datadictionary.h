@@ -9,7 +9,7 @@
 
 struct sqlite3;
 
-namespace embeddedoracle {
+namespace oracle {
 
 // Oracle's data dictionary views on the embedded database's objects:
 // ALL_TABLES, USER_TABLES, ALL_TAB_COLUMNS, USER_TAB_COLUMNS, ALL_OBJECTS and
@@ -35,4 +35,4 @@ std::optional<View> view(const QString &name);
 void installFunctions(sqlite3 *db);
 
 } // namespace DataDictionary
-} // namespace embeddedoracle
+} // namespace oracle

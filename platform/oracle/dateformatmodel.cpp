@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 [[noreturn]] void fail(int code, const char *text) { throw OracleError(code, QString::fromLatin1(text)); }
@@ -463,4 +463,4 @@ QDateTime DateFormatModel::parse(const QString &text, const QDate &today) const
     return QDateTime(date, QTime(h, mi, s), Qt::UTC);
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace embeddedoracle {
+namespace oracle {
 
 // An Oracle date format model ("DD/MM/YYYY HH24:MI:SS", "FMDay, DD \"de\" Month")
 // as TO_CHAR and TO_DATE read it. Elements: YYYY SYYYY YYY YY Y RRRR RR, MM MON
@@ -56,4 +56,4 @@ private:
     std::vector<Element> m_elements;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

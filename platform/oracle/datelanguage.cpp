@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 int longest(const QStringList &names)
@@ -87,4 +87,4 @@ int DateLanguage::dayOfWeek(const QString &name) const
     throw OracleError(1846, QStringLiteral("not a valid day of the week"));
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace embeddedoracle {
+namespace oracle {
 
 // The names of months and days in one of Oracle's date languages
 // (NLS_DATE_LANGUAGE), upper case: the session's is English.
@@ -28,4 +28,4 @@ struct DateLanguage
     int dayOfWeek(const QString &name) const;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 bool atStatementEnd(const TokenCursor &cursor) { return cursor.atEnd() || cursor.atSymbol(";"); }
@@ -391,4 +391,4 @@ QString DdlTranslator::alterTable()
     return statements.join(QLatin1String("; "));
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

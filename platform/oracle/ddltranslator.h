@@ -2,7 +2,7 @@
 
 #include "sqltranslator.h"
 
-namespace embeddedoracle {
+namespace oracle {
 
 class QueryTranslator;
 class TokenCursor;
@@ -39,4 +39,4 @@ private:
     QueryTranslator &m_queries;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 // The check a value of that type needs to become what `column` stores;
@@ -257,4 +257,4 @@ QString DmlTranslator::where()
     return QLatin1String(" WHERE ") + m_queries.expressions().condition().sql;
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace embeddedoracle {
+namespace oracle {
 
 class QueryTranslator;
 class TokenCursor;
@@ -49,4 +49,4 @@ private:
     QueryTranslator &m_queries;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -11,7 +11,7 @@
 #include <QSqlDriverCreator>
 #include <QSqlError>
 
-namespace embeddedoracle {
+namespace oracle {
 
 void registerDriver()
 {
@@ -62,4 +62,4 @@ QSqlDatabase openDatabase(const QString &file, const QString &connectionName, co
     throw core::Failure(failure);
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -16,7 +16,7 @@
 // The driver's property "inTransaction" tells whether a transaction is open
 // (a COMMIT or ROLLBACK inside a block ends one begun by transaction()).
 // Errors are QSqlError whose text() and databaseText() are "ORA-nnnnn: text".
-namespace embeddedoracle {
+namespace oracle {
 
 inline constexpr const char *DriverName = "KORVA_EMBEDDED";
 
@@ -37,4 +37,4 @@ QSqlDatabase createDatabase(const QString &file, const QString &connectionName,
 QSqlDatabase openDatabase(const QString &file, const QString &connectionName,
                           const QString &userName, const QString &connectOptions = QString());
 
-} // namespace embeddedoracle
+} // namespace oracle

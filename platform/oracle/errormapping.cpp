@@ -5,7 +5,7 @@
 
 #include <sqlite3.h>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 // SQLite keeps each schema's objects under one name; Oracle shows them with
@@ -183,4 +183,4 @@ OracleError notConnected()
     return OracleError(OracleCode::NotConnected, QStringLiteral("not connected to ORACLE"));
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -4,7 +4,7 @@
 
 struct sqlite3;
 
-namespace embeddedoracle {
+namespace oracle {
 
 // Oracle error numbers the embedded database raises itself.
 namespace OracleCode {
@@ -37,4 +37,4 @@ OracleError notConnected();
 OracleError notAllVariablesBound();
 OracleError connectionLost(const QString &detail);
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -14,7 +14,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 bool isComparison(const Token &token)
@@ -1288,4 +1288,4 @@ SqlExpr ExpressionTranslator::call(const QString &function, const std::vector<Sq
     return result;
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

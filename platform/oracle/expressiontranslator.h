@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace embeddedoracle {
+namespace oracle {
 
 class QueryTranslator;
 class TokenCursor;
@@ -182,4 +182,4 @@ private:
     Clause m_saved;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

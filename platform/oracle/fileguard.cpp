@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace embeddedoracle {
+namespace oracle {
 
 struct FileGuard::Watched
 {
@@ -230,4 +230,4 @@ void FileGuard::check() const
         throw connectionLost(lost);
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

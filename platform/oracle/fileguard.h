@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace embeddedoracle {
+namespace oracle {
 
 // Keeps watch over a database file that SQLite has open in this process: that
 // the file at its path is still the one opened, and that the process still
@@ -48,4 +48,4 @@ private:
     std::shared_ptr<Watched> m_watched;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

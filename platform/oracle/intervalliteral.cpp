@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 enum Unit { Year, Month, Day, Hour, Minute, Second };
@@ -90,4 +90,4 @@ IntervalValue readIntervalLiteral(TokenCursor &cursor)
     return value;
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace embeddedoracle {
+namespace oracle {
 
 class TokenCursor;
 
@@ -20,4 +20,4 @@ struct IntervalValue
 // out of its range.
 IntervalValue readIntervalLiteral(TokenCursor &cursor);
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-namespace embeddedoracle::KorvaRoutines {
+namespace oracle::KorvaRoutines {
 namespace {
 
 void requireArguments(const QString &routine, const QVariantList &arguments, int count)
@@ -135,4 +135,4 @@ void registerAll()
     addProcedure(QStringLiteral("KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA"), 0, zeraInconsistencia);
 }
 
-} // namespace embeddedoracle::KorvaRoutines
+} // namespace oracle::KorvaRoutines

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace embeddedoracle {
+namespace oracle {
 
 // The host's server routines (packages KORVA.PKG_KORVA, KORVA.PKG_ERRO,
 // KORVA_VEN.PKG_LAYOUT_EXP, KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL, procedure
@@ -12,4 +12,4 @@ namespace KorvaRoutines {
 void registerAll();
 
 } // namespace KorvaRoutines
-} // namespace embeddedoracle
+} // namespace oracle

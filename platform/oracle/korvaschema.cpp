@@ -8,7 +8,7 @@
 
 #include <QStringList>
 
-namespace embeddedoracle::KorvaSchema {
+namespace oracle::KorvaSchema {
 namespace {
 
 const QStringList Tables{
@@ -201,4 +201,4 @@ void logOn(Session &session)
     session.setWriteRights(rights);
 }
 
-} // namespace embeddedoracle::KorvaSchema
+} // namespace oracle::KorvaSchema

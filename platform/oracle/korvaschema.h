@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace embeddedoracle {
+namespace oracle {
 
 class Session;
 
@@ -38,4 +38,4 @@ inline const char *const ReadOnly = "CONSULTA";
 void prepareSession(Session &session);
 
 } // namespace KorvaSchema
-} // namespace embeddedoracle
+} // namespace oracle

@@ -2,7 +2,7 @@
 
 #include "oracleerror.h"
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 // Longest currency symbol Oracle takes.
@@ -73,4 +73,4 @@ NlsParameters NlsParameters::parse(const QString &text)
     return result;
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace embeddedoracle {
+namespace oracle {
 
 // The characters and names the format elements give: the session's (Oracle's
 // defaults for AMERICAN_AMERICA: decimal point '.', group separator ',',
@@ -23,4 +23,4 @@ struct NlsParameters
     static NlsParameters parse(const QString &text);
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

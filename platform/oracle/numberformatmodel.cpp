@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 [[noreturn]] void invalidModel() { throw OracleError(1481, QStringLiteral("invalid number format model")); }
@@ -190,4 +190,4 @@ OracleNumber NumberFormatModel::parse(const QString &text) const
     return negative ? -*value : *value;
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace embeddedoracle {
+namespace oracle {
 
 // An Oracle number format model for TO_CHAR and TO_NUMBER: digits 9 and 0,
 // group separator ',' or G, decimal point '.' or D, FM, a leading or trailing
@@ -40,4 +40,4 @@ private:
     QString m_currency;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

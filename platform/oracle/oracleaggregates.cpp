@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 // Longest text LISTAGG gives (Oracle's VARCHAR2 in SQL), in bytes.
@@ -190,4 +190,4 @@ void installOracleAggregates(sqlite3 *db)
     }
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -2,7 +2,7 @@
 
 struct sqlite3;
 
-namespace embeddedoracle {
+namespace oracle {
 
 // Aggregate functions the translator emits besides SQLite's own.
 namespace SqlAggregate {
@@ -23,4 +23,4 @@ inline constexpr int NullsFirst = 2;
 // Registers the aggregates on `db`. Throws Failure when registration fails.
 void installOracleAggregates(sqlite3 *db);
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -15,7 +15,7 @@
 
 #include <limits>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 const QString ClockOffsetOption = QStringLiteral("KORVA_CLOCK_OFFSET_SECS");
@@ -230,4 +230,4 @@ QString OracleDriver::formatValue(const QSqlField &field, bool trimStrings) cons
     }
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace embeddedoracle {
+namespace oracle {
 
 class OracleResult;
 class Session;
@@ -62,4 +62,4 @@ private:
     mutable QList<OracleResult *> m_results;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -2,7 +2,7 @@
 
 #include "failure.h"
 
-namespace embeddedoracle {
+namespace oracle {
 
 // A failure reported in Oracle's form: "ORA-nnnnn: text".
 class OracleError : public core::Failure
@@ -17,4 +17,4 @@ private:
     int m_code;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -1,6 +1,6 @@
 #include "oracleformat.h"
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
@@ -55,4 +55,4 @@ QString oracleDateText(const QDateTime &dateTime)
                              t.second());
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

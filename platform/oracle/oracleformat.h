@@ -15,7 +15,7 @@
 // - where Oracle turns a date into text without a format (concatenation,
 //   TO_CHAR without a model, text functions), it gets the text below; numbers
 //   are OracleNumber's.
-namespace embeddedoracle {
+namespace oracle {
 
 inline constexpr int IsoDateLength = 19;
 
@@ -27,4 +27,4 @@ QString toIsoDateText(const QDateTime &dateTime);
 // text for every date that becomes text without a format, midnight included.
 QString oracleDateText(const QDateTime &dateTime);
 
-} // namespace embeddedoracle
+} // namespace oracle

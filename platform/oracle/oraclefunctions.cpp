@@ -23,7 +23,7 @@
 #include <optional>
 #include <string>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 // Longest text the padding functions build (Oracle's largest VARCHAR2).
@@ -1547,4 +1547,4 @@ void installEngineTables(sqlite3 *db)
              "NEXT_VALUE NUMBER NOT NULL, INCREMENT_BY NUMBER NOT NULL);");
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

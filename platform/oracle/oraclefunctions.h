@@ -5,7 +5,7 @@
 struct sqlite3;
 struct sqlite3_value;
 
-namespace embeddedoracle {
+namespace oracle {
 
 // What the SQL functions of a connection need to know about its session.
 struct SessionInfo
@@ -92,4 +92,4 @@ enum class ColumnCheck {
 // "<=", "<", "=", ">=", ">", "<>"); -1 when it does not limit them.
 qint64 rownumLimit(double value, const QString &op);
 
-} // namespace embeddedoracle
+} // namespace oracle

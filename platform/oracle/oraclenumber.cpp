@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 // Oracle's NUMBER holds values below 1E+126 and down to 1E-130.
@@ -302,4 +302,4 @@ OracleNumber OracleNumber::fromSortKey(const QByteArray &key)
     return OracleNumber(Decimal(text));
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

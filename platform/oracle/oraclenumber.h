@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace embeddedoracle {
+namespace oracle {
 
 // A value of Oracle's NUMBER: a decimal of up to 40 significant digits, kept
 // as Oracle keeps it (20 base-100 digits: 40 decimal digits when the first
@@ -90,4 +90,4 @@ private:
     Decimal m_value;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

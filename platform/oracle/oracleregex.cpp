@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QPair>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 [[noreturn]] void outOfRange(qint64 value)
@@ -179,4 +179,4 @@ qint64 OracleRegex::count(const QString &text, qint64 position) const
     return n;
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

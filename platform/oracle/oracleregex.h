@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace embeddedoracle {
+namespace oracle {
 
 // An Oracle regular expression with its match parameter, as the REGEXP_
 // functions read them, run by QRegularExpression (PCRE2, which takes Oracle's
@@ -43,4 +43,4 @@ private:
     QRegularExpression m_regex;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -9,7 +9,7 @@
 
 #include <QSqlError>
 
-namespace embeddedoracle {
+namespace oracle {
 
 OracleResult::OracleResult(const OracleDriver *driver) : QSqlResult(driver)
 {
@@ -459,4 +459,4 @@ void OracleResult::detachFromResultSet()
     m_exhausted = true;
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

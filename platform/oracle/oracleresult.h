@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-namespace embeddedoracle {
+namespace oracle {
 
 class OracleDriver;
 class Session;
@@ -125,4 +125,4 @@ private:
     int m_rowsAffected = 0;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

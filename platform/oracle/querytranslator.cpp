@@ -14,7 +14,7 @@
 #include <functional>
 #include <utility>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 // Words that end a table reference instead of naming its alias.
@@ -838,4 +838,4 @@ QString QueryTranslator::fromAndWhere(const QueryBlock &block, const std::vector
     return from;
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace embeddedoracle {
+namespace oracle {
 
 class ColumnCatalog;
 class TokenCursor;
@@ -160,4 +160,4 @@ private:
     int m_readingAhead = 0; // FROM lists read ahead: column references are not checked there
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

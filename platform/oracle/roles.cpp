@@ -8,7 +8,7 @@
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
-namespace embeddedoracle::Roles {
+namespace oracle::Roles {
 namespace {
 
 constexpr int Iterations = 20000;
@@ -83,4 +83,4 @@ void enable(Session &session, const QString &role, const QString &password)
         throw OracleError(1979, QStringLiteral("missing or invalid password for role '%1'").arg(name));
 }
 
-} // namespace embeddedoracle::Roles
+} // namespace oracle::Roles

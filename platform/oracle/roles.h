@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace embeddedoracle {
+namespace oracle {
 
 class Session;
 
@@ -18,4 +18,4 @@ void create(Session &session, const QString &role, const QString &password);
 void enable(Session &session, const QString &role, const QString &password);
 
 } // namespace Roles
-} // namespace embeddedoracle
+} // namespace oracle

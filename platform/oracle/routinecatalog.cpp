@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-namespace embeddedoracle::RoutineCatalog {
+namespace oracle::RoutineCatalog {
 namespace {
 
 struct FunctionEntry
@@ -66,4 +66,4 @@ QString sqliteName(const QString &qualifiedName)
     return key(qualifiedName).replace(QLatin1Char('.'), QLatin1String("__"));
 }
 
-} // namespace embeddedoracle::RoutineCatalog
+} // namespace oracle::RoutineCatalog

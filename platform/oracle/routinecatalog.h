@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace embeddedoracle {
+namespace oracle {
 
 class Session;
 
@@ -35,4 +35,4 @@ QStringList procedureNames();
 QString sqliteName(const QString &qualifiedName);
 
 } // namespace RoutineCatalog
-} // namespace embeddedoracle
+} // namespace oracle

@@ -15,7 +15,7 @@
 
 #include <sqlite3.h>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 // Marks a file as a database of ours (PRAGMA application_id, "KRVA").
@@ -386,4 +386,4 @@ void Session::executeScript(const QString &sqliteSql)
     }
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

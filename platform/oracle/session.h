@@ -13,7 +13,7 @@
 
 struct sqlite3;
 
-namespace embeddedoracle {
+namespace oracle {
 
 class BindValues;
 class FileGuard;
@@ -168,4 +168,4 @@ private:
     std::unique_ptr<FileGuard> m_guard;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

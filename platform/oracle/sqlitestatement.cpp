@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 // Oracle runs one statement per call; text after it other than blanks and
@@ -223,4 +223,4 @@ int SqliteStatement::changes() const
     return sqlite3_changes(m_db);
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

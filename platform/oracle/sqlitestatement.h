@@ -11,7 +11,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace embeddedoracle {
+namespace oracle {
 
 class BindValues;
 
@@ -81,4 +81,4 @@ private:
     bool m_compiledAnew = true;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <sqlite3.h>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 QString declaredTypeName(const char *declaredType)
@@ -370,4 +370,4 @@ void setResult(sqlite3_context *context, const QVariant &value)
     StoredValue(value).setResult(context);
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

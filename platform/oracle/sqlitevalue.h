@@ -11,7 +11,7 @@ struct sqlite3_stmt;
 struct sqlite3_value;
 struct sqlite3_context;
 
-namespace embeddedoracle {
+namespace oracle {
 
 // How the values of a result column are presented, from the type the column
 // was declared with. Expression columns (no declared type) are typed by value.
@@ -98,4 +98,4 @@ private:
 int bindValue(sqlite3_stmt *statement, int index, const QVariant &value);
 void setResult(sqlite3_context *context, const QVariant &value);
 
-} // namespace embeddedoracle
+} // namespace oracle

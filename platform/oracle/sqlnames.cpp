@@ -8,7 +8,7 @@
 
 #include <sqlite3.h>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 bool isPlainIdentifier(const QString &name)
@@ -143,4 +143,4 @@ QString oracleExpressionName(const QString &text)
     return name;
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

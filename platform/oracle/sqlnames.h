@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace embeddedoracle {
+namespace oracle {
 
 class TokenCursor;
 
@@ -40,4 +40,4 @@ QString readColumnList(TokenCursor &cursor);
 // names ("'('||TO_CHAR(CODIGO_EMPRESA,'09')").
 QString oracleExpressionName(const QString &text);
 
-} // namespace embeddedoracle
+} // namespace oracle

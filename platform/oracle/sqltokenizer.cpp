@@ -2,7 +2,7 @@
 
 #include "oracleerror.h"
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
@@ -185,4 +185,4 @@ private:
 
 std::vector<Token> tokenizeSql(const QString &text) { return Tokenizer(text).run(); }
 
-} // namespace embeddedoracle
+} // namespace oracle

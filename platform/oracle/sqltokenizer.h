@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace embeddedoracle {
+namespace oracle {
 
 enum class TokenType {
     Word,       // unquoted identifier or keyword, folded to upper case
@@ -35,4 +35,4 @@ struct Token
 // comment), ORA-00911 (a character that is not part of the language).
 std::vector<Token> tokenizeSql(const QString &text);
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -17,7 +17,7 @@
 #include <optional>
 #include <utility>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 // One statement: decides its kind and hands it to the translator of that kind.
@@ -190,4 +190,4 @@ TranslatedStatement SqlTranslator::translate(const QString &oracleText, const Co
     return statement;
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

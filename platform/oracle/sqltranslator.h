@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace embeddedoracle {
+namespace oracle {
 
 enum class StatementKind { Empty, Select, Insert, Update, Delete, Ddl, Block, SetRole, Commit, Rollback };
 
@@ -70,4 +70,4 @@ public:
                                          const QHash<QString, ColumnKind> &bindTypes = {});
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

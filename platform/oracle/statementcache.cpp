@@ -5,7 +5,7 @@
 
 #include <sqlite3.h>
 
-namespace embeddedoracle::StatementCache {
+namespace oracle::StatementCache {
 namespace {
 
 // Enough for every statement a screen runs; beyond it statements are compiled anew.
@@ -80,4 +80,4 @@ void clear(sqlite3 *db)
     connections().erase(connection);
 }
 
-} // namespace embeddedoracle::StatementCache
+} // namespace oracle::StatementCache

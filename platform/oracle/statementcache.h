@@ -8,7 +8,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace embeddedoracle {
+namespace oracle {
 
 // Prepared SQLite statements kept per connection once their user is done with
 // them, so that the module's short-lived queries do not compile the same text
@@ -31,4 +31,4 @@ void give(sqlite3 *db, const QByteArray &sql, sqlite3_stmt *statement, Notes not
 void clear(sqlite3 *db);
 
 } // namespace StatementCache
-} // namespace embeddedoracle
+} // namespace oracle

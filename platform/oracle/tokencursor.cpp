@@ -2,7 +2,7 @@
 
 #include "oracleerror.h"
 
-namespace embeddedoracle {
+namespace oracle {
 
 namespace {
 constexpr int MaxNesting = 200;
@@ -83,4 +83,4 @@ int TokenCursor::columnOf(const Token &token) const
     return token.begin - lineStart + 1;
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace embeddedoracle {
+namespace oracle {
 
 // Walks the tokens of one statement for the translators and collects the
 // binds they meet, in the order of the text.
@@ -91,4 +91,4 @@ private:
     QHash<QString, ColumnKind> m_typedBinds;
 };
 
-} // namespace embeddedoracle
+} // namespace oracle

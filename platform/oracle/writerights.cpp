@@ -4,7 +4,7 @@
 
 #include <sqlite3.h>
 
-namespace embeddedoracle {
+namespace oracle {
 namespace {
 
 bool named(const char *name, const QSet<QString> &names)
@@ -72,4 +72,4 @@ void enforceWriteRights(sqlite3 *db, const WriteRights *rights)
                            const_cast<WriteRights *>(rights));
 }
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -5,7 +5,7 @@
 
 struct sqlite3;
 
-namespace embeddedoracle {
+namespace oracle {
 
 // What a session's user may change, as an Oracle account's privileges say.
 // SQLite enforces it while it compiles each statement of the session's
@@ -29,4 +29,4 @@ struct WriteRights
 // statements compiled before are compiled again under them.
 void enforceWriteRights(sqlite3 *db, const WriteRights *rights);
 
-} // namespace embeddedoracle
+} // namespace oracle

@@ -40,7 +40,7 @@ private:
     // The host's session, with the server clock moved by `offsetSecs`.
     void openHostSession(qint64 offsetSecs = 0)
     {
-        connection = QSqlDatabase::addDatabase(QString::fromLatin1(embeddedoracle::DriverName), "host-session");
+        connection = QSqlDatabase::addDatabase(QString::fromLatin1(oracle::DriverName), "host-session");
         connection.setDatabaseName(host->file());
         connection.setUserName("DEMO");
         connection.setConnectOptions(QStringLiteral("KORVA_CLOCK_OFFSET_SECS=%1").arg(offsetSecs));

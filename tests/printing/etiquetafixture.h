@@ -91,7 +91,7 @@ inline QByteArray fileBytes(const QString &path)
 // over its rows after the first only once the test has seen something happen.
 inline void adicionarFuncaoQueEspera(const QString &nome, const std::atomic<bool> &sinal)
 {
-    embeddedoracle::RoutineCatalog::addFunction(nome, 1, [&sinal](embeddedoracle::Session &, const QVariantList &argumentos) {
+    oracle::RoutineCatalog::addFunction(nome, 1, [&sinal](oracle::Session &, const QVariantList &argumentos) {
         const QDeadlineTimer limite(30000);
         while (argumentos.at(0).toInt() > 1 && !sinal && !limite.hasExpired())
             std::this_thread::sleep_for(std::chrono::milliseconds(5));

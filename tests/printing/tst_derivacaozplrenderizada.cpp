@@ -90,8 +90,8 @@ private slots:
         const QString demo = dir.filePath("demo.db");
         const KorvaHostRun r = runKorvaHost(QStringLiteral(KORVA_HOST), settings, {"init-db", demo});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        embeddedoracle::registerDriver();
-        dataBase.adopt(embeddedoracle::openDatabase(demo, QStringLiteral("demo"), QStringLiteral("DEMO")));
+        oracle::registerDriver();
+        dataBase.adopt(oracle::openDatabase(demo, QStringLiteral("demo"), QStringLiteral("DEMO")));
     }
 
     void cleanupTestCase()

@@ -32,8 +32,8 @@ QSqlQuery run(const QSqlDatabase &db, const QString &statement, const QVariantMa
 TestDatabase::TestDatabase(const QString &userName)
     : m_file(m_dir.filePath(QStringLiteral("host.db"))), m_connectionName(uniqueConnectionName())
 {
-    embeddedoracle::registerDriver();
-    embeddedoracle::createDatabase(m_file, m_connectionName, userName, QString::fromLatin1(RolePassword));
+    oracle::registerDriver();
+    oracle::createDatabase(m_file, m_connectionName, userName, QString::fromLatin1(RolePassword));
 }
 
 TestDatabase::~TestDatabase()
@@ -58,7 +58,7 @@ QSqlDatabase TestDatabase::openSession(const QString &userName, const QString &c
          {{QStringLiteral("USUARIO"), userName.trimmed().toUpper()}});
     const QString name = uniqueConnectionName();
     m_otherSessions << name;
-    return embeddedoracle::openDatabase(m_file, name, userName, connectOptions);
+    return oracle::openDatabase(m_file, name, userName, connectOptions);
 }
 
 void TestDatabase::exec(const QString &statement, const QVariantMap &binds) const

@@ -32,15 +32,15 @@ public:
         m_session.user = user;
         if (sqlite3_open(":memory:", &m_db) != SQLITE_OK)
             throw core::Failure(QStringLiteral("cannot open SQLite"));
-        embeddedoracle::installOracleFunctions(m_db, &m_session);
-        embeddedoracle::installEngineTables(m_db);
+        oracle::installOracleFunctions(m_db, &m_session);
+        oracle::installEngineTables(m_db);
     }
     ~SqliteFixture() { sqlite3_close(m_db); }
     SqliteFixture(const SqliteFixture &) = delete;
     SqliteFixture &operator=(const SqliteFixture &) = delete;
 
     sqlite3 *handle() const { return m_db; }
-    embeddedoracle::SessionInfo &session() { return m_session; }
+    oracle::SessionInfo &session() { return m_session; }
 
     // Runs one SQLite statement with binds by name; throws Failure with
     // SQLite's message.
@@ -81,7 +81,7 @@ public:
     // OracleError, execution failures Failure.
     Result oracle(const QString &oracleText, const QVariantMap &binds = {}) const
     {
-        const embeddedoracle::TranslatedStatement statement = embeddedoracle::SqlTranslator::translate(oracleText);
+        const oracle::TranslatedStatement statement = oracle::SqlTranslator::translate(oracleText);
         if (statement.sql.isEmpty())
             throw core::Failure(QStringLiteral("not an SQL statement: ") + oracleText);
         return sqlite(statement.sql, binds);
@@ -120,7 +120,7 @@ public:
             return QString::fromLatin1(
                 QByteArray(static_cast<const char *>(sqlite3_value_blob(value)), sqlite3_value_bytes(value)).toHex());
         default:
-            if (const auto number = embeddedoracle::storedNumber(value))
+            if (const auto number = oracle::storedNumber(value))
                 return number->toText(); // a number no integer or double holds
             return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(value)),
                                      sqlite3_value_bytes(value));
@@ -158,5 +158,5 @@ private:
     }
 
     sqlite3 *m_db = nullptr;
-    embeddedoracle::SessionInfo m_session;
+    oracle::SessionInfo m_session;
 };

@@ -302,7 +302,7 @@ private slots:
     void unknownUserIsRefused()
     {
         try {
-            embeddedoracle::openDatabase(db->file(), "stranger", "NINGUEM");
+            oracle::openDatabase(db->file(), "stranger", "NINGUEM");
             QFAIL("an unknown user must not get a session");
         } catch (const core::Failure &failure) {
             QVERIFY2(failure.message().startsWith("ORA-01017"), qPrintable(failure.message()));

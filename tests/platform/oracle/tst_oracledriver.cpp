@@ -798,7 +798,7 @@ private slots:
         db.reset();
         QTemporaryDir dir;
         const QString file = dir.filePath("host.db");
-        embeddedoracle::createDatabase(file, "role-check", "DEMO", TestDatabase::RolePassword).close();
+        oracle::createDatabase(file, "role-check", "DEMO", TestDatabase::RolePassword).close();
         QSqlDatabase::removeDatabase("role-check");
         QFile stored(file);
         QVERIFY(stored.open(QIODevice::ReadOnly));
@@ -820,7 +820,7 @@ private slots:
 
     void clockOffsetMovesSysdate()
     {
-        QSqlDatabase moved = QSqlDatabase::addDatabase(embeddedoracle::DriverName, "moved-clock");
+        QSqlDatabase moved = QSqlDatabase::addDatabase(oracle::DriverName, "moved-clock");
         moved.setDatabaseName(db->file());
         moved.setUserName("demo");
         moved.setConnectOptions("KORVA_CLOCK_OFFSET_SECS=864000");
@@ -1031,7 +1031,7 @@ private slots:
         QTemporaryDir dir;
         const QString missing = dir.filePath("missing.db");
         try {
-            embeddedoracle::openDatabase(missing, "missing", "DEMO");
+            oracle::openDatabase(missing, "missing", "DEMO");
             QFAIL("a missing file must not open");
         } catch (const core::Failure &failure) {
             QVERIFY2(failure.message().contains("not found") && failure.message().contains(missing),
@@ -1045,13 +1045,13 @@ private slots:
         text.write(QByteArray(4096, 'x'));
         text.close();
         try {
-            embeddedoracle::openDatabase(other, "other", "DEMO");
+            oracle::openDatabase(other, "other", "DEMO");
             QFAIL("a file that is not a database of ours must not open");
         } catch (const core::Failure &failure) {
             QVERIFY2(failure.message().contains("not a Korva host database"), qPrintable(failure.message()));
         }
         try {
-            embeddedoracle::createDatabase(db->file(), "again", "DEMO", "X");
+            oracle::createDatabase(db->file(), "again", "DEMO", "X");
             QFAIL("an existing file must not be made again");
         } catch (const core::Failure &failure) {
             QVERIFY2(failure.message().contains("already exists"), qPrintable(failure.message()));
@@ -1063,9 +1063,9 @@ private slots:
 
     void registeringAgainIsHarmless()
     {
-        embeddedoracle::registerDriver();
-        embeddedoracle::registerDriver();
-        QVERIFY(QSqlDatabase::drivers().count(embeddedoracle::DriverName) == 1);
+        oracle::registerDriver();
+        oracle::registerDriver();
+        QVERIFY(QSqlDatabase::drivers().count(oracle::DriverName) == 1);
         QCOMPARE(value("select KORVA.PERMISSAO_EMPRESA(1) from dual").toInt(), 1);
     }
 };

@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-using namespace embeddedoracle;
+using namespace oracle;
 
 class tst_OracleFunctions : public QObject
 {

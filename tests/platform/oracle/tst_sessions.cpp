@@ -188,7 +188,7 @@ private slots:
         // The other session lives in a thread of its own, as in another program.
         std::thread otherWriter([&] {
             try {
-                QSqlDatabase other = embeddedoracle::openDatabase(db->file(), "other-writer", "OUTRO");
+                QSqlDatabase other = oracle::openDatabase(db->file(), "other-writer", "OUTRO");
                 if (!other.transaction())
                     otherError = other.lastError().text();
                 otherError += run(other, "UPDATE KORVA_PCP.PACOTE_GRF SET DESCRICAO = DESCRICAO || ' A' "

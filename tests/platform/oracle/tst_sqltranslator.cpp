@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <memory>
 
-using namespace embeddedoracle;
+using namespace oracle;
 
 Q_DECLARE_METATYPE(TokenType)
 
