@@ -89,7 +89,7 @@ struct Page
 Page page(TF_LayoutEtiquetaDetalhe *e, int dpmm)
 {
     using E = TF_LayoutEtiquetaDetalhe;
-    const auto of = [](PaginaZPL *p, void (E::*redraw)()) { return Page{p, p->editor, p->painel, redraw}; };
+    const auto of = [](labels::PaginaZPL *p, void (E::*redraw)()) { return Page{p, p->editor, p->painel, redraw}; };
     if (dpmm == 12)
         return of(e->tabCodigoZPL300dpi, &E::btnRedesenhar300dpiClick);
     if (dpmm == 24)

@@ -34,7 +34,7 @@ void startUp()
         return;
     startedUp = true;
     oracle::registerDriver();
-    ModuleApplication &application = ModuleApplication::instance();
+    host::ModuleApplication &application = host::ModuleApplication::instance();
     DataModule_Library = new TDataModule_Library(&application);
     // The lookups run on the module's database component.
     db::Database &database = DataModule_Library->Contexto().database();
@@ -61,7 +61,7 @@ void release(T *&reference)
 // owns, modeless list windows included.
 struct Unload
 {
-    ~Unload() { ModuleApplication::instance().release(); }
+    ~Unload() { host::ModuleApplication::instance().release(); }
 } unload;
 
 // Server time minus this is later than the workstation's, or plus it earlier:
@@ -73,8 +73,8 @@ constexpr qint64 ClockToleranceMs = 3 * 60 * 60 * 1000;   // 0.125 day
 extern "C" void DBSync(std::uintptr_t, std::uintptr_t connection, std::uintptr_t)
 {
     startUp();
-    ModuleApplication::instance().hiddenWindow();
-    ModuleApplication::instance().translateFailures();
+    host::ModuleApplication::instance().hiddenWindow();
+    host::ModuleApplication::instance().translateFailures();
 
     DataModule_Library->AttachHostConnection(*reinterpret_cast<const QSqlDatabase *>(connection));
 
@@ -85,7 +85,7 @@ extern "C" void Ex_F_LayoutEtiqueta(std::uintptr_t, std::uintptr_t modal)
 {
     startUp();
     const bool showModal = (modal & 0xFF) != 0;
-    ModuleApplication &application = ModuleApplication::instance();
+    host::ModuleApplication &application = host::ModuleApplication::instance();
     auto *window = new TF_LayoutEtiqueta(application.hiddenWindow());
     F_LayoutEtiqueta = window;
 
@@ -116,7 +116,7 @@ extern "C" void Ex_F_LayoutEtiqueta(std::uintptr_t, std::uintptr_t modal)
 
 extern "C" void LibExit()
 {
-    ModuleApplication::instance().stopTranslatingFailures();
+    host::ModuleApplication::instance().stopTranslatingFailures();
     release(F_PesquisaGlobal);
     release(F_PesquisaGlobal2);
     release(F_PesquisaGlobal5);

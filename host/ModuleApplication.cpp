@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+namespace host {
+
 ModuleApplication::ModuleApplication() = default;
 ModuleApplication::~ModuleApplication() = default;
 
@@ -41,3 +43,5 @@ void ModuleApplication::release()
     for (QObject *child : owned)
         delete child;
 }
+
+} // namespace host

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace host {
+
 // The module's own application object, separate from the host's: it owns the
 // module-wide objects and, once the host has synchronised, a hidden top-level
 // window that owns the modeless windows the module leaves open.
@@ -36,3 +38,5 @@ private:
     QPointer<QWidget> m_hiddenWindow;
     std::optional<widgets::HandlerDispatch::UnhandledFailures> m_failures;
 };
+
+} // namespace host

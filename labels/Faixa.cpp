@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+namespace labels {
+
 // A vertical strip of glyph buttons at the side of a page.
 QWidget *criaFaixa(QWidget *pai, const QString &nome)
 {
@@ -35,3 +37,4 @@ QGroupBox *criaGrupo(QWidget *pai, const QString &nome)
     return grupo;
 }
 
+} // namespace labels

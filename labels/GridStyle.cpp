@@ -5,6 +5,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+namespace labels {
+
 namespace {
 
 // Paints even and odd rows in their own colours. The view's alternating row
@@ -51,3 +53,5 @@ void GridStyle::applyTo(QTableView *view) const
                        " border: none; border-right: 1px solid %2; border-bottom: 1px solid %2; }")
             .arg(header.name(), header.darker(140).name()));
 }
+
+} // namespace labels

@@ -5,6 +5,8 @@
 
 class QTableView;
 
+namespace labels {
+
 // The look of a grid's table view: content font and colours, rows in two
 // alternating colours (the first row counts as even), the selection and the
 // column headers. A view takes it with applyTo().
@@ -21,3 +23,5 @@ struct GridStyle
 
     void applyTo(QTableView *view) const;
 };
+
+} // namespace labels

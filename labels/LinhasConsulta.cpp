@@ -4,6 +4,8 @@
 #include "ParametrosEtiqueta.h"
 #include "PreenchimentoZPL.h"
 
+namespace labels {
+
 void LinhasConsulta::ler(const session::ModuleContext &contexto, const QString &sql,
                          const QList<QPair<QString, QString>> &parametros)
 {
@@ -43,3 +45,5 @@ QString LinhasConsulta::preencher(const QString &modelo, int linha) const
         return modelo;
     return printing::PreenchimentoZPL(m_colunas, modelo).preencher(printing::RegistroFixo(m_colunas, m_valores[linha - 1]));
 }
+
+} // namespace labels

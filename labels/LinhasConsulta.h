@@ -9,6 +9,8 @@ namespace session {
 class ModuleContext;
 }
 
+namespace labels {
+
 // The rows of a label's data query as the preview fills the template with
 // them: read once and kept while the query and its parameter values stay the
 // same, so that stepping to another row runs no query.
@@ -37,3 +39,5 @@ private:
     QStringList m_colunas;
     QList<QStringList> m_valores;
 };
+
+} // namespace labels

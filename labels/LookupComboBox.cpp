@@ -4,6 +4,8 @@
 #include "datasource.h"
 #include "handlerdispatch.h"
 
+namespace labels {
+
 namespace {
 
 bool sameKey(const QVariant &a, const QVariant &b)
@@ -89,3 +91,5 @@ void LookupComboBox::choose(int row)
     m_key = model->data(model->index(row, model->fieldColumn(m_keyField)), Qt::EditRole);
     m_source->query()->moveTo(row);
 }
+
+} // namespace labels

@@ -8,6 +8,8 @@ namespace widgets {
 class DataSource;
 }
 
+namespace labels {
+
 // A drop-down list of the rows of a data source's query, showing one field
 // and holding the key field of the chosen row. It is bound to no record:
 // choosing a row only moves the query to it. closeUp() follows every closing
@@ -44,3 +46,5 @@ private:
     QString m_listField;
     QVariant m_key;
 };
+
+} // namespace labels

@@ -18,6 +18,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace labels {
+
 
 PaginaZPL::PaginaZPL(layouts::LayoutText texto, const NomesPaginaZPL &n, bool comDivisor, QWidget *parent)
     : QWidget(parent), texto(texto)
@@ -97,3 +99,5 @@ void PaginaZPL::retraduz()
     for (QAction *acao : btnDerivar->menu()->actions())
         acao->setText(tr("Derivar de %1 dpi").arg(acao->data().toInt()));
 }
+
+} // namespace labels

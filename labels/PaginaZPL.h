@@ -15,6 +15,8 @@ class QGroupBox;
 class QSplitter;
 class QToolButton;
 
+namespace labels {
+
 // The object names of one ZPL page's controls, as the editor's form names them.
 struct NomesPaginaZPL
 {
@@ -57,3 +59,5 @@ public:
     void trava(bool travado);
     void retraduz();
 };
+
+} // namespace labels

@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QRadioButton>
 
+namespace labels {
+
 RadioGroup::RadioGroup(const QStringList &items, int columns, QWidget *parent)
     : QGroupBox(parent), m_buttons(new QButtonGroup(this))
 {
@@ -37,3 +39,5 @@ void RadioGroup::setItemTexts(const QStringList &items)
         if (QAbstractButton *button = m_buttons->button(index))
             button->setText(items.at(index));
 }
+
+} // namespace labels

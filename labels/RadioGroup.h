@@ -4,6 +4,8 @@
 
 class QButtonGroup;
 
+namespace labels {
+
 // A group of radio buttons laid out in columns, one item chosen by index.
 // changed() follows every change of the chosen item, by the user or by code.
 class RadioGroup : public QGroupBox
@@ -23,3 +25,5 @@ signals:
 private:
     QButtonGroup *m_buttons;
 };
+
+} // namespace labels

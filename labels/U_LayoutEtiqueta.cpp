@@ -59,10 +59,10 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
     Label2 = new QLabel(Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    combo_empresas = new LookupComboBox(Panel1);
+    combo_empresas = new labels::LookupComboBox(Panel1);
     combo_empresas->setObjectName(QStringLiteral("combo_empresas"));
     combo_empresas->setMinimumWidth(360);
-    RgSituacao = new RadioGroup({QString(), QString()}, 2, Panel1);
+    RgSituacao = new labels::RadioGroup({QString(), QString()}, 2, Panel1);
     RgSituacao->setObjectName(QStringLiteral("RgSituacao"));
     RgSituacao->setItemIndex(ItemAtivo);
     auto *painel = new QHBoxLayout(Panel1);
@@ -88,7 +88,7 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
 
     Q_Empresa = new db::Query(this);
     Q_Empresa->setObjectName(QStringLiteral("Q_Empresa"));
-    Q_Empresa->setDatabase(bancoLayouts());
+    Q_Empresa->setDatabase(labels::bancoLayouts());
     Q_Empresa->setSql(QStringList{
         QStringLiteral("select /*PRG# 4405*/ *"), QStringLiteral("from("), QStringLiteral("select codigo_empresa,"),
         QStringLiteral("'('||to_char(codigo_empresa,'09')||') '||razao_social razao_social,"),
@@ -116,7 +116,7 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
     // shown again, a filter) never moves, closes or discards it.
     Q_Layout = new db::Query(this);
     Q_Layout->setObjectName(QStringLiteral("Q_Layout"));
-    Q_Layout->setDatabase(bancoLayouts());
+    Q_Layout->setDatabase(labels::bancoLayouts());
     Q_Layout->setCachedUpdates(true);
     Q_Layout->setSql(layouts::LayoutRepository::recordStatement());
     Q_Layout->paramByName(QStringLiteral("id_layout_exp")).setDataType(db::FieldType::Float);
@@ -126,8 +126,8 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
 
     widgets::Dispatch(B_Novo, &QAbstractButton::clicked, this, [this] { B_NovoClick(); });
     widgets::Dispatch(B_Copiar, &QAbstractButton::clicked, this, [this] { B_CopiarClick(); });
-    widgets::Dispatch(combo_empresas, &LookupComboBox::closeUp, this, [this] { combo_empresasCloseUp(); });
-    widgets::Dispatch(RgSituacao, &RadioGroup::changed, this, [this] { RgSituacaoPropertiesChange(); });
+    widgets::Dispatch(combo_empresas, &labels::LookupComboBox::closeUp, this, [this] { combo_empresasCloseUp(); });
+    widgets::Dispatch(RgSituacao, &labels::RadioGroup::changed, this, [this] { RgSituacaoPropertiesChange(); });
 
     retranslate();
     FormCreate();

@@ -8,9 +8,11 @@
 namespace widgets {
 class DataTableView;
 }
+namespace labels {
 class LookupComboBox;
-class QLabel;
 class RadioGroup;
+}
+class QLabel;
 class TF_LayoutEtiquetaDetalhe;
 
 // What the copy of a layout starts from: the list's current layout and the
@@ -38,14 +40,14 @@ public:
     widgets::FlatToolButton *B_Copiar;
     QFrame *Panel1;
     QLabel *Label2;
-    LookupComboBox *combo_empresas;
-    RadioGroup *RgSituacao;
+    labels::LookupComboBox *combo_empresas;
+    labels::RadioGroup *RgSituacao;
     widgets::DataTableView *cxGridLayoutEtiquetaDBTV;
     db::Query *Q_Empresa;
     widgets::DataSource *DS_Empresa;
     // The layout being edited: the editor's record, apart from the list's rows.
     db::Query *Q_Layout;
-    GridStyle Default;
+    labels::GridStyle Default;
 
     // Owned windows.
     TF_LayoutEtiquetaDetalhe *F_LayoutEtiquetaDetalhe = nullptr;

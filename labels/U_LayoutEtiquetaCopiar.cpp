@@ -33,7 +33,7 @@ namespace {
 } // namespace
 
 TF_LayoutEtiquetaCopiar::TF_LayoutEtiquetaCopiar(QWidget *owner)
-    : TF_Single_Form5(owner), m_repositorio(bancoLayouts())
+    : TF_Single_Form5(owner), m_repositorio(labels::bancoLayouts())
 {
     setObjectName(QStringLiteral("F_LayoutEtiquetaCopiar"));
     setWindowTitle(tr("Layout Etiqueta - Copiar"));

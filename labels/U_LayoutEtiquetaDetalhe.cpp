@@ -53,7 +53,7 @@ const QString CampoId = QStringLiteral("ID_LAYOUT_EXP");
 } // namespace
 
 TF_LayoutEtiquetaDetalhe::TF_LayoutEtiquetaDetalhe(QWidget *owner)
-    : TF_DetailGrid5(owner), m_repositorio(bancoLayouts())
+    : TF_DetailGrid5(owner), m_repositorio(labels::bancoLayouts())
 {
     documento = new layouts::LayoutDocument(m_repositorio, this);
     setObjectName(QStringLiteral("F_LayoutEtiquetaDetalhe"));
@@ -140,7 +140,7 @@ TF_LayoutEtiquetaDetalhe::TF_LayoutEtiquetaDetalhe(QWidget *owner)
     widgets::Dispatch(edtComandoSQL, &widgets::CodeEditor::entered, this, [this] { edtComandoSQLEnter(); });
     widgets::Dispatch(edtComandoSQL, &widgets::CodeEditor::exited, this, [this] { edtComandoSQLExit(); });
     widgets::Dispatch(edtComandoSQL, &widgets::CodeEditor::textChanged, this, [this] { edtComandoSQLChange(); });
-    for (PaginaZPL *pagina : m_paginas) {
+    for (labels::PaginaZPL *pagina : m_paginas) {
         widgets::Dispatch(pagina->editor, &widgets::CodeEditor::entered, this, [this] { edtCodigoZPLEnter(); });
         widgets::Dispatch(pagina->editor, &widgets::CodeEditor::exited, this, [this] { edtCodigoZPLExit(); });
         widgets::Dispatch(pagina->editor, &widgets::CodeEditor::textChanged, this, [this, pagina] { edtCodigoZPLChange(pagina); });
@@ -150,7 +150,7 @@ TF_LayoutEtiquetaDetalhe::TF_LayoutEtiquetaDetalhe(QWidget *owner)
     verificacao->setSingleShot(true);
     verificacao->setInterval(300);
     widgets::Dispatch(verificacao, &QTimer::timeout, this, [this] { verificaMarcadores(); });
-    for (PaginaZPL *pagina : m_paginas) {
+    for (labels::PaginaZPL *pagina : m_paginas) {
         widgets::Dispatch(pagina->editor, &widgets::CodeEditor::textChanged, verificacao, [this, verificacao] {
             if (!documento->columns().isEmpty())
                 verificacao->start();
@@ -187,11 +187,11 @@ void TF_LayoutEtiquetaDetalhe::criaPaginas()
     };
 
     tabSQLPrincipal = pagina("tabSQLPrincipal");
-    gbComandoSQL = criaGrupo(tabSQLPrincipal, QStringLiteral("gbComandoSQL"));
+    gbComandoSQL = labels::criaGrupo(tabSQLPrincipal, QStringLiteral("gbComandoSQL"));
     edtComandoSQL = new widgets::CodeEditor(gbComandoSQL);
     edtComandoSQL->setObjectName(QStringLiteral("edtComandoSQL"));
     (new QVBoxLayout(gbComandoSQL))->addWidget(edtComandoSQL);
-    gbParametros = criaGrupo(tabSQLPrincipal, QStringLiteral("gbParametros"));
+    gbParametros = labels::criaGrupo(tabSQLPrincipal, QStringLiteral("gbParametros"));
     gbParametros->setFixedWidth(268);
     vlParametros = new QTableWidget(0, 2, gbParametros);
     vlParametros->setObjectName(QStringLiteral("vlParametros"));
@@ -199,20 +199,20 @@ void TF_LayoutEtiquetaDetalhe::criaPaginas()
     vlParametros->horizontalHeader()->setStretchLastSection(true);
     vlParametros->setSelectionMode(QAbstractItemView::SingleSelection);
     (new QVBoxLayout(gbParametros))->addWidget(vlParametros);
-    pnlDireitoSQL = criaFaixa(tabSQLPrincipal, QStringLiteral("pnlDireitoSQL"));
-    btnHabilitaEdicaoSQL = criaBotaoFaixa(pnlDireitoSQL, QStringLiteral("btnHabilitaEdicaoSQL"),
+    pnlDireitoSQL = labels::criaFaixa(tabSQLPrincipal, QStringLiteral("pnlDireitoSQL"));
+    btnHabilitaEdicaoSQL = labels::criaBotaoFaixa(pnlDireitoSQL, QStringLiteral("btnHabilitaEdicaoSQL"),
                                           QStyle::SP_FileDialogDetailedView);
-    btnCarregarParametros = criaBotaoFaixa(pnlDireitoSQL, QStringLiteral("btnCarregarParametros"),
+    btnCarregarParametros = labels::criaBotaoFaixa(pnlDireitoSQL, QStringLiteral("btnCarregarParametros"),
                                            QStyle::SP_BrowserReload);
-    btnValidaSQL = criaBotaoFaixa(pnlDireitoSQL, QStringLiteral("btnValidaSQL"), QStyle::SP_DialogApplyButton);
+    btnValidaSQL = labels::criaBotaoFaixa(pnlDireitoSQL, QStringLiteral("btnValidaSQL"), QStyle::SP_DialogApplyButton);
     auto *layoutSQL = new QHBoxLayout(tabSQLPrincipal);
     layoutSQL->setContentsMargins(2, 2, 2, 2);
     layoutSQL->addWidget(gbComandoSQL, 1);
     layoutSQL->addWidget(gbParametros);
     layoutSQL->addWidget(pnlDireitoSQL);
 
-    const auto paginaZPL = [this](layouts::LayoutText texto, const NomesPaginaZPL &nomes, bool comDivisor) {
-        auto *p = new PaginaZPL(texto, nomes, comDivisor, pgCtrl);
+    const auto paginaZPL = [this](layouts::LayoutText texto, const labels::NomesPaginaZPL &nomes, bool comDivisor) {
+        auto *p = new labels::PaginaZPL(texto, nomes, comDivisor, pgCtrl);
         pgCtrl->addTab(p, QString());
         return p;
     };
@@ -246,10 +246,10 @@ void TF_LayoutEtiquetaDetalhe::criaPaginas()
     auto *layoutGrade = new QVBoxLayout(PNL_GridGRF);
     layoutGrade->setContentsMargins(0, 0, 0, 0);
     layoutGrade->addWidget(CXG_GRF);
-    PNL_Botoes = criaFaixa(TBS_GRF, QStringLiteral("PNL_Botoes"));
+    PNL_Botoes = labels::criaFaixa(TBS_GRF, QStringLiteral("PNL_Botoes"));
     PNL_Botoes->setFixedWidth(35);
-    B_Adiciona = criaBotaoFaixa(PNL_Botoes, QStringLiteral("B_Adiciona"), QStyle::SP_FileDialogNewFolder);
-    B_Exclui = criaBotaoFaixa(PNL_Botoes, QStringLiteral("B_Exclui"), QStyle::SP_TrashIcon);
+    B_Adiciona = labels::criaBotaoFaixa(PNL_Botoes, QStringLiteral("B_Adiciona"), QStyle::SP_FileDialogNewFolder);
+    B_Exclui = labels::criaBotaoFaixa(PNL_Botoes, QStringLiteral("B_Exclui"), QStyle::SP_TrashIcon);
     auto *layoutGRF = new QHBoxLayout(TBS_GRF);
     layoutGRF->setContentsMargins(2, 2, 2, 2);
     layoutGRF->addWidget(PNL_GridGRF, 1);
@@ -278,7 +278,7 @@ void TF_LayoutEtiquetaDetalhe::retranslate()
     btnValidaSQL->setToolTip(tr("Validar sintaxe SQL"));
     B_Adiciona->setToolTip(tr("Adicionar Pacote GRF"));
     B_Exclui->setToolTip(tr("Excluir Pacote GRF"));
-    for (PaginaZPL *pagina : m_paginas)
+    for (labels::PaginaZPL *pagina : m_paginas)
         pagina->retraduz();
 }
 
@@ -500,7 +500,7 @@ void TF_LayoutEtiquetaDetalhe::pgCtrlChange()
     std::optional<layouts::LayoutText> pagina;
     if (pgCtrl->currentWidget() == tabSQLPrincipal)
         pagina = layouts::LayoutText::Sql;
-    else if (const PaginaZPL *zpl = paginaAtiva())
+    else if (const labels::PaginaZPL *zpl = paginaAtiva())
         pagina = zpl->texto;
     documento->changePage(pagina);
     verificaMarcadores();
@@ -536,7 +536,7 @@ void TF_LayoutEtiquetaDetalhe::edtComandoSQLChange()
     passaAoDocumento(layouts::LayoutText::Sql, edtComandoSQL);
 }
 
-void TF_LayoutEtiquetaDetalhe::edtCodigoZPLChange(PaginaZPL *pagina)
+void TF_LayoutEtiquetaDetalhe::edtCodigoZPLChange(labels::PaginaZPL *pagina)
 {
     passaAoDocumento(pagina->texto, pagina->editor);
 }
@@ -599,9 +599,9 @@ bool TF_LayoutEtiquetaDetalhe::validarSQL()
 
 void TF_LayoutEtiquetaDetalhe::verificaMarcadores()
 {
-    const PaginaZPL *ativa = paginaAtiva();
+    const labels::PaginaZPL *ativa = paginaAtiva();
     const QStringList &colunas = documento->columns();
-    for (PaginaZPL *pagina : m_paginas) {
+    for (labels::PaginaZPL *pagina : m_paginas) {
         if (pagina != ativa || colunas.isEmpty())
             pagina->editor->setMarks({});
     }

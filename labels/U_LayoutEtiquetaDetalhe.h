@@ -22,7 +22,9 @@ class QGroupBox;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
+namespace labels {
 class PaginaZPL;
+}
 class TF_LayoutEtiquetaDetalheVariaveisZPL;
 
 // The label layout editor ("Detalhes Layout Etiqueta"). It edits the record
@@ -70,9 +72,9 @@ public:
 
     // The three ZPL pages (203, 300 and 600 dpi), each with its template,
     // its preview and their buttons.
-    PaginaZPL *tabCodigoZPL203dpi;
-    PaginaZPL *tabCodigoZPL300dpi;
-    PaginaZPL *tabCodigoZPL600dpi;
+    labels::PaginaZPL *tabCodigoZPL203dpi;
+    labels::PaginaZPL *tabCodigoZPL300dpi;
+    labels::PaginaZPL *tabCodigoZPL600dpi;
 
     QWidget *TBS_GRF;
     QWidget *PNL_GridGRF;
@@ -123,7 +125,7 @@ public:
     void edtCodigoZPLEnter();
     void edtCodigoZPLExit();
     void edtComandoSQLChange();
-    void edtCodigoZPLChange(PaginaZPL *pagina);
+    void edtCodigoZPLChange(labels::PaginaZPL *pagina);
     void btnHabilitaEdicaoSQLClick();
     void btnHabilitaEdicaoZPLClick();
     void btnHabilitaEdicaoZPL300dpiClick();
@@ -175,28 +177,28 @@ private:
     // leaving what was typed on the screen.
     void avisaLayoutAlterado(const std::function<void()> &grava);
     // The ZPL page shown; null on the other pages.
-    PaginaZPL *paginaAtiva() const;
-    PaginaZPL *paginaDe(layouts::LayoutText texto) const;
+    labels::PaginaZPL *paginaAtiva() const;
+    labels::PaginaZPL *paginaDe(layouts::LayoutText texto) const;
     void ligaVisualizacao();
     void ligaPacotesGRF();
     // Lists the links of the layout shown again.
     void reabrePacotesGRF();
-    void redesenhar(PaginaZPL *pagina);
-    void imprimirTeste(PaginaZPL *pagina);
+    void redesenhar(labels::PaginaZPL *pagina);
+    void imprimirTeste(labels::PaginaZPL *pagina);
     // The page's picture drawn again from the rows read, keeping its zoom:
     // from the template in the editor (typing paused) or, for another row,
     // from the template it was drawn from.
-    void redesenharAoVivo(PaginaZPL *pagina, const QString &modelo);
+    void redesenharAoVivo(labels::PaginaZPL *pagina, const QString &modelo);
     // Places the variables window at the top right, inside the screen.
     void posicionaVariaveis();
     // Deriving a page's template from another page's (its own source file).
     void ligaDerivacao();
-    void derivarModelo(PaginaZPL *destino, PaginaZPL *origem);
+    void derivarModelo(labels::PaginaZPL *destino, labels::PaginaZPL *origem);
 
     layouts::LayoutRepository m_repositorio;
     // The data query's rows the previews are filled with.
-    LinhasConsulta m_linhas;
-    std::array<PaginaZPL *, 3> m_paginas{};
+    labels::LinhasConsulta m_linhas;
+    std::array<labels::PaginaZPL *, 3> m_paginas{};
     // A text being passed between a control and the document: the change
     // it causes on the other side is not passed back.
     bool m_mostrando = false;

@@ -14,11 +14,11 @@
 
 // Each page's derive button gets a menu that derives from each of the other
 // two pages; like "Adicionar Campos" it works only while the page's template
-// is unlocked (PaginaZPL::trava).
+// is unlocked (labels::PaginaZPL::trava).
 void TF_LayoutEtiquetaDetalhe::ligaDerivacao()
 {
-    for (PaginaZPL *destino : m_paginas) {
-        for (PaginaZPL *origem : m_paginas) {
+    for (labels::PaginaZPL *destino : m_paginas) {
+        for (labels::PaginaZPL *origem : m_paginas) {
             if (origem == destino)
                 continue;
             QAction *acao = destino->btnDerivar->menu()->addAction(QString());
@@ -28,7 +28,7 @@ void TF_LayoutEtiquetaDetalhe::ligaDerivacao()
     }
 }
 
-void TF_LayoutEtiquetaDetalhe::derivarModelo(PaginaZPL *destino, PaginaZPL *origem)
+void TF_LayoutEtiquetaDetalhe::derivarModelo(labels::PaginaZPL *destino, labels::PaginaZPL *origem)
 {
     if (documento->isLocked(destino->texto))
         return;

@@ -48,7 +48,7 @@ void TF_LayoutEtiquetaDetalhe::ligaVisualizacao()
     widgets::Dispatch(tabCodigoZPL203dpi->painel, &preview::PainelVisualizacao::imprimirPedido, this, [this] { SpeedButton3Click(); });
     widgets::Dispatch(tabCodigoZPL300dpi->painel, &preview::PainelVisualizacao::imprimirPedido, this, [this] { SpeedButton5Click(); });
     widgets::Dispatch(tabCodigoZPL600dpi->painel, &preview::PainelVisualizacao::imprimirPedido, this, [this] { SpeedButton12Click(); });
-    for (PaginaZPL *pagina : m_paginas) {
+    for (labels::PaginaZPL *pagina : m_paginas) {
         preview::PainelVisualizacao *painel = pagina->painel;
         widgets::Dispatch(pagina->btnAdicionarCampos, &QAbstractButton::clicked, this, [this] { btnAdicionarCamposClick(); });
         widgets::Dispatch(pagina->btnParametrosEtiqueta, &QAbstractButton::clicked, this,
@@ -72,23 +72,23 @@ void TF_LayoutEtiquetaDetalhe::ligaVisualizacao()
     // Every picture belongs to the layout it was drawn from.
     connect(documento, &layouts::LayoutDocument::opened, this, [this] {
         m_linhas.esquecer();
-        for (PaginaZPL *pagina : m_paginas)
+        for (labels::PaginaZPL *pagina : m_paginas)
             pagina->painel->limpar();
     });
 }
 
-PaginaZPL *TF_LayoutEtiquetaDetalhe::paginaAtiva() const
+labels::PaginaZPL *TF_LayoutEtiquetaDetalhe::paginaAtiva() const
 {
-    for (PaginaZPL *pagina : m_paginas) {
+    for (labels::PaginaZPL *pagina : m_paginas) {
         if (pgCtrl->currentWidget() == pagina)
             return pagina;
     }
     return nullptr;
 }
 
-PaginaZPL *TF_LayoutEtiquetaDetalhe::paginaDe(layouts::LayoutText texto) const
+labels::PaginaZPL *TF_LayoutEtiquetaDetalhe::paginaDe(layouts::LayoutText texto) const
 {
-    for (PaginaZPL *pagina : m_paginas) {
+    for (labels::PaginaZPL *pagina : m_paginas) {
         if (pagina->texto == texto)
             return pagina;
     }
@@ -99,7 +99,7 @@ PaginaZPL *TF_LayoutEtiquetaDetalhe::paginaDe(layouts::LayoutText texto) const
 
 void TF_LayoutEtiquetaDetalhe::gerarImagemEtiqueta()
 {
-    const PaginaZPL *pagina = paginaAtiva();
+    const labels::PaginaZPL *pagina = paginaAtiva();
     if (!pagina)
         return;
     // The steps of one redraw go to the change log together, in one transaction.
@@ -151,7 +151,7 @@ void TF_LayoutEtiquetaDetalhe::gerarImagemEtiqueta()
     registra();
 }
 
-void TF_LayoutEtiquetaDetalhe::redesenhar(PaginaZPL *pagina)
+void TF_LayoutEtiquetaDetalhe::redesenhar(labels::PaginaZPL *pagina)
 {
     // The picture shows the text being edited, which is written first.
     documento->writeBeforeUse(pagina->texto);
@@ -162,7 +162,7 @@ void TF_LayoutEtiquetaDetalhe::btnRedesenharClick() { redesenhar(tabCodigoZPL203
 void TF_LayoutEtiquetaDetalhe::btnRedesenhar300dpiClick() { redesenhar(tabCodigoZPL300dpi); }
 void TF_LayoutEtiquetaDetalhe::btnRedesenhar600dpiClick() { redesenhar(tabCodigoZPL600dpi); }
 
-void TF_LayoutEtiquetaDetalhe::redesenharAoVivo(PaginaZPL *pagina, const QString &modelo)
+void TF_LayoutEtiquetaDetalhe::redesenharAoVivo(labels::PaginaZPL *pagina, const QString &modelo)
 {
     // Typing runs no query: the rows are those of the last explicit redraw.
     pagina->painel->desenharAoVivo(m_linhas.preencher(modelo, pagina->painel->linhaDados()), modelo);
@@ -199,7 +199,7 @@ void TF_LayoutEtiquetaDetalhe::posicionaVariaveis()
     } else {
         // At the top right of the editor, below the preview's tool strip.
         canto = QPoint(editor.right() - tamanho.width() - 7, editor.top());
-        if (const PaginaZPL *pagina = paginaAtiva())
+        if (const labels::PaginaZPL *pagina = paginaAtiva())
             canto.setY(pagina->painel->rolagem()->mapToGlobal(QPoint(0, 0)).y());
     }
     canto.setX(qBound(livre.left(), canto.x(), qMax(livre.left(), livre.right() + 1 - tamanho.width())));
@@ -209,7 +209,7 @@ void TF_LayoutEtiquetaDetalhe::posicionaVariaveis()
 
 void TF_LayoutEtiquetaDetalhe::adicionaCampoCodigoZPL(const QString &texto)
 {
-    const PaginaZPL *pagina = paginaAtiva();
+    const labels::PaginaZPL *pagina = paginaAtiva();
     if (!pagina || !documento->acceptsField(pagina->texto))
         return;
     pagina->editor->replaceSelectedText(texto);
@@ -224,14 +224,14 @@ void TF_LayoutEtiquetaDetalhe::btnParametrosEtiquetaClick()
     widgets::ShowModal(&dialogo);
     // A size set here decides the pictures from now on, over ^PW/^LL.
     if (documento->labelWidth() != largura || documento->labelHeight() != altura) {
-        for (PaginaZPL *pagina : m_paginas)
+        for (labels::PaginaZPL *pagina : m_paginas)
             pagina->painel->setTamanhoCm(documento->labelWidth(), documento->labelHeight());
     }
 }
 
 // Test print -----------------------------------------------------------------
 
-void TF_LayoutEtiquetaDetalhe::imprimirTeste(PaginaZPL *pagina)
+void TF_LayoutEtiquetaDetalhe::imprimirTeste(labels::PaginaZPL *pagina)
 {
     documento->writeBeforeUse(pagina->texto);
     // A parameter left empty would print nothing.

@@ -291,7 +291,7 @@
     </message>
 </context>
 <context>
-    <name>PaginaZPL</name>
+    <name>labels::PaginaZPL</name>
     <message>
         <source>ZPL</source>
         <translation>ZPL</translation>

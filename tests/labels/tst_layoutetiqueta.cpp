@@ -199,7 +199,7 @@ bool TestLayoutEtiqueta::selecionaLayout(int id)
 // Opens the company box, moves to the company's line and presses Enter.
 void TestLayoutEtiqueta::escolheEmpresa(int empresa)
 {
-    LookupComboBox *caixa = lista->combo_empresas;
+    labels::LookupComboBox *caixa = lista->combo_empresas;
     const widgets::DataSetModel *modelo = lista->DS_Empresa->model();
     const int codigo = modelo->fieldColumn(QStringLiteral("CODIGO_EMPRESA"));
     int linha = -1;

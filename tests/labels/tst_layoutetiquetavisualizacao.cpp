@@ -126,7 +126,7 @@ private:
     }
 
     // The picture at 100 % of a page.
-    static QImage shown(const PaginaZPL *pagina) { return pagina->painel->visualizacao().base(); }
+    static QImage shown(const labels::PaginaZPL *pagina) { return pagina->painel->visualizacao().base(); }
 
     // The renderer in process draws (no service named); layout 1 fills a
     // name from a query without parameters, layout 2 draws a box.
@@ -145,16 +145,16 @@ private:
     }
 
     // The 203 dpi page shown, its template unlocked when asked for.
-    PaginaZPL *pagina203(bool destravada = false)
+    labels::PaginaZPL *pagina203(bool destravada = false)
     {
-        PaginaZPL *p = form->tabCodigoZPL203dpi;
+        labels::PaginaZPL *p = form->tabCodigoZPL203dpi;
         selectPage(p);
         if (destravada)
             QTest::mouseClick(p->btnHabilitaEdicao, Qt::LeftButton);
         return p;
     }
 
-    static const preview::Visualizacao &vis(const PaginaZPL *p) { return p->painel->visualizacao(); }
+    static const preview::Visualizacao &vis(const labels::PaginaZPL *p) { return p->painel->visualizacao(); }
 
 private slots:
     void init()
@@ -386,7 +386,7 @@ private slots:
     {
         edit(1, [&] {
             setCodigo("7");
-            PaginaZPL *p = form->tabCodigoZPL203dpi;
+            labels::PaginaZPL *p = form->tabCodigoZPL203dpi;
             const preview::Visualizacao &v = p->painel->visualizacao();
             selectPage(p);
             QTest::mouseClick(p->btnGirarImagem, Qt::LeftButton);   // nothing drawn yet
@@ -639,7 +639,7 @@ private slots:
     {
         nativo();
         edit(1, [&] {
-            for (PaginaZPL *p : {form->tabCodigoZPL203dpi, form->tabCodigoZPL300dpi, form->tabCodigoZPL600dpi}) {
+            for (labels::PaginaZPL *p : {form->tabCodigoZPL203dpi, form->tabCodigoZPL300dpi, form->tabCodigoZPL600dpi}) {
                 selectPage(p);
                 QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
                 QVERIFY(!vis(p).vazia());
@@ -648,7 +648,7 @@ private slots:
         });
         for (int id : {2, 0}) {
             edit(id, [&] {
-                for (PaginaZPL *p : {form->tabCodigoZPL203dpi, form->tabCodigoZPL300dpi, form->tabCodigoZPL600dpi}) {
+                for (labels::PaginaZPL *p : {form->tabCodigoZPL203dpi, form->tabCodigoZPL300dpi, form->tabCodigoZPL600dpi}) {
                     selectPage(p);
                     QVERIFY(vis(p).vazia());
                     QVERIFY(p->painel->lblDesatualizada->isHidden());
@@ -658,7 +658,7 @@ private slots:
         }
         fixture->answers = {int(widgets::mrNo)};
         edit(1, [&] {
-            PaginaZPL *p = pagina203(true);
+            labels::PaginaZPL *p = pagina203(true);
             QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
             QVERIFY(!vis(p).desatualizada());
             p->editor->setCursorPosition(0, 3);
@@ -681,7 +681,7 @@ private slots:
             QTest::mouseClick(dialogo->B_Sair, Qt::LeftButton);
         };
         edit(1, [&] {
-            PaginaZPL *p = pagina203();
+            labels::PaginaZPL *p = pagina203();
             QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
             QCOMPARE(vis(p).tamanhoCm(), QSizeF(5, 3));
             QCOMPARE(vis(p).base().size(), QSize(400, 240));
@@ -698,7 +698,7 @@ private slots:
         nativo();
         fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET LAYOUT_ETIQUETA = :z", {{"z", Caixa + Nome}});
         edit(1, [&] {
-            PaginaZPL *p = pagina203();
+            labels::PaginaZPL *p = pagina203();
             QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
             QCOMPARE(p->painel->lblEtiqueta->text(), QStringLiteral("Etiqueta 1 de 2"));
             const QImage primeira = vis(p).base();
@@ -719,7 +719,7 @@ private slots:
         fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET LAYOUT_ETIQUETA = :z",
                            {{"z", "^XA\n^FO10,10^A0N,20,20^FD<<NOME>>^FS^PMY\n^XZ"}});
         edit(1, [&] {
-            PaginaZPL *p = pagina203();
+            labels::PaginaZPL *p = pagina203();
             QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
             QListWidget *avisos = p->painel->lstAvisos;
             QVERIFY(avisos->isVisible());
@@ -743,7 +743,7 @@ private slots:
         fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET DESCRICAO = 'PRIMEIRO' WHERE ID_LAYOUT_EXP = 1");
         fixture->host.exec("UPDATE KORVA_VEN.LAYOUT_EXP SET DESCRICAO = 'SEGUNDO' WHERE ID_LAYOUT_EXP = 2");
         edit(1, [&] {
-            PaginaZPL *p = pagina203();
+            labels::PaginaZPL *p = pagina203();
             QSpinBox *linha = p->painel->spnLinha;
             QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
             QCOMPARE(linha->maximum(), 2);
@@ -769,7 +769,7 @@ private slots:
         nativo();
         fixture->answers = {int(widgets::mrNo)};
         edit(1, [&] {
-            PaginaZPL *p = pagina203(true);
+            labels::PaginaZPL *p = pagina203(true);
             QVERIFY(p->painel->aoVivo());
             QTest::mouseClick(p->btnRedesenhar, Qt::LeftButton);
             QCOMPARE(logTexts().size(), 8);
@@ -797,7 +797,7 @@ private slots:
         edit(1, [&] {
             form->documento->setPort(porta);
             QCOMPARE(form->vlParametros->rowCount(), 1);
-            PaginaZPL *p = pagina203();
+            labels::PaginaZPL *p = pagina203();
             QTest::mouseClick(p->btnImprimir, Qt::LeftButton);
             form->B_Sair->click();
         });
