@@ -88,9 +88,9 @@ private slots:
         // exist, a label not closed. One panel draws them before the language
         // changes (they follow the change), one after.
         const QString modelo = QStringLiteral("^XA^ZZ\n^FO10,10^BQR,7,3^FDQA,123^FS\n");
-        PainelVisualizacao antes(QStringLiteral("1"), [] { return DataModule_Library->Contexto().renderizacao(); });
+        preview::PainelVisualizacao antes(QStringLiteral("1"), [] { return DataModule_Library->Contexto().renderizacao(); });
         antes.desenhar(modelo, modelo);
-        const auto confereAvisos = [&](PainelVisualizacao &painel, const char *onde) {
+        const auto confereAvisos = [&](preview::PainelVisualizacao &painel, const char *onde) {
             QVERIFY(!painel.lstAvisos->isHidden());
             QStringList avisos;
             for (int i = 0; i < painel.lstAvisos->count(); ++i)
