@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
@@ -426,8 +427,15 @@ int listPrinters(const QStringList &arguments)
 {
     if (!arguments.isEmpty())
         return falhaDeUso(Comando::Printers);
+    const QList<session::ModuleSettings::NetworkPrinter> impressoras = session::ModuleSettings::networkPrinters();
+    // Said apart from the list, which stays empty for whoever reads it.
+    if (impressoras.isEmpty())
+        err() << texto(QT_TRANSLATE_NOOP("korva-host", "Nenhuma impressora de rede nas configurações (grupo "
+                                                       "[printers] de %1)."))
+                     .arg(QDir::toNativeSeparators(session::ModuleSettings::fileName()))
+              << Qt::endl;
     bool todasProntas = true;
-    for (const session::ModuleSettings::NetworkPrinter &impressora : session::ModuleSettings::networkPrinters()) {
+    for (const session::ModuleSettings::NetworkPrinter &impressora : impressoras) {
         const printing::EstadoImpressoraRede estado = printing::consultarImpressoraRede(impressora.port, session::ModuleSettings::networkTimeout());
         todasProntas = todasProntas && estado.pronta;
         out() << impressora.name << '\t' << impressora.port << '\t' << estado.descricao << Qt::endl;
@@ -625,14 +633,14 @@ int renderLabel(const QStringList &arguments)
     return 0;
 }
 
-QString takeLanguage(QStringList &arguments)
+std::optional<QString> takeLanguage(QStringList &arguments)
 {
-    QString codigo;
+    std::optional<QString> codigo;
     for (int i = 0; i < arguments.size();) {
         const QString &argumento = arguments.at(i);
-        if (argumento == QLatin1String("--language") && i + 1 < arguments.size()) {
-            codigo = arguments.at(i + 1);
-            arguments.remove(i, 2);
+        if (argumento == QLatin1String("--language")) {
+            codigo = arguments.value(i + 1);
+            arguments.remove(i, std::min(2, int(arguments.size() - i)));
         } else if (argumento.startsWith(QLatin1String("--language="))) {
             codigo = argumento.mid(11);
             arguments.remove(i);
@@ -641,6 +649,17 @@ QString takeLanguage(QStringList &arguments)
         }
     }
     return codigo;
+}
+
+bool isLanguageCode(const QString &code)
+{
+    return code == QLatin1String("1") || code == QLatin1String("2") || code == QLatin1String("3");
+}
+
+int refuseLanguage(const QString &code)
+{
+    return fail(texto(QT_TRANSLATE_NOOP("korva-host", "--language recebe 1 (português), 2 (espanhol) ou 3 (inglês), "
+                                                      "não \"%1\"")).arg(code));
 }
 
 std::unique_ptr<QTranslator> instalaIdioma(const QString &codigo)

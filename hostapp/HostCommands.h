@@ -4,10 +4,16 @@
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 
 // The language every command speaks: the value of --language (1 Portuguese,
-// 2 Spanish, 3 English), taken out of `arguments`; empty when not given.
-QString takeLanguage(QStringList &arguments);
+// 2 Spanish, 3 English), taken out of `arguments`; none when not given, an
+// empty value when --language ends the line.
+std::optional<QString> takeLanguage(QStringList &arguments);
+// Whether `code` names a language of --language: 1, 2 or 3.
+bool isLanguageCode(const QString &code);
+// Says that `code` names no language; returns the exit code.
+int refuseLanguage(const QString &code);
 // Installs the translation for `codigo` for as long as the result lives; with
 // no code, the workstation's language (Portuguese, Spanish, otherwise English).
 std::unique_ptr<QTranslator> instalaIdioma(const QString &codigo);

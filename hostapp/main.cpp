@@ -38,11 +38,15 @@ int main(int argc, char *argv[])
 
     // The arguments as the application left them (without Qt's own options).
     QStringList arguments = QCoreApplication::arguments().mid(1);
-    const QString language = takeLanguage(arguments);
-    // The module opens in the host's language, Portuguese unless given.
+    const std::optional<QString> language = takeLanguage(arguments);
+    const bool languageKnown = !language || isLanguageCode(*language);
+    // The module opens in the host's language, Portuguese unless given; a
+    // language not known is refused in the workstation's.
     const bool module = !commandLineOnly && !printing;
-    const QString code = module && language.isEmpty() ? QStringLiteral("1") : language;
+    const QString code = !languageKnown ? QString() : language ? *language : module ? QStringLiteral("1") : QString();
     const std::unique_ptr<QTranslator> translation = instalaIdioma(code);
+    if (!languageKnown)
+        return refuseLanguage(*language);
     const QStringList commandArguments = arguments.mid(1);
     if (command == QLatin1String("init-db"))
         return initDatabase(commandArguments);

@@ -291,128 +291,6 @@
     </message>
 </context>
 <context>
-    <name>labels::PaginaZPL</name>
-    <message>
-        <source>ZPL</source>
-        <translation>ZPL</translation>
-    </message>
-    <message>
-        <source>Imagem Etiqueta</source>
-        <translation>Label Image</translation>
-    </message>
-    <message>
-        <source>Habilitar Código ZPL para Edição</source>
-        <translation>Enable ZPL Code for Editing</translation>
-    </message>
-    <message>
-        <source>Derivar de Outra Resolução</source>
-        <translation>Derive from Another Resolution</translation>
-    </message>
-    <message>
-        <source>Adicionar Campos</source>
-        <translation>Add Fields</translation>
-    </message>
-    <message>
-        <source>Parâmetros Etiqueta</source>
-        <translation>Label Parameters</translation>
-    </message>
-    <message>
-        <source>Derivar de %1 dpi</source>
-        <translation>Derive from %1 dpi</translation>
-    </message>
-</context>
-<context>
-    <name>preview::PainelVisualizacao</name>
-    <message>
-        <source>Redesenhar Etiqueta</source>
-        <translation>Redraw Label</translation>
-    </message>
-    <message>
-        <source>Linha</source>
-        <translation>Row</translation>
-    </message>
-    <message>
-        <source>Linha do resultado da consulta que preenche a etiqueta</source>
-        <translation>Row of the query result that fills the label</translation>
-    </message>
-    <message>
-        <source>Imprimir Etiqueta</source>
-        <translation>Print Label</translation>
-    </message>
-    <message>
-        <source>Girar Imagem</source>
-        <translation>Rotate Image</translation>
-    </message>
-    <message>
-        <source>Zoom(-)</source>
-        <translation>Zoom out</translation>
-    </message>
-    <message>
-        <source>Zoom(+)</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>Ajustar a etiqueta à área da imagem</source>
-        <translation>Fit the label to the image area</translation>
-    </message>
-    <message>
-        <source>Ajustar</source>
-        <translation>Fit</translation>
-    </message>
-    <message>
-        <source>Zoom: 100 % é um pixel por ponto da impressora</source>
-        <translation>Zoom: 100 % is one pixel per printer dot</translation>
-    </message>
-    <message>
-        <source>Salvar a imagem da etiqueta em PNG</source>
-        <translation>Save the label image as PNG</translation>
-    </message>
-    <message>
-        <source>Salvar imagem...</source>
-        <translation>Save image...</translation>
-    </message>
-    <message>
-        <source>Etiqueta anterior</source>
-        <translation>Previous label</translation>
-    </message>
-    <message>
-        <source>Próxima etiqueta</source>
-        <translation>Next label</translation>
-    </message>
-    <message>
-        <source>Comandos que a visualização ignorou ou desenhou aproximados; clique para ir ao comando no ZPL</source>
-        <translation>Commands the preview skipped or drew approximately; click to go to the command in the ZPL</translation>
-    </message>
-    <message>
-        <source>Salvar imagem</source>
-        <translation>Save image</translation>
-    </message>
-    <message>
-        <source>Imagem PNG (*.png)</source>
-        <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar a imagem em &quot;%1&quot;.</source>
-        <translation>Could not write the image to &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Etiqueta %1 de %2</source>
-        <translation>Label %1 of %2</translation>
-    </message>
-    <message>
-        <source>Rótulo %1 × %2 cm</source>
-        <translation>Label %1 × %2 cm</translation>
-    </message>
-    <message>
-        <source>A imagem não acompanha o modelo: %1</source>
-        <translation>The image does not match the template: %1</translation>
-    </message>
-    <message>
-        <source>Imagem desatualizada: o modelo mudou depois que ela foi desenhada. Clique em Redesenhar.</source>
-        <translation>Image out of date: the template changed after it was drawn. Click Redraw.</translation>
-    </message>
-</context>
-<context>
     <name>Render</name>
     <message>
         <source>(resposta vazia)</source>
@@ -1824,6 +1702,136 @@
     <message>
         <source>Não foi possível desenhar %1: %2</source>
         <translation>Cannot draw %1: %2</translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora de rede nas configurações (grupo [printers] de %1).</source>
+        <translation>No network printer in the settings ([printers] group of %1).</translation>
+    </message>
+    <message>
+        <source>--language recebe 1 (português), 2 (espanhol) ou 3 (inglês), não &quot;%1&quot;</source>
+        <translation>--language takes 1 (Portuguese), 2 (Spanish) or 3 (English), not &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>labels::PaginaZPL</name>
+    <message>
+        <source>ZPL</source>
+        <translation>ZPL</translation>
+    </message>
+    <message>
+        <source>Imagem Etiqueta</source>
+        <translation>Label Image</translation>
+    </message>
+    <message>
+        <source>Habilitar Código ZPL para Edição</source>
+        <translation>Enable ZPL Code for Editing</translation>
+    </message>
+    <message>
+        <source>Derivar de Outra Resolução</source>
+        <translation>Derive from Another Resolution</translation>
+    </message>
+    <message>
+        <source>Adicionar Campos</source>
+        <translation>Add Fields</translation>
+    </message>
+    <message>
+        <source>Parâmetros Etiqueta</source>
+        <translation>Label Parameters</translation>
+    </message>
+    <message>
+        <source>Derivar de %1 dpi</source>
+        <translation>Derive from %1 dpi</translation>
+    </message>
+</context>
+<context>
+    <name>preview::PainelVisualizacao</name>
+    <message>
+        <source>Redesenhar Etiqueta</source>
+        <translation>Redraw Label</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Linha do resultado da consulta que preenche a etiqueta</source>
+        <translation>Row of the query result that fills the label</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta</source>
+        <translation>Print Label</translation>
+    </message>
+    <message>
+        <source>Girar Imagem</source>
+        <translation>Rotate Image</translation>
+    </message>
+    <message>
+        <source>Zoom(-)</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Zoom(+)</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Ajustar a etiqueta à área da imagem</source>
+        <translation>Fit the label to the image area</translation>
+    </message>
+    <message>
+        <source>Ajustar</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Zoom: 100 % é um pixel por ponto da impressora</source>
+        <translation>Zoom: 100 % is one pixel per printer dot</translation>
+    </message>
+    <message>
+        <source>Salvar a imagem da etiqueta em PNG</source>
+        <translation>Save the label image as PNG</translation>
+    </message>
+    <message>
+        <source>Salvar imagem...</source>
+        <translation>Save image...</translation>
+    </message>
+    <message>
+        <source>Etiqueta anterior</source>
+        <translation>Previous label</translation>
+    </message>
+    <message>
+        <source>Próxima etiqueta</source>
+        <translation>Next label</translation>
+    </message>
+    <message>
+        <source>Comandos que a visualização ignorou ou desenhou aproximados; clique para ir ao comando no ZPL</source>
+        <translation>Commands the preview skipped or drew approximately; click to go to the command in the ZPL</translation>
+    </message>
+    <message>
+        <source>Salvar imagem</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a imagem em &quot;%1&quot;.</source>
+        <translation>Could not write the image to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Etiqueta %1 de %2</source>
+        <translation>Label %1 of %2</translation>
+    </message>
+    <message>
+        <source>Rótulo %1 × %2 cm</source>
+        <translation>Label %1 × %2 cm</translation>
+    </message>
+    <message>
+        <source>A imagem não acompanha o modelo: %1</source>
+        <translation>The image does not match the template: %1</translation>
+    </message>
+    <message>
+        <source>Imagem desatualizada: o modelo mudou depois que ela foi desenhada. Clique em Redesenhar.</source>
+        <translation>Image out of date: the template changed after it was drawn. Click Redraw.</translation>
     </message>
 </context>
 <context>

@@ -291,128 +291,6 @@
     </message>
 </context>
 <context>
-    <name>labels::PaginaZPL</name>
-    <message>
-        <source>ZPL</source>
-        <translation>ZPL</translation>
-    </message>
-    <message>
-        <source>Imagem Etiqueta</source>
-        <translation>Imagen de la etiqueta</translation>
-    </message>
-    <message>
-        <source>Habilitar Código ZPL para Edição</source>
-        <translation>Habilitar el código ZPL para edición</translation>
-    </message>
-    <message>
-        <source>Derivar de Outra Resolução</source>
-        <translation>Derivar de otra resolución</translation>
-    </message>
-    <message>
-        <source>Adicionar Campos</source>
-        <translation>Agregar campos</translation>
-    </message>
-    <message>
-        <source>Parâmetros Etiqueta</source>
-        <translation>Parámetros de la etiqueta</translation>
-    </message>
-    <message>
-        <source>Derivar de %1 dpi</source>
-        <translation>Derivar de %1 dpi</translation>
-    </message>
-</context>
-<context>
-    <name>preview::PainelVisualizacao</name>
-    <message>
-        <source>Redesenhar Etiqueta</source>
-        <translation>Redibujar etiqueta</translation>
-    </message>
-    <message>
-        <source>Linha</source>
-        <translation>Fila</translation>
-    </message>
-    <message>
-        <source>Linha do resultado da consulta que preenche a etiqueta</source>
-        <translation>Fila del resultado de la consulta que rellena la etiqueta</translation>
-    </message>
-    <message>
-        <source>Imprimir Etiqueta</source>
-        <translation>Imprimir etiqueta</translation>
-    </message>
-    <message>
-        <source>Girar Imagem</source>
-        <translation>Girar imagen</translation>
-    </message>
-    <message>
-        <source>Zoom(-)</source>
-        <translation>Zoom(-)</translation>
-    </message>
-    <message>
-        <source>Zoom(+)</source>
-        <translation>Zoom(+)</translation>
-    </message>
-    <message>
-        <source>Ajustar a etiqueta à área da imagem</source>
-        <translation>Ajustar la etiqueta al área de la imagen</translation>
-    </message>
-    <message>
-        <source>Ajustar</source>
-        <translation>Ajustar</translation>
-    </message>
-    <message>
-        <source>Zoom: 100 % é um pixel por ponto da impressora</source>
-        <translation>Zoom: 100 % es un píxel por punto de la impresora</translation>
-    </message>
-    <message>
-        <source>Salvar a imagem da etiqueta em PNG</source>
-        <translation>Guardar la imagen de la etiqueta en PNG</translation>
-    </message>
-    <message>
-        <source>Salvar imagem...</source>
-        <translation>Guardar imagen...</translation>
-    </message>
-    <message>
-        <source>Etiqueta anterior</source>
-        <translation>Etiqueta anterior</translation>
-    </message>
-    <message>
-        <source>Próxima etiqueta</source>
-        <translation>Etiqueta siguiente</translation>
-    </message>
-    <message>
-        <source>Comandos que a visualização ignorou ou desenhou aproximados; clique para ir ao comando no ZPL</source>
-        <translation>Comandos que la vista previa omitió o dibujó de forma aproximada; haga clic para ir al comando en el ZPL</translation>
-    </message>
-    <message>
-        <source>Salvar imagem</source>
-        <translation>Guardar imagen</translation>
-    </message>
-    <message>
-        <source>Imagem PNG (*.png)</source>
-        <translation>Imagen PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar a imagem em &quot;%1&quot;.</source>
-        <translation>No fue posible guardar la imagen en &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Etiqueta %1 de %2</source>
-        <translation>Etiqueta %1 de %2</translation>
-    </message>
-    <message>
-        <source>Rótulo %1 × %2 cm</source>
-        <translation>Etiqueta %1 × %2 cm</translation>
-    </message>
-    <message>
-        <source>A imagem não acompanha o modelo: %1</source>
-        <translation>La imagen no refleja la plantilla: %1</translation>
-    </message>
-    <message>
-        <source>Imagem desatualizada: o modelo mudou depois que ela foi desenhada. Clique em Redesenhar.</source>
-        <translation>Imagen desactualizada: la plantilla cambió después de dibujarla. Haga clic en Redibujar.</translation>
-    </message>
-</context>
-<context>
     <name>Render</name>
     <message>
         <source>(resposta vazia)</source>
@@ -1824,6 +1702,136 @@
     <message>
         <source>Não foi possível desenhar %1: %2</source>
         <translation>No se pudo dibujar %1: %2</translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora de rede nas configurações (grupo [printers] de %1).</source>
+        <translation>Ninguna impresora de red en la configuración (grupo [printers] de %1).</translation>
+    </message>
+    <message>
+        <source>--language recebe 1 (português), 2 (espanhol) ou 3 (inglês), não &quot;%1&quot;</source>
+        <translation>--language admite 1 (portugués), 2 (español) o 3 (inglés), no &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>labels::PaginaZPL</name>
+    <message>
+        <source>ZPL</source>
+        <translation>ZPL</translation>
+    </message>
+    <message>
+        <source>Imagem Etiqueta</source>
+        <translation>Imagen de la etiqueta</translation>
+    </message>
+    <message>
+        <source>Habilitar Código ZPL para Edição</source>
+        <translation>Habilitar el código ZPL para edición</translation>
+    </message>
+    <message>
+        <source>Derivar de Outra Resolução</source>
+        <translation>Derivar de otra resolución</translation>
+    </message>
+    <message>
+        <source>Adicionar Campos</source>
+        <translation>Agregar campos</translation>
+    </message>
+    <message>
+        <source>Parâmetros Etiqueta</source>
+        <translation>Parámetros de la etiqueta</translation>
+    </message>
+    <message>
+        <source>Derivar de %1 dpi</source>
+        <translation>Derivar de %1 dpi</translation>
+    </message>
+</context>
+<context>
+    <name>preview::PainelVisualizacao</name>
+    <message>
+        <source>Redesenhar Etiqueta</source>
+        <translation>Redibujar etiqueta</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Linha do resultado da consulta que preenche a etiqueta</source>
+        <translation>Fila del resultado de la consulta que rellena la etiqueta</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta</source>
+        <translation>Imprimir etiqueta</translation>
+    </message>
+    <message>
+        <source>Girar Imagem</source>
+        <translation>Girar imagen</translation>
+    </message>
+    <message>
+        <source>Zoom(-)</source>
+        <translation>Zoom(-)</translation>
+    </message>
+    <message>
+        <source>Zoom(+)</source>
+        <translation>Zoom(+)</translation>
+    </message>
+    <message>
+        <source>Ajustar a etiqueta à área da imagem</source>
+        <translation>Ajustar la etiqueta al área de la imagen</translation>
+    </message>
+    <message>
+        <source>Ajustar</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Zoom: 100 % é um pixel por ponto da impressora</source>
+        <translation>Zoom: 100 % es un píxel por punto de la impresora</translation>
+    </message>
+    <message>
+        <source>Salvar a imagem da etiqueta em PNG</source>
+        <translation>Guardar la imagen de la etiqueta en PNG</translation>
+    </message>
+    <message>
+        <source>Salvar imagem...</source>
+        <translation>Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>Etiqueta anterior</source>
+        <translation>Etiqueta anterior</translation>
+    </message>
+    <message>
+        <source>Próxima etiqueta</source>
+        <translation>Etiqueta siguiente</translation>
+    </message>
+    <message>
+        <source>Comandos que a visualização ignorou ou desenhou aproximados; clique para ir ao comando no ZPL</source>
+        <translation>Comandos que la vista previa omitió o dibujó de forma aproximada; haga clic para ir al comando en el ZPL</translation>
+    </message>
+    <message>
+        <source>Salvar imagem</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a imagem em &quot;%1&quot;.</source>
+        <translation>No fue posible guardar la imagen en &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Etiqueta %1 de %2</source>
+        <translation>Etiqueta %1 de %2</translation>
+    </message>
+    <message>
+        <source>Rótulo %1 × %2 cm</source>
+        <translation>Etiqueta %1 × %2 cm</translation>
+    </message>
+    <message>
+        <source>A imagem não acompanha o modelo: %1</source>
+        <translation>La imagen no refleja la plantilla: %1</translation>
+    </message>
+    <message>
+        <source>Imagem desatualizada: o modelo mudou depois que ela foi desenhada. Clique em Redesenhar.</source>
+        <translation>Imagen desactualizada: la plantilla cambió después de dibujarla. Haga clic en Redibujar.</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,12 @@ private slots:
                                        << "  korva-host printers\n  korva-host fill --db ARCHIVO --layout ID";
         QTest::newRow("help, english") << QStringList{"--help", "--language", "3"} << 0
                                        << "Every command takes --language 1|2|3";
+        // A language that is none of the three, or none at all, is refused in
+        // the workstation's language (English under the tests' locale).
+        QTest::newRow("language out of range") << QStringList{"printers", "--language=9"} << 1
+                                               << "--language takes 1 (Portuguese), 2 (Spanish) or 3 (English), not \"9\"";
+        QTest::newRow("language missing") << QStringList{"sql", "--db", "DEMO", "select 1 from dual", "--language"} << 1
+                                          << "--language takes 1 (Portuguese), 2 (Spanish) or 3 (English), not \"\"";
     }
 
     void commandsSpeakTheLanguageAsked()

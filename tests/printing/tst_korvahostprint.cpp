@@ -187,6 +187,7 @@ private slots:
         const Result none = korvaHost({"printers"});
         QCOMPARE(none.exitCode, 0);
         QCOMPARE(none.out, QByteArray());
+        QVERIFY2(none.err.contains("No network printer in the settings ([printers] group of "), qPrintable(none.err));
     }
 
     // Only ready printers: the command succeeds. The state is told in the
