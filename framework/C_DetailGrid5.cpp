@@ -1,9 +1,9 @@
 #include "C_DetailGrid5.h"
 
-#include "C_BarraFerramentas.h"
-#include "C_OrdenacaoTitulo.h"
-#include "C_Restricoes.h"
-#include "C_TeclaEnter.h"
+#include "BarraFerramentas.h"
+#include "OrdenacaoTitulo.h"
+#include "RestricoesUsuario.h"
+#include "TeclaEnter.h"
 #include "U_Rotinas.h"
 #include "database.h"
 #include "dbedit.h"
@@ -64,18 +64,18 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget *owner) : widgets::Form(owner)
     setSizeable(false);
     setKeyPreview(true);
 
-    const BarraFerramentas barra = criaBarraFerramentas(this);
+    const framework::BarraFerramentas barra = framework::criaBarraFerramentas(this);
     Panel_ToolBar = barra.Panel_ToolBar;
     Panel_TopToolBar = barra.Panel_TopToolBar;
     ToolBar1 = barra.ToolBar1;
     Bevel_Panel = barra.Bevel_Panel;
     Template_Separator1 = ToolBar1->addGap(5);
     Template_Separator1->setObjectName(QStringLiteral("Template_Separator1"));
-    B_Novo = criaBotao(ToolBar1, QStringLiteral("B_Novo"), Glifo::Novo);
-    B_Grava = criaBotao(ToolBar1, QStringLiteral("B_Grava"), Glifo::Grava);
+    B_Novo = framework::criaBotao(ToolBar1, QStringLiteral("B_Novo"), framework::Glifo::Novo);
+    B_Grava = framework::criaBotao(ToolBar1, QStringLiteral("B_Grava"), framework::Glifo::Grava);
     Template_Separator2 = ToolBar1->addDivider(8);
     Template_Separator2->setObjectName(QStringLiteral("Template_Separator2"));
-    B_Sair = criaBotao(ToolBar1, QStringLiteral("B_Sair"), Glifo::Sair);
+    B_Sair = framework::criaBotao(ToolBar1, QStringLiteral("B_Sair"), framework::Glifo::Sair);
 
     const auto item = [](QMenu *menu, const char *nome, const QKeySequence &atalho) {
         QAction *acao = menu->addAction(QString());
@@ -164,7 +164,7 @@ void TF_DetailGrid5::keyPress(QChar &key)
 
 void TF_DetailGrid5::LeRestricoes()
 {
-    const RestricoesUsuario restricoes = LeRestricoesUsuario();
+    const framework::RestricoesUsuario restricoes = framework::LeRestricoesUsuario();
     NO_Insert = restricoes.NO_Insert;
     NO_Update = restricoes.NO_Update;
     NO_Delete = restricoes.NO_Delete;
@@ -336,9 +336,9 @@ void TF_DetailGrid5::ExecutaOnExit()
 
 void TF_DetailGrid5::CliqueTitulo(QTableView *grade, int Column)
 {
-    if (db::Query *consulta = OrdenacaoTitulo::consultaDaGrade(grade))
-        OrdenacaoTitulo::ordena(*consulta, consulta->field(Column).fieldName(), QString(),
-                                OrdenacaoTitulo::MarcadorWhere::QuandoFaltaOrderBy);
+    if (db::Query *consulta = framework::OrdenacaoTitulo::consultaDaGrade(grade))
+        framework::OrdenacaoTitulo::ordena(*consulta, consulta->field(Column).fieldName(), QString(),
+                                framework::OrdenacaoTitulo::MarcadorWhere::QuandoFaltaOrderBy);
 }
 
 void TF_DetailGrid5::FormShow()
@@ -409,7 +409,7 @@ bool TF_DetailGrid5::FormClose()
 
 void TF_DetailGrid5::FormKeyPress(QChar &Key)
 {
-    TeclaEnter::aplica(*this, focusWidget(), Key, true);
+    framework::TeclaEnter::aplica(*this, focusWidget(), Key, true);
 }
 
 void TF_DetailGrid5::B_NovoClick()

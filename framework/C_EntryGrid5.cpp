@@ -1,10 +1,10 @@
 #include "C_EntryGrid5.h"
 
-#include "C_BarraFerramentas.h"
+#include "BarraFerramentas.h"
 #include "C_FiltroGlobal2.h"
-#include "C_OrdenacaoTitulo.h"
-#include "C_Restricoes.h"
-#include "C_TeclaEnter.h"
+#include "OrdenacaoTitulo.h"
+#include "RestricoesUsuario.h"
+#include "TeclaEnter.h"
 #include "datasource.h"
 #include "datatableview.h"
 #include "flattoolbar.h"
@@ -55,7 +55,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : widgets::Form(owner)
     Template_Panel1 = new QFrame(this);
     Template_Panel1->setObjectName(QStringLiteral("Template_Panel1"));
     Template_Panel1->setFixedHeight(41);
-    const BarraFerramentas barra = criaBarraFerramentas(Template_Panel1);
+    const framework::BarraFerramentas barra = framework::criaBarraFerramentas(Template_Panel1);
     Panel_ToolBar = barra.Panel_ToolBar;
     Panel_TopToolBar = barra.Panel_TopToolBar;
     ToolBar1 = barra.ToolBar1;
@@ -67,19 +67,19 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *owner) : widgets::Form(owner)
 
     Template_Separator1 = ToolBar1->addGap(5);
     Template_Separator1->setObjectName(QStringLiteral("Template_Separator1"));
-    B_Novo = criaBotao(ToolBar1, QStringLiteral("B_Novo"), Glifo::Novo);
-    B_Altera = criaBotao(ToolBar1, QStringLiteral("B_Altera"), Glifo::Altera);
-    B_Exclui = criaBotao(ToolBar1, QStringLiteral("B_Exclui"), Glifo::Exclui);
+    B_Novo = framework::criaBotao(ToolBar1, QStringLiteral("B_Novo"), framework::Glifo::Novo);
+    B_Altera = framework::criaBotao(ToolBar1, QStringLiteral("B_Altera"), framework::Glifo::Altera);
+    B_Exclui = framework::criaBotao(ToolBar1, QStringLiteral("B_Exclui"), framework::Glifo::Exclui);
     Template_Separator2 = ToolBar1->addDivider(8);
     Template_Separator2->setObjectName(QStringLiteral("Template_Separator2"));
-    B_Localiza = criaBotao(ToolBar1, QStringLiteral("B_Localiza"), Glifo::Localiza);
-    B_Pesquisa_Principal = criaBotao(ToolBar1, QStringLiteral("B_Pesquisa_Principal"), Glifo::Localiza);
+    B_Localiza = framework::criaBotao(ToolBar1, QStringLiteral("B_Localiza"), framework::Glifo::Localiza);
+    B_Pesquisa_Principal = framework::criaBotao(ToolBar1, QStringLiteral("B_Pesquisa_Principal"), framework::Glifo::Localiza);
     B_Pesquisa_Principal->hide();
-    B_Filtro = criaBotao(ToolBar1, QStringLiteral("B_Filtro"), Glifo::Filtro);
-    B_Print = criaBotao(ToolBar1, QStringLiteral("B_Print"), Glifo::Imprime);
+    B_Filtro = framework::criaBotao(ToolBar1, QStringLiteral("B_Filtro"), framework::Glifo::Filtro);
+    B_Print = framework::criaBotao(ToolBar1, QStringLiteral("B_Print"), framework::Glifo::Imprime);
     Template_Separator3 = ToolBar1->addDivider(8);
     Template_Separator3->setObjectName(QStringLiteral("Template_Separator3"));
-    B_Sair = criaBotao(ToolBar1, QStringLiteral("B_Sair"), Glifo::Sair);
+    B_Sair = framework::criaBotao(ToolBar1, QStringLiteral("B_Sair"), framework::Glifo::Sair);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -202,7 +202,7 @@ void TF_EntryGrid5::FormShow()
 {
     Q_Criterio_Filtro2->open();
     QCoreApplication::processEvents();
-    const RestricoesUsuario restricoes = LeRestricoesUsuario();
+    const framework::RestricoesUsuario restricoes = framework::LeRestricoesUsuario();
     NO_Insert = restricoes.NO_Insert;
     NO_Update = restricoes.NO_Update;
     NO_Delete = restricoes.NO_Delete;
@@ -218,7 +218,7 @@ void TF_EntryGrid5::FormClose()
 
 void TF_EntryGrid5::FormKeyPress(QChar &Key)
 {
-    TeclaEnter::aplica(*this, focusWidget(), Key, false);
+    framework::TeclaEnter::aplica(*this, focusWidget(), Key, false);
 }
 
 void TF_EntryGrid5::B_SairClick()
@@ -240,10 +240,10 @@ void TF_EntryGrid5::B_ExcluiClick() {}
 void TF_EntryGrid5::B_FiltroClick()
 {
     // The dialog is released on every path, and the reference to it with it.
-    const std::unique_ptr<FiltroDialogo> dialogo = CriaFiltroGlobal2(this);
+    const std::unique_ptr<framework::FiltroDialogo> dialogo = CriaFiltroGlobal2(this);
     struct Referencia
     {
-        FiltroDialogo *&dialogo;
+        framework::FiltroDialogo *&dialogo;
         ~Referencia() { dialogo = nullptr; }
     } referencia{F_FiltroGlobal2 = dialogo.get()};
     copiaCriterios(*Q_Criterio_Filtro2, dialogo->Q_Criterio());
@@ -269,7 +269,7 @@ void TF_EntryGrid5::B_PrintClick()
     ImprimeListagem(grade, tipo, tr("Listagem %1").arg(windowTitle()));
 }
 
-std::unique_ptr<FiltroDialogo> TF_EntryGrid5::CriaFiltroGlobal2(QWidget *owner)
+std::unique_ptr<framework::FiltroDialogo> TF_EntryGrid5::CriaFiltroGlobal2(QWidget *owner)
 {
     return std::make_unique<TF_FiltroGlobal2>(owner);
 }
@@ -305,23 +305,23 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes()
 
 void TF_EntryGrid5::CliqueTitulo(QTableView *grade, int Column)
 {
-    if (db::Query *consulta = OrdenacaoTitulo::consultaDaGrade(grade))
-        OrdenacaoTitulo::ordena(*consulta, consulta->field(Column).fieldName(), QString(),
-                                OrdenacaoTitulo::MarcadorWhere::QuandoFaltaWhere);
+    if (db::Query *consulta = framework::OrdenacaoTitulo::consultaDaGrade(grade))
+        framework::OrdenacaoTitulo::ordena(*consulta, consulta->field(Column).fieldName(), QString(),
+                                framework::OrdenacaoTitulo::MarcadorWhere::QuandoFaltaWhere);
 }
 
 void TF_EntryGrid5::CliqueTituloCxGrid(widgets::DataTableView *pGrid, int)
 {
-    db::Query *consulta = OrdenacaoTitulo::consultaDaGrade(pGrid);
+    db::Query *consulta = framework::OrdenacaoTitulo::consultaDaGrade(pGrid);
     if (!consulta)
         return;
     const int coluna = pGrid->currentIndex().column();
     QHeaderView *titulos = pGrid->horizontalHeader();
     const bool crescente = titulos->isSortIndicatorShown() && titulos->sortIndicatorSection() == coluna
                            && titulos->sortIndicatorOrder() == Qt::AscendingOrder;
-    OrdenacaoTitulo::ordena(*consulta, consulta->field(coluna).fieldName(),
+    framework::OrdenacaoTitulo::ordena(*consulta, consulta->field(coluna).fieldName(),
                             crescente ? QStringLiteral("DESC") : QStringLiteral("ASC"),
-                            OrdenacaoTitulo::MarcadorWhere::QuandoFaltaWhere);
+                            framework::OrdenacaoTitulo::MarcadorWhere::QuandoFaltaWhere);
     // The view shows the direction it is sorted in now, so the next sort turns it.
     titulos->setSortIndicatorShown(true);
     titulos->setSortIndicator(coluna, crescente ? Qt::DescendingOrder : Qt::AscendingOrder);

@@ -22,6 +22,8 @@ namespace db {
 class Query;
 }
 
+namespace framework {
+
 // The filter dialog as the browse window uses it (TF_FiltroGlobal2).
 class FiltroDialogo
 {
@@ -34,6 +36,8 @@ public:
     // Whether the last Filtro applied a new statement.
     virtual bool OK() const = 0;
 };
+
+} // namespace framework
 
 // The base of list ("browse") windows: a tool bar of record commands over a
 // grid on the main query. The descendant supplies the grid, MainTable's
@@ -81,7 +85,7 @@ public:
     QVBoxLayout *ClientLayout;
 
     // Fields.
-    FiltroDialogo *F_FiltroGlobal2 = nullptr;   // the filter dialog while it is open
+    framework::FiltroDialogo *F_FiltroGlobal2 = nullptr;   // the filter dialog while it is open
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;
@@ -124,7 +128,7 @@ public:
 protected:
     // The filter command's dialog, owned by `owner`: the filter builder. A
     // window that filters another way overrides it.
-    virtual std::unique_ptr<FiltroDialogo> CriaFiltroGlobal2(QWidget *owner);
+    virtual std::unique_ptr<framework::FiltroDialogo> CriaFiltroGlobal2(QWidget *owner);
     // The print command: builds, previews and frees the listing of `grade`
     // under `titulo` with the listing report.
     virtual void ImprimeListagem(QTableView *grade, TipoGrade tipo, const QString &titulo);

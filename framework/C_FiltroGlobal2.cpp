@@ -1,6 +1,6 @@
 #include "C_FiltroGlobal2.h"
 
-#include "C_ClausulasSQL.h"
+#include "ClausulasSQL.h"
 #include "dateformat.h"
 #include "datasetmodel.h"
 #include "datasource.h"
@@ -26,9 +26,9 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-using namespace ClausulasSQL;
+using namespace framework::ClausulasSQL;
 
-namespace FiltroSQL {
+namespace framework::FiltroSQL {
 
 namespace {
 const QChar EscapeLike = QLatin1Char('\\');
@@ -153,7 +153,7 @@ QStringList comandoFiltrado(QStringList linhas, const QList<Criterio> &criterios
     return linhas;
 }
 
-} // namespace FiltroSQL
+} // namespace framework::FiltroSQL
 
 namespace {
 
@@ -169,10 +169,10 @@ public:
         QStyledItemDelegate::initStyleOption(option, index);
         if (index.column() != 0 && index.column() != 2)
             return;
-        const QList<FiltroSQL::Opcao> &opcoes = index.column() == 0 ? FiltroSQL::Conectores : FiltroSQL::Operadores;
-        const QString codigo = FiltroSQL::codigoDe(opcoes, option->text);
+        const QList<framework::FiltroSQL::Opcao> &opcoes = index.column() == 0 ? framework::FiltroSQL::Conectores : framework::FiltroSQL::Operadores;
+        const QString codigo = framework::FiltroSQL::codigoDe(opcoes, option->text);
         if (!codigo.isEmpty())
-            option->text = FiltroSQL::legendaDe(opcoes, codigo);
+            option->text = framework::FiltroSQL::legendaDe(opcoes, codigo);
     }
 };
 
@@ -280,22 +280,22 @@ void TF_FiltroGlobal2::preencheOpcoes()
 {
     const bool mostrando = m_mostrando;
     m_mostrando = true;
-    const auto preenche = [](QComboBox *caixa, QList<FiltroSQL::Opcao> opcoes, bool ordena) {
+    const auto preenche = [](QComboBox *caixa, QList<framework::FiltroSQL::Opcao> opcoes, bool ordena) {
         const QVariant atual = caixa->currentData();
         if (ordena) {
-            std::sort(opcoes.begin(), opcoes.end(), [](const FiltroSQL::Opcao &a, const FiltroSQL::Opcao &b) {
+            std::sort(opcoes.begin(), opcoes.end(), [](const framework::FiltroSQL::Opcao &a, const framework::FiltroSQL::Opcao &b) {
                 return QString::localeAwareCompare(QCoreApplication::translate("TF_FiltroGlobal2", a.legenda),
                                                    QCoreApplication::translate("TF_FiltroGlobal2", b.legenda))
                        < 0;
             });
         }
         caixa->clear();
-        for (const FiltroSQL::Opcao &opcao : opcoes)
-            caixa->addItem(FiltroSQL::legendaDe(opcoes, opcao.codigo), opcao.codigo);
+        for (const framework::FiltroSQL::Opcao &opcao : opcoes)
+            caixa->addItem(framework::FiltroSQL::legendaDe(opcoes, opcao.codigo), opcao.codigo);
         caixa->setCurrentIndex(caixa->findData(atual));
     };
-    preenche(DBComboBox3, FiltroSQL::Conectores, false);
-    preenche(DBComboBox2, FiltroSQL::Operadores, true);
+    preenche(DBComboBox3, framework::FiltroSQL::Conectores, false);
+    preenche(DBComboBox2, framework::FiltroSQL::Operadores, true);
     m_mostrando = mostrando;
 }
 
@@ -333,10 +333,10 @@ void TF_FiltroGlobal2::mostraLinha()
         return;
     m_mostrando = true;
     DBComboBox3->setCurrentIndex(
-        DBComboBox3->findData(FiltroSQL::codigoDe(FiltroSQL::Conectores, q.field(0).value().toString())));
+        DBComboBox3->findData(framework::FiltroSQL::codigoDe(framework::FiltroSQL::Conectores, q.field(0).value().toString())));
     DBComboBox1->setCurrentText(q.field(1).value().toString().trimmed());
     DBComboBox2->setCurrentIndex(
-        DBComboBox2->findData(FiltroSQL::codigoDe(FiltroSQL::Operadores, q.field(2).value().toString())));
+        DBComboBox2->findData(framework::FiltroSQL::codigoDe(framework::FiltroSQL::Operadores, q.field(2).value().toString())));
     DBEdit1->setText(q.field(3).value().toString().trimmed());
     DBEdit2->setText(q.field(4).value().toString().trimmed());
     m_mostrando = false;
@@ -358,9 +358,9 @@ void TF_FiltroGlobal2::gravaLinha()
     m_mostrando = false;
 }
 
-QList<FiltroSQL::Criterio> TF_FiltroGlobal2::criterios()
+QList<framework::FiltroSQL::Criterio> TF_FiltroGlobal2::criterios()
 {
-    QList<FiltroSQL::Criterio> lista;
+    QList<framework::FiltroSQL::Criterio> lista;
     db::Query &q = *Q_CriterioQuery;
     for (int i = 0; i < q.recordCount(); ++i)
         lista.append({q.valueAt(i, 0).toString(), q.valueAt(i, 1).toString(), q.valueAt(i, 2).toString(),
@@ -411,14 +411,14 @@ void TF_FiltroGlobal2::Filtro(db::Query &MTable)
 
     QStringList cauda, comando;
     try {
-        comando = FiltroSQL::comandoFiltrado(
+        comando = framework::FiltroSQL::comandoFiltrado(
             MTable.sql(), criterios(),
             [&MTable](const QString &campo) {
                 const db::Field *f = MTable.findField(campo);
                 return f ? f->dataType() : db::FieldType::Unknown;
             },
             cauda);
-    } catch (const FiltroSQL::ValorInvalido &erro) {
+    } catch (const framework::FiltroSQL::ValorInvalido &erro) {
         if (erro.data) {
             widgets::MessageDlg(tr("Data Inválida!\n\rFormato válido : DD/MM/AAAA"), widgets::MsgDlgType::Error, widgets::mbOK);
             return;

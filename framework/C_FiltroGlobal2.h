@@ -17,7 +17,7 @@ class QPushButton;
 // Building the WHERE part of a filtered statement from criteria rows. Values
 // become SQL text only through valorSql: a quoted literal, a number in SQL
 // notation, or a TO_DATE of a valid date.
-namespace FiltroSQL {
+namespace framework::FiltroSQL {
 
 // Criteria keep their operator and connector as codes that mean the same in
 // every language; rows written with the Portuguese captions ("IGUAL", "E")
@@ -65,12 +65,12 @@ QString condicao(const Criterio &c, db::FieldType tipo, bool primeiro);
 QStringList comandoFiltrado(QStringList linhas, const QList<Criterio> &criterios,
                             const std::function<db::FieldType(const QString &)> &tipoDe, QStringList &cauda);
 
-} // namespace FiltroSQL
+} // namespace framework::FiltroSQL
 
 // The filter dialog of the browse windows: criteria rows of field, operator
 // and value joined by "E"/"OU", tried on the server before the browse query
 // takes them.
-class TF_FiltroGlobal2 : public widgets::Form, public FiltroDialogo
+class TF_FiltroGlobal2 : public widgets::Form, public framework::FiltroDialogo
 {
     Q_OBJECT
 public:
@@ -103,7 +103,7 @@ private:
     void preencheOpcoes();
     void mostraLinha();
     void gravaLinha();
-    QList<FiltroSQL::Criterio> criterios();
+    QList<framework::FiltroSQL::Criterio> criterios();
     bool valido(const QStringList &comando);
 
     QVariantList ParametersValues;

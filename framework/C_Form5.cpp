@@ -1,7 +1,7 @@
 #include "C_Form5.h"
 
-#include "C_BarraFerramentas.h"
-#include "C_TeclaEnter.h"
+#include "BarraFerramentas.h"
+#include "TeclaEnter.h"
 #include "flattoolbar.h"
 #include "flattoolbutton.h"
 #include "handlerdispatch.h"
@@ -17,7 +17,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget *owner) : TF_Global_Form5(owner)
     setSizeable(true);
     setKeyPreview(true);
 
-    B_Sair = criaBotao(ToolBar1, QStringLiteral("B_Sair"), Glifo::Sair);
+    B_Sair = framework::criaBotao(ToolBar1, QStringLiteral("B_Sair"), framework::Glifo::Sair);
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
@@ -49,7 +49,7 @@ void TF_Single_Form5::FormShow() {}
 
 void TF_Single_Form5::FormKeyPress(QChar &Key)
 {
-    TeclaEnter::aplica(*this, focusWidget(), Key, true);
+    framework::TeclaEnter::aplica(*this, focusWidget(), Key, true);
 }
 
 void TF_Single_Form5::B_SairClick()

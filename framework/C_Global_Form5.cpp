@@ -1,6 +1,6 @@
 #include "C_Global_Form5.h"
 
-#include "C_BarraFerramentas.h"
+#include "BarraFerramentas.h"
 
 #include <QFrame>
 #include <QVBoxLayout>
@@ -12,7 +12,7 @@ TF_Global_Form5::TF_Global_Form5(QWidget *owner) : widgets::Form(owner)
     setSizeable(false);
     resize(398, 210);
 
-    const BarraFerramentas barra = criaBarraFerramentas(this);
+    const framework::BarraFerramentas barra = framework::criaBarraFerramentas(this);
     Panel_ToolBar = barra.Panel_ToolBar;
     Panel_TopToolBar = barra.Panel_TopToolBar;
     ToolBar1 = barra.ToolBar1;

@@ -1,7 +1,7 @@
 #include "C_PesquisaBase.h"
 
-#include "C_BarraFerramentas.h"
-#include "C_PesquisaMenus.h"
+#include "BarraFerramentas.h"
+#include "MenusDeContexto.h"
 #include "datasetmodel.h"
 #include "datasource.h"
 #include "flattoolbar.h"
@@ -44,7 +44,7 @@ TF_PesquisaBase::TF_PesquisaBase(db::Database &database, QWidget *parent) : widg
     Query->setObjectName(QStringLiteral("Query"));
     Query->setDatabase(database);
 
-    const BarraFerramentas barra = criaBarraFerramentas(this);
+    const framework::BarraFerramentas barra = framework::criaBarraFerramentas(this);
     Panel_ToolBar = barra.Panel_ToolBar;
     ToolBar1 = barra.ToolBar1;
     B_OK = criaBotaoPadrao(ToolBar1, QStringLiteral("B_OK"), QStyle::SP_DialogOkButton);
@@ -85,7 +85,7 @@ TF_PesquisaBase::TF_PesquisaBase(db::Database &database, QWidget *parent) : widg
     OK1 = criaItem(PopupMenu1, QStringLiteral("OK1"), {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     Cancela1 = criaItem(PopupMenu1, QStringLiteral("Cancela1"), {QKeySequence(Qt::Key_Escape)});
 
-    Menus = new MenusDeContexto(this);
+    Menus = new framework::MenusDeContexto(this);
     Menus->defineMenu(this, PopupMenu1);
     Menus->defineMenu(DBGrid1, PopupMenu1);
 

@@ -7,7 +7,9 @@ class DataSource;
 class FlatToolBar;
 class FlatToolButton;
 }
+namespace framework {
 class MenusDeContexto;
+}
 class QAction;
 class QFrame;
 class QMenu;
@@ -25,7 +27,7 @@ enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
 // What the four lookup dialogs share: a query of their own on the database given, the
 // white tool bar with "&OK" and "&Cancela", a read-only grid, the form's
 // context menu (search F3, confirm Enter, cancel Esc) and the keyboard rule of
-// the context menus (MenusDeContexto). One object serves every lookup in turn.
+// the context menus (framework::MenusDeContexto). One object serves every lookup in turn.
 class TF_PesquisaBase : public widgets::Form
 {
     Q_OBJECT
@@ -83,6 +85,6 @@ protected:
 
     // Tool bar strip, then what the descendants insert, then the grid.
     QVBoxLayout *Layout;
-    MenusDeContexto *Menus;
+    framework::MenusDeContexto *Menus;
     widgets::DataSource *DS_Pesquisa = nullptr;
 };

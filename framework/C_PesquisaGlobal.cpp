@@ -1,7 +1,7 @@
 #include "C_PesquisaGlobal.h"
 
-#include "C_ClausulasSQL.h"
-#include "C_PesquisaMenus.h"
+#include "ClausulasSQL.h"
+#include "MenusDeContexto.h"
 #include "busycursor.h"
 #include "failure.h"
 #include "handlerdispatch.h"

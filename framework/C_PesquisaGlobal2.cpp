@@ -1,6 +1,6 @@
 #include "C_PesquisaGlobal2.h"
 
-#include "C_ClausulasSQL.h"
+#include "ClausulasSQL.h"
 #include "handlerdispatch.h"
 #include "query.h"
 
@@ -8,14 +8,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace ClausulasSQL;
+using namespace framework::ClausulasSQL;
 
 TF_PesquisaGlobal2 *F_PesquisaGlobal2 = nullptr;
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(db::Database &database, QWidget *parent)
-    : TF_PesquisaPorCampo(database, QStringList{OperadoresPesquisa::Contendo, OperadoresPesquisa::Iniciado,
-                                      OperadoresPesquisa::Finalizado}
-                              + OperadoresPesquisa::Comparacoes,
+    : TF_PesquisaPorCampo(database, QStringList{framework::OperadoresPesquisa::Contendo, framework::OperadoresPesquisa::Iniciado,
+                                      framework::OperadoresPesquisa::Finalizado}
+                              + framework::OperadoresPesquisa::Comparacoes,
                           parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal2"));

@@ -1,19 +1,19 @@
 #include "C_PesquisaGlobal5.h"
 
-#include "C_ClausulasSQL.h"
+#include "ClausulasSQL.h"
 #include "query.h"
 #include "sqlquoting.h"
 
 #include <QTableView>
 
-using namespace ClausulasSQL;
+using namespace framework::ClausulasSQL;
 
 TF_PesquisaGlobal5 *F_PesquisaGlobal5 = nullptr;
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(db::Database &database, QWidget *parent)
-    : TF_PesquisaPorCampo(database, QStringList{OperadoresPesquisa::Iniciado, OperadoresPesquisa::Finalizado,
-                                      OperadoresPesquisa::Contendo}
-                              + OperadoresPesquisa::Comparacoes,
+    : TF_PesquisaPorCampo(database, QStringList{framework::OperadoresPesquisa::Iniciado, framework::OperadoresPesquisa::Finalizado,
+                                      framework::OperadoresPesquisa::Contendo}
+                              + framework::OperadoresPesquisa::Comparacoes,
                           parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));

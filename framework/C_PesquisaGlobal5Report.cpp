@@ -1,6 +1,6 @@
 #include "C_PesquisaGlobal5Report.h"
 
-#include "C_ClausulasSQL.h"
+#include "ClausulasSQL.h"
 #include "failure.h"
 #include "handlerdispatch.h"
 #include "messagedialog.h"
@@ -19,7 +19,7 @@
 
 #include <array>
 
-using namespace ClausulasSQL;
+using namespace framework::ClausulasSQL;
 
 TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report = nullptr;
 
@@ -29,6 +29,8 @@ const QString SEL = QStringLiteral("SEL");
 const QString Um = QStringLiteral("1");
 
 } // namespace
+
+namespace framework {
 
 // The eleven columns of the dialog's grid over its query, each bound to a
 // field by position: the check box column (the selection flag), nine data
@@ -143,6 +145,8 @@ private:
     bool m_inativosEmVermelho = false;
 };
 
+} // namespace framework
+
 void TF_PesquisaGlobal5Report::retranslate()
 {
     TF_PesquisaPorCampo::retranslate();
@@ -158,9 +162,9 @@ void TF_PesquisaGlobal5Report::retranslate()
 }
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(db::Database &database, QWidget *parent)
-    : TF_PesquisaPorCampo(database, QStringList{OperadoresPesquisa::Iniciado, OperadoresPesquisa::Finalizado,
-                                      OperadoresPesquisa::Contendo}
-                              + OperadoresPesquisa::Comparacoes,
+    : TF_PesquisaPorCampo(database, QStringList{framework::OperadoresPesquisa::Iniciado, framework::OperadoresPesquisa::Finalizado,
+                                      framework::OperadoresPesquisa::Contendo}
+                              + framework::OperadoresPesquisa::Comparacoes,
                           parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
@@ -204,7 +208,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(db::Database &database, QWidg
 
     TF_PesquisaGlobal5Report::retranslate();
 
-    grade = new GradePesquisa5Report(Query, this);
+    grade = new framework::GradePesquisa5Report(Query, this);
     ordenacao = new QSortFilterProxyModel(this);
     ordenacao->setSourceModel(grade);
     ordenacao->setSortRole(Qt::EditRole);
@@ -285,7 +289,7 @@ void TF_PesquisaGlobal5Report::preparaGrade()
     const int dados = int(campos.size()) - (multipla ? 1 : 0) - (comAtivo ? 1 : 0);
     if (dados > grdAtivo - 1)
         throw core::Failure(tr("A pesquisa mostra no máximo %1 colunas.").arg(grdAtivo - 1));
-    GradePesquisa5Report::Campos colunas;
+    framework::GradePesquisa5Report::Campos colunas;
     colunas.fill(-1);
     for (int campo = 0; campo < campos.size(); ++campo) {
         const int coluna = multipla ? campo : campo + 1;

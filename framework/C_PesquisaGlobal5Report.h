@@ -10,7 +10,9 @@
 class QCheckBox;
 class QPushButton;
 class QSortFilterProxyModel;
+namespace framework {
 class GradePesquisa5Report;
+}
 
 // The parameters of one lookup of TF_PesquisaGlobal5Report. Open resets them
 // to these values when it returns, whatever happened.
@@ -87,7 +89,7 @@ private:
     void marcaLinhas(const std::function<int(const QVariant &)> &novoValor);
     void mostraLinhaAtual();
 
-    GradePesquisa5Report *grade;
+    framework::GradePesquisa5Report *grade;
     QSortFilterProxyModel *ordenacao;
     bool comAtivo = false;
     bool sincronizando = false;

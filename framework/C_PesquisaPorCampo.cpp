@@ -1,8 +1,8 @@
 #include "C_PesquisaPorCampo.h"
 
-#include "C_BarraFerramentas.h"
-#include "C_ClausulasSQL.h"
-#include "C_PesquisaMenus.h"
+#include "BarraFerramentas.h"
+#include "ClausulasSQL.h"
+#include "MenusDeContexto.h"
 #include "busycursor.h"
 #include "failure.h"
 #include "flattoolbar.h"
@@ -21,7 +21,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-using namespace ClausulasSQL;
+using namespace framework::ClausulasSQL;
 
 TF_PesquisaPorCampo::TF_PesquisaPorCampo(db::Database &database, const QStringList &operadores, QWidget *parent)
     : TF_PesquisaBase(database, parent)
@@ -106,7 +106,7 @@ void TF_PesquisaPorCampo::retranslate()
 void TF_PesquisaPorCampo::criaB_Localiza()
 {
     ToolBar1->addDivider(8);
-    B_Localiza = criaBotao(ToolBar1, QStringLiteral("B_Localiza"), Glifo::Localiza);
+    B_Localiza = framework::criaBotao(ToolBar1, QStringLiteral("B_Localiza"), framework::Glifo::Localiza);
     B_Localiza->setEnabled(false);
     // Part of the form's design, never shown.
     B_Tabela = new widgets::FlatToolButton(ToolBar1);
@@ -130,11 +130,11 @@ QString TF_PesquisaPorCampo::Predicado(const QString &operador, const QString &v
     const QString LIKE = QStringLiteral("LIKE ");
     const QString blank = QStringLiteral(" ");
     const QString porCento = QStringLiteral("%");
-    if (operador == OperadoresPesquisa::Contendo)
+    if (operador == framework::OperadoresPesquisa::Contendo)
         return LIKE + core::sqlStringLiteral(porCento + texto + porCento) + blank;
-    if (operador == OperadoresPesquisa::Iniciado)
+    if (operador == framework::OperadoresPesquisa::Iniciado)
         return LIKE + core::sqlStringLiteral(texto + porCento) + blank;
-    if (operador == OperadoresPesquisa::Finalizado)
+    if (operador == framework::OperadoresPesquisa::Finalizado)
         return LIKE + core::sqlStringLiteral(porCento + texto) + blank;
     return operador + blank + core::sqlStringLiteral(texto) + blank;
 }

@@ -13,14 +13,14 @@ class QWidget;
 
 // The operators of the operator list, by their Portuguese captions; the list
 // shows them translated.
-namespace OperadoresPesquisa {
+namespace framework::OperadoresPesquisa {
 inline const QString Iniciado = QStringLiteral(QT_TRANSLATE_NOOP("OperadoresPesquisa", "Iniciado"));      // column starts with the value
 inline const QString Finalizado = QStringLiteral(QT_TRANSLATE_NOOP("OperadoresPesquisa", "Finalizado"));  // ends with it
 inline const QString Contendo = QStringLiteral(QT_TRANSLATE_NOOP("OperadoresPesquisa", "Contendo"));      // contains it
 // The comparisons, after the three above in every list.
 inline const QStringList Comparacoes{QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral("<="),
                                      QStringLiteral(">"),  QStringLiteral(">="), QStringLiteral("<>")};
-} // namespace OperadoresPesquisa
+} // namespace framework::OperadoresPesquisa
 
 // The lookups that search one column of their statement's result
 // (TF_PesquisaGlobal5, TF_PesquisaGlobal2, TF_PesquisaGlobal5Report): the

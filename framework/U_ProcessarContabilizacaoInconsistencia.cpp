@@ -1,6 +1,6 @@
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 
-#include "C_BarraFerramentas.h"
+#include "BarraFerramentas.h"
 #include "ModuleContext.h"
 #include "U_Datamodule_Library.h"
 #include "U_Relatorio_Default5.h"
@@ -71,7 +71,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     resize(885, 560);
 
     ToolBar1->addDivider(8)->setObjectName(QStringLiteral("ToolButton1"));
-    B_Imprime = criaBotao(ToolBar1, QStringLiteral("B_Imprime"), Glifo::Imprime);
+    B_Imprime = framework::criaBotao(ToolBar1, QStringLiteral("B_Imprime"), framework::Glifo::Imprime);
     B_Imprime->setText(tr("&Imprime"));
     B_Imprime->setToolTip(tr("Imprimir o relatório"));
 

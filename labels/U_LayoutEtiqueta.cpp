@@ -1,7 +1,7 @@
 #include "U_LayoutEtiqueta.h"
 
 #include "BancoLayouts.h"
-#include "C_BarraFerramentas.h"
+#include "BarraFerramentas.h"
 #include "LayoutRepository.h"
 #include "LookupComboBox.h"
 #include "RadioGroup.h"
@@ -51,7 +51,7 @@ TF_LayoutEtiqueta::TF_LayoutEtiqueta(QWidget *owner) : TF_EntryGrid5(owner)
     setObjectName(QStringLiteral("F_LayoutEtiqueta"));
     resize(942, 442);
 
-    B_Copiar = criaBotao(ToolBar1, QStringLiteral("B_Copiar"), Glifo::Copiar);
+    B_Copiar = framework::criaBotao(ToolBar1, QStringLiteral("B_Copiar"), framework::Glifo::Copiar);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -1,6 +1,6 @@
 #include "U_LayoutEtiquetaCopiar.h"
 
-#include "C_BarraFerramentas.h"
+#include "BarraFerramentas.h"
 #include "C_PesquisaGlobal5.h"
 #include "BancoLayouts.h"
 #include "ModuleContext.h"
@@ -39,7 +39,7 @@ TF_LayoutEtiquetaCopiar::TF_LayoutEtiquetaCopiar(QWidget *owner)
     setWindowTitle(tr("Layout Etiqueta - Copiar"));
     resize(500, 212);
 
-    B_Copiar = criaBotao(ToolBar1, QStringLiteral("B_Copiar"), Glifo::Copiar);
+    B_Copiar = framework::criaBotao(ToolBar1, QStringLiteral("B_Copiar"), framework::Glifo::Copiar);
     B_Copiar->setText(tr("&Copiar"));
     B_Copiar->setToolTip(tr("Copiar Layout"));
     // Copiar at the left edge of the tool bar, Sair right after it.

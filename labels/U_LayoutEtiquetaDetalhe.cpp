@@ -1,6 +1,6 @@
 #include "U_LayoutEtiquetaDetalhe.h"
 
-#include "C_ClausulasSQL.h"
+#include "ClausulasSQL.h"
 #include "BancoLayouts.h"
 #include "C_PesquisaGlobal5.h"
 #include "ConsultaEtiqueta.h"

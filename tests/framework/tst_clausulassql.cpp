@@ -1,10 +1,10 @@
 // Statement markers and SQL text pieces.
-#include "C_ClausulasSQL.h"
+#include "ClausulasSQL.h"
 #include "sqlquoting.h"
 
 #include <QtTest>
 
-using namespace ClausulasSQL;
+using namespace framework::ClausulasSQL;
 
 class TestClausulasSQL : public QObject
 {

@@ -63,14 +63,14 @@ public:
         TF_EntryGrid5::B_LocalizaClick();
         ++localizacoes;
     }
-    std::unique_ptr<FiltroDialogo> CriaFiltroGlobal2(QWidget *owner) override { return criaFiltro(owner); }
+    std::unique_ptr<framework::FiltroDialogo> CriaFiltroGlobal2(QWidget *owner) override { return criaFiltro(owner); }
     void ImprimeListagem(QTableView *grade, TipoGrade tipo, const QString &titulo) override
     {
         imprimeListagem(grade, tipo, titulo);
     }
 
     // Stand in for the filter builder and the listing report.
-    std::function<std::unique_ptr<FiltroDialogo>(QWidget *owner)> criaFiltro;
+    std::function<std::unique_ptr<framework::FiltroDialogo>(QWidget *owner)> criaFiltro;
     std::function<void(QTableView *grade, TipoGrade tipo, const QString &titulo)> imprimeListagem;
 
     QTableView *grade;
@@ -94,7 +94,7 @@ struct FilterScript
 };
 
 // Stands in for the filter builder's dialog: edits its criteria as scripted.
-class FilterDialog : public FiltroDialogo
+class FilterDialog : public framework::FiltroDialogo
 {
 public:
     FilterDialog(TF_EntryGrid5 *owner, FilterScript &script) : m_owner(owner), m_script(script)

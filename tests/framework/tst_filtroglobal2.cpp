@@ -2,7 +2,7 @@
 // produce, the rows they return, its error messages, and the criteria a
 // browse window keeps between two uses.
 
-#include "C_ClausulasSQL.h"
+#include "ClausulasSQL.h"
 #include "C_EntryGrid5.h"
 #include "C_FiltroGlobal2.h"
 #include "flattoolbutton.h"
@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace ClausulasSQL;
+using namespace framework::ClausulasSQL;
 
 namespace {
 
@@ -59,9 +59,9 @@ class TestFiltroGlobal2 : public QObject
 
     // The caption the user picks for an operator or connector named by its
     // Portuguese caption, in the active language.
-    static QString caption(const QList<FiltroSQL::Opcao> &options, const QString &portuguese)
+    static QString caption(const QList<framework::FiltroSQL::Opcao> &options, const QString &portuguese)
     {
-        return FiltroSQL::legendaDe(options, FiltroSQL::codigoDe(options, portuguese));
+        return framework::FiltroSQL::legendaDe(options, framework::FiltroSQL::codigoDe(options, portuguese));
     }
 
     // The user adds `linhas` in the dialog and presses OK (or Cancela).
@@ -72,9 +72,9 @@ class TestFiltroGlobal2 : public QObject
             for (const Linha &l : linhas) {
                 QTest::mouseClick(filtro->B_Insere, Qt::LeftButton);
                 if (!l.conector.isEmpty())
-                    filtro->DBComboBox3->setCurrentText(caption(FiltroSQL::Conectores, l.conector));
+                    filtro->DBComboBox3->setCurrentText(caption(framework::FiltroSQL::Conectores, l.conector));
                 filtro->DBComboBox1->setCurrentText(l.campo);
-                filtro->DBComboBox2->setCurrentText(caption(FiltroSQL::Operadores, l.operador));
+                filtro->DBComboBox2->setCurrentText(caption(framework::FiltroSQL::Operadores, l.operador));
                 filtro->DBEdit1->clear();
                 QTest::keyClicks(filtro->DBEdit1, l.valor1);
                 if (!l.valor2.isEmpty())
@@ -346,7 +346,7 @@ private slots:
             QTest::mouseClick(filtro->B_OK, Qt::LeftButton);
         };
         QTest::mouseClick(form.B_Filtro, Qt::LeftButton);
-        QCOMPARE(shown, QStringList({caption(FiltroSQL::Conectores, "OU"), caption(FiltroSQL::Operadores, "IGUAL")}));
+        QCOMPARE(shown, QStringList({caption(framework::FiltroSQL::Conectores, "OU"), caption(framework::FiltroSQL::Operadores, "IGUAL")}));
         QList<int> rows;
         for (int i = 0; i < form.MainTable->recordCount(); ++i)
             rows << form.MainTable->valueAt(i, 0).toInt();

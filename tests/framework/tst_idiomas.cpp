@@ -136,7 +136,7 @@ private slots:
             static_cast<TF_FiltroGlobal2 *>(dialogo)->B_OK->click();
         };
         QTest::mouseClick(lista.B_Filtro, Qt::LeftButton);
-        QCOMPARE(filtro, QStringList{FiltroSQL::legendaDe(FiltroSQL::Operadores, QStringLiteral("STARTS_WITH"))});
+        QCOMPARE(filtro, QStringList{framework::FiltroSQL::legendaDe(framework::FiltroSQL::Operadores, QStringLiteral("STARTS_WITH"))});
         QCOMPARE(lista.MainTable->recordCount(), 1);
 
         // The lookups, shown on a statement of theirs.

@@ -1,6 +1,6 @@
 // The lookup dialog TF_PesquisaGlobal2: what sets it apart from
 // TF_PesquisaGlobal5, shown modally and driven as a user would.
-#include "C_ClausulasSQL.h"
+#include "ClausulasSQL.h"
 #include "C_PesquisaGlobal2.h"
 #include "PesquisaTeste.h"
 #include "query.h"
@@ -11,7 +11,7 @@
 #include <QTableView>
 #include <QtTest>
 
-using namespace ClausulasSQL;
+using namespace framework::ClausulasSQL;
 
 namespace {
 

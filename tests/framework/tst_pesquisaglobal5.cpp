@@ -1,6 +1,6 @@
 // The lookup dialog TF_PesquisaGlobal5 on the embedded database, shown modally
 // and driven from the keyboard and the mouse.
-#include "C_ClausulasSQL.h"
+#include "ClausulasSQL.h"
 #include "C_PesquisaGlobal5.h"
 #include "PesquisaTeste.h"
 #include "flattoolbutton.h"
@@ -14,7 +14,7 @@
 #include <QTableView>
 #include <QtTest>
 
-using namespace ClausulasSQL;
+using namespace framework::ClausulasSQL;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The lookup dialog TF_PesquisaGlobal5Report: parameter record, active filter,
 // multiple selection kept in the query's cache, in-memory sort and the nine
 // data columns, shown modally and driven as a user would.
-#include "C_ClausulasSQL.h"
+#include "ClausulasSQL.h"
 #include "C_PesquisaGlobal5Report.h"
 #include "PesquisaTeste.h"
 #include "flattoolbutton.h"
@@ -16,7 +16,7 @@
 #include <QTableView>
 #include <QtTest>
 
-using namespace ClausulasSQL;
+using namespace framework::ClausulasSQL;
 
 namespace {
 

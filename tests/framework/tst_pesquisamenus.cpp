@@ -1,6 +1,6 @@
 // The keyboard rule of the context menus: the focused control's menu first,
 // then its parents' up to the window.
-#include "C_PesquisaMenus.h"
+#include "MenusDeContexto.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -23,7 +23,7 @@ struct Janela
     QLineEdit *texto = new QLineEdit(painel);
     QLineEdit *semMenu = new QLineEdit(painel);
     QLineEdit *outro = new QLineEdit(&dialogo);
-    MenusDeContexto *menus = new MenusDeContexto(&dialogo);
+    framework::MenusDeContexto *menus = new framework::MenusDeContexto(&dialogo);
     QMenu *menuJanela = new QMenu(&dialogo);
     QMenu *menuPainel = new QMenu(&dialogo);
     QMenu *menuTexto = new QMenu(&dialogo);

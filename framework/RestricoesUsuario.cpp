@@ -1,8 +1,10 @@
-#include "C_Restricoes.h"
+#include "RestricoesUsuario.h"
 
 #include "query.h"
 #include "ModuleContext.h"
 #include "U_Datamodule_Library.h"
+
+namespace framework {
 
 RestricoesUsuario LeRestricoesUsuario()
 {
@@ -18,3 +20,5 @@ RestricoesUsuario LeRestricoesUsuario()
     restricoes.NO_Delete = query.fieldByName(QStringLiteral("NO_DELETE")).asInteger() == 1;
     return restricoes;
 }
+
+} // namespace framework

@@ -1,7 +1,7 @@
-#include "C_ClausulasSQL.h"
+#include "ClausulasSQL.h"
 #include "sqlquoting.h"
 
-namespace ClausulasSQL {
+namespace framework::ClausulasSQL {
 
 int ultimaLinhaCom(const QStringList &linhas, const QString &marker)
 {
@@ -20,4 +20,4 @@ QStringList ordenarAPartirDe(QStringList linhas, int linha, const QString &campo
     return linhas;
 }
 
-} // namespace ClausulasSQL
+} // namespace framework::ClausulasSQL

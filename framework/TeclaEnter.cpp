@@ -1,4 +1,4 @@
-#include "C_TeclaEnter.h"
+#include "TeclaEnter.h"
 
 #include "datatableview.h"
 #include "form.h"
@@ -8,7 +8,7 @@
 #include <QTableView>
 #include <QTextEdit>
 
-namespace TeclaEnter {
+namespace framework::TeclaEnter {
 
 bool ehGradeSimples(const QWidget *controle)
 {
@@ -52,4 +52,4 @@ void aplica(widgets::Form &janela, QWidget *focado, QChar &Key, bool multilinha)
     janela.selectNext();
 }
 
-} // namespace TeclaEnter
+} // namespace framework::TeclaEnter

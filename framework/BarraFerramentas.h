@@ -10,6 +10,8 @@ class QFrame;
 class QIcon;
 class QWidget;
 
+namespace framework {
+
 // The white tool bar strip at the top of the module's windows: Panel_ToolBar,
 // 37 pixels high, holding from top to bottom a 5-pixel spacer
 // (Panel_TopToolBar), the tool bar (ToolBar1) and a bottom rule (Bevel_Panel).
@@ -31,3 +33,5 @@ QIcon iconeGlifo(Glifo glifo);
 
 // A flat button named `nome`, with the glyph, placed after the last item of `barra`.
 widgets::FlatToolButton *criaBotao(widgets::FlatToolBar *barra, const QString &nome, Glifo glifo);
+
+} // namespace framework

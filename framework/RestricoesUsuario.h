@@ -1,5 +1,7 @@
 #pragma once
 
+namespace framework {
+
 // The current user's restriction flags, read from the server: the user may not
 // insert, change or delete records.
 struct RestricoesUsuario
@@ -13,3 +15,5 @@ struct RestricoesUsuario
 // A flag is set exactly when its value is 1; NULL and any other value leave it
 // clear. A failure propagates.
 RestricoesUsuario LeRestricoesUsuario();
+
+} // namespace framework

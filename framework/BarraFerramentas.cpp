@@ -1,4 +1,4 @@
-#include "C_BarraFerramentas.h"
+#include "BarraFerramentas.h"
 
 #include "drawnicon.h"
 #include "flattoolbar.h"
@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+namespace framework {
 
 namespace {
 
@@ -163,3 +165,5 @@ widgets::FlatToolButton *criaBotao(widgets::FlatToolBar *barra, const QString &n
     barra->addWidget(botao);
     return botao;
 }
+
+} // namespace framework

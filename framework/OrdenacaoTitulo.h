@@ -11,7 +11,7 @@ class Query;
 // The column-title sort of the base windows: the query behind a grid is
 // re-sorted by one field by rewriting the end of its statement (markers of
 // C_ClausulasSQL) and opened again, under the hourglass.
-namespace OrdenacaoTitulo {
+namespace framework::OrdenacaoTitulo {
 
 // When the WHERE marker line is appended before the new ORDER BY lines.
 enum class MarcadorWhere {
@@ -28,4 +28,4 @@ db::Query *consultaDaGrade(const QTableView *grade);
 // `direcao` when given, and opens the query again.
 void ordena(db::Query &consulta, const QString &campo, const QString &direcao, MarcadorWhere where);
 
-} // namespace OrdenacaoTitulo
+} // namespace framework::OrdenacaoTitulo

@@ -9,6 +9,8 @@ class QKeyEvent;
 class QMenu;
 class QWidget;
 
+namespace framework {
+
 // The context menus of one window's controls, and the keyboard interface they
 // carry: a key is looked for among the shortcuts of the focused control's
 // context menu first, then of its parents' menus up to the window. The first
@@ -38,3 +40,5 @@ private:
     QWidget *m_janela;
     QHash<QWidget *, QPointer<QMenu>> m_menus;
 };
+
+} // namespace framework

@@ -6,7 +6,7 @@
 // browse form's title sort and the filter builder. A statement is kept as a
 // list of lines; code that adds conditions puts them after the last WHERE
 // marker, code that orders replaces everything from the last ORDER BY marker.
-namespace ClausulasSQL {
+namespace framework::ClausulasSQL {
 
 inline const QString MarcadorWhere = QStringLiteral("/* Clausula WHERE */");
 inline const QString MarcadorOrderBy = QStringLiteral("/* Clausula ORDER BY */");
@@ -18,4 +18,4 @@ int ultimaLinhaCom(const QStringList &linhas, const QString &marker);
 // "ORDER BY " + the quoted field name appended.
 QStringList ordenarAPartirDe(QStringList linhas, int linha, const QString &campo);
 
-} // namespace ClausulasSQL
+} // namespace framework::ClausulasSQL

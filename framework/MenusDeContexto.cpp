@@ -1,10 +1,12 @@
-#include "C_PesquisaMenus.h"
+#include "MenusDeContexto.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+
+namespace framework {
 
 MenusDeContexto::MenusDeContexto(QWidget *janela) : QObject(janela), m_janela(janela)
 {
@@ -75,3 +77,5 @@ bool MenusDeContexto::eventFilter(QObject *watched, QEvent *event)
         item->trigger();
     return true;
 }
+
+} // namespace framework

@@ -15,7 +15,7 @@ class QWidget;
 // A plain data grid is a QTableView or a class derived from it, except
 // DataTableView, the data-bound table view (whose Enter moves the focus on). A
 // multi-line text control is a QPlainTextEdit or QTextEdit, or derived.
-namespace TeclaEnter {
+namespace framework::TeclaEnter {
 
 bool ehGradeSimples(const QWidget *controle);
 bool ehTextoMultilinha(const QWidget *controle);
@@ -29,4 +29,4 @@ void proximaColuna(QTableView *grade);
 // `multilinha`: whether a multi-line text control keeps Enter for a new line.
 void aplica(widgets::Form &janela, QWidget *focado, QChar &Key, bool multilinha);
 
-} // namespace TeclaEnter
+} // namespace framework::TeclaEnter
