@@ -208,5 +208,5 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(int coluna)
     widgets::MessageDlg(tr("Erro no filtro!"), widgets::MsgDlgType::Error, widgets::mbOK);
     Query->setSql(anterior);
     Query->open();
-    core::abortSilently();
+    core::Abort();
 }

@@ -386,7 +386,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick()
 {
     if (comAtivo && !ckbAtivos->isChecked() && !ckbInativos->isChecked()) {
         widgets::MessageDlg(tr("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"), widgets::MsgDlgType::Information, widgets::mbOK);
-        core::abortSilently();
+        core::Abort();
     }
     QStringList linhas = comandoComWhere(comandoBase());
     if (comAtivo)

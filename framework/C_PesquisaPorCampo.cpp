@@ -178,7 +178,7 @@ void TF_PesquisaPorCampo::aceitaAutomaticamente()
         B_OKClick();
     } else if (linhas > 1) {
         Query->first();
-        core::abortSilently();
+        core::Abort();
     }
 }
 

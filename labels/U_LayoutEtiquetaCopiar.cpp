@@ -27,7 +27,7 @@ namespace {
 [[noreturn]] void recusa(const QString &mensagem)
 {
     widgets::MessageDlg(mensagem, widgets::MsgDlgType::Error, widgets::mbOK);
-    core::abortSilently();
+    core::Abort();
 }
 
 } // namespace

@@ -440,7 +440,7 @@ void TF_LayoutEtiquetaDetalhe::avisaLayoutAlterado(const std::function<void()> &
         grava();
     } catch (const db::RowChanged &) {
         widgets::MessageDlg(layouts::LayoutChanged().message(), widgets::MsgDlgType::Warning, widgets::mbOK);
-        core::abortSilently();
+        core::Abort();
     }
 }
 

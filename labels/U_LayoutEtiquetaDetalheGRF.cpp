@@ -73,7 +73,7 @@ void TF_LayoutEtiquetaDetalhe::B_AdicionaClick()
     const QVariant escolhido = F_PesquisaGlobal5->Open(layouts::LayoutRepository::availableGrfPackagesLookup(id, {tr("Código"), tr("Descrição")}), 1,
                                                        2, 1, pgWordSearch, QString());
     if (escolhido.isNull() || !escolhido.isValid())
-        core::abortSilently();
+        core::Abort();
     // A link the database refuses is not listed: the list is read again only after it was written.
     m_repositorio.addGrfLink(DataModule_Library->Contexto().ProximoValorSequence(QStringLiteral("KORVA_VEN.SQ_LAYOUT_EXP_GRF")), id,
                              escolhido.toDouble());
@@ -87,10 +87,10 @@ void TF_LayoutEtiquetaDetalhe::B_ExcluiClick()
                               : QVariant();
     if (link.isNull() || !link.isValid()) {
         widgets::MessageDlg(tr("Não existem pacotes para excluir."), widgets::MsgDlgType::Warning, widgets::mbOK);
-        core::abortSilently();
+        core::Abort();
     }
     if (widgets::MessageDlg(tr("Excluir pacote GRF?"), widgets::MsgDlgType::Confirmation, widgets::mbYesNo) != widgets::mrYes)
-        core::abortSilently();
+        core::Abort();
     try {
         m_repositorio.removeGrfLink(link.toDouble());
     } catch (...) {

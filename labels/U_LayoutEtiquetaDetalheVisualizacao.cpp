@@ -32,7 +32,7 @@ namespace {
 // Shows a failure's message in an error box; the silent abort stays silent.
 void mostraFalha(const std::exception &falha)
 {
-    if (dynamic_cast<const core::SilentAbort *>(&falha))
+    if (dynamic_cast<const core::EAbort *>(&falha))
         throw;
     widgets::MessageDlg(core::failureMessage(falha), widgets::MsgDlgType::Error, widgets::mbOK);
 }

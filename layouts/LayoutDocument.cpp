@@ -205,7 +205,7 @@ void LayoutDocument::write(LayoutText which, double id)
     const QString text = m_texts[index(which)];
     QString &baseline = m_baselines[index(which)];
     if (text.trimmed().isEmpty() && !(confirm && confirm(emptyQuestion(which))))
-        core::abortSilently();
+        core::Abort();
     // Written only over the text this document read: a text another session
     // saved meanwhile is refused, not overwritten. A layout not saved yet has
     // no row: its text stays pending until the save has inserted the row.
@@ -214,7 +214,7 @@ void LayoutDocument::write(LayoutText which, double id)
         written = m_repository.writeText(id, which, text, baseline);
     } catch (const LayoutChanged &refusal) {
         emit writeRefused(refusal.message());
-        core::abortSilently();
+        core::Abort();
     }
     if (!written)
         return;

@@ -186,7 +186,7 @@ void PainelVisualizacao::desenharAoVivo(const QString &zplPreenchido, const QStr
         if (m_visualizacao.ajustada())
             m_visualizacao.ajustar(areaLivre());
     } catch (const std::exception &falha) {
-        if (dynamic_cast<const core::SilentAbort *>(&falha))
+        if (dynamic_cast<const core::EAbort *>(&falha))
             throw;
         m_falhaAoVivo = core::failureMessage(falha);
         m_visualizacao.modeloAtual(modelo);

@@ -22,10 +22,10 @@ private:
 };
 
 // The silent abort: ends the current user action without any message.
-class SilentAbort : public Failure
+class EAbort : public Failure
 {
 public:
-    SilentAbort() : Failure(QStringLiteral("Operation aborted")) {}
+    EAbort() : Failure(QStringLiteral("Operation aborted")) {}
 };
 
 // The text of any failure: a Failure's message, else what() read as local text.
@@ -37,6 +37,6 @@ inline QString failureMessage(const std::exception &failure)
 }
 
 // Raises the silent abort.
-[[noreturn]] inline void abortSilently() { throw SilentAbort(); }
+[[noreturn]] inline void Abort() { throw EAbort(); }
 
 } // namespace core

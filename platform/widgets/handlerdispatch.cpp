@@ -32,7 +32,7 @@ UnhandledFailures::~UnhandledFailures() { handlerSlot() = {}; }
 
 void report(const std::exception &failure)
 {
-    if (dynamic_cast<const core::SilentAbort *>(&failure))
+    if (dynamic_cast<const core::EAbort *>(&failure))
         return;
     if (handlerSlot()) {
         // The handler itself may fail (no connection to translate the text);

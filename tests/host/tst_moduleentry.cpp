@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(F_Erro->sMensagemTecnica, QStringLiteral("ORA-00001: unique constraint (X) violated"));
 
         // The silent abort shows nothing.
-        widgets::HandlerDispatch::run([] { core::abortSilently(); });
+        widgets::HandlerDispatch::run([] { core::Abort(); });
         QCOMPARE(shown.modalWindows.size(), 1);
         QCOMPARE(shown.messages.size(), 1);
     }

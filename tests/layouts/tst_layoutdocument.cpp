@@ -204,7 +204,7 @@ private slots:
         for (int i = 0; i < steps.size(); ++i) {
             try {
                 run(steps[i]);
-            } catch (const core::SilentAbort &) {
+            } catch (const core::EAbort &) {
                 QVERIFY2(i == steps.size() - 1, qPrintable("aborted at " + steps[i]));
                 abortedAtEnd = true;
             }
@@ -307,7 +307,7 @@ private slots:
         run("type 300 ");
         answer = false;
         QSignalSpy mantida(doc.get(), &LayoutDocument::templateKept);
-        QVERIFY_THROWS_EXCEPTION(core::SilentAbort, doc->changePage(LayoutText::Sql));
+        QVERIFY_THROWS_EXCEPTION(core::EAbort, doc->changePage(LayoutText::Sql));
         QCOMPARE(mantida.size(), 1);
         QCOMPARE(mantida.first().first().value<LayoutText>(), LayoutText::Zpl300);
         QCOMPARE(doc->page(), LayoutText::Zpl300);

@@ -41,7 +41,7 @@ private slots:
     {
         QStringList handled;
         const widgets::HandlerDispatch::UnhandledFailures installed([&](const std::exception &e) { handled << e.what(); });
-        QVERIFY(!widgets::HandlerDispatch::run([] { core::abortSilently(); }));
+        QVERIFY(!widgets::HandlerDispatch::run([] { core::Abort(); }));
         QVERIFY(handled.isEmpty());
         QVERIFY(boxes.isEmpty());
     }
